@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and tests twice: a normal build, then one under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+jobs=$(nproc)
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+echo "== build and test"
+run_suite build
+echo "== build and test with AddressSanitizer and UBSan"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build-sanitize -DTRESMONTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTRESMONTE_BENCHMARKS=OFF
