@@ -1,0 +1,701 @@
+#!/usr/bin/env python3
+"""Regenerates the pictures and sounds under assets/.
+
+Pictures are written as SVG and rasterised with rsvg-convert (Debian: librsvg2-bin);
+sounds are synthesised into 16-bit mono WAV. Only the Python standard library is used.
+The outputs are committed, so the build never runs this.
+
+    tools/generate_assets.py                 # everything
+    tools/generate_assets.py --only sounds   # cards | ui | sounds
+    tools/generate_assets.py --sheet /tmp/sheet.png   # also a contact sheet for checking
+"""
+
+import argparse
+import base64
+import json
+import math
+import os
+import random
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FONT = "DejaVu Sans"
+
+RANKS = "23456789TJQKA"
+SUITS = "schd"
+RED = "#c8102e"
+BLACK = "#161616"
+GOLD = "#d9a520"
+GOLD_DARK = "#8a6410"
+
+# Cards are drawn at twice the size they take on a 720-wide portrait screen.
+CARD_W, CARD_H = 260, 360
+MINI_W, MINI_H = 120, 166
+
+
+def suit_colour(suit):
+    return RED if suit in "hd" else BLACK
+
+
+def rank_label(rank):
+    return "10" if rank == "T" else rank
+
+
+# --- suit shapes, each in a 100 x 100 box centred on (50, 50) -------------------------------
+
+SUIT_SHAPES = {
+    "h": '<path d="M50 93 C30 76 3 56 3 31 C3 13 16 3 30 3 C40 3 47 9 50 18 '
+         'C53 9 60 3 70 3 C84 3 97 13 97 31 C97 56 70 76 50 93 Z"/>',
+    "d": '<path d="M50 1 Q68 28 90 50 Q68 72 50 99 Q32 72 10 50 Q32 28 50 1 Z"/>',
+    "s": '<path d="M50 2 C34 24 4 40 4 61 C4 76 15 85 28 85 C37 85 44 80 47 74 '
+         'C46 85 41 93 31 98 L69 98 C59 93 54 85 53 74 C56 80 63 85 72 85 '
+         'C85 85 96 76 96 61 C96 40 66 24 50 2 Z"/>',
+    "c": '<circle cx="50" cy="26" r="22"/><circle cx="25" cy="59" r="22"/>'
+         '<circle cx="75" cy="59" r="22"/><circle cx="50" cy="52" r="12"/>'
+         '<path d="M46 54 C46 74 42 88 31 98 L69 98 C58 88 54 74 54 54 Z"/>',
+}
+
+
+def suit_defs():
+    return "".join(f'<g id="suit-{s}">{shape}</g>' for s, shape in SUIT_SHAPES.items())
+
+
+def pip(suit, cx, cy, size, flip=False, colour=None):
+    """A suit shape of the given size centred on (cx, cy); flipped pips face the lower edge."""
+    k = size / 100.0
+    rot = f" rotate(180 {cx} {cy})" if flip else ""
+    fill = colour or suit_colour(suit)
+    return (f'<use href="#suit-{suit}" fill="{fill}" '
+            f'transform="{rot} translate({cx - 50 * k:.2f} {cy - 50 * k:.2f}) scale({k:.4f})"/>')
+
+
+def svg_doc(w, h, body, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{w}" height="{h}" viewBox="0 0 {w} {h}"><defs>{defs}</defs>{body}</svg>')
+
+
+def text(x, y, s, size, fill, weight="bold", anchor="middle", extra=""):
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
+            f'text-anchor="{anchor}" fill="{fill}" {extra}>{s}</text>')
+
+
+# --- card faces -----------------------------------------------------------------------------
+
+def card_blank(w, h, radius, wild):
+    edge = GOLD if wild else "#9a9a9a"
+    stroke = 8 if wild else 2
+    inset = stroke / 2
+    body = (f'<rect x="{inset}" y="{inset}" width="{w - stroke}" height="{h - stroke}" '
+            f'rx="{radius}" fill="#ffffff" stroke="{edge}" stroke-width="{stroke}"/>')
+    if wild:
+        body += (f'<rect x="11" y="11" width="{w - 22}" height="{h - 22}" rx="{radius - 6}" '
+                 f'fill="none" stroke="{GOLD_DARK}" stroke-width="2"/>')
+    return body
+
+
+def narrow(label):
+    # "10" is set condensed so that it fits the corner that one letter fits.
+    return 'font-stretch="condensed" letter-spacing="-4"' if label == "10" else ""
+
+
+def corner_index(rank, suit, w, h):
+    """Rank above a small suit in the top-left corner, and the same turned in the bottom-right."""
+    colour = suit_colour(suit)
+    label = rank_label(rank)
+    x = 38 if label == "10" else 36
+    one = text(x, 64, label, 58, colour, extra=narrow(label)) + pip(suit, 36, 94, 38)
+    return one + f'<g transform="rotate(180 {w / 2} {h / 2})">{one}</g>'
+
+
+# Pip positions as (column, row) in the pip field; rows run 0 (top) to 1 (bottom).
+PIP_LAYOUT = {
+    "A": [],
+    "2": [(1, 0), (1, 1)],
+    "3": [(1, 0), (1, 0.5), (1, 1)],
+    "4": [(0, 0), (2, 0), (0, 1), (2, 1)],
+    "5": [(0, 0), (2, 0), (1, 0.5), (0, 1), (2, 1)],
+    "6": [(0, 0), (2, 0), (0, 0.5), (2, 0.5), (0, 1), (2, 1)],
+    "7": [(0, 0), (2, 0), (1, 0.25), (0, 0.5), (2, 0.5), (0, 1), (2, 1)],
+    "8": [(0, 0), (2, 0), (1, 0.25), (0, 0.5), (2, 0.5), (1, 0.75), (0, 1), (2, 1)],
+    "9": [(0, 0), (2, 0), (0, 1 / 3), (2, 1 / 3), (1, 0.5), (0, 2 / 3), (2, 2 / 3), (0, 1), (2, 1)],
+    "T": [(0, 0), (2, 0), (1, 1 / 6), (0, 1 / 3), (2, 1 / 3), (0, 2 / 3), (2, 2 / 3), (1, 5 / 6),
+          (0, 1), (2, 1)],
+}
+PIP_COLS = (88, 130, 172)
+PIP_TOP, PIP_BOTTOM = 74, 286
+PIP_SIZE = 46
+
+
+def pips_body(rank, suit):
+    out = []
+    crowded = len(PIP_LAYOUT[rank]) >= 9  # nine and ten need the room
+    size = PIP_SIZE - 6 if crowded else PIP_SIZE
+    inset = 4 if crowded else 0
+    cols = (PIP_COLS[0] + inset, PIP_COLS[1], PIP_COLS[2] - inset)
+    for col, row in PIP_LAYOUT[rank]:
+        cy = PIP_TOP + row * (PIP_BOTTOM - PIP_TOP)
+        out.append(pip(suit, cols[col], cy, size, flip=row > 0.5))
+    return "".join(out)
+
+
+def crown(cx, cy, kind, colour):
+    """Small head-dress emblems that tell the three court cards apart at a glance."""
+    if kind == "K":
+        d = (f"M{cx - 38} {cy + 18} L{cx - 42} {cy - 22} L{cx - 20} {cy - 2} L{cx} {cy - 30} "
+             f"L{cx + 20} {cy - 2} L{cx + 42} {cy - 22} L{cx + 38} {cy + 18} Z")
+        jewels = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{colour}"/>'
+                         for x, y in ((cx - 42, cy - 24), (cx, cy - 32), (cx + 42, cy - 24)))
+        band = f'<rect x="{cx - 38}" y="{cy + 12}" width="76" height="10" fill="{GOLD_DARK}"/>'
+    elif kind == "Q":
+        d = (f"M{cx - 34} {cy + 18} Q{cx - 40} {cy - 10} {cx - 30} {cy - 18} Q{cx - 16} {cy} {cx} {cy - 26} "
+             f"Q{cx + 16} {cy} {cx + 30} {cy - 18} Q{cx + 40} {cy - 10} {cx + 34} {cy + 18} Z")
+        jewels = f'<circle cx="{cx}" cy="{cy - 28}" r="6" fill="{colour}"/>'
+        band = f'<rect x="{cx - 34}" y="{cy + 12}" width="68" height="8" fill="{GOLD_DARK}"/>'
+    else:  # J: a cap with a feather
+        d = (f"M{cx - 36} {cy + 18} Q{cx - 36} {cy - 18} {cx} {cy - 18} Q{cx + 36} {cy - 18} "
+             f"{cx + 36} {cy + 18} Z")
+        jewels = (f'<path d="M{cx + 10} {cy - 16} Q{cx + 40} {cy - 50} {cx + 52} {cy - 30} '
+                  f'Q{cx + 36} {cy - 30} {cx + 16} {cy - 12} Z" fill="{colour}"/>')
+        band = f'<rect x="{cx - 36}" y="{cy + 10}" width="72" height="10" fill="{GOLD_DARK}"/>'
+    return f'<path d="{d}" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="3"/>{jewels}{band}'
+
+
+def court_body(rank, suit):
+    colour = suit_colour(suit)
+    tint = "#fde8ea" if suit in "hd" else "#e8ecf4"
+    x0, y0, x1, y1 = 62, 44, 198, 316
+    frame = (f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="10" fill="{tint}" '
+             f'stroke="{colour}" stroke-width="3"/>'
+             f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{x1 - x0 - 12}" height="{y1 - y0 - 12}" rx="6" '
+             f'fill="none" stroke="{GOLD}" stroke-width="2"/>')
+    return (frame + crown(130, 100, rank, colour)
+            + text(130, 222, rank, 110, colour)
+            + pip(suit, 130, 270, 44))
+
+
+def ace_body(suit):
+    return pip(suit, 130, 180, 120)
+
+
+def wild_band(w, h):
+    """A gold band across the middle; on a deuce that space is free of pips."""
+    y = h / 2 - 24
+    return (f'<rect x="6" y="{y}" width="{w - 12}" height="48" fill="{GOLD}" '
+            f'stroke="{GOLD_DARK}" stroke-width="2"/>'
+            + text(w / 2, y + 38, "WILD", 38, "#3a2a00", extra='letter-spacing="4"'))
+
+
+def card_svg(rank, suit, wild=False):
+    if rank == "A":
+        middle = ace_body(suit)
+    elif rank in "JQK":
+        middle = court_body(rank, suit)
+    else:
+        middle = pips_body(rank, suit)
+    body = card_blank(CARD_W, CARD_H, 16, wild) + middle + corner_index(rank, suit, CARD_W, CARD_H)
+    if wild:
+        body += wild_band(CARD_W, CARD_H)
+    return svg_doc(CARD_W, CARD_H, body, suit_defs())
+
+
+def jester_hat(cx, cy, k):
+    def p(x, y):
+        return f"{cx + x * k:.1f} {cy + y * k:.1f}"
+    hat = (f'<path d="M{p(-60, 40)} Q{p(-70, -10)} {p(-88, -40)} Q{p(-40, -30)} {p(-18, 10)} '
+           f'Q{p(-10, -40)} {p(0, -70)} Q{p(10, -40)} {p(18, 10)} Q{p(40, -30)} {p(88, -40)} '
+           f'Q{p(70, -10)} {p(60, 40)} Z" fill="{RED}" stroke="{BLACK}" stroke-width="{3 * k:.1f}"/>'
+           f'<path d="M{p(-18, 10)} Q{p(-10, -40)} {p(0, -70)} Q{p(10, -40)} {p(18, 10)} Z" '
+           f'fill="#1f4fa8" stroke="{BLACK}" stroke-width="{3 * k:.1f}"/>')
+    band = (f'<rect x="{cx - 64 * k:.1f}" y="{cy + 34 * k:.1f}" width="{128 * k:.1f}" '
+            f'height="{18 * k:.1f}" rx="{6 * k:.1f}" fill="{GOLD}" stroke="{BLACK}" '
+            f'stroke-width="{2 * k:.1f}"/>')
+    bells = "".join(f'<circle cx="{cx + x * k:.1f}" cy="{cy + y * k:.1f}" r="{9 * k:.1f}" '
+                    f'fill="{GOLD}" stroke="{BLACK}" stroke-width="{2 * k:.1f}"/>'
+                    for x, y in ((-88, -40), (0, -70), (88, -40)))
+    return hat + band + bells
+
+
+def joker_svg(mini=False):
+    w, h = (MINI_W, MINI_H) if mini else (CARD_W, CARD_H)
+    body = card_blank(w, h, 10 if mini else 16, False)
+    if mini:
+        body += text(w / 2, 40, "JOKER", 22, RED, extra='letter-spacing="1"')
+        body += jester_hat(w / 2, 104, 0.55)
+    else:
+        letters = "".join(text(30, 50 + i * 30, ch, 28, RED) for i, ch in enumerate("JOKER"))
+        body += letters + f'<g transform="rotate(180 {w / 2} {h / 2})">{letters}</g>'
+        body += jester_hat(w / 2, 170, 1.0)
+        body += text(w / 2, 262, "JOKER", 34, BLACK, extra='letter-spacing="3"')
+    return svg_doc(w, h, body)
+
+
+def back_svg(mini=False):
+    w, h = (MINI_W, MINI_H) if mini else (CARD_W, CARD_H)
+    r = 10 if mini else 16
+    m = 8 if mini else 14
+    cell = 14 if mini else 22
+    defs = (f'<pattern id="lattice" width="{cell}" height="{cell}" patternUnits="userSpaceOnUse">'
+            f'<rect width="{cell}" height="{cell}" fill="#1d3f8f"/>'
+            f'<path d="M0 {cell / 2} L{cell / 2} 0 L{cell} {cell / 2} L{cell / 2} {cell} Z" '
+            f'fill="#2a56b8"/></pattern>')
+    body = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r}" fill="#ffffff" '
+            f'stroke="#9a9a9a" stroke-width="2"/>'
+            f'<rect x="{m}" y="{m}" width="{w - 2 * m}" height="{h - 2 * m}" rx="{r / 2}" '
+            f'fill="url(#lattice)" stroke="#12306e" stroke-width="3"/>')
+    c = w / 2, h / 2
+    s = w * 0.22
+    body += (f'<path d="M{c[0]} {c[1] - s * 1.3} L{c[0] + s} {c[1]} L{c[0]} {c[1] + s * 1.3} '
+             f'L{c[0] - s} {c[1]} Z" fill="{GOLD}" stroke="#12306e" stroke-width="3"/>')
+    return svg_doc(w, h, body, defs)
+
+
+def mini_card_svg(rank, suit, wild=False):
+    """Mini cards (many small hands) drop the pips: a big index and one big suit read better."""
+    colour = suit_colour(suit)
+    label = rank_label(rank)
+    body = card_blank(MINI_W, MINI_H, 10, wild)
+    body += text(MINI_W / 2, 66, label, 62, colour, extra=narrow(label))
+    if wild:
+        body += pip(suit, MINI_W / 2, 102, 50)
+        body += (f'<rect x="5" y="{MINI_H - 36}" width="{MINI_W - 10}" height="26" fill="{GOLD}"/>'
+                 + text(MINI_W / 2, MINI_H - 16, "WILD", 20, "#3a2a00", extra='letter-spacing="2"'))
+    else:
+        body += pip(suit, MINI_W / 2, 116, 64)
+    return svg_doc(MINI_W, MINI_H, body, suit_defs())
+
+
+def card_jobs():
+    jobs = []
+    for suit in SUITS:
+        for rank in RANKS:
+            name = rank + suit
+            jobs.append((f"cards/{name}", card_svg(rank, suit)))
+            jobs.append((f"cards/mini/{name}", mini_card_svg(rank, suit)))
+        jobs.append((f"cards/2{suit}_wild", card_svg("2", suit, wild=True)))
+        jobs.append((f"cards/mini/2{suit}_wild", mini_card_svg("2", suit, wild=True)))
+    jobs += [("cards/joker", joker_svg()), ("cards/mini/joker", joker_svg(mini=True)),
+             ("cards/back", back_svg()), ("cards/mini/back", back_svg(mini=True))]
+    return jobs
+
+
+# --- interface pictures ---------------------------------------------------------------------
+
+BUTTON_SIZE = 96
+BUTTON_BORDER = 30  # the corner radius plus the bevel; the middle stretches
+
+
+def gradient(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+            f'</linearGradient>')
+
+
+def button_svg(top, bottom, edge, pressed=False):
+    s = BUTTON_SIZE
+    shift = 4 if pressed else 0
+    defs = gradient("face", bottom if pressed else top, top if pressed else bottom)
+    body = (f'<rect x="2" y="6" width="{s - 4}" height="{s - 8}" rx="22" fill="#000000" '
+            f'fill-opacity="0.35"/>' if not pressed else "")
+    body += (f'<rect x="2" y="{2 + shift}" width="{s - 4}" height="{s - 8}" rx="22" fill="url(#face)" '
+             f'stroke="{edge}" stroke-width="3"/>'
+             f'<rect x="10" y="{8 + shift}" width="{s - 20}" height="{(s - 8) * 0.38:.1f}" rx="14" '
+             f'fill="#ffffff" fill-opacity="{0.10 if pressed else 0.22}"/>')
+    return svg_doc(s, s, body, defs)
+
+
+BUTTON_STYLES = {
+    # name: (top, bottom, edge) for the normal and pressed faces
+    "button": ("#3f7be0", "#1c4aa3", "#0f2c66"),
+    "button_deal": ("#ffd54a", "#e59a12", "#8a5a00"),
+}
+BUTTON_DISABLED = ("#8c8f96", "#5f6269", "#3d3f44")
+
+
+def held_svg():
+    w, h = 240, 60
+    body = (f'<rect x="2" y="2" width="{w - 4}" height="{h - 4}" rx="12" fill="{GOLD}" '
+            f'stroke="#3a2a00" stroke-width="3"/>'
+            + text(w / 2, 44, "HELD", 38, "#2a1d00", extra='letter-spacing="6"'))
+    return svg_doc(w, h, body)
+
+
+PANEL = 64
+PANEL_BORDER = 20
+
+
+def panel_svg(fill, edge, inner_edge=None, fill_opacity=1.0):
+    s = PANEL
+    body = (f'<rect x="2" y="2" width="{s - 4}" height="{s - 4}" rx="12" fill="{fill}" '
+            f'fill-opacity="{fill_opacity}" stroke="{edge}" stroke-width="3"/>')
+    if inner_edge:
+        body += (f'<rect x="7" y="7" width="{s - 14}" height="{s - 14}" rx="8" fill="none" '
+                 f'stroke="{inner_edge}" stroke-width="1.5"/>')
+    return svg_doc(s, s, body)
+
+
+def table_svg():
+    w, h = 720, 1280
+    defs = (f'<radialGradient id="felt" cx="0.5" cy="0.42" r="0.75">'
+            f'<stop offset="0" stop-color="#1f7a45"/><stop offset="1" stop-color="#0b3a22"/>'
+            f'</radialGradient>')
+    return svg_doc(w, h, f'<rect width="{w}" height="{h}" fill="url(#felt)"/>', defs)
+
+
+# Denomination chips: coins per credit, body colour, edge-stripe colour, label colour.
+DENOMS = [
+    (1, "#f2f2f2", "#2a56b8", BLACK),
+    (5, "#c8102e", "#ffffff", "#ffffff"),
+    (10, "#1f4fa8", "#ffffff", "#ffffff"),
+    (25, "#1f7a45", "#ffffff", "#ffffff"),
+    (50, "#e07a10", "#ffffff", "#ffffff"),
+    (100, "#e8e8e8", "#161616", BLACK),
+    (500, "#b0102a", GOLD, "#ffffff"),
+    (1000, "#5b2a91", "#ffffff", "#ffffff"),
+    (2500, "#0f5a34", GOLD, "#ffffff"),
+    (10000, "#161616", GOLD, GOLD),
+]
+
+
+def denom_name(d):
+    """The picture name the denomination button looks for: "25c", "$1"."""
+    return f"{d}c" if d < 100 else f"${d // 100}"
+
+
+def denom_file(d):
+    # '$' is kept out of file names (shells, build files); the manifest maps "$1" to "1dollar".
+    return f"{d}c" if d < 100 else f"{d // 100}dollar"
+
+
+def chip_svg(d, body_colour, stripe, label_colour):
+    s = 160
+    c = s / 2
+    stripes = "".join(
+        f'<rect x="{c - 9}" y="4" width="18" height="24" fill="{stripe}" '
+        f'transform="rotate({a} {c} {c})"/>' for a in range(0, 360, 45))
+    label = denom_name(d).replace("c", "\u00a2") if d < 100 else denom_name(d)
+    size = {1: 60, 2: 54, 3: 44}.get(len(label), 31)  # keeps the label inside the inner ring
+    body = (f'<circle cx="{c}" cy="{c}" r="{c - 2}" fill="{body_colour}" stroke="#000000" '
+            f'stroke-opacity="0.5" stroke-width="3"/>{stripes}'
+            f'<circle cx="{c}" cy="{c}" r="{c - 34}" fill="{body_colour}" stroke="{stripe}" '
+            f'stroke-width="4" stroke-dasharray="8 6"/>'
+            + text(c, c + size * 0.36, label, size, label_colour))
+    return svg_doc(s, s, body)
+
+
+def ui_jobs():
+    jobs = []
+    for name, (top, bottom, edge) in BUTTON_STYLES.items():
+        jobs.append((f"ui/{name}_normal", button_svg(top, bottom, edge)))
+        jobs.append((f"ui/{name}_pressed", button_svg(top, bottom, edge, pressed=True)))
+        jobs.append((f"ui/{name}_disabled", button_svg(*BUTTON_DISABLED)))
+    jobs += [
+        ("ui/held", held_svg()),
+        ("ui/meter", panel_svg("#0a1630", "#c9a227", "#4a5f8f")),
+        ("ui/meter_win", panel_svg("#3a0a10", GOLD, "#8f4a4a")),
+        ("ui/paygrid_bg", panel_svg("#0b1d5c", "#e0c040", "#2f4aa0", 0.92)),
+        ("ui/paygrid_column_highlight", panel_svg("#b0102a", "#ff6a6a")),
+        ("ui/paygrid_row_highlight", panel_svg("#ffffff", "#ffffff", None, 0.35)),
+        ("ui/table_bg", table_svg()),
+    ]
+    for d, body_colour, stripe, label_colour in DENOMS:
+        jobs.append((f"ui/denom/{denom_file(d)}", chip_svg(d, body_colour, stripe, label_colour)))
+    return jobs
+
+
+def slices():
+    """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced."""
+    out = {}
+    for name in BUTTON_STYLES:
+        for state in ("normal", "pressed", "disabled"):
+            out[f"{name}_{state}.png"] = {"left": BUTTON_BORDER, "top": BUTTON_BORDER,
+                                          "right": BUTTON_BORDER, "bottom": BUTTON_BORDER}
+    for name in ("meter", "meter_win", "paygrid_bg", "paygrid_column_highlight",
+                 "paygrid_row_highlight"):
+        out[f"{name}.png"] = {"left": PANEL_BORDER, "top": PANEL_BORDER,
+                              "right": PANEL_BORDER, "bottom": PANEL_BORDER}
+    return out
+
+
+# --- rasterising ----------------------------------------------------------------------------
+
+def rasterise(jobs, sprites_dir, svg_dir):
+    if not jobs:
+        return
+    converter = shutil.which("rsvg-convert")
+    if not converter:
+        sys.exit("rsvg-convert not found (Debian package librsvg2-bin)")
+    for name, svg in jobs:
+        svg_path = os.path.join(svg_dir, name + ".svg")
+        png_path = os.path.join(sprites_dir, name + ".png")
+        os.makedirs(os.path.dirname(svg_path), exist_ok=True)
+        os.makedirs(os.path.dirname(png_path), exist_ok=True)
+        with open(svg_path, "w", encoding="utf-8") as f:
+            f.write(svg)
+        subprocess.run([converter, "-o", png_path, svg_path], check=True)
+
+
+def contact_sheet(sprites_dir, out_png, svg_dir):
+    """Cards at phone size (130 x 180) in hands of five, plus the interface pictures."""
+    names = [["As", "Kh", "Qd", "Jc", "Ts"], ["9h", "8d", "7c", "6s", "5h"],
+             ["4d", "3c", "2s_wild", "joker", "back"], ["2h", "2d_wild", "Ah", "Ks", "Qc"]]
+    cw, ch, gap = 130, 180, 10
+    parts = []
+    y = gap
+    for row in names:
+        for i, n in enumerate(row):
+            href = f"cards/{n}.png"
+            parts.append(f'<image href="{href}" x="{gap + i * (cw + gap)}" y="{y}" '
+                         f'width="{cw}" height="{ch}"/>')
+        y += ch + gap
+    for i, n in enumerate(["As", "Th", "Qd", "2c_wild", "joker", "back"]):
+        href = f"cards/mini/{n}.png"
+        parts.append(f'<image href="{href}" x="{gap + i * 70}" y="{y}" width="60" height="83"/>')
+    y += 83 + gap
+    ui = [("ui/button_deal_normal", 160, 56), ("ui/button_deal_pressed", 160, 56),
+          ("ui/button_normal", 120, 56), ("ui/button_disabled", 120, 56), ("ui/held", 120, 30)]
+    x = gap
+    for n, w, h in ui:
+        parts.append(f'<image href="{n}.png" x="{x}" y="{y}" '
+                     f'width="{w}" height="{h}" preserveAspectRatio="none"/>')
+        x += w + gap
+    y += 56 + gap
+    for i, (d, *_rest) in enumerate(DENOMS):
+        href = f"ui/denom/{denom_file(d)}.png"
+        parts.append(f'<image href="{href}" x="{gap + i * 68}" y="{y}" width="60" height="60"/>')
+    y += 60 + gap
+    w = gap + 5 * (cw + gap) + 60
+    body = (f'<image href="ui/table_bg.png" x="0" y="0" '
+            f'width="{w}" height="{y}" preserveAspectRatio="none"/>' + "".join(parts))
+    # rsvg-convert refuses images outside the SVG's own folder, so the pictures go in inline.
+    def inline(m):
+        with open(os.path.join(sprites_dir, m.group(1)), "rb") as f:
+            return 'href="data:image/png;base64,' + base64.b64encode(f.read()).decode("ascii") + '"'
+    body = re.sub(r'href="([^"#]+\.png)"', inline, body)
+    path = os.path.join(svg_dir, "sheet.svg")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(svg_doc(w, y, body))
+    subprocess.run(["rsvg-convert", "-o", out_png, path], check=True)
+
+
+# --- sounds ---------------------------------------------------------------------------------
+
+RATE = 22050
+
+
+def write_wav(path, samples):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    frames = bytearray()
+    for s in samples:
+        v = int(round(max(-1.0, min(1.0, s)) * 32767))
+        frames += struct.pack("<h", v)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(bytes(frames))
+
+
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def mix(dst, src, at=0.0, gain=1.0):
+    start = int(at * RATE)
+    need = start + len(src) - len(dst)
+    if need > 0:
+        dst.extend([0.0] * need)
+    for i, s in enumerate(src):
+        dst[start + i] += s * gain
+    return dst
+
+
+def normalise(samples, peak=0.85):
+    top = max((abs(s) for s in samples), default=0.0)
+    if top == 0.0:
+        return samples
+    return [s * peak / top for s in samples]
+
+
+def fade_edges(samples, seconds=0.003):
+    """Short ramps at both ends so no clip starts or stops with a click."""
+    n = min(int(seconds * RATE), len(samples) // 2)
+    for i in range(n):
+        k = i / n
+        samples[i] *= k
+        samples[-1 - i] *= k
+    return samples
+
+
+def noise_burst(rng, seconds, decay, low=0.0, high=1.0):
+    """White noise through a one-pole low-pass (high) and high-pass (low), exponentially decaying.
+
+    low and high are filter coefficients in 0..1, not frequencies."""
+    out = []
+    lp = hp_in = hp_out = 0.0
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        x = rng.uniform(-1.0, 1.0)
+        lp += high * (x - lp)
+        hp_out = (1 - low) * (hp_out + lp - hp_in)
+        hp_in = lp
+        out.append(hp_out * math.exp(-t / decay))
+    return out
+
+
+def tone(freq, seconds, decay, partials=((1.0, 1.0),), attack=0.002):
+    """A decaying tone; partials are (frequency ratio, amplitude)."""
+    out = []
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        env = min(1.0, t / attack) * math.exp(-t / decay)
+        s = sum(a * math.sin(2 * math.pi * freq * r * t) for r, a in partials)
+        out.append(s * env)
+    return out
+
+
+BELL = ((1.0, 1.0), (2.0, 0.35), (3.0, 0.12), (4.2, 0.06))
+COIN = ((1.0, 1.0), (1.48, 0.6), (2.31, 0.35), (3.1, 0.15))
+
+
+def snd_deal(rng):
+    flick = noise_burst(rng, 0.12, 0.02, low=0.15, high=0.6)
+    thump = tone(180, 0.06, 0.015)
+    return fade_edges(normalise(mix(flick, thump, 0.0, 0.3), 0.7))
+
+
+def snd_draw(rng):
+    slide = noise_burst(rng, 0.22, 0.06, low=0.05, high=0.35)
+    snap = noise_burst(rng, 0.05, 0.008, low=0.3, high=0.9)
+    return fade_edges(normalise(mix(slide, snap, 0.16, 0.6), 0.7))
+
+
+def snd_click(_rng, freq=1800.0):
+    return fade_edges(normalise(tone(freq, 0.05, 0.008, ((1.0, 1.0), (2.7, 0.3)), attack=0.0005), 0.6))
+
+
+def snd_hold(rng):
+    body = tone(900, 0.08, 0.02, ((1.0, 1.0), (2.0, 0.25)), attack=0.0005)
+    tick = noise_burst(rng, 0.02, 0.003, low=0.4, high=0.9)
+    return fade_edges(normalise(mix(body, tick, 0.0, 0.5), 0.65))
+
+
+def snd_coin(rng, freq=2100.0, seconds=0.35):
+    ring = tone(freq, seconds, seconds / 4, COIN, attack=0.0008)
+    clink = noise_burst(rng, 0.02, 0.004, low=0.5, high=1.0)
+    return fade_edges(normalise(mix(ring, clink, 0.0, 0.4), 0.7))
+
+
+def snd_bet_max(rng):
+    out = silence(0.0)
+    for i in range(5):
+        mix(out, snd_coin(rng, 1900.0 + 160.0 * i, 0.3), 0.07 * i, 0.8)
+    return fade_edges(normalise(out, 0.8))
+
+
+def arpeggio(notes, step, length, decay):
+    out = silence(0.0)
+    for i, f in enumerate(notes):
+        mix(out, tone(f, length - step * i, decay, BELL), step * i)
+    return fade_edges(normalise(out, 0.8))
+
+
+def snd_win(_rng):
+    return arpeggio([1046.5, 1318.5, 1568.0], 0.09, 0.75, 0.18)
+
+
+def snd_dealt_win(_rng):
+    return arpeggio([1318.5, 1568.0], 0.08, 0.5, 0.12)
+
+
+def snd_top_award(_rng):
+    return arpeggio([1046.5, 1318.5, 1568.0, 2093.0, 1568.0, 2093.0], 0.1, 0.95, 0.2)
+
+
+def snd_rollup_complete(_rng):
+    return arpeggio([1568.0, 2093.0], 0.06, 0.6, 0.15)
+
+
+def snd_lose(_rng):
+    out = mix(tone(392.0, 0.35, 0.12), tone(311.1, 0.3, 0.12), 0.12)
+    return fade_edges(normalise(out, 0.45))
+
+
+def snd_rollup(_rng):
+    """A one-second loop of counter ticks. Every tick dies out before the next one and the loop
+    length is a whole number of tick periods, so it repeats without a seam."""
+    ticks, period = 12, RATE // 12
+    out = [0.0] * (ticks * period)
+    for k in range(ticks):
+        freq = 2600.0 if k % 2 == 0 else 2300.0
+        t = tone(freq, period / RATE, 0.006, ((1.0, 1.0), (1.5, 0.3)), attack=0.0004)
+        fade_edges(t, 0.001)
+        mix(out, t, k * period / RATE)
+    return normalise(out, 0.5)
+
+
+def snd_fast_draw(rng, cards):
+    """A riffle of one flick per card still to draw."""
+    out = silence(0.0)
+    for i in range(cards):
+        mix(out, snd_deal(rng), 0.045 * i, 0.8)
+    return fade_edges(normalise(out, 0.7))
+
+
+def sound_jobs():
+    jobs = [
+        ("deal", snd_deal), ("draw", snd_draw), ("hold", snd_hold), ("click", snd_click),
+        ("bet", snd_coin), ("bet_max", snd_bet_max), ("win", snd_win), ("dealt_win", snd_dealt_win),
+        ("top_award", snd_top_award), ("rollup", snd_rollup), ("rollup_complete", snd_rollup_complete),
+        ("lose", snd_lose),
+    ]
+    # Rising coins for bets of 1 to 5 credits.
+    for bet in range(1, 6):
+        jobs.append((f"bet_{bet}", lambda rng, b=bet: snd_coin(rng, 1700.0 * (1.0 + 0.09 * (b - 1)))))
+    for cards in range(1, 6):
+        jobs.append((f"fast_draw_{cards}", lambda rng, c=cards: snd_fast_draw(rng, c)))
+    return jobs
+
+
+def write_sounds(sounds_dir):
+    for name, make in sound_jobs():
+        rng = random.Random(name)  # same noise every run, so regenerating changes nothing
+        write_wav(os.path.join(sounds_dir, name + ".wav"), make(rng))
+
+
+# --- main -----------------------------------------------------------------------------------
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
+    ap.add_argument("--only", choices=("cards", "ui", "sounds"), action="append")
+    ap.add_argument("--svg-dir", help="keep the SVG sources here instead of a temporary folder")
+    ap.add_argument("--sheet", help="also write a contact sheet PNG to this path")
+    args = ap.parse_args()
+    parts = set(args.only or ("cards", "ui", "sounds"))
+    sprites = os.path.join(args.root, "assets", "sprites")
+    with tempfile.TemporaryDirectory() as tmp:
+        svg_dir = args.svg_dir or tmp
+        jobs = []
+        if "cards" in parts:
+            jobs += card_jobs()
+        if "ui" in parts:
+            jobs += ui_jobs()
+            os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
+            with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
+                json.dump(slices(), f, indent=2, sort_keys=True)
+                f.write("\n")
+        rasterise(jobs, sprites, svg_dir)
+        if "sounds" in parts:
+            write_sounds(os.path.join(args.root, "assets", "sounds"))
+        if args.sheet:
+            contact_sheet(sprites, os.path.abspath(args.sheet), svg_dir)
+
+
+if __name__ == "__main__":
+    main()
