@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 namespace engine {
 
 class SceneObject;
+class RectTransform;
+class Lifecycle;
 
 // Behaviour attached to a SceneObject. Callback order: Awake then OnEnable when created
 // (if active), every Awake of a loaded scene before any Start, Start before the first Update.
@@ -18,7 +21,6 @@ class Component {
 public:
   Component() = default;
   virtual ~Component();
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   SceneObject& Object() const { return *object_; }
@@ -30,13 +32,15 @@ public:
   T* GetComponent() const;
 
   // Starts a routine owned by this component; it runs at once up to its first wait.
-  // It stops when the component is disabled or destroyed.
+  // It stops when the component is disabled or destroyed. On a component that is not
+  // active and enabled nothing starts (an error is logged) and the handle is empty.
   RoutineHandle StartRoutine(Routine routine, std::string name = {});
   void StopRoutine(const RoutineHandle& handle);
   void StopRoutine(const std::string& name);
   void StopAllRoutines();
 
-  // Timed calls on game time; cancelled with the component's routines.
+  // Timed calls on scaled game time, run in the routine phase; cancelled with the
+  // component's routines. A repeat interval must be positive.
   void Invoke(std::string name, float delaySeconds, std::function<void()> action);
   void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
                        std::function<void()> action);
@@ -47,7 +51,10 @@ public:
   Weak<Component> Handle() { return Weak<Component>(this, lifetime_.Token()); }
 
   // Instantiate copies a component through Clone; nullptr means it is not copied.
+  // The copy keeps the enabled flag of the original.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // RectTransform answers itself, so SceneObject::Rect finds it without knowing UI types.
+  virtual RectTransform* AsRectTransform() { return nullptr; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -59,10 +66,22 @@ public:
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
 
+protected:
+  // A copy is a fresh, unattached component with the original's enabled flag, so a
+  // subclass can write Clone as CloneAs<MyComponent>().
+  Component(const Component& other) : enabled_(other.enabled_) {}
+  template <typename T>
+  std::unique_ptr<Component> CloneAs() const {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+
 private:
   friend class SceneObject;
   friend class Engine;
+  friend class Lifecycle;
   SceneObject* object_ = nullptr;
+  std::size_t registryIndex_ = 0;  // slot in the engine's update list, once awoken
+  bool ownsRoutines_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

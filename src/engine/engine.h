@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/routine.h"
@@ -13,13 +14,15 @@ class Scene;
 class SceneManager;
 struct RoutineRuntime;
 
-// The frame loop. One frame (Step): queued dispatcher actions, pending Awake/Start,
-// Update, routines (in start order), LateUpdate, layout pass, end-of-frame waits,
-// deferred destroys. Tests call Step with a fixed dt; nothing sleeps.
+// The frame loop. One frame (Step): queued dispatcher actions, scene loads and unloads,
+// pending Starts, Update, routines (in start order), LateUpdate, layout pass, end-of-frame
+// waits, deferred destroys, present pass. Tests call Step with a fixed dt; nothing sleeps.
+// Main thread only.
 class Engine {
 public:
   static Engine& Instance();
   // Destroys every scene and object and starts from a clean state (for tests).
+  // Also resets Time, the dispatcher and the scenes; leaves one empty active scene.
   static void Reset();
 
   void Step(float deltaSeconds);
@@ -30,6 +33,8 @@ public:
 
   // A routine with no owning component (stops only by handle or Reset).
   RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  // Stops the free routines started under this name.
+  void StopRoutine(const std::string& name);
 
   // Hook run after LateUpdate, before end-of-frame waits: the UI layout pass registers here.
   using FramePhase = std::function<void()>;
@@ -40,14 +45,12 @@ public:
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
 
+  ~Engine();
+
 private:
   Engine();
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  friend class Component;
-  friend class SceneObject;
-  friend class Scene;
-  friend struct RoutineRuntime;
   friend Impl& EngineImpl();
 };
 

@@ -13,6 +13,7 @@ namespace engine {
 class Component;
 class RectTransform;
 class Scene;
+class Lifecycle;
 
 // A node of a scene: name, active flag, ordered children and components.
 // Children and components are owned by their object; the root objects by their Scene.
@@ -28,13 +29,14 @@ public:
   void SetName(std::string name) { name_ = std::move(name); }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Runs OnEnable/OnDisable on the components whose active-in-hierarchy state changes.
   void SetActive(bool active);
 
   // Creates a child at the end of the children list (or at siblingIndex).
   SceneObject& AddChild(std::string name, int siblingIndex = -1);
   // Moves this object under newParent (nullptr: a root of its scene), keeping it alive.
+  // An object that is not in a scene (a template you own) cannot be moved.
   void SetParent(SceneObject* newParent, int siblingIndex = -1);
   SceneObject* Parent() const { return parent_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -91,15 +93,16 @@ public:
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
 
-  // The RectTransform component, when this is a UI object.
+  // The RectTransform component, when this is a UI object (defined with RectTransform).
   RectTransform* Rect() const;
 
-  Scene* GetScene() const;
+  Scene* GetScene() const { return scene_; }
   // Marks the object for destruction at the end of the frame.
   void Destroy();
   bool IsDestroyed() const { return destroyPending_; }
-  // Survives single scene loads: moved to the engine's persistent scene.
+  // Survives single scene loads: its root object moves to the engine's persistent scene.
   void DontDestroyOnLoad();
 
   // Weak handle: null once the object is gone.
@@ -107,10 +110,20 @@ public:
 
 private:
   friend class Scene;
+  friend class SceneManager;
   friend class Engine;
   friend class Component;
+  friend SceneObject& Instantiate(const SceneObject&, SceneObject*);
+  friend class Lifecycle;
   void AttachComponent(std::unique_ptr<Component> component);
-  void PropagateActive(bool wasActive);
+  // Recomputes activeInHierarchy_ below this object and runs the enable transitions.
+  void PropagateActive();
+  void SetSceneRecursive(Scene* scene);
+  void MarkDestroyed();
+  std::unique_ptr<SceneObject> DetachFromOwner();
+  void AdoptChild(std::unique_ptr<SceneObject> child, int siblingIndex);
+  static std::unique_ptr<SceneObject> CopyTree(const SceneObject& source);
+  // Takes this object out of its parent or scene and deletes it (end of frame).
   void DestroyNow();
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -122,6 +135,7 @@ private:
 
   std::string name_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
@@ -130,7 +144,9 @@ private:
   Lifetime lifetime_;
 };
 
-// Copies a subtree (components are copied through Component::Clone) under parent.
-SceneObject& Instantiate(const SceneObject& templateObject, SceneObject* parent);
+// Copies a subtree (components are copied through Component::Clone) under parent, or as a root
+// of the active scene when parent is nullptr. The copy is named after the template with
+// "(Clone)" appended; its components run Awake and OnEnable at once.
+SceneObject& Instantiate(const SceneObject& templateObject, SceneObject* parent = nullptr);
 
 }  // namespace engine
