@@ -1,0 +1,9 @@
+#pragma once
+
+// The maximum bets a paytable pays against; implemented by the screen's bet manager.
+class BetLimits {
+public:
+  virtual ~BetLimits() = default;
+  virtual int MaximumBetPerHand() const = 0;
+  virtual int GetMaximumTotalBet() const = 0;
+};

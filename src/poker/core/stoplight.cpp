@@ -1,0 +1,142 @@
+#include "poker/core/stoplight.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace poker {
+
+namespace {
+
+constexpr int kSingleHolds[5] = {16, 8, 4, 2, 1};
+
+int PositionBit(int position) { return 1 << (4 - position); }
+
+}  // namespace
+
+Stoplight::Stoplight() : _deck(FullDeck(52)) {}
+
+std::vector<int> Stoplight::FullDeck(int size) {
+  std::vector<int> cards(static_cast<std::size_t>(size));
+  std::iota(cards.begin(), cards.end(), 0);
+  return cards;
+}
+
+int Stoplight::HandVal(int, int, int, int, int) const { return 0; }
+
+void Stoplight::ResetValues() {
+  EV.fill(0);
+  sum.fill(0);
+  cellHold.fill(0);
+  hand.fill(0);
+  cell = StoplightCells{};
+  lastEV = 0;
+  SetDeck(FullDeck(52));
+}
+
+const std::array<int, kHoldPatterns>& Stoplight::holdArray(int a, int b, int c, int d, int e) {
+  lastEV = 0;
+  ClearCells();
+  hand = {a, b, c, d, e};
+  RemoveDealtCards();
+  cell32();
+  lastEV = getEV();
+  return cellHold;
+}
+
+void Stoplight::ClearCells() {
+  EV.fill(0);
+  sum.fill(0);
+  cell = StoplightCells{};
+  const std::span<const double> full = localCell0();
+  std::copy(full.begin(), full.end(), cell[0].begin());
+}
+
+void Stoplight::RemoveDealtCards() {
+  std::vector<int> cards = deck();
+  for (const int code : hand) {
+    const auto found = std::find(cards.begin(), cards.end(), code);
+    if (found != cards.end()) cards.erase(found);
+  }
+  SetDeck(std::move(cards));
+}
+
+void Stoplight::cell32() {
+  cell[31][HandVal(hand[0], hand[1], hand[2], hand[3], hand[4])] = 1;
+  draw1();
+  draw2();
+  draw3();
+  draw4();
+  DerivePatternZero();
+}
+
+void Stoplight::draw1() {
+  const std::vector<int>& cards = deck();
+  Evaluator().draw1(hand.data(), cards.data(), static_cast<int>(cards.size()), cell);
+}
+
+void Stoplight::draw2() {
+  const std::vector<int>& cards = deck();
+  Evaluator().draw2(hand.data(), cards.data(), static_cast<int>(cards.size()), cell);
+}
+
+void Stoplight::draw3() {
+  const std::vector<int>& cards = deck();
+  Evaluator().draw3(hand.data(), cards.data(), static_cast<int>(cards.size()), cell);
+}
+
+// The full-deck rows still count hands holding other dealt cards; those are exactly the
+// outcomes of the larger patterns, which are already known.
+void Stoplight::draw4() {
+  const std::span<const StoplightRow> counts = draw4Counts();
+  const StoplightEvaluator& evaluator = Evaluator();
+  for (int p = 0; p < 5; ++p) cell[PositionBit(p)] = counts[evaluator.countClass(hand[p])];
+  const int cats = numCats();
+  for (const int s : kSingleHolds) {
+    for (int t = 1; t < kHoldPatterns; ++t) {
+      if (t == s || (t & s) != s) continue;
+      for (int j = 0; j < cats; ++j) cell[s][j] -= cell[t][j];
+    }
+  }
+}
+
+void Stoplight::DerivePatternZero() {
+  const int cats = numCats();
+  for (int t = 1; t < kHoldPatterns; ++t) {
+    for (int j = 0; j < cats; ++j) cell[0][j] -= cell[t][j];
+  }
+}
+
+double Stoplight::getEV() {
+  const std::span<const double> pays = payScale();
+  const int cats = numCats();
+  for (int i = 0; i < kHoldPatterns; ++i) {
+    for (int j = 0; j < cats; ++j) {
+      EV[i] = EV[i] + cell[i][j] * pays[j];
+      sum[i] = sum[i] + cell[i][j];
+    }
+  }
+  for (int i = 0; i < kHoldPatterns; ++i) {
+    EV[i] = EV[i] / sum[i];
+    cellHold[i] = 3;
+  }
+  const double best = *std::max_element(EV.begin(), EV.end());
+  bool hasSecond = false;
+  double second = 0;
+  for (const double value : EV) {
+    if (value < best && (!hasSecond || value > second)) {
+      second = value;
+      hasSecond = true;
+    }
+  }
+  // With every value equal there is no second value: all patterns are best.
+  for (int i = 0; i < kHoldPatterns; ++i) {
+    if (EV[i] == best) {
+      cellHold[i] = 1;
+    } else if (hasSecond && EV[i] == second) {
+      cellHold[i] = 2;
+    }
+  }
+  return best;
+}
+
+}  // namespace poker

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// The game's logging front. Informational lines and warnings are off and go nowhere; errors and
+// exceptions reach the application log. Never throws.
+class LogManager {
+public:
+  static void Log(const std::string& message);
+  static void LogWarning(const std::string& message);
+  static void LogError(const std::string& message);
+  static void LogException(const std::string& message);
+  // The context, when given, follows the exception's text.
+  static void LogException(const std::exception& exception, const std::string& context = {});
+};
