@@ -84,19 +84,33 @@ int RunHeadless(const Options& options) {
   return 0;
 }
 
+// The arguments without "--headless" and without the mode flag, the flag's value first.
+std::vector<std::string> ModeArguments(const std::vector<std::string>& args, std::size_t flagAt) {
+  std::vector<std::string> rest;
+  if (flagAt + 1 < args.size()) rest.push_back(args[flagAt + 1]);
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (i != flagAt && i != flagAt + 1 && args[i] != "--headless") rest.push_back(args[i]);
+  return rest;
+}
+
+std::optional<std::size_t> FindFlag(const std::vector<std::string>& args, std::string_view flag) {
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (args[i] == flag) return i;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args.front() == "--autoplay")
-    return RunAutoplay(std::vector<std::string>(args.begin() + 1, args.end()));
-  if (!args.empty() && args.front() == "--script") {
-    if (args.size() < 2) {
+  if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
+  if (const auto at = FindFlag(args, "--script")) {
+    if (*at + 1 >= args.size()) {
       std::fputs("tresmonte: --script needs a file\n", stderr);
       PrintUsage();
       return kUsageError;
     }
-    return RunScript(std::vector<std::string>(args.begin() + 1, args.end()));
+    return RunScript(ModeArguments(args, *at));
   }
 
   const std::optional<Options> options = ParseOptions(args);

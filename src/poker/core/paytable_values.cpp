@@ -880,3 +880,28 @@ const std::vector<PaytableValue>* PaytableValues::GetPaytable(Paytable::Family f
   const auto it = table.find(family);
   return it == table.end() ? nullptr : &it->second;
 }
+
+namespace {
+
+bool PaysWildCategories(const std::vector<PaytableValue>& rows) {
+  for (const PaytableValue& row : rows)
+    if (row.eval == EvalType::FourWilds || row.eval == EvalType::RoyalFlush_Wilds) return true;
+  return false;
+}
+
+}  // namespace
+
+bool PaytableValues::FillPaytable(Paytable& paytable, Paytable::Family family) {
+  const std::vector<PaytableValue>* rows = GetPaytable(family);
+  if (!rows) return false;
+  paytable.family = family;
+  paytable.paytableItems.clear();
+  for (const PaytableValue& row : *rows)
+    paytable.paytableItems.push_back({row.eval, row.betFactor, row.maxBonus < 0 ? 0 : row.maxBonus});
+  paytable.wilds.clear();
+  if (Paytable::IsWildFamily(family) || PaysWildCategories(*rows))
+    for (int suit = 0; suit < 4; ++suit)
+      paytable.wilds.emplace_back(Card::Two, static_cast<Card::Suits>(suit));
+  paytable.RebuildWilds();
+  return true;
+}

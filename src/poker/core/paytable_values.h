@@ -28,4 +28,7 @@ public:
   // Null when the family has no built-in schedule. The lists live for the whole process.
   static const std::vector<PaytableValue>* GetPaytable(Paytable::Family family);
   static const Table& Paytables();
+  // Gives a paytable the family's built-in rows, and the four deuces as wild cards when the
+  // schedule pays wild categories. False, leaving the paytable alone, without a schedule.
+  static bool FillPaytable(Paytable& paytable, Paytable::Family family);
 };

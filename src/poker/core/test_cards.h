@@ -33,17 +33,7 @@ inline const std::array<int, 4> kDeuces{0, 13, 26, 39};
 // A paytable with the rows of a built-in schedule (maximum-bet pays where the schedule has one).
 inline std::unique_ptr<Paytable> FromSchedule(Paytable::Family family) {
   auto paytable = std::make_unique<Paytable>();
-  paytable->family = family;
-  if (const auto* rows = PaytableValues::GetPaytable(family))
-    for (const auto& row : *rows)
-      paytable->paytableItems.push_back(
-          {row.eval, row.betFactor, row.maxBonus < 0 ? 0 : row.maxBonus});
-  if (Paytable::IsWildFamily(family) || family == Paytable::F9SF4 || family == Paytable::F11SF2 ||
-      family == Paytable::F104SF2 || family == Paytable::F105SF4 || family == Paytable::F116SF2) {
-    for (int suit = 0; suit < 4; ++suit)
-      paytable->wilds.emplace_back(Card::Two, static_cast<Card::Suits>(suit));
-  }
-  paytable->RebuildWilds();
+  PaytableValues::FillPaytable(*paytable, family);
   return paytable;
 }
 
