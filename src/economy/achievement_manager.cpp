@@ -1,0 +1,3 @@
+#include "economy/achievement_manager.h"
+
+void AchievementManager::UnlockLevelUpAchievements() {}

@@ -1,0 +1,176 @@
+#include "economy/credit_manager.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/formats.h"
+#include "shell/log_manager.h"
+#include "engine/stored_settings.h"
+#include "services/telemetry/remote_config_manager.h"
+#include "services/web/federated_user_system.h"
+#include "shell/app_constants.h"
+
+using engine::StoredSettings;
+
+namespace {
+
+std::optional<int>& StartingDenom() {
+  static std::optional<int> denom;
+  return denom;
+}
+
+std::optional<std::int64_t> CheckedAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
+  return sum;
+}
+
+std::optional<std::int64_t> CheckedMultiply(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
+  return product;
+}
+
+void LogOverflow(const char* operation, std::int64_t value) {
+  LogManager::LogError(std::string("CreditManager::") + operation + " refused: " +
+                     std::to_string(value) + " overflows the coin balance");
+}
+
+}  // namespace
+
+int CreditManager::StartingBetDenom() {
+  auto& denom = StartingDenom();
+  if (!denom) denom = AppConstants::StartingBetDenom();
+  return *denom;
+}
+
+std::int64_t CreditManager::Credits() { return FederatedUserSystem::GetUser().credits; }
+
+void CreditManager::SetCredits(std::int64_t coins) { FederatedUserSystem::GetUser().SetCredits(coins); }
+
+std::int64_t CreditManager::DenominatedCredits() {
+  const std::int64_t denom = Denom();
+  const std::int64_t coins = Credits();
+  if (denom == 0) return 0;
+    // The one quotient that does not fit: the lowest balance over -1.
+  if (denom == -1 && coins == std::numeric_limits<std::int64_t>::min())
+    return std::numeric_limits<std::int64_t>::max();
+  return coins / denom;
+}
+
+int CreditManager::Denom() { return StoredSettings::GetInt(DenomKey, StartingBetDenom()); }
+
+void CreditManager::SetDenom(int denom) { StoredSettings::SetInt(DenomKey, denom); }
+
+void CreditManager::SetDefaultDenom() {
+  StartingDenom() = RemoteConfigManager::GetInt("starting_bet_denom", AppConstants::StartingBetDenom());
+}
+
+void CreditManager::AddCoins(std::int64_t coins) {
+  const auto balance = CheckedAdd(Credits(), coins);
+  if (!balance) return LogOverflow("AddCoins", coins);
+  SetCredits(*balance);
+  UpdateOfflineLog(coins);
+  onCreditsChange.Raise(Credits());
+  OnCreditsAccumulated.Raise(coins);
+}
+
+void CreditManager::AddCredits(std::int64_t credits) {
+  const auto amount = CheckedCoins(credits, "AddCredits");
+  if (!amount) return;
+  const auto balance = CheckedAdd(Credits(), *amount);
+  if (!balance) return LogOverflow("AddCredits", *amount);
+  SetCredits(*balance);
+  UpdateOfflineLog(*amount);
+  onCreditsChange.Raise(Credits());
+  OnCreditsAccumulated.Raise(*amount);
+}
+
+void CreditManager::DeductCredits(std::int64_t credits) {
+  const auto amount = CheckedCoins(credits, "DeductCredits");
+  if (!amount) return;
+  const auto change = CheckedMultiply(*amount, -1);
+  const auto balance = change ? CheckedAdd(Credits(), *change) : std::nullopt;
+  if (!balance) return LogOverflow("DeductCredits", *amount);
+  SetCredits(*balance);
+  UpdateOfflineLog(*change);
+  onCreditsChange.Raise(Credits());
+  OnCreditsDeducted.Raise(*amount);
+}
+
+void CreditManager::SetCoins(std::int64_t coins) {
+  SetCredits(coins);
+  onCreditsChange.Raise(Credits());
+  UpdateServer();
+}
+
+void CreditManager::CheckCredits() { onCreditsChange.Raise(Credits()); }
+
+void CreditManager::UpdateOfflineLog(std::int64_t change) {
+  // A guest's balance already lives in the device's record; only an account's offline play
+  // has to be merged into the service's balance later.
+  if (!FederatedUserSystem::IsSignedIn() || !FederatedUserSystem::IsOffline()) return;
+  const std::string key = FederatedUserSystem::GetOfflineCreditTrackerId();
+  const std::string text = StoredSettings::GetString(key, "0");
+  std::int64_t logged = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), logged);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    LogManager::LogError("Offline coin log is not a number; starting it again from 0");
+    logged = 0;
+  }
+  const auto sum = CheckedAdd(logged, change);
+  if (!sum) return LogOverflow("UpdateOfflineLog", change);
+  StoredSettings::SetString(key, std::to_string(*sum));
+}
+
+void CreditManager::UpdateServer() { FederatedUserSystem::UpdateUserDetails(); }
+
+std::optional<std::int64_t> CreditManager::CheckedCoins(std::int64_t credits, const char* operation) {
+  const auto coins = CheckedMultiply(credits, Denom());
+  if (!coins) LogOverflow(operation, credits);
+  return coins;
+}
+
+std::int64_t CreditManager::GetCoinValueOfCredits(std::int64_t credits) {
+  return GetCoinValueOfCredits(credits, Denom());
+}
+
+std::int64_t CreditManager::GetCoinValueOfCredits(std::int64_t credits, int denom) {
+  if (const auto coins = CheckedMultiply(credits, denom)) return *coins;
+  LogManager::LogError("CreditManager::GetCoinValueOfCredits: " + std::to_string(credits) +
+                     " credits overflow");
+  return (credits < 0) != (denom < 0) ? std::numeric_limits<std::int64_t>::min()
+                                      : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t CreditManager::GetCreditValueOfCoins(int coins) {
+  const std::int64_t denom = Denom();
+  // In 64 bits, so the one 32-bit quotient that overflows (minimum / -1) cannot trap.
+  return denom == 0 ? 0 : static_cast<std::int64_t>(coins) / denom;
+}
+
+bool CreditManager::VerifyBet(int bet) {
+  const std::int64_t credits = DenominatedCredits();
+  return credits != 0 && credits >= bet;
+}
+
+float CreditManager::GetRollupLength(std::int64_t win) {
+  float divisor = 1.0f;
+  if (win > 50'000) divisor = 1000.0f;
+  else if (win > 20'000) divisor = 200.0f;
+  else if (win > 10'000) divisor = 100.0f;
+  else if (win > 5'000) divisor = 50.0f;
+  else if (win > 1'000) divisor = 10.0f;
+  else if (win > 300) divisor = 5.0f;
+  else if (win > 100) divisor = 2.0f;
+  return static_cast<float>(win) / 30.0f / divisor;
+}
+
+std::string CreditManager::GetCoinStringOf(std::int64_t value) { return engine::Format::Number(value); }
+
+void CreditManager::ResetForTests() {
+  StartingDenom().reset();
+  onCreditsChange.Clear();
+  OnCreditsAccumulated.Clear();
+  OnCreditsDeducted.Clear();
+}

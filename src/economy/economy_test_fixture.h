@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "economy/credit_manager.h"
+#include "economy/xp_level_progression.h"
+#include "economy/xp_manager.h"
+#include "engine/log.h"
+#include "engine/stored_settings.h"
+#include "services/telemetry/remote_config_manager.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/persistence.h"
+#include "services/web/recording_user_details_uploader.h"
+#include "shell/app_constants.h"
+
+// A fresh in-memory store, a guest record with no coins and a recording uploader.
+class EconomyTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine::StoredSettings::UseInMemory();
+    ResetServices();
+    uploader = std::make_shared<RecordingUserDetailsUploader>();
+    FederatedUserSystem::SetUserDetailsUploader(uploader);
+  }
+  void TearDown() override { ResetServices(); }
+
+  static void ResetServices() {
+    AppConstants::ResetForTests();
+    RemoteConfigManager::ResetForTests();
+    Velkrin::ResetForTests();
+    Persistence::ResetForTests();
+    FederatedUserSystem::ResetForTests();
+    CreditManager::ResetForTests();
+    XPManager::ResetForTests();
+    XPLevelProgression::ResetForTests();
+  }
+
+  // A player with an account and a login token; online or offline.
+  static void SignIn(bool offline, int kwid = 42) {
+    UserData record = FederatedUserSystem::GetUser();
+    record.kwid = kwid;
+    Persistence::SetUserDetails(record);
+    Persistence::SetLoginToken(std::string("token"));
+    FederatedUserSystem::SetOffline(offline);
+  }
+
+  static void GiveCoins(std::int64_t coins) { FederatedUserSystem::GetUser().credits = coins; }
+
+  std::shared_ptr<RecordingUserDetailsUploader> uploader;
+};

@@ -1,0 +1,77 @@
+#include "economy/xp_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "economy/achievement_manager.h"
+#include "economy/xp_level_progression.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+
+namespace {
+
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int XPManager::UserXP() { return FederatedUserSystem::GetUser().xp; }
+
+void XPManager::SetUserXP(int xp) { FederatedUserSystem::GetUser().SetXP(xp); }
+
+int XPManager::UserLevel() { return FederatedUserSystem::GetUser().level; }
+
+void XPManager::SetUserLevel(int level) { FederatedUserSystem::GetUser().SetLevel(level); }
+
+void XPManager::AddXP(int amount) {
+  const XPLevelProgression* table = XPLevelProgression::Instance();
+  if (table && table->IsXpMaxed(UserXP())) return;
+  // Summed in 64 bits so a huge award caps the 32-bit record instead of wrapping it.
+  const int newXp = ClampToInt(static_cast<std::int64_t>(UserXP()) + amount);
+  SetUserXP(newXp);
+  if (!table) {
+    // Without a table there is no level to reach; the experience is still kept.
+    XPChanged.Raise(newXp);
+    return;
+  }
+  const int maximum = ClampToInt(table->GetMaxXP());
+  const int newLevel = table->GetLevelNumberForXP(UserXP());
+  XPChanged.Raise(std::min(newXp, maximum));
+  if (UserLevel() < newLevel) LevelUp(newLevel);
+}
+
+void XPManager::LevelUp(int newLevel) {
+  SetUserLevel(newLevel);
+  LevelChanged.Raise(newLevel);
+  Velkrin::LogLevelUpPlayer(newLevel);
+  AchievementManager::UnlockLevelUpAchievements();
+}
+
+const XPLevelData* XPManager::GetCurrentLevelData() {
+  const XPLevelProgression* table = XPLevelProgression::Instance();
+  return table ? table->GetDataForLevel(UserLevel()) : nullptr;
+}
+
+std::int64_t XPManager::GetXpLeftForLevelUp() {
+  const XPLevelProgression* table = XPLevelProgression::Instance();
+  const std::int64_t next = table ? table->GetXpRequirementForLevel(UserLevel() + 1) : 0;
+  return next - UserXP();
+}
+
+std::int64_t XPManager::GetPayoutForLevelUp() {
+  const XPLevelProgression* table = XPLevelProgression::Instance();
+  const XPLevelData* next = table ? table->GetDataForLevel(UserLevel() + 1) : nullptr;
+  return next ? next->coinPayout : 0;
+}
+
+float XPManager::GetLevelPercentage(int /*xp*/) {
+  const XPLevelProgression* table = XPLevelProgression::Instance();
+  return table ? 100.0f * table->GetLevelUpProgressForXP(UserXP()) : 0.0f;
+}
+
+void XPManager::ResetForTests() {
+  XPChanged.Clear();
+  LevelChanged.Clear();
+}

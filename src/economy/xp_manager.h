@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/xp_level_data.h"
+#include "engine/event.h"
+
+// Experience and level of the current player's record. Main thread only; events are raised
+// inside AddXP and LevelUp.
+class XPManager {
+public:
+  using XpChangeHandler = engine::Event<int>::Handler;
+  using LevelChangeHandler = engine::Event<int>::Handler;
+
+  // The XP to display (capped at the table's maximum).
+  static inline engine::Event<int> XPChanged;
+  // The new level.
+  static inline engine::Event<int> LevelChanged;
+
+  static int UserXP();
+  static void SetUserXP(int xp);
+  static int UserLevel();
+  static void SetUserLevel(int level);
+
+  // Several levels gained at once give one level-up, straight to the final level.
+  static void AddXP(int amount);
+  static void LevelUp(int newLevel);
+
+  // nullptr when the level has no row or there is no table.
+  static const XPLevelData* GetCurrentLevelData();
+  static std::int64_t GetXpLeftForLevelUp();
+  static std::int64_t GetPayoutForLevelUp();
+  // 0 to 100 of the player's own XP; the argument is not used.
+  static float GetLevelPercentage(int xp);
+
+  static void ResetForTests();
+};

@@ -1,0 +1,49 @@
+#include "services/web/federated_user_system.h"
+
+#include "engine/stored_settings.h"
+#include "services/web/persistence.h"
+#include "shell/app_constants.h"
+
+namespace {
+
+struct SignInState {
+  bool offline = true;
+  std::shared_ptr<UserDetailsUploader> uploader;
+};
+
+SignInState& State() {
+  static SignInState state;
+  return state;
+}
+
+}  // namespace
+
+UserData& FederatedUserSystem::GetUser() { return Persistence::UserDetails(); }
+
+bool FederatedUserSystem::IsSignedIn() {
+  return engine::StoredSettings::HasKey(Persistence::UserStateKey) && GetUser().kwid != 0 &&
+         Persistence::IsLoggedIn();
+}
+
+bool FederatedUserSystem::IsOffline() { return State().offline; }
+
+void FederatedUserSystem::SetOffline(bool offline) { State().offline = offline; }
+
+std::string FederatedUserSystem::GetOfflineCreditTrackerId() {
+  return std::string(AppConstants::PlayerPrefs::OfflineCoinTracker) +
+         std::to_string(GetUser().kwid);
+}
+
+void FederatedUserSystem::UpdateUserDetails(std::function<void()> onDone) {
+  if (const auto uploader = State().uploader) {
+    uploader->UploadUserDetails(GetUser(), std::move(onDone));
+    return;
+  }
+  if (onDone) onDone();
+}
+
+void FederatedUserSystem::SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader) {
+  State().uploader = std::move(uploader);
+}
+
+void FederatedUserSystem::ResetForTests() { State() = SignInState{}; }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/web/user_data.h"
+#include "services/web/user_details_uploader.h"
+
+// Who the player is. Only the reads the economy and the player record need so far: the
+// sign-in flows come with the sign-in work. Main thread only.
+class FederatedUserSystem {
+public:
+  // The current record, never missing.
+  static UserData& GetUser();
+  // A stored record with an account id and a login token.
+  static bool IsSignedIn();
+  // True at start, until a connection test reaches the web service.
+  static bool IsOffline();
+  static void SetOffline(bool offline);
+  // The stored-settings key of the coins changed while signed in and offline.
+  static std::string GetOfflineCreditTrackerId();
+  // Starts the upload of the player's record; onDone runs when it ends, or at once when there
+  // is nothing to upload through.
+  static void UpdateUserDetails(std::function<void()> onDone = {});
+
+  static void SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader);
+  static void ResetForTests();
+};

@@ -1,0 +1,162 @@
+#include "services/web/persistence.h"
+
+#include <charconv>
+#include <cstdio>
+#include <random>
+
+#include "shell/log_manager.h"
+#include "engine/stored_settings.h"
+#include "shell/app_constants.h"
+
+using engine::StoredSettings;
+
+namespace {
+
+struct Held {
+  std::optional<LoginCredentials> credentials;
+  std::optional<UserData> record;
+  std::string vkey;
+  std::optional<bool> notificationGranted;
+  std::shared_ptr<SecureStorage> secure = std::make_shared<InMemorySecureStorage>();
+};
+
+Held& State() {
+  static Held held;
+  return held;
+}
+
+UserData NewGuestRecord() {
+  UserData record;
+  record.credits = AppConstants::AppStartingCurrency();
+  record.level = 1;
+  record.xp = 0;
+  if (!StoredSettings::HasKey(Persistence::UserIdKey)) {
+    const std::string id = Persistence::NewGuid();
+    StoredSettings::SetString(Persistence::UserIdKey, id);
+    StoredSettings::SetString(Persistence::UserSupportIdKey, id);
+    StoredSettings::SetInt(Persistence::SessionKey, 0);
+  }
+  return record;
+}
+
+}  // namespace
+
+std::string Persistence::LoginToken() {
+  return State().secure->Get(LoginTokenKey).value_or(std::string{});
+}
+
+void Persistence::SetLoginToken(const std::optional<std::string>& token) {
+  auto& secure = *State().secure;
+  if (!token) {
+    secure.Delete(LoginTokenKey);
+    return;
+  }
+  secure.Set(LoginTokenKey, *token);
+  secure.Flush();
+}
+
+bool Persistence::IsLoggedIn() { return !LoginToken().empty(); }
+
+LoginCredentials Persistence::GetLoginCredentials() {
+  if (State().credentials) return *State().credentials;
+  const auto stored = State().secure->Get(LoginCredentialsKey);
+  if (!stored) return LoginCredentials{};
+  // An unreadable stored value counts as none.
+  return LoginCredentials::Build(*stored).value_or(LoginCredentials{});
+}
+
+void Persistence::SetLoginCredentials(const std::optional<LoginCredentials>& credentials) {
+  auto& held = State();
+  if (credentials && credentials->IsValid()) {
+    held.credentials = credentials;
+    held.secure->Set(LoginCredentialsKey, credentials->SerializeToJSON());
+    return;
+  }
+  held.credentials.reset();
+  held.secure->Delete(LoginCredentialsKey);
+}
+
+UserData& Persistence::UserDetails() {
+  auto& held = State();
+  if (!held.record) {
+    if (StoredSettings::HasKey(UserStateKey))
+      held.record = UserData::Build(StoredSettings::GetString(UserStateKey));
+    else
+      held.record = NewGuestRecord();
+  }
+  return *held.record;
+}
+
+void Persistence::SetUserDetails(const UserData& record) {
+  auto& held = State();
+  if (!held.record || &*held.record != &record) held.record = record;
+  StoredSettings::SetString(UserStateKey, held.record->SerializeToJson());
+}
+
+void Persistence::ClearUserDetails() {
+  State().record.reset();
+  StoredSettings::DeleteKey(UserStateKey);
+}
+
+std::int64_t Persistence::AnonDeviceCredits() {
+  if (!StoredSettings::HasKey(DeviceCreditsKey)) SetAnonDeviceCredits(UserDetails().credits);
+  const std::string text = StoredSettings::GetString(DeviceCreditsKey, "0");
+  std::int64_t coins = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), coins);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    LogManager::LogError("Stored device credits are not a number");
+    return 0;
+  }
+  return coins;
+}
+
+void Persistence::SetAnonDeviceCredits(std::int64_t coins) {
+  StoredSettings::SetString(DeviceCreditsKey, std::to_string(coins));
+}
+
+std::string Persistence::VKey() {
+  auto& held = State();
+  if (!held.vkey.empty()) return held.vkey;
+  std::string stored = StoredSettings::GetString(VKeyKey);
+  if (stored.empty()) {
+    stored = NewGuid();
+    StoredSettings::SetString(VKeyKey, stored);
+  }
+  held.vkey = stored;
+  return held.vkey;
+}
+
+bool Persistence::NotificationPermissionGranted() {
+  auto& held = State();
+  if (!held.notificationGranted)
+    held.notificationGranted = StoredSettings::GetInt(NotificationPermissionKey, 0) == 1;
+  return *held.notificationGranted;
+}
+
+void Persistence::SetNotificationPermissionGranted(bool granted) {
+  State().notificationGranted = granted;
+  StoredSettings::SetInt(NotificationPermissionKey, granted ? 1 : 0);
+}
+
+std::string Persistence::NewGuid() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  const std::uint64_t high = generator();
+  const std::uint64_t low = generator();
+  // Version 4 (random), variant 10xx.
+  const std::uint64_t versioned = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+  const std::uint64_t varianted = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+  char text[37];
+  std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx",
+                static_cast<unsigned>(versioned >> 32),
+                static_cast<unsigned>((versioned >> 16) & 0xFFFF),
+                static_cast<unsigned>(versioned & 0xFFFF),
+                static_cast<unsigned>(varianted >> 48),
+                static_cast<unsigned long long>(varianted & 0xFFFFFFFFFFFFull));
+  return text;
+}
+
+void Persistence::SetSecureStorage(std::shared_ptr<SecureStorage> storage) {
+  State().secure = storage ? std::move(storage) : std::make_shared<InMemorySecureStorage>();
+}
+
+void Persistence::ResetForTests() { State() = Held{}; }

@@ -1,0 +1,141 @@
+#include "services/web/persistence.h"
+
+#include <filesystem>
+#include <regex>
+
+#include <unistd.h>
+
+#include "services/web/player_record_test_fixture.h"
+
+namespace {
+
+using engine::StoredSettings;
+
+class PersistenceTest : public PlayerRecordTest {};
+
+TEST_F(PersistenceTest, AFreshInstallGetsAGuestRecordAndOneIdForBothKeys) {
+  const UserData& record = Persistence::UserDetails();
+  EXPECT_EQ(record.credits, 5000);
+  EXPECT_EQ(record.level, 1);
+  EXPECT_EQ(record.xp, 0);
+  EXPECT_EQ(record.kwid, 0);
+  EXPECT_FALSE(StoredSettings::HasKey(Persistence::UserStateKey));  // written by the first setter
+
+  const std::string id = UserData::GetUserId();
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+  EXPECT_EQ(UserData::GetSupportId(), id);
+  EXPECT_EQ(StoredSettings::GetInt(Persistence::SessionKey, -1), 0);
+
+  Persistence::ClearUserDetails();
+  EXPECT_EQ(Persistence::UserDetails().credits, 5000);
+  EXPECT_EQ(UserData::GetUserId(), id);
+}
+
+TEST_F(PersistenceTest, MissingIdsHaveTheirPlaceholders) {
+  EXPECT_EQ(UserData::GetUserId(), "INVALID_USER_ID");
+  EXPECT_EQ(UserData::GetSupportId(), "INVALID_USER_SUPPORT_ID");
+}
+
+TEST_F(PersistenceTest, RecordSurvivesClosingAndReopeningTheStore) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("player_record_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  StoredSettings::OpenAt(file);
+  UserData& record = Persistence::UserDetails();
+  record.SetCredits(4321);
+  record.SetLevel(9);
+  StoredSettings::Close();
+
+  Persistence::ResetForTests();
+  StoredSettings::OpenAt(file);
+  EXPECT_EQ(Persistence::UserDetails().credits, 4321);
+  EXPECT_EQ(Persistence::UserDetails().level, 9);
+  StoredSettings::Close();
+  std::filesystem::remove(file);
+  StoredSettings::UseInMemory();
+}
+
+TEST_F(PersistenceTest, ACorruptStoredRecordIsHeldAsAFailedRecord) {
+  StoredSettings::SetString(Persistence::UserStateKey, "{broken");
+  engine::LogCapture log;
+  const UserData& record = Persistence::UserDetails();
+  EXPECT_TRUE(record.requestFailed);
+  EXPECT_EQ(record.credits, 0);
+  EXPECT_EQ(record.level, 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error building APIResponse from json"));
+  EXPECT_EQ(&Persistence::UserDetails(), &record);
+}
+
+TEST_F(PersistenceTest, TokenIsFlushedOnWriteAndDeletedOnlyByNone) {
+  Persistence::SetLoginToken(std::string("abc"));
+  EXPECT_TRUE(Persistence::IsLoggedIn());
+  EXPECT_EQ(secure->flushCount, 1);
+
+  Persistence::SetLoginToken(std::string());
+  EXPECT_FALSE(Persistence::IsLoggedIn());
+  EXPECT_EQ(secure->Get(Persistence::LoginTokenKey), std::string());
+
+  Persistence::SetLoginToken(std::nullopt);
+  EXPECT_FALSE(secure->Get(Persistence::LoginTokenKey).has_value());
+  EXPECT_EQ(Persistence::LoginToken(), "");
+}
+
+TEST_F(PersistenceTest, OnlyValidCredentialsAreStored) {
+  LoginCredentials good;
+  good.username = "ann@example.com";
+  good.password = "pw";
+  Persistence::SetLoginCredentials(good);
+  ASSERT_TRUE(secure->Get(Persistence::LoginCredentialsKey).has_value());
+
+  Persistence::ResetForTests();  // a new launch reads them back from the secure store
+  Persistence::SetSecureStorage(secure);
+  EXPECT_EQ(Persistence::GetLoginCredentials().username, "ann@example.com");
+  EXPECT_EQ(Persistence::GetLoginCredentials().password, "pw");
+
+  LoginCredentials noPassword;
+  noPassword.username = "ann@example.com";
+  Persistence::SetLoginCredentials(noPassword);
+  EXPECT_FALSE(secure->Get(Persistence::LoginCredentialsKey).has_value());
+  EXPECT_TRUE(Persistence::GetLoginCredentials().username.empty());
+
+  secure->Set(Persistence::LoginCredentialsKey, "{garbage");
+  EXPECT_TRUE(Persistence::GetLoginCredentials().username.empty());
+}
+
+TEST_F(PersistenceTest, DeviceCreditsCopyTheBalanceOnceOnFirstRead) {
+  Persistence::UserDetails().credits = 777;
+  EXPECT_EQ(Persistence::AnonDeviceCredits(), 777);
+  Persistence::UserDetails().credits = 1;
+  EXPECT_EQ(Persistence::AnonDeviceCredits(), 777);
+  Persistence::SetAnonDeviceCredits(-20);
+  EXPECT_EQ(StoredSettings::GetString(Persistence::DeviceCreditsKey), "-20");
+}
+
+TEST_F(PersistenceTest, InstallationKeyIsMadeOnceAndKept) {
+  const std::string key = Persistence::VKey();
+  EXPECT_EQ(key.size(), 36u);
+  Persistence::ResetForTests();
+  EXPECT_EQ(Persistence::VKey(), key);
+  EXPECT_EQ(StoredSettings::GetString(Persistence::VKeyKey), key);
+}
+
+TEST_F(PersistenceTest, NotificationPermissionIsStoredAsOneOrZero) {
+  EXPECT_FALSE(Persistence::NotificationPermissionGranted());
+  Persistence::SetNotificationPermissionGranted(true);
+  EXPECT_EQ(StoredSettings::GetInt(Persistence::NotificationPermissionKey), 1);
+  Persistence::ResetForTests();
+  EXPECT_TRUE(Persistence::NotificationPermissionGranted());
+}
+
+TEST_F(PersistenceTest, SignedInNeedsAStoredAccountRecordAndAToken) {
+  EXPECT_FALSE(FederatedUserSystem::IsSignedIn());
+  UserData record = Persistence::UserDetails();
+  record.kwid = 12;
+  record.Persist();
+  EXPECT_FALSE(FederatedUserSystem::IsSignedIn());
+  Persistence::SetLoginToken(std::string("t"));
+  EXPECT_TRUE(FederatedUserSystem::IsSignedIn());
+  EXPECT_EQ(FederatedUserSystem::GetOfflineCreditTrackerId(), "signed_in_offline_coin_tracker_12");
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "shell/app_constants.h"
+
+namespace {
+
+AppConstants::Configuration& Current() {
+  static AppConstants::Configuration configuration;
+  return configuration;
+}
+
+}  // namespace
+
+int AppConstants::StartingBetDenom() { return Current().startingBetDenom; }
+
+int AppConstants::AppStartingCurrency() { return Current().appStartingCurrency; }
+
+void AppConstants::Configure(const Configuration& configuration) { Current() = configuration; }
+
+void AppConstants::ResetForTests() { Current() = Configuration{}; }

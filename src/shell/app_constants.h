@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+// The build's configured values. Only the values the economy and the player record read so far;
+// the app-configuration loader fills them at start-up through Configure.
+class AppConstants {
+public:
+  struct Configuration {
+    int startingBetDenom = 1;
+    int appStartingCurrency = 0;
+  };
+
+  // Coins per credit for a player who never chose a denomination.
+  static int StartingBetDenom();
+  // Coins of a new player's guest record.
+  static int AppStartingCurrency();
+
+  static void Configure(const Configuration& configuration);
+  static void ResetForTests();
+
+  struct PlayerPrefs {
+    static constexpr std::string_view OfflineCoinTracker = "signed_in_offline_coin_tracker_";
+  };
+};
