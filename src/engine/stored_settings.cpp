@@ -1,0 +1,310 @@
+#include "engine/stored_settings.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "engine/formats.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class ValueType : int { Int = 0, Float = 1, String = 2 };
+
+constexpr const char* kFileName = "settings.db";
+
+// WAL with synchronous=FULL: each write is one autocommit transaction whose commit is synced
+// to disk, so a killed process or a power cut leaves either the old value or the new one.
+constexpr const char* kSetup =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  type INTEGER NOT NULL,"
+    "  value)";
+
+// The one open store. Guarded by a lock so a stray call from another thread cannot race the
+// lazy open; the game calls from the main thread only.
+struct State {
+  std::recursive_mutex mutex;
+  sqlite3* db = nullptr;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+class Statement {
+public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
+      Log::Error(std::string("Stored settings: ") + sqlite3_errmsg(db));
+      statement_ = nullptr;
+    }
+  }
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool Ok() const { return statement_ != nullptr; }
+  sqlite3_stmt* Get() const { return statement_; }
+  void Bind(int index, const std::string& text) const {
+    if (!statement_) return;
+    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  // Runs to completion; false (logged) when the database refused.
+  bool Run(sqlite3* db) const {
+    if (!statement_) return false;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    Log::Error(std::string("Stored settings write failed: ") + sqlite3_errmsg(db));
+    return false;
+  }
+
+private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+void CloseDb(sqlite3*& db) {
+  if (db) sqlite3_close_v2(db);
+  db = nullptr;
+}
+
+std::string QuickCheck(sqlite3* db) {
+  sqlite3_stmt* check = nullptr;
+  std::string result;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
+    result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  else
+    result = sqlite3_errmsg(db);
+  sqlite3_finalize(check);
+  return result == "ok" ? std::string() : result;
+}
+
+// Opens, checks and prepares a database; nullptr, with the reason, when it cannot be used.
+sqlite3* TryOpen(const std::string& name, std::string& reason) {
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    reason = db ? sqlite3_errmsg(db) : "out of memory";
+    CloseDb(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, 2000);
+  reason = QuickCheck(db);
+  char* error = nullptr;
+  if (reason.empty() && sqlite3_exec(db, kSetup, nullptr, nullptr, &error) != SQLITE_OK)
+    reason = error ? error : sqlite3_errmsg(db);
+  sqlite3_free(error);
+  if (!reason.empty()) CloseDb(db);
+  return db;
+}
+
+fs::path UnusedAsideName(const fs::path& file) {
+  const std::string stamp = Format::DateTimeText(DateTime::SystemUtcNow(), "yyyyMMdd'T'HHmmss'Z'");
+  fs::path aside = file;
+  aside += ".corrupt-" + stamp;
+  for (int n = 1; fs::exists(aside); ++n) {
+    aside = file;
+    aside += ".corrupt-" + stamp + "-" + std::to_string(n);
+  }
+  return aside;
+}
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
+
+// Keeps the bad file and its journal files for a later look. The write-ahead log comes from
+// the copy taken before opening, since the database engine may drop the log of a file it
+// cannot read.
+void MoveAside(const fs::path& file, const std::optional<fs::path>& walCopy) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return;
+  const fs::path aside = UnusedAsideName(file);
+  const auto move = [&](const fs::path& from, const fs::path& to) {
+    if (!fs::exists(from, error)) return;
+    fs::rename(from, to, error);
+    if (error) Log::Error("Could not move " + from.string() + " aside: " + error.message());
+  };
+  move(file, aside);
+  move(WithSuffix(file, "-shm"), WithSuffix(aside, "-shm"));
+  move(WithSuffix(file, "-journal"), WithSuffix(aside, "-journal"));
+  if (walCopy) {
+    move(*walCopy, WithSuffix(aside, "-wal"));
+    fs::remove(WithSuffix(file, "-wal"), error);
+  } else {
+    move(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"));
+  }
+  Log::Error("Stored settings: moved the unusable file aside to " + aside.string());
+}
+
+// A log is left only by a run that did not close the store, so copying it is rare.
+std::optional<fs::path> CopyWal(const fs::path& file) {
+  std::error_code error;
+  const fs::path wal = WithSuffix(file, "-wal");
+  if (!fs::is_regular_file(wal, error) || fs::file_size(wal, error) == 0) return std::nullopt;
+  const fs::path copy = WithSuffix(file, "-wal.copy");
+  if (!fs::copy_file(wal, copy, fs::copy_options::overwrite_existing, error)) return std::nullopt;
+  return copy;
+}
+
+sqlite3* OpenInMemory() {
+  std::string reason;
+  sqlite3* db = TryOpen(":memory:", reason);
+  if (!db) Log::Error("Stored settings: no in-memory store: " + reason);
+  return db;
+}
+
+sqlite3* OpenFile(const fs::path& file) {
+  std::error_code error;
+  const std::optional<fs::path> walCopy = CopyWal(file);
+  std::string reason;
+  if (sqlite3* db = TryOpen(file.string(), reason)) {
+    if (walCopy) fs::remove(*walCopy, error);
+    return db;
+  }
+  if (reason.size() > 300) reason = reason.substr(0, 300) + "...";
+  Log::Error("Stored settings: cannot use " + file.string() + ": " + reason);
+  MoveAside(file, walCopy);
+  if (walCopy) fs::remove(*walCopy, error);
+  if (sqlite3* db = TryOpen(file.string(), reason)) return db;
+  Log::Error("Stored settings: starting an empty store in memory; " + file.string() + ": " + reason);
+  return OpenInMemory();
+}
+
+sqlite3* Db(State& state) {
+  if (!state.db) state.db = OpenFile(Paths::UserData() / kFileName);
+  return state.db;
+}
+
+// The stored type and column of a key, read while the lock is held.
+template <typename Read>
+auto Lookup(const std::string& key, ValueType type, Read read) -> std::optional<decltype(read(nullptr))> {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  sqlite3* db = Db(state);
+  if (!db) return std::nullopt;
+  Statement select(db, "SELECT type, value FROM settings WHERE key = ?1");
+  if (!select.Ok()) return std::nullopt;
+  select.Bind(1, key);
+  if (sqlite3_step(select.Get()) != SQLITE_ROW) return std::nullopt;
+  if (sqlite3_column_int(select.Get(), 0) != static_cast<int>(type)) return std::nullopt;
+  return read(select.Get());
+}
+
+template <typename BindValue>
+void Store(const std::string& key, ValueType type, BindValue bindValue) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  sqlite3* db = Db(state);
+  if (!db) return;
+  Statement insert(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+  if (!insert.Ok()) return;
+  insert.Bind(1, key);
+  sqlite3_bind_int(insert.Get(), 2, static_cast<int>(type));
+  bindValue(insert.Get());
+  insert.Run(db);
+}
+
+}  // namespace
+
+int StoredSettings::GetInt(const std::string& key, int fallback) {
+  return Lookup(key, ValueType::Int, [](sqlite3_stmt* row) {
+           return static_cast<int>(sqlite3_column_int64(row, 1));
+         }).value_or(fallback);
+}
+
+float StoredSettings::GetFloat(const std::string& key, float fallback) {
+  return Lookup(key, ValueType::Float, [](sqlite3_stmt* row) {
+           // The database keeps NaN as NULL.
+           if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+           return static_cast<float>(sqlite3_column_double(row, 1));
+         }).value_or(fallback);
+}
+
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
+  return Lookup(key, ValueType::String, [](sqlite3_stmt* row) {
+           const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
+           return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)));
+         }).value_or(fallback);
+}
+
+void StoredSettings::SetInt(const std::string& key, int value) {
+  Store(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+}
+
+void StoredSettings::SetFloat(const std::string& key, float value) {
+  Store(key, ValueType::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
+  Store(key, ValueType::String, [&value](sqlite3_stmt* s) {
+    sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  });
+}
+
+bool StoredSettings::HasKey(const std::string& key) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  sqlite3* db = Db(state);
+  if (!db) return false;
+  Statement select(db, "SELECT 1 FROM settings WHERE key = ?1");
+  if (!select.Ok()) return false;
+  select.Bind(1, key);
+  return sqlite3_step(select.Get()) == SQLITE_ROW;
+}
+
+void StoredSettings::DeleteKey(const std::string& key) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  sqlite3* db = Db(state);
+  if (!db) return;
+  Statement remove(db, "DELETE FROM settings WHERE key = ?1");
+  remove.Bind(1, key);
+  remove.Run(db);
+}
+
+void StoredSettings::DeleteAll() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  sqlite3* db = Db(state);
+  if (!db) return;
+  Statement remove(db, "DELETE FROM settings");
+  remove.Run(db);
+}
+
+void StoredSettings::Save() {}
+
+void StoredSettings::OpenAt(const std::filesystem::path& file) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  CloseDb(state.db);
+  state.db = OpenFile(file);
+}
+
+void StoredSettings::UseInMemory() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  CloseDb(state.db);
+  state.db = OpenInMemory();
+}
+
+void StoredSettings::Close() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  CloseDb(state.db);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Key-value preferences (int, float, string) in an SQLite database.
+// Each write is its own transaction, so a crash never leaves a half-done write.
+// Main thread only. Opens the default file under Paths::UserData() on first use.
+class StoredSettings {
+public:
+  static int GetInt(const std::string& key, int fallback = 0);
+  static float GetFloat(const std::string& key, float fallback = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& fallback = {});
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes are durable already; kept for callers that save explicitly.
+  static void Save();
+
+  // Opens the store at a file. A file that cannot be opened or is corrupt is logged, moved
+  // aside (never deleted) and replaced by an empty store.
+  static void OpenAt(const std::filesystem::path& file);
+  // An in-memory store that starts empty (tests).
+  static void UseInMemory();
+  static void Close();
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "engine/stored_settings.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "engine/paths.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoredSettingsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    Paths::SetRootForTests(dir_);
+    file_ = dir_ / "settings.db";
+  }
+  void TearDown() override {
+    StoredSettings::Close();
+    Paths::ResetForTests();
+    fs::remove_all(dir_);
+  }
+
+  std::vector<fs::path> AsideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+        found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  static void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(StoredSettingsTest, ValuesSurviveClosingAndReopening) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt("PokerSpeed", 3);
+  StoredSettings::SetFloat("volume", 0.25f);
+  StoredSettings::SetString("user", "name with 'quotes'");
+  StoredSettings::Close();
+
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::GetInt("PokerSpeed"), 3);
+  EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.25f);
+  EXPECT_EQ(StoredSettings::GetString("user"), "name with 'quotes'");
+}
+
+TEST_F(StoredSettingsTest, OpensLazilyInTheUserDataFolder) {
+  StoredSettings::Close();
+  StoredSettings::SetInt("first", 1);
+  EXPECT_TRUE(fs::exists(Paths::UserData() / "settings.db"));
+  StoredSettings::Close();
+  EXPECT_EQ(StoredSettings::GetInt("first"), 1);
+}
+
+TEST_F(StoredSettingsTest, ReadingAsAnotherTypeAnswersTheFallback) {
+  StoredSettings::UseInMemory();
+  StoredSettings::SetFloat("f", 1.5f);
+  StoredSettings::SetInt("i", 7);
+  StoredSettings::SetString("s", "12");
+  EXPECT_EQ(StoredSettings::GetInt("f", -1), -1);
+  EXPECT_EQ(StoredSettings::GetFloat("i", -1.0f), -1.0f);
+  EXPECT_EQ(StoredSettings::GetInt("s", -1), -1);
+  EXPECT_EQ(StoredSettings::GetString("i", "none"), "none");
+  EXPECT_EQ(StoredSettings::GetInt("missing", 42), 42);
+
+  // A new write replaces the type too.
+  StoredSettings::SetString("i", "text");
+  EXPECT_EQ(StoredSettings::GetInt("i", -1), -1);
+  EXPECT_EQ(StoredSettings::GetString("i"), "text");
+}
+
+TEST_F(StoredSettingsTest, KeysAndValuesAreStoredVerbatim) {
+  StoredSettings::UseInMemory();
+  const std::string hostileKey = "x'); DROP TABLE settings; --";
+  const std::string binary("a\0b", 3);
+  StoredSettings::SetString(hostileKey, binary);
+  StoredSettings::SetInt("big", std::numeric_limits<int>::min());
+  StoredSettings::SetFloat("nan", std::nanf(""));
+  EXPECT_EQ(StoredSettings::GetString(hostileKey), binary);
+  EXPECT_EQ(StoredSettings::GetInt("big"), std::numeric_limits<int>::min());
+  EXPECT_TRUE(std::isnan(StoredSettings::GetFloat("nan", 0.0f)));
+}
+
+TEST_F(StoredSettingsTest, DeleteRemovesOneKeyAndDeleteAllEvery) {
+  StoredSettings::UseInMemory();
+  StoredSettings::SetInt("a", 1);
+  StoredSettings::SetString("b", "2");
+  StoredSettings::DeleteKey("a");
+  EXPECT_FALSE(StoredSettings::HasKey("a"));
+  EXPECT_TRUE(StoredSettings::HasKey("b"));
+  StoredSettings::DeleteAll();
+  EXPECT_FALSE(StoredSettings::HasKey("b"));
+  StoredSettings::SetInt("a", 3);
+  EXPECT_EQ(StoredSettings::GetInt("a"), 3);
+}
+
+TEST_F(StoredSettingsTest, FileThatIsNotADatabaseIsMovedAsideAndTheStoreStartsEmpty) {
+  WriteFile(file_, std::string(8192, 'z'));
+  WriteFile(fs::path(file_.string() + "-wal"), "stale journal");
+  LogCapture log;
+  StoredSettings::OpenAt(file_);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "settings"));
+
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_EQ(ReadFile(aside[0]), std::string(8192, 'z'));
+  EXPECT_EQ(aside[1].string(), aside[0].string() + "-wal");
+
+  EXPECT_FALSE(StoredSettings::HasKey("anything"));
+  StoredSettings::SetInt("after", 5);
+  StoredSettings::Close();
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::GetInt("after"), 5);
+}
+
+TEST_F(StoredSettingsTest, DatabaseThatFailsItsCheckIsMovedAside) {
+  StoredSettings::OpenAt(file_);
+  for (int i = 0; i < 300; ++i) StoredSettings::SetString("key" + std::to_string(i), std::string(200, 'v'));
+  StoredSettings::Close();
+  // Scribble over the table's pages, past the header page.
+  {
+    std::fstream bytes(file_, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::streamoff page = 1; page < 6; ++page) {
+      bytes.seekp(page * 4096 + 8);
+      bytes << std::string(64, '\x7f');
+    }
+  }
+  LogCapture log;
+  StoredSettings::OpenAt(file_);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "settings"));
+  EXPECT_EQ(AsideFiles().size(), 1u);
+  EXPECT_FALSE(StoredSettings::HasKey("key1"));
+  StoredSettings::SetInt("usable", 1);
+  EXPECT_EQ(StoredSettings::GetInt("usable"), 1);
+}
+
+TEST_F(StoredSettingsTest, UnopenableLocationFallsBackToAnEmptyStoreInMemory) {
+  LogCapture log;
+  StoredSettings::OpenAt(dir_ / "missing-folder" / "settings.db");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "settings"));
+  StoredSettings::SetInt("a", 1);
+  EXPECT_EQ(StoredSettings::GetInt("a"), 1);
+}
+
+TEST_F(StoredSettingsTest, CallsFromAnotherThreadDoNotRace) {
+  StoredSettings::OpenAt(file_);
+  std::thread other([] {
+    for (int i = 0; i < 100; ++i) StoredSettings::SetInt("other" + std::to_string(i), i);
+  });
+  for (int i = 0; i < 100; ++i) StoredSettings::SetInt("main" + std::to_string(i), i);
+  other.join();
+  EXPECT_EQ(StoredSettings::GetInt("other99"), 99);
+  EXPECT_EQ(StoredSettings::GetInt("main99"), 99);
+}
+
+std::string Payload(int i) { return "value-" + std::to_string(i) + std::string(3000, 'p'); }
+
+TEST_F(StoredSettingsTest, KilledWriterLeavesEveryValueOldOrNew) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt("counter", -1);
+  StoredSettings::SetString("text", Payload(-1));
+  StoredSettings::Close();
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    StoredSettings::OpenAt(file_);
+    for (int i = 0; i < 1'000'000; ++i) {
+      StoredSettings::SetInt("counter", i);
+      StoredSettings::SetString("text", Payload(i));
+      if (i == 0) (void)!write(ready[1], "r", 1);
+    }
+    _exit(0);
+  }
+  close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  close(ready[0]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  LogCapture log;
+  StoredSettings::OpenAt(file_);
+  EXPECT_TRUE(log.Entries().empty());
+  EXPECT_TRUE(AsideFiles().empty());
+  const int counter = StoredSettings::GetInt("counter", -2);
+  EXPECT_GE(counter, 0);
+  const std::string text = StoredSettings::GetString("text");
+  EXPECT_TRUE(text == Payload(counter) || text == Payload(counter - 1)) << text.substr(0, 20);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "shell/crypto.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<std::uint8_t> FromHex(const std::string& hex) {
+  std::vector<std::uint8_t> bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+const std::string kSalt = "0123456789abcdefghij";
+
+TEST(Crypto, SaltMustBeTwentyCharacters) {
+  for (const std::string& salt : {std::string(19, 's'), std::string(21, 's'), std::string()}) {
+    std::string error;
+    EXPECT_EQ(Crypto::Create("pw", salt, &error), nullptr) << salt.size();
+    EXPECT_EQ(error, "Invalid salt length. Must be 20");
+  }
+  // Counted in characters: one non-ASCII character is one of the twenty.
+  EXPECT_NE(Crypto::Create("pw", "\xC3\xA9" + std::string(19, 's')), nullptr);
+}
+
+TEST(Crypto, EncryptsWithTheKeyAndIvDerivedFromPasswordAndSalt) {
+  auto crypto = Crypto::Create("correct horse", kSalt);
+  ASSERT_NE(crypto, nullptr);
+  const auto encrypted = crypto->Encrypt(Bytes("Tresmonte save data"));
+  ASSERT_TRUE(encrypted.ok);
+  EXPECT_EQ(encrypted.bytes, FromHex("75a5275c355fc09d13cc7a4033cf26324209063baa215d7f48310e9d012e030b"));
+  // The kept transform gives the same output a second time.
+  EXPECT_EQ(crypto->Encrypt(Bytes("Tresmonte save data")).bytes, encrypted.bytes);
+}
+
+TEST(Crypto, InstancesWithTheSameSecretsReadEachOther) {
+  auto writer = Crypto::Create("correct horse", kSalt);
+  auto reader = Crypto::Create("correct horse", kSalt);
+  for (const std::string& text : {std::string(), std::string("x"), std::string(16, 'b'), std::string(1000, 'c')}) {
+    const auto encrypted = writer->Encrypt(Bytes(text));
+    ASSERT_TRUE(encrypted.ok);
+    EXPECT_EQ(encrypted.bytes.size() % 16, 0u);
+    const auto decrypted = reader->Decrypt(encrypted.bytes);
+    ASSERT_TRUE(decrypted.ok) << decrypted.error;
+    EXPECT_EQ(decrypted.bytes, Bytes(text));
+  }
+}
+
+TEST(Crypto, WrongPasswordOrDamagedDataFailsAsAValue) {
+  auto writer = Crypto::Create("correct horse", kSalt);
+  auto wrong = Crypto::Create("battery staple", kSalt);
+  const auto encrypted = writer->Encrypt(Bytes("Tresmonte save data"));
+  const auto byWrong = wrong->Decrypt(encrypted.bytes);
+  EXPECT_FALSE(byWrong.ok);
+  EXPECT_FALSE(byWrong.error.empty());
+  EXPECT_TRUE(byWrong.bytes.empty());
+
+  auto truncated = encrypted.bytes;
+  truncated.pop_back();
+  EXPECT_FALSE(writer->Decrypt(truncated).ok);
+  // The failure leaves the instance usable.
+  EXPECT_TRUE(writer->Decrypt(encrypted.bytes).ok);
+}
+
+}  // namespace
