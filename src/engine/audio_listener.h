@@ -1,0 +1,4 @@
+#pragma once
+
+// AudioListener and AudioMixer live with the audio device.
+#include "engine/audio_device.h"

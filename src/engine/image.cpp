@@ -1,0 +1,32 @@
+#include "engine/image.h"
+
+#include <algorithm>
+
+#include "engine/canvas_group.h"
+#include "engine/scene_object.h"
+
+namespace engine {
+
+float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::AlphaOf(Object()); }
+
+const std::string& Image::SpriteName() const {
+  static const std::string empty;
+  return sprite ? sprite->name : empty;
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+  if (!sprite) return;
+  if (auto* rect = Object().Rect()) {
+    rect->SetSizeWithCurrentAnchors(Axis::Horizontal, sprite->size.x);
+    rect->SetSizeWithCurrentAnchors(Axis::Vertical, sprite->size.y);
+  }
+}
+
+float Image::PreferredSize(Axis axis) const {
+  if (!sprite) return 0.0f;
+  return axis == Axis::Horizontal ? sprite->size.x : sprite->size.y;
+}
+
+}  // namespace engine

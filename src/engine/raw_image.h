@@ -1,0 +1,4 @@
+#pragma once
+
+// RawImage lives with Image.
+#include "engine/image.h"

@@ -1,0 +1,333 @@
+#include "engine/script_runner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/engine.h"
+#include "engine/event_system.h"
+#include "engine/graphic.h"
+#include "engine/image.h"
+#include "engine/layout_pass.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/selectable.h"
+#include "engine/text.h"
+
+namespace engine {
+namespace {
+
+// Splits on spaces; a double-quoted word may hold spaces and \" or \\ escapes.
+bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size()) break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) {
+          const char next = line[i++];
+          word.push_back(next == 'n' ? '\n' : next);
+        } else if (c == '"') {
+          closed = true;
+          break;
+        } else {
+          word.push_back(c);
+        }
+      }
+      if (!closed) {
+        error = "unterminated quoted text";
+        return false;
+      }
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word.push_back(line[i++]);
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
+}
+
+template <typename T>
+bool Number(const std::string& text, T& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::map<std::string, ScriptRunner::Command>& Commands() {
+  static std::map<std::string, ScriptRunner::Command> commands;
+  return commands;
+}
+
+std::vector<Scene*> LoadedScenes() {
+  SceneManager& manager = Engine::Instance().Scenes();
+  std::vector<Scene*> scenes{&manager.ActiveScene()};
+  if (&manager.PersistentScene() != scenes.front()) scenes.push_back(&manager.PersistentScene());
+  return scenes;
+}
+
+void CollectNamed(SceneObject& object, const std::string& name, std::vector<SceneObject*>& found) {
+  if (object.IsDestroyed()) return;
+  if (object.Name() == name) found.push_back(&object);
+  for (const auto& child : object.Children()) CollectNamed(*child, name, found);
+}
+
+std::vector<SceneObject*> AllNamed(const std::string& name) {
+  std::vector<SceneObject*> found;
+  for (Scene* scene : LoadedScenes())
+    for (SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, name, found);
+  return found;
+}
+
+std::string ColorText(const Color& c) {
+  auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char buffer[10];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  return buffer;
+}
+
+nlohmann::ordered_json DumpJson(const SceneObject& object) {
+  nlohmann::ordered_json j;
+  j["name"] = object.Name();
+  j["active"] = object.ActiveInHierarchy();
+  if (const RectTransform* rect = object.Rect()) {
+    const Rectangle r = rect->WorldRect();
+    j["rect"] = {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+  }
+  if (const auto* text = object.GetComponent<Text>()) j["text"] = text->text;
+  if (const auto* image = object.GetComponent<Image>()) j["sprite"] = image->SpriteName();
+  if (const auto* graphic = object.GetComponent<Graphic>()) j["color"] = ColorText(graphic->color);
+  if (const auto* selectable = object.GetComponent<Selectable>()) j["interactable"] = selectable->IsInteractable();
+  if (object.ChildCount() > 0) {
+    j["children"] = nlohmann::ordered_json::array();
+    for (const auto& child : object.Children()) j["children"].push_back(DumpJson(*child));
+  }
+  return j;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& notes) : out_(out), notes_(notes) {}
+
+void ScriptRunner::Step(int frames) {
+  for (int i = 0; i < frames; ++i) Engine::Instance().Step(kStepSeconds);
+}
+
+SceneObject* ScriptRunner::Resolve(const std::string& path, std::string& error) {
+  if (path.empty()) {
+    error = "empty path";
+    return nullptr;
+  }
+  const size_t slash = path.find('/');
+  if (slash != std::string::npos) {
+    const std::string first = path.substr(0, slash), rest = path.substr(slash + 1);
+    for (Scene* scene : LoadedScenes())
+      for (SceneObject* root : scene->GetRootObjects())
+        if (root->Name() == first && !root->IsDestroyed())
+          if (SceneObject* found = rest.empty() ? root : root->FindChild(rest)) return found;
+    // The first name may also be unique anywhere below the roots.
+    const auto starts = AllNamed(first);
+    if (starts.size() == 1)
+      if (SceneObject* found = rest.empty() ? starts.front() : starts.front()->FindChild(rest)) return found;
+    error = "no object at path '" + path + "'";
+    return nullptr;
+  }
+  const auto found = AllNamed(path);
+  if (found.size() == 1) return found.front();
+  error = found.empty() ? "no object named '" + path + "'"
+                        : "the name '" + path + "' is not unique (" + std::to_string(found.size()) + " objects)";
+  return nullptr;
+}
+
+std::string ScriptRunner::Dump(const SceneObject& object) { return DumpJson(object).dump(); }
+
+bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::string>& args, std::string& error) {
+  const size_t wanted = command == "drag" ? 4 : 2;
+  if (args.size() != wanted) {
+    error = command + (command == "drag" ? " wants PATH DX DY" : " wants PATH");
+    return false;
+  }
+  SceneObject* object = Resolve(args[1], error);
+  if (!object) return false;
+  const RectTransform* rect = object->Rect();
+  if (!rect) {
+    error = "'" + args[1] + "' is not a UI object";
+    return false;
+  }
+  LayoutPass::Run();
+  const Vector2 centre = rect->WorldMatrix().Apply(rect->Rect().Center());
+  EventSystem& events = EventSystem::Current();
+  if (command != "release") {
+    SceneObject* hit = events.Raycast(centre);
+    bool reaches = false;
+    for (SceneObject* o = hit; o; o = o->Parent()) reaches = reaches || o == object;
+    if (!reaches)
+      notes_ << command << " " << args[1] << ": the pointer hit " << (hit ? "'" + hit->Path() + "'" : "nothing")
+             << "\n";
+  }
+  if (command == "click") {
+    events.PointerDown(centre);
+    events.PointerUp(centre);
+    Step(1);
+  } else if (command == "press") {
+    events.PointerDown(centre);
+    Step(1);
+  } else if (command == "release") {
+    events.PointerUp(events.IsPointerHeld() ? events.PointerPosition() : centre);
+    Step(1);
+  } else {
+    float dx = 0, dy = 0;
+    if (!Number(args[2], dx) || !Number(args[3], dy)) {
+      error = "drag wants numbers for DX and DY";
+      return false;
+    }
+    constexpr int kMoves = 5;
+    events.PointerDown(centre);
+    Step(1);
+    for (int i = 1; i <= kMoves; ++i) {
+      const float t = static_cast<float>(i) / kMoves;
+      events.PointerMove({centre.x + dx * t, centre.y + dy * t});
+      Step(1);
+    }
+    events.PointerUp({centre.x + dx, centre.y + dy});
+    Step(1);
+  }
+  return true;
+}
+
+bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& error) {
+  if (args.size() != 4) {
+    error = "expect wants PATH text \"...\", PATH active true|false or PATH interactable true|false";
+    return false;
+  }
+  SceneObject* object = Resolve(args[1], error);
+  if (!object) return false;
+  const std::string& what = args[2];
+  const std::string& wanted = args[3];
+  if (what == "text") {
+    const Text* text = object->GetComponent<Text>();
+    if (!text) text = object->GetComponentInChildren<Text>(true);
+    if (!text) {
+      error = "'" + args[1] + "' has no text";
+      return false;
+    }
+    if (text->text != wanted && text->PlainText() != wanted) {
+      error = "expected text \"" + wanted + "\" at '" + args[1] + "', found \"" + text->text + "\"";
+      return false;
+    }
+    return true;
+  }
+  if (wanted != "true" && wanted != "false") {
+    error = what + " wants true or false, not '" + wanted + "'";
+    return false;
+  }
+  const bool expected = wanted == "true";
+  bool actual = false;
+  if (what == "active") {
+    actual = object->ActiveInHierarchy();
+  } else if (what == "interactable") {
+    const Selectable* selectable = object->GetComponent<Selectable>();
+    if (!selectable) {
+      error = "'" + args[1] + "' has no selectable control";
+      return false;
+    }
+    actual = selectable->IsInteractable();
+  } else {
+    error = "expect cannot check '" + what + "'";
+    return false;
+  }
+  if (actual != expected) {
+    error = "expected '" + args[1] + "' " + what + " " + wanted + ", found " + (actual ? "true" : "false");
+    return false;
+  }
+  return true;
+}
+
+ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
+  std::string line = raw;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos || line[first] == '#') return {};
+  std::vector<std::string> args;
+  std::string error;
+  auto fail = [&](std::string message) { return Result{false, number, "line " + std::to_string(number) + ": " + message}; };
+  if (!Tokenize(line, args, error)) return fail(error);
+  const std::string& command = args.front();
+
+  if (command == "load") {
+    if (args.size() != 2) return fail("load wants SCENE");
+    SceneManager& scenes = Engine::Instance().Scenes();
+    if (!scenes.HasBuilder(args[1])) return fail("unknown scene '" + args[1] + "'");
+    auto operation = scenes.Load(args[1]);
+    for (int i = 0; i < 600 && !operation->isDone; ++i) Step(1);
+    if (!operation->succeeded) return fail("scene '" + args[1] + "' did not load");
+    Step(1);  // Start runs in the frame after the load
+    return {};
+  }
+  if (command == "frames" || command == "seconds") {
+    if (args.size() != 2) return fail(command + " wants a number");
+    if (command == "frames") {
+      int frames = 0;
+      if (!Number(args[1], frames) || frames < 0) return fail("frames wants a whole number of 0 or more");
+      Step(frames);
+    } else {
+      double seconds = 0;
+      if (!Number(args[1], seconds) || seconds < 0) return fail("seconds wants a number of 0 or more");
+      Step(static_cast<int>(std::ceil(seconds / kStepSeconds - 1e-6)));
+    }
+    return {};
+  }
+  if (command == "click" || command == "press" || command == "release" || command == "drag") {
+    if (!Pointer(command, args, error)) return fail(error);
+    return {};
+  }
+  if (command == "dump") {
+    if (args.size() > 2) return fail("dump wants at most a PATH");
+    if (args.size() == 2) {
+      SceneObject* object = Resolve(args[1], error);
+      if (!object) return fail(error);
+      out_ << Dump(*object) << "\n";
+    } else {
+      for (Scene* scene : LoadedScenes())
+        for (SceneObject* root : scene->GetRootObjects()) out_ << Dump(*root) << "\n";
+    }
+    return {};
+  }
+  if (command == "expect") {
+    if (!Expect(args, error)) return fail(error);
+    return {};
+  }
+  if (const auto it = Commands().find(command); it != Commands().end()) {
+    if (!it->second(args, error)) return fail(error);
+    return {};
+  }
+  if (command == "screenshot") return fail("screenshot needs the desktop window; this run is headless");
+  return fail("unknown command '" + command + "'");
+}
+
+void ScriptRunner::RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+void ScriptRunner::ClearCommands() { Commands().clear(); }
+
+ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    Result result = RunLine(line, number);
+    if (!result.ok) return result;
+  }
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// Drives the engine from a text script, one command a line, at a fixed step of 1/60 s:
+//   load SCENE | frames N | seconds S
+//   click PATH | press PATH | release PATH | drag PATH DX DY      (DX, DY in screen pixels)
+//   dump [PATH]
+//   expect PATH text "..." | expect PATH active true|false | expect PATH interactable true|false
+// PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
+// Pointer commands go through the event system at the object's centre, so a covered object does
+// not get them. Blank lines and lines starting with # are skipped. The first failing line stops
+// the run. Main thread only.
+class ScriptRunner {
+public:
+  struct Result {
+    bool ok = true;
+    int line = 0;  // the failing line
+    std::string message;
+  };
+
+  // dump writes JSON lines to out; notes (a pointer that hit another object) go to notes.
+  ScriptRunner(std::ostream& out, std::ostream& notes);
+
+  Result Run(std::istream& script);
+  // One line; number is used in messages.
+  Result RunLine(const std::string& line, int number);
+
+  // The object at a path, or nullptr with why in error.
+  static SceneObject* Resolve(const std::string& path, std::string& error);
+  // The subtree as JSON text (one line).
+  static std::string Dump(const SceneObject& object);
+
+  static constexpr float kStepSeconds = 1.0f / 60.0f;
+
+  // A command a backend adds (the window's "screenshot"): args[0] is the command's name; false
+  // with error set fails the line. Without the window, "screenshot" fails saying so.
+  using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+  static void RegisterCommand(const std::string& name, Command command);
+  static void ClearCommands();
+
+private:
+  void Step(int frames);
+  bool Pointer(const std::string& command, const std::vector<std::string>& args, std::string& error);
+  bool Expect(const std::vector<std::string>& args, std::string& error);
+  std::ostream& out_;
+  std::ostream& notes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/button.h"
+#include "engine/canvas_group.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/text.h"
+#include "engine/tweens.h"
+#include "engine/ui_test_fixture.h"
+
+namespace engine {
+namespace {
+
+// Counts up by 100 over half a second each time its button is clicked.
+class TweenedCounter : public Component {
+public:
+  int value = 0;
+  std::unique_ptr<Component> Clone() const override { return nullptr; }
+  void Start() override {
+    auto* button = Object().Parent()->FindChild("AddButton")->GetComponent<Button>();
+    click_ = button->onClick.Subscribe([this] {
+      Tweens::To([this] { return value; }, [this](int v) { Show(v); }, value + 100, 0.5f);
+    });
+    Show(value);
+  }
+
+private:
+  void Show(int v) {
+    value = v;
+    GetComponent<Text>()->text = std::to_string(v);
+  }
+  Subscription click_;
+};
+
+void BuildCounterScene(Scene& scene) {
+  SceneObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  SceneObject& column = AddUiChild(canvas, "Column");
+  Stretch(*column.Rect());
+  auto& group = column.AddComponent<VerticalLayoutGroup>();
+  group.padding = {20, 20, 20, 20};
+  group.spacing = 10;
+  group.childForceExpandHeight = false;
+
+  SceneObject& counter = AddUiChild(column, "Counter");
+  counter.AddComponent<Text>().fontSize = 30;
+  counter.AddComponent<TweenedCounter>();
+  SceneObject& button = AddUiChild(column, "AddButton");
+  button.AddComponent<Image>();
+  button.AddComponent<Button>();
+  button.AddComponent<LayoutElement>().preferredHeight = 80;
+  AddUiChild(button, "Label").AddComponent<Text>().text = "<b>Add</b>";
+
+  // A second button under a blocking panel of the same place and size.
+  SceneObject& hidden = AddUiChild(canvas, "HiddenButton");
+  hidden.AddComponent<Image>();
+  hidden.AddComponent<Button>();
+  SceneObject& cover = AddUiChild(canvas, "Cover");
+  cover.AddComponent<Image>().color = Color::Clear();
+  cover.AddComponent<CanvasGroup>().interactable = false;
+}
+
+class ScriptRunnerTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Engine::Instance().Scenes().RegisterBuilder("CounterTest", BuildCounterScene);
+  }
+  ScriptRunner::Result Run(const std::string& script) {
+    std::istringstream in(script);
+    return runner_.Run(in);
+  }
+  std::ostringstream out_, notes_;
+  ScriptRunner runner_{out_, notes_};
+};
+
+TEST_F(ScriptRunnerTest, ClickingTheButtonCountsUpThroughTheTween) {
+  const auto result = Run(R"(# counter scene
+load CounterTest
+expect Canvas/Column/Counter text "0"
+expect AddButton text "Add"
+click Canvas/Column/AddButton
+
+seconds 0.6
+expect Counter text "100"
+click AddButton
+frames 6
+)");
+  ASSERT_TRUE(result.ok) << result.message;
+  // Mid-tween the counter is on its way, not at its end.
+  const int midway = Engine::Instance().Scenes().ActiveScene().Find("Counter")->GetComponent<TweenedCounter>()->value;
+  EXPECT_GT(midway, 100);
+  EXPECT_LT(midway, 200);
+  ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n").ok);
+
+  ASSERT_TRUE(Run("dump Counter\n").ok);
+  EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
+  EXPECT_NE(out_.str().find(R"("text":"200")"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, ACoveredButtonDoesNotGetTheClick) {
+  ASSERT_TRUE(Run("load CounterTest\n").ok);
+  int clicks = 0;
+  auto* hidden = Engine::Instance().Scenes().ActiveScene().Find("HiddenButton")->GetComponent<Button>();
+  auto sub = hidden->onClick.Subscribe([&] { ++clicks; });
+  const auto result = Run("click HiddenButton\nexpect Cover active true\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NE(notes_.str().find("Canvas/Cover"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"load CounterTest\n\nexpect Counter text \"5\"\nframes 1\n", 3, "expected text \"5\""},
+      {"load CounterTest\njump 3\n", 2, "unknown command 'jump'"},
+      {"load CounterTest\nclick Nowhere\n", 2, "no object named 'Nowhere'"},
+      {"load CounterTest\nexpect Canvas/Nope active true\n", 2, "no object at path"},
+      {"load CounterTest\nexpect Label interactable true\n", 2, "no selectable"},
+      {"load NoScene\n", 1, "unknown scene"},
+      {"frames many\n", 1, "whole number"},
+      {"expect Counter text \"open\n", 1, "unterminated"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const auto result = Run(c.script);
+    EXPECT_FALSE(result.ok) << c.script;
+    EXPECT_EQ(result.line, c.line) << c.script;
+    EXPECT_NE(result.message.find("line " + std::to_string(c.line) + ":"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/tween.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/canvas_group.h"
+#include "engine/time.h"
+#include "engine/tweens.h"
+#include "engine/ui_test_fixture.h"
+
+namespace engine {
+namespace {
+
+class TweenTest : public UiTest {
+protected:
+  // Steps of 0.1 s keep the arithmetic readable.
+  static void Run(float seconds) { Frames(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
+};
+
+TEST_F(TweenTest, ValueTweensReachTheirEndOnGameTime) {
+  std::int64_t coins = 100;
+  int completions = 0;
+  Tweens::To([&] { return coins; }, [&](std::int64_t v) { coins = v; }, std::int64_t{5'000'000'000}, 1.0f)
+      .SetEase(Ease::Linear)
+      .OnComplete([&] { ++completions; });
+  Run(0.5f);
+  EXPECT_EQ(coins, 100 + (5'000'000'000 - 100) / 2);
+  Run(0.6f);
+  EXPECT_EQ(coins, 5'000'000'000);
+  EXPECT_EQ(completions, 1);
+
+  // Time scale 0 freezes a scaled tween; an unscaled one goes on.
+  float scaled = 0, unscaled = 0;
+  Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f);
+  Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f).SetUpdate(true);
+  Time::SetTimeScale(0);
+  Run(2);
+  EXPECT_EQ(scaled, 0);
+  EXPECT_EQ(unscaled, 1);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(TweenTest, EasesMatchTheirCurves) {
+  struct Case {
+    Ease ease;
+    float t, expected;
+  };
+  const Case cases[] = {
+      {Ease::Linear, 0.25f, 0.25f},   {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::OutSine, 1.0f / 3, 0.5f}, {Ease::InCirc, 0.6f, 0.2f},       {Ease::OutBack, 1, 1},
+      {Ease::OutElastic, 0, 0},        {Ease::OutElastic, 1, 1},         {Ease::InOutQuad, 0.25f, 0.125f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease);
+  // Back overshoots past the end before settling.
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);
+}
+
+TEST_F(TweenTest, KillWithCompletionLandsOnTheEndValueOnce) {
+  int value = 0, completions = 0;
+  Tween tween = Tweens::To([&] { return value; }, [&](int v) { value = v; }, 500, 2.0f).OnComplete([&] {
+    ++completions;
+  });
+  Run(0.5f);
+  ASSERT_GT(value, 0);
+  ASSERT_LT(value, 500);
+  tween.Kill(true);
+  EXPECT_EQ(value, 500);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tween.IsActive());
+  tween.Kill(true);
+  Run(3);
+  EXPECT_EQ(completions, 1);
+
+  // Without completion the value stays where it was and no callback runs.
+  value = 0;
+  Tween other = Tweens::To([&] { return value; }, [&](int v) { value = v; }, 500, 2.0f).OnComplete([&] {
+    ++completions;
+  });
+  Run(0.5f);
+  const int reached = value;
+  other.Kill();
+  Run(3);
+  EXPECT_EQ(value, reached);
+  EXPECT_EQ(completions, 1);
+
+  // Completing a tween that has not started yet still lands on the end.
+  value = 7;
+  Tweens::To([&] { return value; }, [&](int v) { value = v; }, 42, 1.0f).SetDelay(5).Kill(true);
+  EXPECT_EQ(value, 42);
+}
+
+TEST_F(TweenTest, SequencePlacesAppendedJoinedAndInsertedTweensOnItsTimeline) {
+  std::vector<std::string> log;
+  float a = 0, b = 0, c = 0, d = 0;
+  auto tween = [&](float& target, const char* name) {
+    return Tweens::To([&target] { return target; }, [&target](float v) { target = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnStart([&log, name] { log.push_back(std::string("start ") + name); });
+  };
+  Sequence sequence;
+  sequence.Append(tween(a, "a"))            // 0..1
+      .AppendInterval(0.5f)                 // 1..1.5
+      .Append(tween(b, "b"))                // 1.5..2.5
+      .Join(tween(c, "c"))                  // 1.5..2.5
+      .Insert(0.3f, tween(d, "d"))          // 0.3..1.3
+      .InsertCallback(2.0f, [&] { log.push_back("callback"); });
+  EXPECT_FLOAT_EQ(sequence.Duration(), 2.5f);
+
+  Run(0.2f);
+  EXPECT_EQ(d, 0);  // inserted at 0.3: not yet
+  Run(0.3f);
+  EXPECT_NEAR(d, 0.2f, 1e-4);
+  EXPECT_NEAR(a, 0.5f, 1e-4);
+  Run(1.1f);  // t = 1.6
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(d, 1);
+  EXPECT_NEAR(b, 0.1f, 1e-4);
+  EXPECT_NEAR(c, 0.1f, 1e-4);
+  Run(1.0f);
+  EXPECT_EQ(b, 1);
+  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_EQ(log, (std::vector<std::string>{"start a", "start d", "start b", "start c", "callback"}));
+}
+
+TEST_F(TweenTest, YoyoLoopsGoBackAndForth) {
+  float y = 0;
+  int completions = 0;
+  Tweens::To([&] { return y; }, [&](float v) { y = v; }, 10.0f, 1.0f)
+      .SetEase(Ease::Linear)
+      .SetLoops(3, LoopType::Yoyo)
+      .OnComplete([&] { ++completions; });
+  Run(1.5f);
+  EXPECT_NEAR(y, 5, 1e-3);  // on the way back
+  Run(1.0f);
+  EXPECT_NEAR(y, 5, 1e-3);  // on the way out again
+  Run(1.0f);
+  EXPECT_EQ(y, 10);
+  EXPECT_EQ(completions, 1);
+
+  // A looping sequence restarts its tweens from their start values.
+  float x = 0;
+  Sequence pulse;
+  pulse.AppendInterval(1).Append(Tweens::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f)).SetLoops(-1);
+  Run(2.5f);
+  EXPECT_EQ(x, 0);
+  Run(1.0f);
+  EXPECT_GT(x, 0);
+  pulse.Kill();
+}
+
+TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
+  SceneObject& canvas = MakeCanvas();
+  SceneObject& panel = AddUiChild(canvas, "Panel");
+  auto& group = panel.AddComponent<CanvasGroup>();
+  int completions = 0;
+  Tween fade = Tweens::Fade(group, 0, 1).OnComplete([&] { ++completions; });
+  EXPECT_TRUE(TweenManager::IsTweening(&group));
+  Run(0.5f);
+  panel.Destroy();
+  Run(1);
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(TweenManager::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, AnEngineResetDropsTheTweensOfTheOldWorld) {
+  int stale = 0, fresh = 0;
+  Tweens::To([&] { return stale; }, [&](int v) { stale = v; }, 10, 1.0f);
+  Run(0.5f);
+  const int before = stale;
+  Engine::Reset();  // without the UI reset, as other tests do
+  Tweens::To([&] { return fresh; }, [&](int v) { fresh = v; }, 10, 1.0f);
+  Run(2);
+  EXPECT_EQ(stale, before);
+  EXPECT_EQ(fresh, 10);
+}
+
+TEST_F(TweenTest, RotationGoesTheShortWayUnlessAskedForTheLongWay) {
+  SceneObject& canvas = MakeCanvas();
+  RectTransform& rect = *AddUiChild(canvas, "Wheel").Rect();
+  rect.SetLocalEulerAngles({0, 0, 350});
+  Tweens::Rotate(rect, {0, 0, 10}, 1).Kill(true);
+  EXPECT_FLOAT_EQ(rect.LocalEulerAngles().z, 370);
+  rect.SetLocalEulerAngles({0, 0, 0});
+  Tweens::Rotate(rect, {0, 0, 720}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+  Run(0.5f);
+  EXPECT_NEAR(rect.LocalEulerAngles().z, 360, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
