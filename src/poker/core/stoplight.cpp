@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "poker/core/hold_value_stoplight.h"
+
 namespace poker {
 
 namespace {
@@ -61,6 +63,19 @@ void Stoplight::RemoveDealtCards() {
 }
 
 void Stoplight::cell32() {
+  if (!enumerateOnly_ && FillCellsFromTables(Evaluator(), hand, deck(), cell)) return;
+  EnumerateCells();
+}
+
+const std::array<int, kHoldPatterns>& Stoplight::holdArrayByEnumeration(int a, int b, int c, int d,
+                                                                      int e) {
+  enumerateOnly_ = true;
+  holdArray(a, b, c, d, e);
+  enumerateOnly_ = false;
+  return cellHold;
+}
+
+void Stoplight::EnumerateCells() {
   cell[31][HandVal(hand[0], hand[1], hand[2], hand[3], hand[4])] = 1;
   draw1();
   draw2();

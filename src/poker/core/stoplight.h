@@ -48,7 +48,10 @@ public:
 
   // Verdict per pattern (1 best, 2 second, 3 other); the returned array is refilled by the next
   // call. Needs a fresh or reset object, since the deal removes the five cards from the deck.
+  // Counts come from the evaluator's shared hold-value tables where they describe the draws.
   const std::array<int, kHoldPatterns>& holdArray(int a, int b, int c, int d, int e);
+  // The same verdicts by enumerating every draw; the reference the tables are checked against.
+  const std::array<int, kHoldPatterns>& holdArrayByEnumeration(int a, int b, int c, int d, int e);
   virtual void ResetValues();
 
   virtual const std::vector<int>& deck() const { return _deck; }
@@ -63,6 +66,7 @@ public:
 
   // The steps of holdArray, callable one by one.
   void cell32();
+  void EnumerateCells();
   void draw1();
   void draw2();
   void draw3();
@@ -85,6 +89,7 @@ private:
   void DerivePatternZero();
 
   std::vector<int> _deck;
+  bool enumerateOnly_ = false;
 };
 
 // Base of the strategy classes: binds an evaluator (and its shared count tables) to Base.

@@ -1,5 +1,7 @@
 #include "poker/core/stoplight_binding.h"
 
+#include <string>
+
 #include "engine/log.h"
 #include "poker/core/stoplight_strategies.h"
 
@@ -8,6 +10,24 @@ namespace poker {
 std::unique_ptr<ActiveStoplightGame> StoplightBinding::activeStoplight;
 
 namespace {
+
+// Five distinct codes of the strategy's deck; anything else would read outside its count tables.
+bool IsDealableHand(const Stoplight& strategy, const std::array<int, 5>& cards) {
+  const int deckSize = strategy.Evaluator().deckSize;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i] < 0 || cards[i] >= deckSize) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (cards[i] == cards[j]) return false;
+  }
+  return true;
+}
+
+void LogImpossibleHand(Paytable::Family family, const std::array<int, 5>& cards) {
+  engine::Log::Error("Hold advice asked for an impossible hand of " +
+                     Paytable::GetFamilyName(family) + ": " + std::to_string(cards[0]) + " " +
+                     std::to_string(cards[1]) + " " + std::to_string(cards[2]) + " " +
+                     std::to_string(cards[3]) + " " + std::to_string(cards[4]));
+}
 
 std::unique_ptr<Stoplight> NewStrategy(Paytable::Family family) {
   switch (family) {
@@ -101,6 +121,11 @@ std::array<int, kHoldPatterns> StoplightBinding::CheckHand(Paytable::Family fami
     strategy = GetGame(family);
   }
   if (!strategy) return {};
+  const std::array<int, 5> cards{cardA, cardB, cardC, cardD, cardE};
+  if (!IsDealableHand(*strategy, cards)) {
+    LogImpossibleHand(family, cards);
+    return {};
+  }
   return strategy->holdArray(cardA, cardB, cardC, cardD, cardE);
 }
 
@@ -108,6 +133,11 @@ double StoplightBinding::GetEV(Paytable::Family family, int cardA, int cardB, in
                                int cardD, int cardE) {
   Stoplight* strategy = GetGame(family);
   if (!strategy) return -1;
+  const std::array<int, 5> cards{cardA, cardB, cardC, cardD, cardE};
+  if (!IsDealableHand(*strategy, cards)) {
+    LogImpossibleHand(family, cards);
+    return -1;
+  }
   strategy->holdArray(cardA, cardB, cardC, cardD, cardE);
   return strategy->lastEV;
 }

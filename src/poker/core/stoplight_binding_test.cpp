@@ -66,6 +66,27 @@ TEST_F(StoplightBindingTest, AFamilyWithoutAStrategyMarksNothing) {
   EXPECT_TRUE(yellow.empty());
 }
 
+TEST_F(StoplightBindingTest, AnImpossibleHandIsRefusedWithoutReadingPastTheDeck) {
+  struct Case {
+    Paytable::Family family;
+    std::array<int, 5> hand;
+  };
+  const Case cases[] = {
+      {Paytable::F0SF0, {52, 0, 14, 28, 42}},  // the joker in a 52-card game
+      {Paytable::F8SF0, {53, 0, 14, 28, 42}},
+      {Paytable::F0SF0, {-1, 0, 14, 28, 42}},
+      {Paytable::F0SF0, {7, 7, 14, 28, 42}},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    const auto& h = c.hand;
+    EXPECT_EQ(StoplightBinding::CheckHand(c.family, h[0], h[1], h[2], h[3], h[4]),
+              (std::array<int, kHoldPatterns>{}));
+    EXPECT_EQ(StoplightBinding::GetEV(c.family, h[0], h[1], h[2], h[3], h[4]), -1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "impossible hand"));
+  }
+}
+
 TEST_F(StoplightBindingTest, TheJokerStrategyDrawsFromFortyEightCardsFromItsFirstHand) {
   Stoplight* strategy = StoplightBinding::GetGame(Paytable::F8SF0);
   ASSERT_NE(strategy, nullptr);

@@ -1,0 +1,219 @@
+// vp_return FAMILY [--threads N]
+// The exact return of a strategy's pay scale under optimal play: every deal of the full deck is
+// rated by the hold-value tables and its best hold's expected value is averaged over all deals.
+// Deals that differ only by a permutation of interchangeable suits are rated once, with weights.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "poker/core/hold_value_tables.h"
+#include "poker/core/stoplight_binding.h"
+
+namespace {
+
+using poker::HoldValueTables;
+
+constexpr int kMaxDeck = 53;
+
+struct Deal {
+  std::array<int, 5> cards;
+  int weight;
+};
+
+struct Totals {
+  long double weightedEV = 0;
+  long double weight = 0;
+  std::array<long double, HoldValueTables::kMaxCats> categories{};
+};
+
+std::uint32_t Choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  std::uint64_t r = 1;
+  for (int i = 1; i <= k; ++i) r = r * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+  return static_cast<std::uint32_t>(r);
+}
+
+// Category of every hand, indexed by the colex rank of its sorted codes.
+std::vector<std::uint8_t> AllCategories(HoldValueTables::HandValFn handVal, int deckSize) {
+  std::vector<std::uint8_t> categories(Choose(deckSize, 5));
+  std::size_t rank = 0;
+  for (int e = 4; e < deckSize; ++e)
+    for (int d = 3; d < e; ++d)
+      for (int c = 2; c < d; ++c)
+        for (int b = 1; b < c; ++b)
+          for (int a = 0; a < b; ++a) categories[rank++] = static_cast<std::uint8_t>(handVal(a, b, c, d, e));
+  return categories;
+}
+
+// Whether swapping suits s and t leaves every hand's category unchanged.
+bool SuitsInterchangeable(const std::vector<std::uint8_t>& categories, int deckSize, int s, int t) {
+  std::uint32_t binomial[kMaxDeck + 1][6];
+  for (int n = 0; n <= kMaxDeck; ++n)
+    for (int k = 0; k < 6; ++k) binomial[n][k] = Choose(n, k);
+  auto swapped = [s, t](int code) {
+    if (code >= 52) return code;
+    const int suit = code / 13;
+    return suit == s ? code + 13 * (t - s) : suit == t ? code + 13 * (s - t) : code;
+  };
+  std::size_t rank = 0;
+  for (int e = 4; e < deckSize; ++e)
+    for (int d = 3; d < e; ++d)
+      for (int c = 2; c < d; ++c)
+        for (int b = 1; b < c; ++b)
+          for (int a = 0; a < b; ++a) {
+            int m[5] = {swapped(a), swapped(b), swapped(c), swapped(d), swapped(e)};
+            std::sort(m, m + 5);
+            const std::size_t other = binomial[m[0]][1] + binomial[m[1]][2] + binomial[m[2]][3] +
+                                      binomial[m[3]][4] + binomial[m[4]][5];
+            if (categories[other] != categories[rank++]) return false;
+          }
+  return true;
+}
+
+int Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
+
+// One deal of each class under permutations within blocks of interchangeable neighbouring
+// suits: the deal whose suit masks do not increase within a block, weighted by its class size.
+std::vector<Deal> DealClasses(int deckSize, const std::array<int, 4>& block) {
+  std::vector<Deal> deals;
+  for (int e = 4; e < deckSize; ++e)
+    for (int d = 3; d < e; ++d)
+      for (int c = 2; c < d; ++c)
+        for (int b = 1; b < c; ++b)
+          for (int a = 0; a < b; ++a) {
+            const int cards[5] = {a, b, c, d, e};
+            std::uint32_t mask[4] = {};
+            for (const int code : cards) {
+              if (code < 52) mask[code / 13] |= 1u << (code % 13);
+            }
+            bool canonical = true;
+            for (int s = 0; s < 3 && canonical; ++s) {
+              canonical = block[s] != block[s + 1] || mask[s] >= mask[s + 1];
+            }
+            if (!canonical) continue;
+            int weight = 1;
+            for (int s = 0; s < 4;) {
+              int end = s;
+              while (end < 4 && block[end] == block[s]) ++end;
+              weight *= Factorial(end - s);
+              for (int i = s; i < end;) {
+                int same = i;
+                while (same < end && mask[same] == mask[i]) ++same;
+                weight /= Factorial(same - i);
+                i = same;
+              }
+              s = end;
+            }
+            deals.push_back({{a, b, c, d, e}, weight});
+          }
+  return deals;
+}
+
+// The best hold is rated as the advisor rates it: pays summed by ascending category, divided by
+// the outcome count; ties go to the lowest pattern.
+void RateDeals(const HoldValueTables& tables, const std::vector<double>& pays, const Deal* begin,
+               const Deal* end, Totals& totals) {
+  const int cats = tables.numCats();
+  HoldValueTables::Counts counts;
+  for (const Deal* deal = begin; deal != end; ++deal) {
+    tables.HoldCounts(deal->cards, counts);
+    double best = 0;
+    int bestPattern = -1;
+    double bestOutcomes = 0;
+    for (int i = 0; i < HoldValueTables::kPatterns; ++i) {
+      double ev = 0;
+      double outcomes = 0;
+      for (int j = 0; j < cats; ++j) {
+        ev = ev + counts[i][j] * pays[j];
+        outcomes = outcomes + counts[i][j];
+      }
+      ev = ev / outcomes;
+      if (bestPattern < 0 || ev > best) {
+        best = ev;
+        bestPattern = i;
+        bestOutcomes = outcomes;
+      }
+    }
+    totals.weightedEV += static_cast<long double>(deal->weight) * best;
+    totals.weight += deal->weight;
+    for (int j = 0; j < cats; ++j) {
+      totals.categories[j] += static_cast<long double>(deal->weight) * counts[bestPattern][j] / bestOutcomes;
+    }
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: vp_return FAMILY [--threads N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string name = argv[1];
+  int threads = 1;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+      threads = std::atoi(argv[++i]);
+    } else {
+      return Usage();
+    }
+  }
+  threads = std::clamp(threads, 1, 256);
+  const std::optional<Paytable::Family> family = Paytable::ParseFamily(name);
+  std::unique_ptr<poker::Stoplight> strategy =
+      family ? poker::StoplightBinding::MakeStrategy(*family) : nullptr;
+  if (!strategy) {
+    std::fprintf(stderr, "vp_return: no strategy for family %s\n", name.c_str());
+    return 1;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const poker::StoplightEvaluator& evaluator = strategy->Evaluator();
+  const std::span<const double> payScale = strategy->payScale();
+  const std::vector<double> pays(payScale.begin(), payScale.end());
+  const HoldValueTables& tables = HoldValueTables::Shared(evaluator.handVal, evaluator.numCats, evaluator.deckSize);
+
+  const std::vector<std::uint8_t> categories = AllCategories(evaluator.handVal, evaluator.deckSize);
+  std::array<int, 4> block = {0, 1, 2, 3};
+  for (int s = 1; s < 4; ++s) {
+    if (SuitsInterchangeable(categories, evaluator.deckSize, s - 1, s)) block[s] = block[s - 1];
+  }
+  const std::vector<Deal> deals = DealClasses(evaluator.deckSize, block);
+
+  std::vector<Totals> parts(static_cast<std::size_t>(threads));
+  std::vector<std::thread> workers;
+  const std::size_t slice = (deals.size() + parts.size() - 1) / parts.size();
+  for (std::size_t t = 0; t < parts.size(); ++t) {
+    const std::size_t from = std::min(deals.size(), t * slice);
+    const std::size_t to = std::min(deals.size(), from + slice);
+    workers.emplace_back([&, from, to, t] { RateDeals(tables, pays, deals.data() + from, deals.data() + to, parts[t]); });
+  }
+  for (std::thread& worker : workers) worker.join();
+  Totals totals;
+  for (const Totals& part : parts) {
+    totals.weightedEV += part.weightedEV;
+    totals.weight += part.weight;
+    for (int j = 0; j < evaluator.numCats; ++j) totals.categories[j] += part.categories[j];
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  // Pays are coins for a five-coin bet; the return is per coin bet.
+  const long double coins = 5;
+  std::printf("%s return %.7Lf\n", name.c_str(), totals.weightedEV / totals.weight / coins);
+  std::printf("deals %.0Lf in %zu classes, %d thread(s), %.3f s\n", totals.weight, deals.size(), threads, seconds);
+  std::printf("category  pay (5 coins)  probability\n");
+  for (int j = 0; j < evaluator.numCats; ++j) {
+    std::printf("%8d  %13.4f  %.10Lf\n", j, pays[static_cast<std::size_t>(j)], totals.categories[j] / totals.weight);
+  }
+  return 0;
+}

@@ -1,0 +1,260 @@
+#include "poker/core/hold_value_tables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace poker {
+
+namespace {
+
+constexpr int kMaxDeck = 53;
+
+struct Binomials {
+  // choose[n][k] for n <= kMaxDeck, k <= 5.
+  std::uint32_t choose[kMaxDeck + 1][6] = {};
+  constexpr Binomials() {
+    for (int n = 0; n <= kMaxDeck; ++n) {
+      choose[n][0] = 1;
+      for (int k = 1; k <= 5; ++k) choose[n][k] = n == 0 ? 0 : choose[n - 1][k - 1] + choose[n - 1][k];
+    }
+  }
+};
+constexpr Binomials kBinomials;
+
+constexpr std::uint32_t Choose(int n, int k) { return kBinomials.choose[n][k]; }
+
+// A row of counts as five four-lane vectors: the compiler's vector extensions keep the 32-row
+// transform in a few hundred vector operations whatever the build's optimisation settings.
+using Lane = std::int32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 5;
+constexpr int kRowWidth = 4 * kLanes;
+static_assert(kRowWidth >= HoldValueTables::kMaxCats);
+using WideRow = Lane[kLanes];
+
+using Chunk8 = std::uint8_t __attribute__((vector_size(4)));
+using Chunk16 = std::uint16_t __attribute__((vector_size(8)));
+using Chunk32 = std::uint32_t __attribute__((vector_size(16)));
+template <class T> struct ChunkOf;
+template <> struct ChunkOf<std::uint8_t> { using type = Chunk8; };
+template <> struct ChunkOf<std::uint16_t> { using type = Chunk16; };
+template <> struct ChunkOf<std::uint32_t> { using type = Chunk32; };
+
+// Widens a row into vector lanes. The SSE2 forms widen in registers: building lanes through
+// narrow stores would stall every later read of the row.
+template <class T>
+void Load(const T* row, WideRow& target) {
+  using Chunk = typename ChunkOf<T>::type;
+  for (int k = 0; k < kLanes; ++k) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (sizeof(T) == 1) {
+      std::int32_t bytes;
+      std::memcpy(&bytes, row + 4 * k, sizeof bytes);
+      const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
+      target[k] = reinterpret_cast<Lane>(_mm_unpacklo_epi16(words, zero));
+      continue;
+    } else if constexpr (sizeof(T) == 2) {
+      const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * k));
+      target[k] = reinterpret_cast<Lane>(_mm_unpacklo_epi16(words, zero));
+      continue;
+    }
+#endif
+    Chunk chunk;
+    std::memcpy(&chunk, row + 4 * k, sizeof chunk);
+    target[k] = __builtin_convertvector(chunk, Lane);
+  }
+}
+
+// Adds each row of the (k+1)-subset table into the rows of its k-subsets, then divides by the
+// number of (k+1)-subsets of a hand that contain a given k-subset (5 - k).
+template <class From, class To>
+void Collapse(const std::vector<From>& from, int k, int deckSize, int cats, std::vector<To>& to) {
+  const std::size_t stride = static_cast<std::size_t>(cats);
+  std::vector<std::uint32_t> acc(static_cast<std::size_t>(Choose(deckSize, k)) * stride, 0);
+  int members[5] = {};
+  // Enumerate the (k+1)-subsets in colex order, so their rank is the loop counter.
+  for (int i = 0; i <= k; ++i) members[i] = i;
+  const std::size_t count = Choose(deckSize, k + 1);  // rows of from, not counting its padding
+  for (std::size_t rank = 0; rank < count; ++rank) {
+    const From* row = &from[rank * stride];
+    for (int drop = 0; drop <= k; ++drop) {
+      std::size_t sub = 0;
+      for (int i = 0, slot = 1; i <= k; ++i) {
+        if (i == drop) continue;
+        sub += Choose(members[i], slot++);
+      }
+      std::uint32_t* target = &acc[sub * stride];
+      for (std::size_t j = 0; j < stride; ++j) target[j] += row[j];
+    }
+    // Next subset in colex order.
+    int i = 0;
+    while (i < k && members[i] + 1 == members[i + 1]) {
+      members[i] = i;
+      ++i;
+    }
+    ++members[i];
+  }
+  const std::uint32_t divisor = static_cast<std::uint32_t>(5 - k);
+  to.assign(acc.size() + kRowWidth, 0);
+  for (std::size_t i = 0; i < acc.size(); ++i) to[i] = static_cast<To>(acc[i] / divisor);
+}
+
+struct SubsetFacts {
+  int size[32] = {};
+  int top[32] = {};  // highest member
+  constexpr SubsetFacts() {
+    for (int m = 1; m < 32; ++m) {
+      for (int i = 0; i < 5; ++i) {
+        if (m & (1 << i)) {
+          ++size[m];
+          top[m] = i;
+        }
+      }
+    }
+  }
+};
+constexpr SubsetFacts kSubsets;
+
+
+}  // namespace
+
+HoldValueTables::HoldValueTables(HandValFn handVal, int numCats, int deckSize)
+    : handVal_(handVal),
+      numCats_(std::clamp(numCats, 1, kMaxCats)),
+      deckSize_(std::clamp(deckSize, 5, kMaxDeck)) {
+  Build();
+}
+
+void HoldValueTables::Build() {
+  const int n = deckSize_;
+  const std::size_t stride = static_cast<std::size_t>(numCats_);
+  t4_.assign(static_cast<std::size_t>(Choose(n, 4)) * stride + kRowWidth, 0);
+  for (int e = 4; e < n; ++e) {
+    const std::uint32_t e4 = Choose(e, 4);
+    for (int d = 3; d < e; ++d) {
+      const std::uint32_t d4 = Choose(d, 4), d3 = Choose(d, 3);
+      for (int c = 2; c < d; ++c) {
+        const std::uint32_t c3 = Choose(c, 3), c2 = Choose(c, 2);
+        for (int b = 1; b < c; ++b) {
+          const std::uint32_t b2 = Choose(b, 2), b1 = b;
+          for (int a = 0; a < b; ++a) {
+            const int cat = handVal_(a, b, c, d, e);
+            if (cat < 0 || cat >= numCats_) continue;
+            const std::uint32_t a1 = a;
+            const std::uint32_t ranks[5] = {
+                a1 + b2 + c3 + d4,  // abcd
+                a1 + b2 + c3 + e4,  // abce
+                a1 + b2 + d3 + e4,  // abde
+                a1 + c2 + d3 + e4,  // acde
+                b1 + c2 + d3 + e4,  // bcde
+            };
+            for (const std::uint32_t rank : ranks) ++t4_[Row(rank) + static_cast<std::size_t>(cat)];
+          }
+        }
+      }
+    }
+  }
+  Collapse(t4_, 3, n, numCats_, t3_);
+  Collapse(t3_, 2, n, numCats_, t2_);
+  Collapse(t2_, 1, n, numCats_, t1_);
+  Collapse(t1_, 0, n, numCats_, t0_);
+}
+
+const HoldValueTables& HoldValueTables::Shared(HandValFn handVal, int numCats, int deckSize) {
+  struct Slot {
+    std::once_flag once;
+    std::unique_ptr<HoldValueTables> tables;
+  };
+  using Key = std::tuple<std::uintptr_t, int, int>;
+  static std::mutex mutex;
+  static std::map<Key, std::unique_ptr<Slot>> slots;
+  Slot* slot = nullptr;
+  {
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<Slot>& entry = slots[Key(reinterpret_cast<std::uintptr_t>(handVal), numCats, deckSize)];
+    if (!entry) entry = std::make_unique<Slot>();
+    slot = entry.get();
+  }
+  // Built outside the lock so that different evaluators build in parallel.
+  std::call_once(slot->once, [&] { slot->tables = std::make_unique<HoldValueTables>(handVal, numCats, deckSize); });
+  return *slot->tables;
+}
+
+bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) const {
+  // Sort the codes, remembering which hold bit each dealt position carries.
+  int codes[5];
+  int bits[5];
+  for (int p = 0; p < 5; ++p) {
+    if (hand[p] < 0 || hand[p] >= deckSize_) return false;
+    codes[p] = hand[p];
+    bits[p] = 1 << (4 - p);
+  }
+  for (int i = 1; i < 5; ++i) {
+    for (int j = i; j > 0 && codes[j - 1] > codes[j]; --j) {
+      std::swap(codes[j - 1], codes[j]);
+      std::swap(bits[j - 1], bits[j]);
+    }
+  }
+  for (int i = 1; i < 5; ++i) {
+    if (codes[i - 1] == codes[i]) return false;
+  }
+
+  // f[m]: counts of the full-deck hands containing the sorted cards named by the bits of m.
+  // Rows are read kRowWidth wide whatever numCats is: the columns past numCats pick up the next
+  // table row (the tables are padded for it), never mix with the real ones, and are cleared last.
+  WideRow f[kPatterns];
+  std::uint32_t rank[kPatterns];
+  rank[0] = 0;
+  for (int m = 1; m < kPatterns; ++m) {
+    const int top = kSubsets.top[m];
+    rank[m] = rank[m & ~(1 << top)] + Choose(codes[top], kSubsets.size[m]);
+  }
+  Load(t0_.data(), f[0]);
+  for (int i = 0; i < 5; ++i) Load(&t1_[Row(static_cast<std::size_t>(codes[i]))], f[1 << i]);
+  for (int m = 3; m < kPatterns - 1; ++m) {
+    const std::size_t at = Row(rank[m]);
+    switch (kSubsets.size[m]) {
+      case 2: Load(&t2_[at], f[m]); break;
+      case 3: Load(&t3_[at], f[m]); break;
+      case 4: Load(&t4_[at], f[m]); break;
+      default: break;
+    }
+  }
+  for (Lane& lane : f[kPatterns - 1]) lane = Lane{};
+  const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
+  if (dealt >= 0 && dealt < numCats_) f[kPatterns - 1][dealt / 4][dealt % 4] = 1;
+
+  // Hands whose dealt cards are exactly m: those containing m, less those containing more.
+  for (int b = 1; b < kPatterns; b <<= 1) {
+    for (int m = 0; m < kPatterns; ++m) {
+      if (m & b) continue;
+      for (int k = 0; k < kLanes; ++k) f[m][k] -= f[m | b][k];
+    }
+  }
+
+  for (int m = 0; m < kPatterns; ++m) {
+    int pattern = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (m & (1 << i)) pattern |= bits[i];
+    }
+    std::array<std::int32_t, kMaxCats>& target = out[static_cast<std::size_t>(pattern)];
+    std::memcpy(target.data(), f[m], sizeof target);
+    std::fill(target.begin() + numCats_, target.end(), 0);
+  }
+  return true;
+}
+
+std::size_t HoldValueTables::MemoryBytes() const {
+  return t4_.size() * sizeof(t4_[0]) + t3_.size() * sizeof(t3_[0]) + t2_.size() * sizeof(t2_[0]) +
+         t1_.size() * sizeof(t1_[0]) + t0_.size() * sizeof(t0_[0]);
+}
+
+}  // namespace poker
