@@ -13,6 +13,12 @@ int AppConstants::StartingBetDenom() { return Current().startingBetDenom; }
 
 int AppConstants::AppStartingCurrency() { return Current().appStartingCurrency; }
 
+bool AppConstants::FeatureEnabled::DoubleUp() { return Current().doubleUpEnabled; }
+
+bool AppConstants::FeatureEnabled::Progressives() { return Current().progressivesEnabled; }
+
+int AppConstants::DefaultGame() { return Current().defaultGame; }
+
 void AppConstants::Configure(const Configuration& configuration) { Current() = configuration; }
 
 void AppConstants::ResetForTests() { Current() = Configuration{}; }

@@ -9,12 +9,23 @@ public:
   struct Configuration {
     int startingBetDenom = 1;
     int appStartingCurrency = 0;
+    bool doubleUpEnabled = true;
+    bool progressivesEnabled = true;
+    int defaultGame = 0;
   };
 
   // Coins per credit for a player who never chose a denomination.
   static int StartingBetDenom();
   // Coins of a new player's guest record.
   static int AppStartingCurrency();
+
+  // The build's feature switches.
+  struct FeatureEnabled {
+    static bool DoubleUp();
+    static bool Progressives();
+  };
+  // The Game value a new player starts in.
+  static int DefaultGame();
 
   static void Configure(const Configuration& configuration);
   static void ResetForTests();

@@ -1,9 +1,9 @@
 #include "services/telemetry/remote_config_manager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
-
-#include "shell/log_manager.h"
 
 namespace {
 
@@ -17,29 +17,83 @@ RemoteState& State() {
   return state;
 }
 
+// The activated text of the key; none before initialisation or without a value.
+const std::string* Value(const std::string& key) {
+  if (!State().initialised) return nullptr;
+  const auto found = State().values.find(key);
+  return found == State().values.end() ? nullptr : &found->second;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 }  // namespace
 
 bool RemoteConfigManager::IsInitialised() { return State().initialised; }
 
 int RemoteConfigManager::GetInt(const std::string& key, std::optional<int> fallback) {
   const int neutral = fallback.value_or(0);
-  if (!IsInitialised()) return neutral;
-  const auto found = State().values.find(key);
-  if (found == State().values.end()) return neutral;
-  const std::string& text = found->second;
+  const std::string* text = Value(key);
+  if (!text) return neutral;
   std::int64_t parsed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (error != std::errc{} || end != text.data() + text.size() || parsed < INT32_MIN ||
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
+  if (error != std::errc{} || end != text->data() + text->size() || parsed < INT32_MIN ||
       parsed > INT32_MAX) {
-    LogManager::LogError("Remote config value of " + key + " is not a 32-bit integer");
+    LogManager::LogError("GetInt format exception. Key: " + key);
     return neutral;
   }
   return static_cast<int>(parsed);
 }
 
+bool RemoteConfigManager::GetBool(const std::string& key, std::optional<bool> fallback) {
+  const bool neutral = fallback.value_or(false);
+  const std::string* text = Value(key);
+  if (!text) return neutral;
+  const std::string lowered = Lower(*text);
+  if (lowered == "true") return true;
+  if (lowered == "false") return false;
+  // The words with white space around them are a format error, which reads as false.
+  const auto first = lowered.find_first_not_of(" \t\r\n");
+  const auto last = lowered.find_last_not_of(" \t\r\n");
+  if (first != std::string::npos) {
+    const std::string trimmed = lowered.substr(first, last - first + 1);
+    if (trimmed == "true" || trimmed == "false") {
+      LogManager::LogError("GetBool format exception. Key: " + key);
+      return false;
+    }
+  }
+  return neutral;
+}
+
+std::string RemoteConfigManager::GetString(const std::string& key, const std::string& fallback) {
+  const std::string* text = Value(key);
+  if (!text || (text->empty() && !fallback.empty())) return fallback;
+  return *text;
+}
+
+std::string RemoteConfigManager::GetJson(const std::string& key, const std::string& fallback) {
+  const std::string* text = Value(key);
+  if (!text || (text->empty() && !fallback.empty())) return fallback;
+  return text->empty() ? "{}" : *text;
+}
+
+bool RemoteConfigManager::HasKey(const std::string& key) { return Value(key) != nullptr; }
+
+engine::Event<>& RemoteConfigManager::OnConfigFetched() {
+  static engine::Event<> event;
+  return event;
+}
+
 void RemoteConfigManager::SetActivatedValues(std::map<std::string, std::string> values) {
   State().values = std::move(values);
   State().initialised = true;
+  OnConfigFetched().Raise();
 }
 
-void RemoteConfigManager::ResetForTests() { State() = RemoteState{}; }
+void RemoteConfigManager::ResetForTests() {
+  State() = RemoteState{};
+  OnConfigFetched().Clear();
+}

@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/event.h"
+#include "shell/log_manager.h"
+
 // Typed reads of remote configuration; every call site names its own fallback.
 // Until fetching exists nothing is ever activated, so every read answers its fallback.
 class RemoteConfigManager {
@@ -11,6 +16,33 @@ public:
   static bool IsInitialised();
   // The remote integer, or the fallback (0 without one) when the key has no usable value.
   static int GetInt(const std::string& key, std::optional<int> fallback = std::nullopt);
+  // "true" or "false" in any letter case; anything else answers the fallback (false without one).
+  static bool GetBool(const std::string& key, std::optional<bool> fallback = std::nullopt);
+  // An empty remote text gives way to a non-empty fallback.
+  static std::string GetString(const std::string& key, const std::string& fallback = {});
+  static std::string GetJson(const std::string& key, const std::string& fallback = {});
+  static bool HasKey(const std::string& key);
+
+  // The key's JSON read into T (through T's from_json); empty JSON or a read error gives the
+  // fallback, and the error is logged.
+  template <typename T>
+  static T TryToGetAndConvertJSON(const std::string& key, T fallback) {
+    if (!IsInitialised()) {
+      LogManager::LogError("Trying to use RC before it is initialised");
+      return fallback;
+    }
+    const std::string text = GetJson(key);
+    if (text.empty() || text == "{}") return fallback;
+    try {
+      return nlohmann::json::parse(text).get<T>();
+    } catch (const nlohmann::json::exception& error) {
+      LogManager::LogError(error.what());
+      return fallback;
+    }
+  }
+
+  // Raised after each successful fetch and activation.
+  static engine::Event<>& OnConfigFetched();
 
   // The values of the last activated fetch, as texts.
   static void SetActivatedValues(std::map<std::string, std::string> values);

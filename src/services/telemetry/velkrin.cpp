@@ -13,6 +13,33 @@ void Velkrin::LogLevelUpPlayer(int newLevel) {
   Events().push_back({"LogLevelUpPlayer", {{"level", std::to_string(newLevel)}}});
 }
 
+void Velkrin::LogGame(const std::string& game, const std::string& family, int numHands,
+                      std::int64_t totalBet, std::int64_t totalWin, int denom, bool contest,
+                      int gameCount, std::int64_t totalCoinsBet, std::int64_t totalCoinsWon) {
+  Events().push_back({"LogGame",
+                      {{"game", game},
+                       {"family", family},
+                       {"hands", std::to_string(numHands)},
+                       {"totalBet", std::to_string(totalBet)},
+                       {"totalWin", std::to_string(totalWin)},
+                       {"denom", std::to_string(denom)},
+                       {"contest", contest ? "True" : "False"},
+                       {"gameCount", std::to_string(gameCount)},
+                       {"totalCoinsBet", std::to_string(totalCoinsBet)},
+                       {"totalCoinsWon", std::to_string(totalCoinsWon)}}});
+}
+
+void Velkrin::LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin) {
+  Events().push_back({"LogDoubleUpGame",
+                      {{"CreditsWon", std::to_string(creditsWon)},
+                       {"RoundsPlayed", std::to_string(roundsPlayed)},
+                       {"FinishingWin", std::to_string(finishingWin)}}});
+}
+
+void Velkrin::LogAchievementComplete(const std::string& achievementName) {
+  Events().push_back({"LogAchievementComplete", {{"achievementName", achievementName}}});
+}
+
 const std::vector<Velkrin::RecordedEvent>& Velkrin::RecordedEvents() { return Events(); }
 
 void Velkrin::ResetForTests() { Events().clear(); }

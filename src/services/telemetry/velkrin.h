@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ public:
   };
 
   static void LogLevelUpPlayer(int newLevel);
+  // One merged batch of poker rounds.
+  static void LogGame(const std::string& game, const std::string& family, int numHands,
+                      std::int64_t totalBet, std::int64_t totalWin, int denom, bool contest,
+                      int gameCount, std::int64_t totalCoinsBet, std::int64_t totalCoinsWon);
+  static void LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin);
+  static void LogAchievementComplete(const std::string& achievementName);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();

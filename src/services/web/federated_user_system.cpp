@@ -9,6 +9,7 @@ namespace {
 struct SignInState {
   bool offline = true;
   std::shared_ptr<UserDetailsUploader> uploader;
+  std::set<FederatedUserSystem::SocialLoginProvider> socialSignIns;
 };
 
 SignInState& State() {
@@ -23,6 +24,17 @@ UserData& FederatedUserSystem::GetUser() { return Persistence::UserDetails(); }
 bool FederatedUserSystem::IsSignedIn() {
   return engine::StoredSettings::HasKey(Persistence::UserStateKey) && GetUser().kwid != 0 &&
          Persistence::IsLoggedIn();
+}
+
+bool FederatedUserSystem::IsSignedInto(SocialLoginProvider provider) {
+  return State().socialSignIns.contains(provider);
+}
+
+void FederatedUserSystem::SetSignedInto(SocialLoginProvider provider, bool signedIn) {
+  if (signedIn)
+    State().socialSignIns.insert(provider);
+  else
+    State().socialSignIns.erase(provider);
 }
 
 bool FederatedUserSystem::IsOffline() { return State().offline; }

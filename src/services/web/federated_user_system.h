@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "services/web/user_data.h"
@@ -11,10 +12,16 @@
 // sign-in flows come with the sign-in work. Main thread only.
 class FederatedUserSystem {
 public:
+  enum class SocialLoginProvider { None = 0, Apple = 1, Google = 2, Facebook = 3 };
+
   // The current record, never missing.
   static UserData& GetUser();
   // A stored record with an account id and a login token.
   static bool IsSignedIn();
+  // No social sign-in service exists yet, so this answers false unless a provider was marked
+  // signed in.
+  static bool IsSignedInto(SocialLoginProvider provider);
+  static void SetSignedInto(SocialLoginProvider provider, bool signedIn);
   // True at start, until a connection test reaches the web service.
   static bool IsOffline();
   static void SetOffline(bool offline);

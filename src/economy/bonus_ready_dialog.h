@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/dialog.h"
+
+// Tells the player a bonus is ready.
+class BonusReadyDialog : public Dialog {};

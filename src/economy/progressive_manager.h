@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+#include "poker/core/eval_type.h"
+
+namespace Hands {
+class Hand;
+}
+
+// The simulated progressive jackpot of the current game and denomination. No game of this
+// catalog has progressives yet, so no pot is active unless one is selected explicitly.
+// Main thread only.
+class ProgressiveManager {
+public:
+  // Remote "progressive_jackpot" (default on) and the player's progressive setting.
+  static bool Enabled();
+  static bool ActivePotExists();
+  // Floored to whole coins; 0 without an active pot.
+  static std::int64_t GetActivePotValue();
+  // Enabled, a pot is active, the bet is the maximum and some hand is the top award.
+  static bool CheckHandsForTopAward(const std::vector<Hands::Hand*>& hands);
+  static EvalType TopAwardEval();
+  // The active pot restarts from a new start value.
+  static void OnJackpotWon();
+  // Only the keno screen has the figures this needs; elsewhere it is empty.
+  static std::string GetJackpotWinFormattedString();
+  static void OnProgressiveEnabledStateChanged(bool enabled);
+
+  // Makes a pot of value coins the active one (none ends it) and announces it.
+  static void SetActivePot(std::optional<double> value);
+
+  static engine::Event<std::int64_t>& onActivePotChanged();
+  static engine::Event<std::int64_t>& onActivePotUpdated();
+  static engine::Event<bool>& onProgressiveEnabledChanged();
+
+  static void ResetForTests();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// The player's on/off choices that game screens consult. Cached choices are read once per run;
+// the setters store at once. Main thread only.
+class AppSettings {
+public:
+  // Off while the feature is off or a contest runs, whatever is stored.
+  static bool DoubleUp();
+  static void SetDoubleUp(bool on);
+  static bool ProgressiveJackpots();
+  static void SetProgressiveJackpots(bool on);
+  static bool GoldTrainer();
+  static void SetGoldTrainer(bool on);
+  static bool GameScreenXpProgressBar();
+  static void SetGameScreenXpProgressBar(bool on);
+
+  // Forgets the cached choices.
+  static void ResetForTests();
+};

@@ -1,0 +1,34 @@
+#include "lobby/bet_denom_select_dialog.h"
+
+#include "economy/credit_manager.h"
+#include "poker/round/app_audio.h"
+#include "poker/round/audio_controller.h"
+#include "shell/dialog_system.h"
+
+void BetDenomSelectDialog::SetBet(std::int32_t denomination) {
+  OnDenomPreChange().Raise(static_cast<std::int32_t>(CreditManager::Denom()));
+  if (denomination > 0) CreditManager::SetDenom(denomination);
+  if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
+  OnDenomChanged().Raise(denomination);
+  Close();
+}
+
+void BetDenomSelectDialog::StorePressed() {
+  Close();
+  DialogSystem::OpenPurchaseDialog("BetDenomSelectDialog");
+}
+
+BetDenomSelectDialog::OnDenomChangedHandler& BetDenomSelectDialog::OnDenomPreChange() {
+  static OnDenomChangedHandler event;
+  return event;
+}
+
+BetDenomSelectDialog::OnDenomChangedHandler& BetDenomSelectDialog::OnDenomChanged() {
+  static OnDenomChangedHandler event;
+  return event;
+}
+
+void BetDenomSelectDialog::ResetForTests() {
+  OnDenomPreChange().Clear();
+  OnDenomChanged().Clear();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/event.h"
+#include "shell/dialog.h"
+
+// The denomination chooser.
+class BetDenomSelectDialog : public Dialog {
+public:
+  using OnDenomChangedHandler = engine::Event<std::int32_t>;
+
+  static constexpr const char* kHeader = "CHOOSE YOUR CREDIT AMOUNT";
+
+  // Announces the old denomination, stores a positive new one, announces it and closes.
+  void SetBet(std::int32_t denomination);
+  // Closes and opens the coin store.
+  void StorePressed();
+
+  // Old denomination.
+  static OnDenomChangedHandler& OnDenomPreChange();
+  // New denomination.
+  static OnDenomChangedHandler& OnDenomChanged();
+  static void ResetForTests();
+};

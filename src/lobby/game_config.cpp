@@ -1,0 +1,7 @@
+#include "lobby/game_config.h"
+
+void GameConfig::OnEnable() { instance_ = this; }
+
+void GameConfig::OnDisable() {
+  if (instance_ == this) instance_ = nullptr;
+}

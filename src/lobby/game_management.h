@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lobby/game_data.h"
+
+// The built-in game catalog, created once on first use. Main thread only.
+class GameManagement {
+public:
+  static const std::vector<GameData>& Games();
+  // Null when the catalog has no row for the game.
+  static const GameData* GetGameData(Game game);
+  static std::optional<GameLoadInfo> GetGameLoadInfo(Game game);
+  static std::optional<Game> GetGameFromSceneName(const std::string& sceneName);
+  static bool GameHasProgressives(Game game);
+  static std::vector<Game> GetGamesWithProgressiveFeature();
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/dialog.h"
+
+class LevelUpDialog : public Dialog {};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/component.h"
+
+// The top bar of the lobby and game screens.
+class MastheadController : public engine::Component {
+public:
+  // Null when the screen has no top bar.
+  static MastheadController* Instance() { return instance_; }
+  static void ResetInstance() { instance_ = nullptr; }
+
+  // The bar's rectangle height; 0 without a rectangle.
+  float Height() const;
+
+  void Awake() override { instance_ = this; }
+  void OnDestroy() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+private:
+  static inline MastheadController* instance_ = nullptr;
+};
