@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
 
 #include "poker/core/paytable.h"
+#include "poker/core/stoplight.h"
 #include "poker/core/stoplight_binding.h"
 
 namespace {
@@ -38,13 +40,34 @@ void CheckHand(benchmark::State& state, Paytable::Family family, int deckSize) {
   }
 }
 
+// The reference method: every draw enumerated.
+void Enumerate(benchmark::State& state, Paytable::Family family, int deckSize) {
+  const std::vector<std::array<int, 5>> hands = SeededHands(deckSize, 64);
+  std::unique_ptr<poker::Stoplight> strategy = StoplightBinding::MakeStrategy(family);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const std::array<int, 5>& h = hands[next++ % hands.size()];
+    strategy->ResetValues();
+    benchmark::DoNotOptimize(strategy->holdArrayByEnumeration(h[0], h[1], h[2], h[3], h[4]));
+  }
+}
+
 void BM_CheckHand_F0SF0(benchmark::State& state) { CheckHand(state, Paytable::F0SF0, 52); }
 void BM_CheckHand_F9SF1(benchmark::State& state) { CheckHand(state, Paytable::F9SF1, 52); }
 void BM_CheckHand_F8SF0(benchmark::State& state) { CheckHand(state, Paytable::F8SF0, 53); }
+void BM_Enumeration_F0SF0(benchmark::State& state) { Enumerate(state, Paytable::F0SF0, 52); }
+void BM_Enumeration_F9SF1(benchmark::State& state) { Enumerate(state, Paytable::F9SF1, 52); }
+void BM_Enumeration_F8SF0(benchmark::State& state) { Enumerate(state, Paytable::F8SF0, 53); }
 
-BENCHMARK(BM_CheckHand_F0SF0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CheckHand_F9SF1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CheckHand_F8SF0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+#define ADVISOR_BENCHMARK(name, unit) \
+  BENCHMARK(name)->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(true)
+
+ADVISOR_BENCHMARK(BM_CheckHand_F0SF0, benchmark::kMicrosecond);
+ADVISOR_BENCHMARK(BM_CheckHand_F9SF1, benchmark::kMicrosecond);
+ADVISOR_BENCHMARK(BM_CheckHand_F8SF0, benchmark::kMicrosecond);
+ADVISOR_BENCHMARK(BM_Enumeration_F0SF0, benchmark::kMillisecond);
+ADVISOR_BENCHMARK(BM_Enumeration_F9SF1, benchmark::kMillisecond);
+ADVISOR_BENCHMARK(BM_Enumeration_F8SF0, benchmark::kMillisecond);
 
 }  // namespace
 
