@@ -8,9 +8,14 @@
 
 #include "autoplay.h"
 #include "engine/engine.h"
+#include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
+#include "engine/stored_settings.h"
+#include "scenes/register_all.h"
 #include "script_mode.h"
+#include "window_mode.h"
+#include "shell/app_constants.h"
 
 namespace {
 
@@ -26,8 +31,9 @@ struct Options {
 void PrintUsage() {
   std::fputs(
       "usage: tresmonte [--headless] [--frames N] [--seed S]\n"
+      "       tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
       "       tresmonte --autoplay ...\n"
-      "       tresmonte --script FILE\n",
+      "       tresmonte [--headless] --script FILE [--seed S] [--size WxH | --tablet] [--profile]\n",
       stderr);
 }
 
@@ -99,29 +105,65 @@ std::optional<std::size_t> FindFlag(const std::vector<std::string>& args, std::s
   return std::nullopt;
 }
 
+// This build's configured values, until the app configuration is loaded from an asset.
+void ConfigureApp() {
+  AppConstants::Configuration configuration;
+  configuration.appStartingCurrency = 1000;
+  AppConstants::Configure(configuration);
+}
+
+// The player's record and settings live in the user folder (TRESMONTE_DATA_DIR keeps runs apart).
+void OpenStore() { engine::StoredSettings::OpenAt(engine::Paths::UserData() / "settings.db"); }
+
+// Takes "--seed S" out of a mode's arguments and seeds the engine's random source with it.
+bool TakeSeed(std::vector<std::string>& args) {
+  const auto at = FindFlag(args, "--seed");
+  if (!at) return true;
+  const auto seed = *at + 1 < args.size() ? ParseNumber<std::uint64_t>(args[*at + 1]) : std::nullopt;
+  if (!seed) {
+    std::fputs("tresmonte: --seed wants a whole number of 0 or more\n", stderr);
+    return false;
+  }
+  engine::Random::InitState(*seed);
+  args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
+  ConfigureApp();
+  OpenStore();
+  scenes::RegisterAll();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {
       std::fputs("tresmonte: --script needs a file\n", stderr);
       PrintUsage();
       return kUsageError;
     }
-    return RunScript(ModeArguments(args, *at));
+    std::vector<std::string> scriptArgs = ModeArguments(args, *at);
+    if (!TakeSeed(scriptArgs)) return kUsageError;
+    if (!FindFlag(args, "--headless")) {
+      const auto window = TakeWindowArguments(scriptArgs);
+      return window ? RunScriptInWindow(*window, scriptArgs) : kUsageError;
+    }
+    return RunScript(scriptArgs);
   }
 
-  const std::optional<Options> options = ParseOptions(args);
+  std::vector<std::string> optionArgs = args;
+  std::optional<WindowArguments> window;
+  if (!FindFlag(args, "--headless")) {
+    window = TakeWindowArguments(optionArgs);
+    if (!window) return kUsageError;
+  }
+  const std::optional<Options> options = ParseOptions(optionArgs);
   if (!options) {
     PrintUsage();
     return kUsageError;
   }
   if (options->seed) engine::Random::InitState(*options->seed);
-  if (!options->headless) {
-    std::fputs("tresmonte: the desktop window is not built yet; use --headless\n", stderr);
-    return 1;
-  }
+  if (!options->headless) return RunWindow(*window);
   return RunHeadless(*options);
 }

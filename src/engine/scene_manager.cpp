@@ -129,7 +129,12 @@ void SceneManager::DoLoad(const Request& request) {
   }
   ref.live_ = true;
   ref.loaded_ = true;
-  for (std::size_t i = 0; i < ref.roots_.size(); ++i) Lifecycle::RefreshSubtree(*ref.roots_[i]);
+  // A snapshot: a component may move its object out of the scene (DontDestroyOnLoad) on creation.
+  std::vector<Weak<SceneObject>> roots;
+  roots.reserve(ref.roots_.size());
+  for (const auto& root : ref.roots_) roots.push_back(root->Handle());
+  for (const Weak<SceneObject>& root : roots)
+    if (SceneObject* object = root.Get()) Lifecycle::RefreshSubtree(*object);
   if (request.mode == LoadMode::Single) Time::MarkLevelLoaded();
   request.operation->isDone = true;
   request.operation->succeeded = true;

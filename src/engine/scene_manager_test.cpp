@@ -37,6 +37,12 @@ private:
   Partner** other_;
 };
 
+// Leaves the loading scene as soon as it is created, as a kept-alive manager does.
+class Keeper : public Component {
+public:
+  void Awake() override { Object().DontDestroyOnLoad(); }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -96,6 +102,17 @@ TEST_F(SceneManagerTest, RoutineCanAwaitALoad) {
   Engine::Instance().StartRoutine(LoadAndNote(&note));
   Step();
   EXPECT_EQ(note, "loaded @1");
+}
+
+TEST_F(SceneManagerTest, AnObjectLeavingTheSceneOnAwakeDoesNotSkipTheNextRoot) {
+  scenes().RegisterBuilder("Screen", [this](Scene& scene) {
+    scene.CreateObject("Pool").AddComponent<Keeper>();
+    first_ = &scene.CreateObject("Controller").AddComponent<Partner>(&trace, &first_);
+  });
+  scenes().Load("Screen");
+  Step();
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.front(), "Controller.Awake configured=0");
 }
 
 TEST_F(SceneManagerTest, SingleLoadKeepsOnlyPersistentObjects) {

@@ -1,0 +1,78 @@
+#include "poker/round/bet_button.h"
+
+#include "engine/scene_object.h"
+#include "poker/round/app_audio.h"
+#include "poker/round/bet_manager.h"
+#include "poker/round/dealer.h"
+#include "poker/round/game_audio.h"
+#include "poker/round/hands_bet_manager.h"
+#include "tutorials/spin_tutorial.h"
+
+namespace {
+
+void Click() {
+  if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
+}
+
+std::int32_t DealerHands() {
+  const Dealer* dealer = Dealer::_instance();
+  return dealer ? dealer->NumHands() : 1;
+}
+
+}  // namespace
+
+void BetButton::SetInteractable(bool interactable) {
+  if (button_) button_->interactable = interactable;
+}
+
+void BetButton::Awake() {
+  button_ = GetComponent<engine::Button>();
+  if (button_) click_ = button_->onClick.Subscribe([this] { Pressed(); });
+}
+
+void BetButton::Pressed() {
+  BetManager* bets = BetManager::_instance();
+  if (!bets || !bets->Initialised || SpinTutorial::TutorialDealStateActive) return;
+  OnPress();
+  switch (betType) {
+    case BetType::BetOne: {
+      bets->BetOne();
+      const std::int32_t bet = DealerHands() == 1 ? bets->GetTotalBet() : bets->GetBetForHand(0);
+      if (auto* audio = AudioController::Get<GameAudio>()) audio->OnBetChanged(bet);
+      break;
+    }
+    case BetType::BetAll:
+      Click();
+      bets->BetAllHands();
+      break;
+    case BetType::BetMax:
+      bets->BetMax();
+      // The pay grid's bet-max scroll, which plays its own sound, is not on these screens.
+      Click();
+      break;
+    case BetType::BetPerHand:
+      Click();
+      if (auto* hands = HandsBetManager::_instance()) hands->IncrementBetPerHand();
+      break;
+    case BetType::HandsBet:
+      Click();
+      bets->IncrementHandsBet();
+      break;
+    case BetType::HandsBet10:
+      Click();
+      bets->IncrementTenHandsBet();
+      break;
+    case BetType::IncrementLines:
+    case BetType::IncrementBetPerLine:
+    case BetType::IncrementLineHandsBet:
+    case BetType::BonusBet:
+      // The line bets belong to the reel games' bet manager.
+      Click();
+      break;
+    case BetType::KenoIncrementBetPerCard:
+    case BetType::KenoIncrementCards:
+    case BetType::KenoBetMaxPerCard:
+    case BetType::KenoBetOnePerCard:
+      break;
+  }
+}

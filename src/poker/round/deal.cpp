@@ -1,0 +1,25 @@
+#include "poker/round/deal.h"
+
+#include "poker/round/dealer.h"
+#include "poker/round/game_interface.h"
+#include "economy/achievement_tracker.h"
+#include "services/web/federated_user_system.h"
+
+namespace States {
+
+void Deal::OnStart() {
+  FederatedUserSystem::GetUser().IncrementHandsPlayed();
+  if (GameInterface* panel = GameInterface::_instance()) panel->DealStateBegins();
+  // The trainer's reset belongs here once the trainer panel is on a screen; its build switch is off.
+  if (Dealer* dealer = Dealer::_instance()) {
+    dealer->ResetHands();
+    dealer->Deal();
+  }
+}
+
+bool Deal::OnStop() {
+  if (Dealer* dealer = Dealer::_instance()) AchievementTracker::OnDealComplete(dealer->hands);
+  return true;
+}
+
+}  // namespace States

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/routine.h"
+#include "poker/core/card.h"
+
+namespace engine {
+class Text;
+}
+namespace Hands {
+class Hand;
+}
+class Paytable;
+
+// Owns the poker screen's hands and plays the card-by-card deal and draw of a round; ends the
+// deal and draw phases by moving the state machine on. Every game family derives its dealer
+// from this one. Main thread only; the deal and draw are routines stepped once a frame.
+class Dealer : public engine::Component {
+public:
+  // Scene data: hand 0 is the main hand, the others mirror its deal. Not owned.
+  std::vector<Hands::Hand*> hands;
+  // The main hand's category after the deal and after the draw; optional, not owned.
+  engine::Text* dealHandLabel = nullptr;
+  engine::Text* drawHandLabel = nullptr;
+  // The player asked to finish the current deal or draw at once; cleared when the phase ends.
+  bool instantDeal = false;
+  engine::RoutineHandle ActiveGameRoutine;
+  std::int32_t HandsDrawn = 0;
+  // Card positions passed so far in the hand being drawn, held positions included.
+  std::int32_t HandCardsDrawn = 0;
+
+  static Dealer* _instance() { return instance_; }
+  static void ResetInstance() { instance_ = nullptr; }
+
+  // In credits.
+  virtual std::int32_t TotalWin() const;
+  virtual std::int32_t NumHands() const;
+  virtual std::int32_t HandsBet() const;
+  // Creation step: publishes the instance.
+  void Awake() override;
+  // Start step: SetupHands, then SetupBetsAfterLoaded.
+  void Start() override;
+  virtual engine::Routine SetupBetsAfterLoaded();
+  void OnEnable() override;
+  void OnDisable() override;
+  virtual void OnPaytableChanged(Paytable* paytable);
+  virtual void SetupHands();
+  virtual void ResetHands();
+  virtual void DealInstantly();
+  virtual engine::Routine DealHands();
+  virtual void OnDealHandComplete();
+  virtual void CopyMainHandDealToOtherHands(bool hidden, bool playAudio);
+  virtual void DrawInstantly();
+  virtual engine::Routine DrawHands();
+  virtual engine::Routine DrawHand(Hands::Hand* hand);
+  virtual void OnHandDrawn(Hands::Hand* hand);
+  virtual engine::Routine OnDrawComplete();
+  virtual void DisplayDealHandEval();
+  virtual void DisplayDrawHandEval();
+  virtual void HandleDealtTopAward();
+  virtual void StateComplete();
+  // Sums frame times until they reach the card interval x multiplier; the interval is read
+  // every frame, and the wait ends on the frame instantDeal is set.
+  virtual engine::Routine TimeUntilNextCard(float timeBetweenMultiplier);
+  virtual void HoldCard(int index, bool held);
+  virtual void BetChanged();
+  virtual engine::Routine WaitForDrawToComplete();
+  virtual engine::Routine DrawStartDelay();
+  virtual engine::Routine AfterDealWait();
+  virtual engine::Routine WaitForDealToComplete();
+  virtual engine::Routine WaitForHandDraw();
+  virtual bool PlayDrawCardSound() const;
+  virtual void TrackHandsDealt();
+
+  // Called by the deal state: starts the deal routine and counts the hand for the game.
+  void Deal();
+  void Draw();
+  void SetupBets();
+  void ClearHandEvalDisplay();
+  int GetCardsToDraw() const;
+  void DenomChanged(int denom);
+  // Marks the main hand's win on the pay grid.
+  void RollupComplete();
+
+  std::vector<Hands::Hand*> ActiveHands() const;
+  // Seconds between cards: the panel's speed setting; 0 without a panel.
+  float TimeBetweenCards() const;
+  bool PickAvailable() const;
+
+protected:
+  bool _isDrawingHand = false;
+
+private:
+  static inline Dealer* instance_ = nullptr;
+  engine::Subscription betChanged_;
+  engine::Subscription paytableChanged_;
+  engine::Subscription denomChanged_;
+};

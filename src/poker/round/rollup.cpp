@@ -1,0 +1,255 @@
+#include "poker/round/rollup.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "economy/achievement_tracker.h"
+#include "economy/credit_manager.h"
+#include "economy/progressive_manager.h"
+#include "economy/xp_manager.h"
+#include "engine/formats.h"
+#include "engine/stored_settings.h"
+#include "lobby/game.h"
+#include "lobby/game_config.h"
+#include "lobby/game_management.h"
+#include "lobby/progressive_win_dialog.h"
+#include "poker/core/paytable_controller.h"
+#include "poker/round/audio_controller.h"
+#include "poker/round/bet_manager.h"
+#include "poker/round/dealer.h"
+#include "poker/round/game_audio.h"
+#include "poker/round/game_interface.h"
+#include "poker/round/hand.h"
+#include "poker/round/state_manager.h"
+#include "services/gameserver/contest_controller.h"
+#include "services/gameserver/contest_session.h"
+#include "services/gameserver/game_service_manager.h"
+#include "services/gameserver/nakama_leaderboard_service.h"
+#include "services/telemetry/game_logging_service.h"
+#include "services/web/federated_user_system.h"
+#include "shell/dialog_system.h"
+#include "shell/log_manager.h"
+
+namespace {
+
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+int ClampToInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                   kInt32Max));
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return std::numeric_limits<std::int64_t>::max();
+  return sum;
+}
+
+std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) return std::numeric_limits<std::int64_t>::max();
+  return product;
+}
+
+std::int64_t ReadCount(const std::string& key) {
+  const std::string text = engine::StoredSettings::GetString(key, "0");
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+GameAudio* Audio() { return AudioController::Get<GameAudio>(); }
+
+// The member name of a game type, as the round log writes it.
+std::string FamilyTypeName(Paytable::FamilyType type) {
+  static constexpr const char* kNames[Paytable::kFamilyTypeCount] = {
+      "JacksBetter",     "Bonus",          "BonusDeluxe",           "DoubleBonus",
+      "DoubleDoubleBonus", "TripleDoubleBonus", "DeucesWild",     "DeucesWildBonus",
+      "SuperDoubleDoubleBonus", "TripleTripleBonus", "WhiteHotAces", "DeucesWildDoubleBonus",
+      "DeucesWildSuperBonus", "SuperAcesBonus", "JokerPokerKB",     "JokerPoker2P",
+      "JokerPoker2PAC",  "AcesAndFaces",   "RoyalAcesBonus",        "LooseDeuces",
+      "TripleBonus",     "BlackJackBonus", "SuperDoubleBonus",      "USA",
+      "TripleBonusPlus"};
+  const int index = static_cast<int>(type);
+  return index >= 0 && index < Paytable::kFamilyTypeCount ? kNames[index] : std::string();
+}
+
+std::vector<Hands::Hand*> AllHands() {
+  Dealer* dealer = Dealer::_instance();
+  return dealer ? dealer->hands : std::vector<Hands::Hand*>{};
+}
+
+int CountHandsAt(const std::vector<Hands::Hand*>& hands, EvalType eval) {
+  return static_cast<int>(std::count_if(hands.begin(), hands.end(),
+                                        [eval](const Hands::Hand* h) { return h && h->Eval == eval; }));
+}
+
+}  // namespace
+
+namespace States {
+
+void Rollup::OnStart() {
+  StateManager* machine = StateManager::_instance();
+  if (machine && machine->isBonusGame)
+    StartRoutine(HandleBonusRollup(), "HandleBonusRollup");
+  else
+    StartRoutine(HandleRollup(), "HandleRollup");
+}
+
+engine::Routine Rollup::HandleRollup() {
+  const std::vector<Hands::Hand*> hands = AllHands();
+  AchievementTracker::OnGamePlayed(hands);
+  Dealer* dealer = Dealer::_instance();
+  int credits = dealer ? dealer->TotalWin() : 0;
+  const std::int64_t coins = CreditManager::GetCoinValueOfCredits(credits);
+  if (credits == 0) {
+    RollupComplete();
+    LogPokerGame(0);
+    co_return;
+  }
+  const int numTopAwards = CountHandsAt(hands, PaytableController::TopAwardEval());
+  UpdateUser(credits, numTopAwards);
+  GameInterface* panel = GameInterface::_instance();
+  if (panel) panel->RollupStateBegins();
+
+  if (ContestController::InContest()) {
+    if (ContestSession* session = ContestController::CurrentSession()) session->AddGameWin(credits);
+  } else {
+    std::int64_t progressiveCoins = 0;
+    if (ProgressiveManager::CheckHandsForTopAward(hands))
+      progressiveCoins = SaturatingMultiply(ProgressiveManager::GetActivePotValue(), numTopAwards);
+    const std::int64_t totalWinCoins = SaturatingAdd(coins, progressiveCoins);
+    HandleTopAwardLeaderboard(hands, totalWinCoins);
+    if (progressiveCoins != 0) {
+      // Paid before the dialog shows: a dialog that never opens or is destroyed must neither
+      // lose the win nor hold the round.
+      CreditManager::AddCoins(totalWinCoins);
+      const int denom = CreditManager::Denom();
+      if (denom > 0) credits = ClampToInt(SaturatingAdd(credits, progressiveCoins / denom));
+      ProgressiveManager::OnJackpotWon();
+      // Set before the push so a skip waits even before the dialog shows; cleared when it
+      // closes, or at once when no dialog manager exists to open it.
+      progressiveWinDialogOpen = DialogSystem::Instance() != nullptr;
+      const std::string winText =
+          engine::Format::Currency(static_cast<float>(totalWinCoins) / 100.0f);
+      if (progressiveWinDialogOpen)
+        DialogSystem::Push<ProgressiveWinDialog>(
+            DialogSystem::OpenMethod::Stack,
+            std::function<void(ProgressiveWinDialog&)>([this, winText](ProgressiveWinDialog& dialog) {
+              dialog.SetWin(winText);
+              dialogClosed_ = dialog.OnClose.Subscribe([this] { progressiveWinDialogOpen = false; });
+            }));
+    } else {
+      CreditManager::AddCredits(credits);
+    }
+  }
+
+  const float duration = GetRollupLength(credits);
+  if (panel)
+    panel->Rollup(credits, duration, [this] { RollupComplete(); });
+  if (GameAudio* audio = Audio()) audio->PlayRollup(duration);
+  LogPokerGame(credits);
+  // Without a panel nothing counts up to call the completion.
+  if (!panel) RollupComplete();
+}
+
+engine::Routine Rollup::HandleBonusRollup() {
+  // The double-up game has already credited what the player collected; only its count-up is
+  // left. Its dealer reports the winnings once the double-up game is on a screen.
+  GameInterface* panel = GameInterface::_instance();
+  const int win = 0;
+  const float duration = GetRollupLength(win);
+  if (panel) panel->Rollup(win, duration, [this] { RollupComplete(); });
+  if (GameAudio* audio = Audio()) audio->PlayRollup(duration);
+  co_await engine::Seconds(0.5);
+  if (!panel) RollupComplete();
+}
+
+void Rollup::RollupComplete() {
+  if (Dealer* dealer = Dealer::_instance()) dealer->RollupComplete();
+  if (StateManager* machine = StateManager::_instance()) machine->SetBonusGameActive(false);
+  UpdateXp();
+  GameInterface* panel = GameInterface::_instance();
+  if (panel && IsActiveAndEnabled()) {
+    CancelInvoke("CompleteState");
+    Invoke("CompleteState", panel->TimeBetweenCard(), [this] { CompleteState(); });
+  } else {
+    if (!panel) LogManager::Log("Game interface not found");
+    CompleteState();
+  }
+}
+
+void Rollup::CompleteState() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
+}
+
+void Rollup::SkipRollup() {
+  if (progressiveWinDialogOpen) {
+    StartRoutine(ContinueAfterProgressiveDialogClosed([this] { SkipRollup(); }),
+                 "ContinueAfterProgressiveDialogClosed");
+    return;
+  }
+  if (GameInterface* panel = GameInterface::_instance()) panel->CompleteRollup();
+  if (GameAudio* audio = Audio()) audio->FinishRollup();
+}
+
+engine::Routine Rollup::ContinueAfterProgressiveDialogClosed(std::function<void()> callback) {
+  co_await engine::While([this] { return progressiveWinDialogOpen; });
+  if (callback) callback();
+}
+
+void Rollup::UpdateXp() {
+  const int denom = CreditManager::Denom();
+  const std::int64_t multiplier = denom > 100 ? denom / 100 : 1;
+  BetManager* bets = BetManager::_instance();
+  const int xp = ClampToInt(multiplier * (bets ? bets->GetBetForHand(0) : 0));
+  if (ContestController::InContest()) return;
+  LogManager::Log(fmt::format("Add XP for bet {}", xp));
+  XPManager::AddXP(xp);
+}
+
+void Rollup::LogPokerGame(int win) {
+  GameConfig* config = GameConfig::Instance();
+  const Paytable* paytable = PaytableController::Active();
+  Dealer* dealer = Dealer::_instance();
+  BetManager* bets = BetManager::_instance();
+  GameLoggingService::LogGame(config ? std::string(GameName(config->game)) : std::string(),
+                              paytable ? FamilyTypeName(paytable->familyType) : std::string(),
+                              dealer ? dealer->NumHands() : 0, bets ? bets->GetTotalBet() : 0, win,
+                              CreditManager::Denom(), ContestController::InContest(), 0, 0);
+}
+
+void Rollup::UpdateUser(int win, int numTopAwards) {
+  if (win <= 0 && numTopAwards <= 0) return;
+  UserData& user = FederatedUserSystem::GetUser();
+  user.IncrementHandsWon(ClampToInt(CreditManager::GetCoinValueOfCredits(win)));
+  user.IncrementTopAwards(numTopAwards);
+}
+
+float Rollup::GetRollupLength(int win) const { return CreditManager::GetRollupLength(win); }
+
+void Rollup::HandleTopAwardLeaderboard(const std::vector<Hands::Hand*>& hands,
+                                       std::int64_t totalWinCoins) {
+  const Paytable* paytable = PaytableController::Active();
+  if (!paytable) return;
+  const int count = CountHandsAt(hands, paytable->TopAward());
+  if (count == 0) return;
+  engine::StoredSettings::SetString(RoyalFlushesKey,
+                                    std::to_string(SaturatingAdd(ReadCount(RoyalFlushesKey), count)));
+  if (!FederatedUserSystem::IsSignedInto(FederatedUserSystem::SocialLoginProvider::Facebook)) return;
+  GameConfig* config = GameConfig::Instance();
+  PaytableController* controller = PaytableController::Instance();
+  const GameTypeConfig* active = controller ? controller->ActiveConfig() : nullptr;
+  if (!config || !active) return;
+  const GameData* data = GameManagement::GetGameData(config->game);
+  GameServiceManager::UpdateRoyalFlushLeaderboard(
+      totalWinCoins, data ? data->FormattedName : std::string(GameName(config->game)),
+      Paytable::GetFamilyTypeString(active->familyType));
+  NakamaLeaderboardService::SubmitRoyalFlush(totalWinCoins, config->game, active->familyType);
+}
+
+}  // namespace States

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/event.h"
+#include "engine/routine.h"
+#include "poker/round/state.h"
+
+namespace Hands {
+class Hand;
+}
+
+namespace States {
+
+// Pays the round's win, counts it up on the panel and records the round everywhere it counts.
+class Rollup : public ::State {
+public:
+  // From the push of a progressive-win dialog until that dialog has closed.
+  bool progressiveWinDialogOpen = false;
+
+  void OnStart() override;
+  // The end of every roll-up: called by the panel when the count-up ends, or directly.
+  virtual void RollupComplete();
+  // Moves the machine on (to the bonus slot).
+  virtual void CompleteState();
+
+  engine::Routine HandleRollup();
+  // The end of a double-up game, which has already credited what the player collected.
+  engine::Routine HandleBonusRollup();
+  // Finishes a running count-up at once; waits for an open progressive dialog first.
+  void SkipRollup();
+  engine::Routine ContinueAfterProgressiveDialogClosed(std::function<void()> callback);
+
+  void UpdateXp();
+  void LogPokerGame(int win);
+  void UpdateUser(int win, int numTopAwards);
+  float GetRollupLength(int win) const;
+  void HandleTopAwardLeaderboard(const std::vector<Hands::Hand*>& hands,
+                                 std::int64_t totalWinCoins);
+
+  static constexpr const char* RoyalFlushesKey = "video_poker_royal_flushes";
+
+private:
+  engine::Subscription dialogClosed_;
+};
+
+}  // namespace States

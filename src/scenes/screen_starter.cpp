@@ -1,0 +1,17 @@
+#include "scenes/screen_starter.h"
+
+#include "poker/core/paytable_controller.h"
+#include "shell/log_manager.h"
+
+namespace scenes {
+
+void ScreenStarter::Start() {
+  PaytableController* controller = PaytableController::Instance();
+  if (!controller) {
+    LogManager::LogError("The screen has no paytable controller to start it");
+    return;
+  }
+  controller->SetDefault();
+}
+
+}  // namespace scenes
