@@ -1,0 +1,111 @@
+#include "window_mode.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "engine/scene_manager.h"
+#include "engine/script_runner.h"
+#include "engine/sdl/demo_scene.h"
+#include "script_mode.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kPokerScreen = "SinglePlay";
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* begin = text.data();
+  const auto [wEnd, wError] = std::from_chars(begin, begin + x, width);
+  const auto [hEnd, hError] = std::from_chars(begin + x + 1, begin + text.size(), height);
+  return wError == std::errc() && hError == std::errc() && wEnd == begin + x && hEnd == begin + text.size() &&
+         width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+// The scene the window opens, or empty after saying why.
+std::string ChooseScene(const std::string& game) {
+  engine::SceneManager& scenes = engine::Engine::Instance().Scenes();
+  scenes.RegisterBuilder(engine::sdl::kDemoSceneName, engine::sdl::BuildDemoScene);
+  if (!game.empty()) {
+    if (scenes.HasBuilder(game)) return game;
+    std::fprintf(stderr, "tresmonte: no screen named '%s'\n", game.c_str());
+    return {};
+  }
+  return scenes.HasBuilder(kPokerScreen) ? kPokerScreen : engine::sdl::kDemoSceneName;
+}
+
+void PrintProfile(const engine::sdl::Window& window, const WindowArguments& arguments) {
+  if (!arguments.options.profile) return;
+  std::printf("profile: main thread %s\n", window.Profile().Summary().c_str());
+  std::printf("profile: whole process %s\n", window.ProcessProfile().Summary().c_str());
+}
+
+}  // namespace
+
+std::optional<WindowArguments> TakeWindowArguments(std::vector<std::string>& args) {
+  WindowArguments window;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--size" || arg == "--game") {
+      if (i + 1 >= args.size()) {
+        std::fprintf(stderr, "tresmonte: %s needs a value\n", arg.c_str());
+        return std::nullopt;
+      }
+      const std::string& value = args[++i];
+      if (arg == "--game") {
+        window.game = value;
+      } else if (!ParseSize(value, window.options.width, window.options.height)) {
+        std::fprintf(stderr, "tresmonte: --size wants WIDTHxHEIGHT (64 to 8192 each), not '%s'\n", value.c_str());
+        return std::nullopt;
+      }
+    } else if (arg == "--tablet") {
+      window.options.width = 1536;
+      window.options.height = 2048;
+    } else if (arg == "--profile") {
+      window.options.profile = true;
+    } else {
+      rest.push_back(arg);
+    }
+  }
+  args = std::move(rest);
+  return window;
+}
+
+int RunWindow(const WindowArguments& arguments) {
+  engine::sdl::Window window;
+  if (!window.Open(arguments.options)) {
+    std::fputs("tresmonte: cannot open the window (no display?); use --headless\n", stderr);
+    return 1;
+  }
+  const std::string scene = ChooseScene(arguments.game);
+  if (scene.empty()) return kUsageError;
+  engine::Engine::Instance().Scenes().Load(scene);
+  const int code = window.Run();
+  PrintProfile(window, arguments);
+  return code;
+}
+
+int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>& scriptArgs) {
+  arguments.options.vsync = false;
+  engine::sdl::Window window;
+  if (!window.Open(arguments.options)) {
+    std::fputs("tresmonte: cannot open the window (no display?); use --headless\n", stderr);
+    return 1;
+  }
+  // The script loads its own screens; the demo is among them.
+  engine::Engine::Instance().Scenes().RegisterBuilder(engine::sdl::kDemoSceneName, engine::sdl::BuildDemoScene);
+  engine::ScriptRunner::RegisterCommand("screenshot", [&window](const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 2) {
+      error = "screenshot wants FILE.png";
+      return false;
+    }
+    return window.Screenshot(args[1], error);
+  });
+  const int code = RunScript(scriptArgs);
+  engine::ScriptRunner::ClearCommands();
+  PrintProfile(window, arguments);
+  return code;
+}

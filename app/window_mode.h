@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/window.h"
+
+struct WindowArguments {
+  engine::sdl::WindowOptions options;
+  std::string game;  // the scene to open; empty: the poker screen, else the demo
+};
+
+// Takes the window's flags out of args: --size WxH, --tablet, --profile, --game NAME.
+// nullopt after printing what was wrong.
+std::optional<WindowArguments> TakeWindowArguments(std::vector<std::string>& args);
+
+// Opens the window on the chosen screen and runs until it is closed. Answers the exit code.
+int RunWindow(const WindowArguments& window);
+// Runs a script (the arguments RunScript takes) against the window, with a screenshot command.
+int RunScriptInWindow(WindowArguments window, const std::vector<std::string>& scriptArgs);

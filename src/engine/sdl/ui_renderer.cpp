@@ -1,0 +1,474 @@
+#include "engine/sdl/ui_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "engine/canvas.h"
+#include "engine/content.h"
+#include "engine/graphic.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/mask.h"
+#include "engine/scene_object.h"
+#include "engine/screen.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/text_layout.h"
+#include "engine/text.h"
+#include "engine/ui_runtime.h"
+
+namespace engine::sdl {
+namespace {
+
+// Composed texts not drawn for this many frames are let go.
+constexpr long kTextIdleFrames = 300;
+// Pixels of room around a composed text for glyphs that overhang their advance.
+constexpr int kTextPad = 2;
+constexpr int kMaxTiles = 4096;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_Color VertexColor(const Graphic& graphic, bool useRgb) {
+  const float alpha = graphic.EffectiveAlpha();
+  if (!useRgb) return {255, 255, 255, Channel(alpha)};
+  return {Channel(graphic.color.r), Channel(graphic.color.g), Channel(graphic.color.b), Channel(alpha)};
+}
+
+std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&*a, &*b, &out)) return SDL_Rect{0, 0, 0, 0};
+  return out;
+}
+
+bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+FontStyle StyleOf(const PlacedGlyph& glyph) {
+  if (glyph.bold) return glyph.italic ? FontStyle::BoldItalic : FontStyle::Bold;
+  return glyph.italic ? FontStyle::Italic : FontStyle::Regular;
+}
+
+// Keeps the stronger coverage per pixel, so neighbouring glyphs never erase each other.
+void Stamp(SDL_Surface* target, const SDL_Surface* glyph, int x, int y, Color color) {
+  const Uint32 rgb = (Uint32{Channel(color.r)} << 16) | (Uint32{Channel(color.g)} << 8) | Uint32{Channel(color.b)};
+  for (int gy = 0; gy < glyph->h; ++gy) {
+    const int ty = y + gy;
+    if (ty < 0 || ty >= target->h) continue;
+    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph->pixels) + gy * glyph->pitch);
+    auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch);
+    for (int gx = 0; gx < glyph->w; ++gx) {
+      const int tx = x + gx;
+      if (tx < 0 || tx >= target->w) continue;
+      const Uint32 coverage = static_cast<Uint32>(std::lround((src[gx] >> 24) * Clamp01(color.a)));
+      if (coverage > (dst[tx] >> 24)) dst[tx] = (coverage << 24) | rgb;
+    }
+  }
+}
+
+void Bar(SDL_Surface* target, int x, int y, int width, int height, Color color) {
+  const Uint32 pixel = (Uint32{Channel(color.a)} << 24) | (Uint32{Channel(color.r)} << 16) |
+                       (Uint32{Channel(color.g)} << 8) | Uint32{Channel(color.b)};
+  SDL_Rect rect{x, y, width, height};
+  SDL_FillRect(target, &rect, pixel);
+}
+
+// Where a ray from the centre of rect at angle (radians, 0 up, clockwise) leaves it.
+Vector2 RimPoint(const Rectangle& rect, float angle) {
+  const Vector2 center = rect.Center();
+  const float dx = std::sin(angle), dy = std::cos(angle);
+  const float hw = rect.width / 2, hh = rect.height / 2;
+  const float tx = std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f;
+  const float ty = std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f;
+  const float t = std::min(tx, ty);
+  return {center.x + dx * t, center.y + dy * t};
+}
+
+}  // namespace
+
+struct UiRenderer::Item {
+  int order = 0;
+  long sequence = 0;
+  long index = 0;
+  const Graphic* graphic = nullptr;
+  Affine2 world;
+  Rectangle rect;
+  std::optional<SDL_Rect> clip;
+  bool operator<(const Item& o) const {
+    return std::tie(order, sequence, index) < std::tie(o.order, o.sequence, o.index);
+  }
+};
+
+std::map<std::string, SliceBorders> ReadSlices(const std::string& folder) {
+  std::map<std::string, SliceBorders> slices;
+  std::ifstream in(std::filesystem::path(folder) / "slices.json");
+  if (!in) return slices;
+  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  if (!json.is_object()) {
+    Log::Warning("Ignoring broken slices.json in " + folder);
+    return slices;
+  }
+  for (const auto& [name, value] : json.items()) {
+    if (!value.is_object()) continue;
+    SliceBorders borders;
+    borders.left = std::max(0, value.value("left", 0));
+    borders.right = std::max(0, value.value("right", 0));
+    borders.top = std::max(0, value.value("top", 0));
+    borders.bottom = std::max(0, value.value("bottom", 0));
+    slices[name] = borders;
+  }
+  return slices;
+}
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
+
+UiRenderer::~UiRenderer() {
+  for (auto& [path, texture] : textures_)
+    if (texture.texture) SDL_DestroyTexture(texture.texture);
+  for (auto& [key, text] : texts_)
+    if (text.texture) SDL_DestroyTexture(text.texture);
+}
+
+SDL_FPoint UiRenderer::ToTarget(Vector2 world) const {
+  return {world.x * scaleX_, static_cast<float>(targetHeight_) - world.y * scaleY_};
+}
+
+std::optional<SDL_Rect> UiRenderer::ClipOf(const RectTransform& rect, const Affine2& world) const {
+  const Rectangle r = rect.Rect();
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {
+    const SDL_FPoint p = ToTarget(world.Apply(corner));
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+  return SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(maxX)) - x0),
+                  std::max(0, static_cast<int>(std::ceil(maxY)) - y0)};
+}
+
+void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
+                         long sequence, std::vector<Item>& items, long& index) const {
+  if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+  const RectTransform* rect = object.Rect();
+  if (!rect) return;
+  if (const auto* canvas = object.GetComponent<Canvas>()) {
+    if (!canvas->Enabled()) return;
+    if (canvas->overrideSorting) {
+      order = canvas->sortingOrder;
+      sequence = UiRuntime::Sequence(canvas);
+    }
+  }
+  const Affine2 world = parentWorld ? *parentWorld * rect->LocalMatrix() : rect->WorldMatrix();
+  const Mask* mask = object.GetComponent<Mask>();
+  const bool masking = mask && mask->Enabled();
+  if (!masking || mask->showMaskGraphic) {
+    for (const auto& component : object.Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (!graphic || !graphic->Enabled()) continue;
+      items.push_back(Item{order, sequence, index++, graphic, world, rect->Rect(), clip});
+    }
+  }
+  if (masking) clip = Intersect(clip, ClipOf(*rect, world));
+  for (const auto& child : object.Children()) Collect(*child, &world, clip, order, sequence, items, index);
+}
+
+void UiRenderer::Draw() {
+  ++frame_;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  targetHeight_ = height;
+  scaleX_ = Screen::Width() > 0 ? static_cast<float>(width) / static_cast<float>(Screen::Width()) : 1.0f;
+  scaleY_ = Screen::Height() > 0 ? static_cast<float>(height) / static_cast<float>(Screen::Height()) : 1.0f;
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  SDL_RenderClear(renderer_);
+
+  std::vector<Item> items;
+  long index = 0;
+  for (Canvas* canvas : UiRuntime::Canvases()) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+    Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), items, index);
+  }
+  std::stable_sort(items.begin(), items.end());
+  for (const Item& item : items) {
+    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
+    else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
+    else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
+  }
+  Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+
+  std::erase_if(texts_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void UiRenderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
+  if (batch_.texture == texture && SameClip(batch_.clip, clip)) return;
+  Flush();
+  batch_.texture = texture;
+  batch_.clip = clip;
+}
+
+void UiRenderer::Flush() {
+  if (!batch_.indices.empty()) {
+    if (batch_.clip) SDL_RenderSetClipRect(renderer_, &*batch_.clip);
+    else SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
+                       batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+  }
+  batch_.vertices.clear();
+  batch_.indices.clear();
+}
+
+void UiRenderer::Quad(const Item& item, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1,
+                      SDL_Color color) {
+  if (max.x <= min.x || max.y <= min.y) return;
+  const int base = static_cast<int>(batch_.vertices.size());
+  auto vertex = [&](Vector2 local, float u, float v) {
+    batch_.vertices.push_back(SDL_Vertex{ToTarget(item.world.Apply(local)), color, SDL_FPoint{u, v}});
+  };
+  vertex({min.x, max.y}, u0, v0);
+  vertex({max.x, max.y}, u1, v0);
+  vertex({max.x, min.y}, u1, v1);
+  vertex({min.x, min.y}, u0, v1);
+  for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(base + i);
+}
+
+void UiRenderer::Fan(const Item& item, Vector2 center, const std::vector<Vector2>& rim, const LoadedTexture* texture,
+                     Rectangle rect, SDL_Color color) {
+  auto uv = [&](Vector2 p) {
+    if (!texture || rect.width <= 0 || rect.height <= 0) return SDL_FPoint{0, 0};
+    return SDL_FPoint{(p.x - rect.x) / rect.width, 1.0f - (p.y - rect.y) / rect.height};
+  };
+  const int base = static_cast<int>(batch_.vertices.size());
+  batch_.vertices.push_back(SDL_Vertex{ToTarget(item.world.Apply(center)), color, uv(center)});
+  for (const Vector2 p : rim) batch_.vertices.push_back(SDL_Vertex{ToTarget(item.world.Apply(p)), color, uv(p)});
+  for (size_t i = 1; i < rim.size(); ++i) {
+    batch_.indices.push_back(base);
+    batch_.indices.push_back(base + static_cast<int>(i));
+    batch_.indices.push_back(base + static_cast<int>(i) + 1);
+  }
+}
+
+void UiRenderer::DrawImage(const Image& image, const Item& item) {
+  const LoadedTexture* texture = image.sprite ? TextureFor(*image.sprite) : nullptr;
+  const SDL_Color color = VertexColor(image, true);
+  if (color.a == 0) return;
+  Use(texture ? texture->texture : nullptr, item.clip);
+  Rectangle r = item.rect;
+  if (texture && image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled) &&
+      texture->width > 0 && texture->height > 0 && r.width > 0 && r.height > 0) {
+    const float aspect = static_cast<float>(texture->width) / static_cast<float>(texture->height);
+    if (r.width / r.height > aspect) {
+      const float w = r.height * aspect;
+      r.x += (r.width - w) / 2;
+      r.width = w;
+    } else {
+      const float h = r.width / aspect;
+      r.y += (r.height - h) / 2;
+      r.height = h;
+    }
+  }
+  const Vector2 min{r.x, r.y}, max{r.XMax(), r.YMax()};
+
+  if (image.type == Image::Type::Sliced && texture && texture->borders.Any()) {
+    const SliceBorders& b = texture->borders;
+    // Borders keep their size in canvas units; a rectangle too small for them shrinks them evenly.
+    float left = static_cast<float>(b.left), right = static_cast<float>(b.right);
+    float top = static_cast<float>(b.top), bottom = static_cast<float>(b.bottom);
+    if (left + right > r.width && left + right > 0) {
+      const float k = r.width / (left + right);
+      left *= k;
+      right *= k;
+    }
+    if (top + bottom > r.height && top + bottom > 0) {
+      const float k = r.height / (top + bottom);
+      top *= k;
+      bottom *= k;
+    }
+    const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
+    const float ys[4] = {max.y, max.y - top, min.y + bottom, min.y};  // top to bottom
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    const float us[4] = {0, b.left / tw, 1 - b.right / tw, 1};
+    const float vs[4] = {0, b.top / th, 1 - b.bottom / th, 1};
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col)
+        Quad(item, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, us[col], vs[row], us[col + 1], vs[row + 1], color);
+    return;
+  }
+  if (image.type == Image::Type::Tiled && texture && texture->width > 0 && texture->height > 0) {
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    int tiles = 0;
+    for (float y = max.y; y > min.y && tiles < kMaxTiles; y -= th) {
+      const float h = std::min(th, y - min.y);
+      for (float x = min.x; x < max.x && tiles < kMaxTiles; x += tw, ++tiles) {
+        const float w = std::min(tw, max.x - x);
+        Quad(item, {x, y - h}, {x + w, y}, 0, 0, w / tw, h / th, color);
+      }
+    }
+    return;
+  }
+  if (image.type == Image::Type::Filled) {
+    const float fill = image.FillAmount();
+    if (fill <= 0) return;
+    switch (image.fillMethod) {
+      case Image::FillMethod::Horizontal:
+        Quad(item, min, {min.x + r.width * fill, max.y}, 0, 0, fill, 1, color);
+        return;
+      case Image::FillMethod::Vertical:
+        Quad(item, min, {max.x, min.y + r.height * fill}, 0, 1 - fill, 1, 1, color);
+        return;
+      default: {
+        // Radial fills sweep clockwise from the top around the centre.
+        constexpr int kSegments = 72;
+        const float sweep = fill * 2 * static_cast<float>(M_PI);
+        const int steps = std::max(1, static_cast<int>(std::ceil(kSegments * fill)));
+        std::vector<Vector2> rim;
+        for (int i = 0; i <= steps; ++i) rim.push_back(RimPoint(r, sweep * static_cast<float>(i) / steps));
+        Fan(item, r.Center(), rim, texture, r, color);
+        return;
+      }
+    }
+  }
+  Quad(item, min, max, 0, 0, 1, 1, color);
+}
+
+void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
+  const LoadedTexture* texture = nullptr;
+  if (image.texture && Content::IsInitialized())
+    if (const AssetEntry* entry = Content::Locate(image.texture->name))
+      texture = TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
+                          std::filesystem::path(entry->path).filename().string());
+  const SDL_Color color = VertexColor(image, true);
+  if (color.a == 0) return;
+  Use(texture ? texture->texture : nullptr, item.clip);
+  const Rectangle& uv = image.uvRect;
+  const Rectangle& r = item.rect;
+  Quad(item, {r.x, r.y}, {r.XMax(), r.YMax()}, uv.x, 1 - uv.YMax(), uv.XMax(), 1 - uv.y, color);
+}
+
+void UiRenderer::DrawText(const Text& text, const Item& item) {
+  if (text.text.empty() || !fonts_ || !fonts_->Ok()) return;
+  const SDL_Color vertex = VertexColor(text, false);
+  if (vertex.a == 0) return;
+  const Affine2& m = item.world;
+  const float scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c) * scaleX_ * scaleY_);
+  if (scale <= 0) return;
+  const float size = static_cast<float>(text.BestFitSize());
+  const float wrap = text.horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
+  ComposedText* composed = Compose(text, size, wrap, scale, text.color);
+  if (!composed || !composed->texture) return;
+
+  const Rectangle& r = item.rect;
+  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - composed->blockWidth) / 2 : r.width - composed->blockWidth);
+  const float top = r.YMax() - (row == 0 ? 0 : row == 1 ? (r.height - composed->blockHeight) / 2 : r.height - composed->blockHeight);
+  const float pad = kTextPad / scale;
+  Use(composed->texture, item.clip);
+  Quad(item, {left - pad, top + pad - composed->height / scale}, {left - pad + composed->width / scale, top + pad}, 0, 0,
+       1, 1, vertex);
+}
+
+UiRenderer::ComposedText* UiRenderer::Compose(const Text& text, float size, float wrap, float scale, Color color) {
+  const int column = static_cast<int>(text.alignment) % 3;
+  std::string key = text.text;
+  key += '\x1f';
+  key += std::to_string(size) + ' ' + std::to_string(wrap) + ' ' + std::to_string(std::lround(scale * 1000)) + ' ' +
+         std::to_string(column) + ' ' + std::to_string(text.lineSpacing) + ' ' + std::to_string(text.fontSize) + ' ' +
+         (text.supportRichText ? "r" : "p") + std::to_string(Channel(color.r)) + ',' + std::to_string(Channel(color.g)) +
+         ',' + std::to_string(Channel(color.b)) + text.font;
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  const TextLayoutResult layout = LayOutText(text, size, wrap, FontMetrics::Current());
+  float blockWidth = 0;
+  for (const TextLine& line : layout.lines) blockWidth = std::max(blockWidth, line.width);
+  const int width = static_cast<int>(std::ceil(blockWidth * scale)) + 2 * kTextPad;
+  const int height = static_cast<int>(std::ceil(layout.height * scale)) + 2 * kTextPad;
+  ComposedText composed;
+  composed.blockWidth = blockWidth;
+  composed.blockHeight = layout.height;
+  composed.lastUsed = frame_;
+  if (width > 8192 || height > 8192) {
+    Log::Warning("Text too large to draw: " + text.PlainText().substr(0, 40));
+    return &(texts_[key] = composed);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, 0);
+  const Color base{color.r, color.g, color.b, 1};
+  float lineTop = 0;
+  for (const TextLine& line : layout.lines) {
+    const float offset = column == 0 ? 0 : column == 1 ? (blockWidth - line.width) / 2 : blockWidth - line.width;
+    const float baseline = (lineTop + fonts_->Ascent(line.maxSize)) * scale;
+    for (const PlacedGlyph& glyph : line.glyphs) {
+      const int pixelSize = static_cast<int>(std::lround(glyph.size * scale));
+      if (pixelSize < 1) continue;
+      const Color tint = glyph.hasColor ? glyph.color : base;
+      const int x = kTextPad + static_cast<int>(std::lround((offset + glyph.x) * scale));
+      if (glyph.codePoint != U' ')
+        if (SDL_Surface* mask = fonts_->Glyph(glyph.codePoint, StyleOf(glyph), pixelSize)) {
+          const int ascent = TTF_FontAscent(fonts_->Font(StyleOf(glyph), pixelSize));
+          Stamp(surface, mask, x, kTextPad + static_cast<int>(std::lround(baseline)) - ascent, tint);
+        }
+      if (glyph.underline) {
+        const int thickness = std::max(1, pixelSize / 16);
+        Bar(surface, x, kTextPad + static_cast<int>(std::lround(baseline + pixelSize * 0.1f)),
+            static_cast<int>(std::ceil(glyph.advance * scale)), thickness, tint);
+      }
+    }
+    lineTop += line.height;
+  }
+  composed.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  composed.width = width;
+  composed.height = height;
+  SDL_FreeSurface(surface);
+  if (composed.texture) SDL_SetTextureBlendMode(composed.texture, SDL_BLENDMODE_BLEND);
+  return &(texts_[key] = composed);
+}
+
+const UiRenderer::LoadedTexture* UiRenderer::TextureFor(const Sprite& sprite) {
+  if (!sprite.path.empty())
+    return TextureAt(sprite.path, std::filesystem::path(sprite.path).filename().string());
+  if (!Content::IsInitialized()) Content::InitializeNow();
+  if (const AssetEntry* entry = Content::Locate(sprite.name))
+    return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
+                     std::filesystem::path(entry->path).filename().string());
+  return nullptr;
+}
+
+const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path, const std::string& fileName) {
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second.texture ? &it->second : nullptr;
+  LoadedTexture loaded;
+  loaded.texture = IMG_LoadTexture(renderer_, path.c_str());
+  if (!loaded.texture) {
+    Log::Warning("Cannot load picture " + path + ": " + IMG_GetError());
+  } else {
+    SDL_QueryTexture(loaded.texture, nullptr, nullptr, &loaded.width, &loaded.height);
+    SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    auto slices = slices_.find(folder);
+    if (slices == slices_.end()) slices = slices_.emplace(folder, ReadSlices(folder)).first;
+    if (auto b = slices->second.find(fileName); b != slices->second.end()) loaded.borders = b->second;
+  }
+  auto& stored = textures_[path] = loaded;
+  return stored.texture ? &stored : nullptr;
+}
+
+}  // namespace engine::sdl

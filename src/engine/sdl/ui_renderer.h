@@ -1,0 +1,102 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/rect_transform.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class RawImage;
+class SceneObject;
+class Text;
+struct Sprite;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+// Sprite borders in pixels of the picture, for nine-slice drawing.
+struct SliceBorders {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  bool Any() const { return left > 0 || right > 0 || top > 0 || bottom > 0; }
+};
+
+// Reads "<folder>/slices.json": { "picture.png": { "left": .., "right": .., "top": .., "bottom": .. } }.
+// A missing or broken file gives no entries.
+std::map<std::string, SliceBorders> ReadSlices(const std::string& folder);
+
+// Draws the UI tree (every enabled root canvas, in sorting order) onto an SDL renderer: images with
+// their sprites (sliced, filled, tiled) or plain colour, raw images, texts, mask clipping, canvas
+// group alpha, and each object's scale and rotation. Textures and composed texts are cached.
+// Main thread only; the renderer must outlive this object.
+class UiRenderer {
+public:
+  UiRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Clears the target to the background colour and draws the canvases; does not present.
+  void Draw();
+  Color background = Color::Black();
+
+private:
+  struct LoadedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    SliceBorders borders;
+  };
+  struct ComposedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    float blockWidth = 0, blockHeight = 0;  // in text units
+    long lastUsed = 0;
+  };
+  struct Item;
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    std::optional<SDL_Rect> clip;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
+  void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
+               long sequence, std::vector<Item>& items, long& index) const;
+  void DrawImage(const Image& image, const Item& item);
+  void DrawRawImage(const RawImage& image, const Item& item);
+  void DrawText(const Text& text, const Item& item);
+  // A quad of local corners (lower-left, upper-right) with texture coordinates (u0, v0 at the top-left).
+  void Quad(const Item& item, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, SDL_Color color);
+  void Fan(const Item& item, Vector2 center, const std::vector<Vector2>& rim, const LoadedTexture* texture,
+           Rectangle rect, SDL_Color color);
+  void Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
+  void Flush();
+
+  const LoadedTexture* TextureFor(const Sprite& sprite);
+  const LoadedTexture* TextureAt(const std::string& path, const std::string& fileName);
+  ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
+  std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
+  SDL_FPoint ToTarget(Vector2 world) const;
+
+  SDL_Renderer* renderer_;
+  std::shared_ptr<FontLibrary> fonts_;
+  std::unordered_map<std::string, LoadedTexture> textures_;
+  std::unordered_map<std::string, std::map<std::string, SliceBorders>> slices_;
+  std::unordered_map<std::string, ComposedText> texts_;
+  Batch batch_;
+  long frame_ = 0;
+  float scaleX_ = 1, scaleY_ = 1;
+  int targetHeight_ = 0;
+};
+
+}  // namespace engine::sdl

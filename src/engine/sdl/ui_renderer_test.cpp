@@ -1,0 +1,211 @@
+#include "engine/sdl/ui_renderer.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/canvas_group.h"
+#include "engine/mask.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "engine/ui_test_fixture.h"
+
+namespace engine::sdl {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Draws into a 200 x 100 software surface; pixel rows count from the top.
+class UiRendererTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Screen::SetSize(kWidth, kHeight);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    fonts_ = std::make_shared<FontLibrary>();
+    ui_ = std::make_unique<UiRenderer>(renderer_, fonts_);
+    canvas_ = &MakeCanvas();
+  }
+  void TearDown() override {
+    ui_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    UiTest::TearDown();
+  }
+
+  void Render() {
+    Frames(1);
+    ui_->Draw();
+    SDL_RenderFlush(renderer_);
+  }
+  Rgb At(int x, int row) const {
+    const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch);
+    const Uint32 p = line[x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+  }
+  // Pixels of a rectangle (lower-left origin, as the screen counts) with red above the others.
+  int RedPixels(Rectangle area) const {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.YMax()); ++y)
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.XMax()); ++x) {
+        const Rgb p = At(x, kHeight - 1 - y);
+        if (p.r > 100 && p.r > p.g + 50 && p.r > p.b + 50) ++count;
+      }
+    return count;
+  }
+  Image& Solid(SceneObject& parent, const std::string& name, Rectangle place, Color color) {
+    Image& image = WithImage(Panel(parent, name, place));
+    image.color = color;
+    return image;
+  }
+
+  static constexpr int kWidth = 200;
+  static constexpr int kHeight = 100;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<FontLibrary> fonts_;
+  std::unique_ptr<UiRenderer> ui_;
+  SceneObject* canvas_ = nullptr;
+};
+
+void ExpectRgb(Rgb actual, Rgb wanted, const char* where) {
+  EXPECT_NEAR(actual.r, wanted.r, 3) << where;
+  EXPECT_NEAR(actual.g, wanted.g, 3) << where;
+  EXPECT_NEAR(actual.b, wanted.b, 3) << where;
+}
+
+TEST_F(UiRendererTest, ImagesFillTheirRectanglesAndLaterSiblingsDrawOnTop) {
+  Solid(*canvas_, "Red", {10, 10, 50, 30}, {1, 0, 0, 1});
+  Solid(*canvas_, "Blue", {40, 20, 50, 30}, {0, 0, 1, 1});
+  Render();
+  ExpectRgb(At(15, kHeight - 1 - 15), {255, 0, 0}, "red alone");
+  ExpectRgb(At(50, kHeight - 1 - 25), {0, 0, 255}, "blue over red");
+  ExpectRgb(At(5, kHeight - 1 - 5), {0, 0, 0}, "background");
+  ExpectRgb(At(15, kHeight - 1 - 45), {0, 0, 0}, "above red: y grows upwards");
+}
+
+TEST_F(UiRendererTest, HigherSortingOrderCoversACanvasEnabledLater) {
+  canvas_->GetComponent<Canvas>()->sortingOrder = 5;
+  Solid(*canvas_, "Front", {0, 0, 100, 100}, {1, 0, 0, 1});
+  SceneObject& later = MakeCanvas("Later", 0);
+  Solid(later, "Back", {0, 0, 200, 100}, {0, 1, 0, 1});
+  Render();
+  ExpectRgb(At(50, 50), {255, 0, 0}, "sorted in front");
+  ExpectRgb(At(150, 50), {0, 255, 0}, "behind, uncovered");
+}
+
+TEST_F(UiRendererTest, CanvasGroupAlphaAndHiddenObjectsAndMasks) {
+  SceneObject& faded = Panel(*canvas_, "Faded", {0, 0, 50, 100});
+  faded.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Solid(faded, "Half", {0, 0, 50, 100}, {1, 1, 1, 1});
+
+  Solid(*canvas_, "Hidden", {50, 0, 50, 100}, {1, 1, 1, 1}).Object().SetActive(false);
+  Solid(*canvas_, "Disabled", {50, 0, 50, 100}, {1, 0, 0, 1}).SetEnabled(false);
+
+  Image& window = Solid(*canvas_, "Window", {120, 20, 40, 40}, {0, 0, 1, 1});
+  window.Object().AddComponent<Mask>().showMaskGraphic = false;
+  Solid(window.Object(), "Spill", {-20, -20, 80, 80}, {0, 1, 0, 1});
+  Render();
+
+  ExpectRgb(At(25, 50), {128, 128, 128}, "half alpha");
+  ExpectRgb(At(75, 50), {0, 0, 0}, "inactive and disabled draw nothing");
+  ExpectRgb(At(140, kHeight - 1 - 40), {0, 255, 0}, "inside the mask");
+  ExpectRgb(At(110, kHeight - 1 - 40), {0, 0, 0}, "clipped left of the mask");
+  ExpectRgb(At(140, kHeight - 1 - 70), {0, 0, 0}, "clipped above the mask");
+}
+
+TEST_F(UiRendererTest, RotationTurnsTheRectangleAboutItsPivot) {
+  RectTransform& rect = *Solid(*canvas_, "Bar", {0, 0, 80, 10}, {1, 0, 0, 1}).Object().Rect();
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({0, 0});
+  rect.SetLocalEulerAngles({0, 0, 90});
+  Render();
+  EXPECT_GT(RedPixels({95, 15, 10, 70}), 500) << "the bar stands upright";
+  EXPECT_EQ(RedPixels({50, 45, 40, 10}), 0) << "and no longer lies flat";
+}
+
+// A 30 x 30 picture: a 10-pixel red frame round a green centre, with its borders in slices.json.
+class SlicedImageTest : public UiRendererTest {
+protected:
+  void SetUp() override {
+    UiRendererTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("sliced_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, 0xFFFF0000);
+    SDL_Rect centre{10, 10, 10, 10};
+    SDL_FillRect(picture, &centre, 0xFF00FF00);
+    IMG_SavePNG(picture, (folder_ / "frame.png").c_str());
+    SDL_FreeSurface(picture);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    UiRendererTest::TearDown();
+  }
+  void WriteSlices(const std::string& json) { std::ofstream(folder_ / "slices.json") << json; }
+  Image& Framed(Image::Type type) {
+    Image& image = Solid(*canvas_, "Framed", {0, 0, 120, 60}, {1, 1, 1, 1});
+    image.sprite = std::make_shared<Sprite>(Sprite{"frame", {}, (folder_ / "frame.png").string()});
+    image.type = type;
+    return image;
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(SlicedImageTest, SlicedBordersKeepTheirSizeWhenStretched) {
+  WriteSlices(R"({"frame.png": {"left": 10, "right": 10, "top": 10, "bottom": 10}})");
+  Framed(Image::Type::Sliced);
+  Render();
+  ExpectRgb(At(30, kHeight - 1 - 30), {0, 255, 0}, "centre reaches past the corner's width");
+  ExpectRgb(At(5, kHeight - 1 - 30), {255, 0, 0}, "left border");
+  ExpectRgb(At(115, kHeight - 1 - 30), {255, 0, 0}, "right border");
+  ExpectRgb(At(60, kHeight - 1 - 55), {255, 0, 0}, "top border");
+}
+
+TEST_F(SlicedImageTest, WithoutBordersASlicedImageStretchesWhole) {
+  WriteSlices("{ not json");
+  Framed(Image::Type::Sliced);
+  Render();
+  ExpectRgb(At(30, kHeight - 1 - 30), {255, 0, 0}, "the stretched frame is 40 wide");
+  ExpectRgb(At(60, kHeight - 1 - 30), {0, 255, 0}, "centre");
+}
+
+TEST_F(SlicedImageTest, HorizontalFillDrawsOnlyItsShare) {
+  Image& image = Framed(Image::Type::Filled);
+  image.SetFillAmount(0.25f);
+  Render();
+  ExpectRgb(At(10, kHeight - 1 - 30), {255, 0, 0}, "filled share");
+  ExpectRgb(At(60, kHeight - 1 - 30), {0, 0, 0}, "beyond the fill");
+}
+
+TEST_F(UiRendererTest, TextInkFollowsAlignmentAndColourTags) {
+  SceneObject& label = Panel(*canvas_, "Label", {0, 0, 200, 100});
+  Text& text = label.AddComponent<Text>();
+  text.text = "<color=#FF0000>MM</color>";
+  text.fontSize = 40;
+  text.alignment = TextAnchor::MiddleRight;
+  text.color = {0, 0, 1, 1};
+  Render();
+  EXPECT_GT(RedPixels({100, 0, 100, 100}), 100) << "red ink in the right half";
+  EXPECT_EQ(RedPixels({0, 0, 100, 100}), 0) << "nothing in the left half";
+
+  text.text = "MM";
+  text.alignment = TextAnchor::MiddleLeft;
+  Render();
+  int blue = 0;
+  for (int x = 0; x < 100; ++x)
+    for (int row = 0; row < kHeight; ++row)
+      if (At(x, row).b > 150 && At(x, row).r < 50) ++blue;
+  EXPECT_GT(blue, 100) << "untagged runs take the text's colour";
+  EXPECT_EQ(RedPixels({0, 0, 200, 100}), 0);
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,246 @@
+#include "engine/sdl/window.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/event_system.h"
+#include "engine/font_metrics.h"
+#include "engine/log.h"
+#include "engine/screen.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/mixer_audio_device.h"
+#include "engine/sdl/ui_renderer.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr Uint32 kFrameMilliseconds = 16;
+
+// The largest size of the wanted shape that fits the display's usable area.
+SDL_Point FitToDisplay(int width, int height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+  const double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.92 / height});
+  return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+
+}  // namespace
+
+Window::Window() = default;
+
+Window::~Window() {
+  Engine::Instance().SetPresentPass(nullptr);
+  FontMetrics::Install(nullptr);
+  if (audio_) AudioDevice::Install(nullptr);
+  audio_.reset();
+  ui_.reset();
+  fonts_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) {
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+}
+
+bool Window::Open(const WindowOptions& options) {
+  options_ = options;
+  // Touch and mouse each arrive once: no synthesised copies of the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  const SDL_Point size = FitToDisplay(options.width, options.height);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  fonts_ = std::make_shared<FontLibrary>();
+  if (fonts_->Ok()) FontMetrics::Install(std::make_shared<TtfFontMetrics>(fonts_));
+  ui_ = std::make_unique<UiRenderer>(renderer_, fonts_);
+  audio_ = InstallAudio();
+  UpdateScreenSize();
+  Engine::Instance().SetPresentPass([this] { Present(); });
+  return true;
+}
+
+void Window::UpdateScreenSize() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  if (width != Screen::Width() || height != Screen::Height()) Screen::SetSize(width, height);
+  int windowWidth = 0;
+  SDL_GetWindowSize(window_, &windowWidth, nullptr);
+  if (windowWidth > 0) Screen::SetDpi(96.0f * static_cast<float>(width) / static_cast<float>(windowWidth));
+}
+
+Vector2 Window::ToScreen(float x, float y) const {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const float sx = static_cast<float>(Screen::Width()) / static_cast<float>(std::max(windowWidth, 1));
+  const float sy = static_cast<float>(Screen::Height()) / static_cast<float>(std::max(windowHeight, 1));
+  return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
+  Engine& engine = Engine::Instance();
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenSize();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      engine.SendApplicationFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      engine.SendApplicationFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimized_) engine.SendApplicationPause(true);
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (minimized_) engine.SendApplicationPause(false);
+      minimized_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::PumpEvents() {
+  EventSystem& pointer = EventSystem::Current();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+          pointer.PointerDown(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+          pointer.PointerUp(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+          pointer.PointerMove(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // The first finger down is the pointer until it lifts; others are ignored.
+        const SDL_TouchFingerEvent& finger = event.tfinger;
+        if (event.type == SDL_FINGERDOWN && !fingerDown_) {
+          fingerDown_ = true;
+          finger_ = finger.fingerId;
+        } else if (!fingerDown_ || finger.fingerId != finger_) {
+          break;
+        }
+        const Vector2 at{finger.x * static_cast<float>(Screen::Width()),
+                         (1.0f - finger.y) * static_cast<float>(Screen::Height())};
+        if (event.type == SDL_FINGERDOWN) pointer.PointerDown(at);
+        else if (event.type == SDL_FINGERMOTION) pointer.PointerMove(at);
+        else {
+          pointer.PointerUp(at);
+          fingerDown_ = false;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void Window::Present() {
+  PumpEvents();
+  if (audio_) audio_->Update();
+  ui_->Draw();
+  SDL_RenderPresent(renderer_);
+  if (options_.profile) {
+    const double now = FrameProfile::ThreadCpuMilliseconds();
+    const double process = FrameProfile::ProcessCpuMilliseconds();
+    if (lastFrameCpu_ >= 0) {
+      profile_.Add(now - lastFrameCpu_);
+      processProfile_.Add(process - lastProcessCpu_);
+    }
+    lastFrameCpu_ = now;
+    lastProcessCpu_ = process;
+  }
+}
+
+int Window::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!quit_) {
+    const auto start = Clock::now();
+    const float dt = std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, kMaxFrameSeconds);
+    last = start;
+    Engine::Instance().Step(dt);
+    if (!vsync_) {
+      const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+      if (spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - static_cast<Uint32>(spent));
+    }
+  }
+  return 0;
+}
+
+bool Window::Screenshot(const std::string& path, std::string& error) {
+  ui_->Draw();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    error = std::string("screenshot: ") + SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  if (!ok) error = std::string("screenshot: cannot read the window's pixels: ") + SDL_GetError();
+  // The window is opaque whatever alpha the back buffer keeps.
+  for (int y = 0; ok && y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+  }
+  if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
+    ok = false;
+    error = "screenshot: cannot write '" + path + "': " + IMG_GetError();
+  }
+  SDL_FreeSurface(surface);
+  SDL_RenderPresent(renderer_);
+  // Encoding the picture is not part of any frame's cost.
+  if (lastFrameCpu_ >= 0) {
+    lastFrameCpu_ = FrameProfile::ThreadCpuMilliseconds();
+    lastProcessCpu_ = FrameProfile::ProcessCpuMilliseconds();
+  }
+  return ok;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/sdl/frame_profile.h"
+
+namespace engine::sdl {
+
+class FontLibrary;
+class MixerAudioDevice;
+class UiRenderer;
+
+struct WindowOptions {
+  std::string title = "Tresmonte";
+  // The shape of the device being shown; the window is this size scaled down to fit the display.
+  int width = 720;
+  int height = 1280;
+  // Wait for the display between frames (interactive runs); scripted runs go as fast as they can.
+  bool vsync = true;
+  bool profile = false;
+};
+
+// The desktop window: draws the UI after every engine frame, feeds mouse and touch into the
+// pointer dispatch, reports size, focus and minimising to the engine, and plays sound.
+// One per process; main thread only.
+class Window {
+public:
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window and hooks it into the engine. False (logged) when there is no display.
+  bool Open(const WindowOptions& options);
+  // Runs frames until the window is closed. Answers the exit code.
+  int Run();
+  // Draws the current frame and writes it to a PNG file.
+  bool Screenshot(const std::string& path, std::string& error);
+  bool QuitRequested() const { return quit_; }
+  // CPU per frame of the main thread, and of the whole process.
+  const FrameProfile& Profile() const { return profile_; }
+  const FrameProfile& ProcessProfile() const { return processProfile_; }
+
+private:
+  void Present();
+  void PumpEvents();
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void UpdateScreenSize();
+  // Window coordinates (points, y down) to screen pixels (y up).
+  Vector2 ToScreen(float x, float y) const;
+
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<FontLibrary> fonts_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::shared_ptr<MixerAudioDevice> audio_;
+  bool quit_ = false;
+  bool minimized_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+  FrameProfile profile_;
+  FrameProfile processProfile_;
+  double lastFrameCpu_ = -1;
+  double lastProcessCpu_ = -1;
+  bool videoStarted_ = false;
+  bool vsync_ = false;  // the renderer really waits for the display
+};
+
+}  // namespace engine::sdl
