@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace engine {
+class Text;
+}
+
+// A strip that cycles through its messages, one every SwitchingTime seconds, while enabled.
+class MessageSwitcher : public engine::Component {
+public:
+  // At least one. "<maxBet>" and "<lines>" are filled in at Start.
+  std::vector<std::string> Messages;
+  // Seconds of game time per message.
+  float SwitchingTime = 3.0f;
+  // The message shown; -1 before the first.
+  std::int32_t messageIndex = -1;
+  // Its own text, found at creation.
+  engine::Text* text = nullptr;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  virtual engine::Routine SwitchingRoutine();
+
+protected:
+  // Cycles through the first count messages, asking count() before every switch.
+  engine::Routine Cycle(std::function<std::size_t()> count);
+  void Show(std::int32_t index);
+
+private:
+  engine::RoutineHandle switching_;
+};
