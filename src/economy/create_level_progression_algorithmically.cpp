@@ -14,7 +14,8 @@ std::vector<XPLevelData> CreateLevelProgressionAlgorithmically::ReturnDefaultLev
   rows.emplace_back(1, 0);
   for (int level = 1; level < rowCount; ++level) {
     const std::int64_t minXp = rows.back().minXp + ReturnExperienceDifferenceAndIncrementByOne(level);
-    rows.emplace_back(level + 1, minXp, std::nullopt, std::nullopt, ReturnPayoutAndIncrementByOne(level));
+    rows.emplace_back(level + 1, minXp);
+    rows.back().coinPayout = ReturnPayoutAndIncrementByOne(level);
   }
   return rows;
 }

@@ -3,6 +3,7 @@
 #include "poker/round/dealer.h"
 #include "poker/round/game_interface.h"
 #include "economy/achievement_tracker.h"
+#include "poker/core/stoplight_interface.h"
 #include "services/web/federated_user_system.h"
 
 namespace States {
@@ -10,7 +11,7 @@ namespace States {
 void Deal::OnStart() {
   FederatedUserSystem::GetUser().IncrementHandsPlayed();
   if (GameInterface* panel = GameInterface::_instance()) panel->DealStateBegins();
-  // The trainer's reset belongs here once the trainer panel is on a screen; its build switch is off.
+  StoplightInterface::ResetForDeal();
   if (Dealer* dealer = Dealer::_instance()) {
     dealer->ResetHands();
     dealer->Deal();

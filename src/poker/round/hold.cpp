@@ -1,5 +1,6 @@
 #include "poker/round/hold.h"
 
+#include "poker/core/stoplight_interface.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
@@ -11,6 +12,8 @@ void Hold::OnStart() {
 }
 
 bool Hold::OnStop() {
+  // The trainer keeps the player in the hold phase while it shows its verdict.
+  if (!StoplightInterface::JudgeHoldEnd()) return false;
   if (GameInterface* panel = GameInterface::_instance()) panel->HoldStateEnds();
   EnableHoldingOnHands(false);
   return true;
