@@ -5,6 +5,7 @@
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_audio.h"
+#include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hands_bet_manager.h"
 #include "tutorials/spin_tutorial.h"
 
@@ -45,11 +46,17 @@ void BetButton::Pressed() {
       Click();
       bets->BetAllHands();
       break;
-    case BetType::BetMax:
+    case BetType::BetMax: {
       bets->BetMax();
-      // The pay grid's bet-max scroll, which plays its own sound, is not on these screens.
-      Click();
+      const Dealer* dealer = Dealer::_instance();
+      GameSeePaysController* seePays = GameSeePaysController::_instance();
+      // The pay grid's sweep plays its own sounds.
+      if (dealer && dealer->NumHands() == 1 && seePays)
+        seePays->BetMax();
+      else
+        Click();
       break;
+    }
     case BetType::BetPerHand:
       Click();
       if (auto* hands = HandsBetManager::_instance()) hands->IncrementBetPerHand();

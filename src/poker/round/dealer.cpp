@@ -16,6 +16,7 @@
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
+#include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hand.h"
 #include "poker/round/pick.h"
 #include "poker/round/rollup.h"
@@ -340,7 +341,11 @@ int Dealer::GetCardsToDraw() const {
 void Dealer::DenomChanged(int /*denom*/) { ResetHands(); }
 
 void Dealer::RollupComplete() {
-  // The pay grid marks the main hand's win once a screen carries one.
+  GameSeePaysController* grid = GameSeePaysController::_instance();
+  const BetManager* bets = BetManager::_instance();
+  if (!grid || !bets || hands.empty() || !hands.front()) return;
+  const EvalType eval = hands.front()->Eval;
+  if (eval != EvalType::None) grid->SetWin(eval, bets->GetBetForHand(0));
 }
 
 std::vector<Hands::Hand*> Dealer::ActiveHands() const {
