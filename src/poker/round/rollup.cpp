@@ -21,6 +21,7 @@
 #include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
+#include "poker/round/double_up_dealer.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
@@ -161,7 +162,8 @@ engine::Routine Rollup::HandleBonusRollup() {
   // The double-up game has already credited what the player collected; only its count-up is
   // left. Its dealer reports the winnings once the double-up game is on a screen.
   GameInterface* panel = GameInterface::_instance();
-  const int win = 0;
+  const DoubleUpDealer* doubleUp = DoubleUpDealer::_instance();
+  const int win = doubleUp ? doubleUp->TotalWinnings : 0;
   const float duration = GetRollupLength(win);
   if (panel) panel->Rollup(win, duration, [this] { RollupComplete(); });
   if (GameAudio* audio = Audio()) audio->PlayRollup(duration);

@@ -1,0 +1,182 @@
+#include "poker/round/double_up_panel.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "poker/round/card_input_area.h"
+#include "poker/round/double_up_deal.h"
+#include "poker/round/double_up_dealer.h"
+#include "poker/round/double_up_manager.h"
+#include "poker/round/double_up_state_manager.h"
+#include "poker/round/double_up_ui_manager.h"
+#include "poker/round/hand.h"
+#include "poker/round/hand_interface.h"
+#include "poker/round/reveal.h"
+#include "poker/round/swipeable_cards.h"
+#include "poker/round/waiting_for_deal.h"
+#include "poker/round/waiting_for_pick.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::TextAnchor;
+
+constexpr float kPanelWidth = 700.0f;
+
+engine::RectTransform& Rect(SceneObject& object) {
+  if (engine::RectTransform* rect = object.Rect()) return *rect;
+  return object.AddComponent<engine::RectTransform>();
+}
+
+SceneObject& UiChild(SceneObject& parent, const std::string& name) {
+  SceneObject& child = parent.AddChild(name);
+  Rect(child);
+  return child;
+}
+
+void Stretch(SceneObject& object) {
+  engine::RectTransform& rect = Rect(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+void Sized(SceneObject& object, float width, float height) {
+  auto& element = object.AddComponent<engine::LayoutElement>();
+  element.preferredWidth = width;
+  element.preferredHeight = height;
+}
+
+engine::Text& AddText(SceneObject& object, int size) {
+  auto& text = object.AddComponent<engine::Text>();
+  text.fontSize = size;
+  text.alignment = TextAnchor::MiddleCenter;
+  text.raycastTarget = false;
+  return text;
+}
+
+engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
+  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
+  row.spacing = spacing;
+  row.childAlignment = TextAnchor::MiddleCenter;
+  row.childForceExpandWidth = false;
+  row.childForceExpandHeight = false;
+  return row;
+}
+
+engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
+                          const DoubleUpPanelLook& look) {
+  SceneObject& object = UiChild(parent, name);
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = look.button;
+  image.type = engine::Image::Type::Sliced;
+  Sized(object, 220.0f, 96.0f);
+  auto& button = object.AddComponent<engine::Button>();
+  SceneObject& text = UiChild(object, name + "Label");
+  Stretch(text);
+  AddText(text, 30).text = label;
+  return button;
+}
+
+void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanelLook& look,
+               const AddDoubleUpHandDisplay& addDisplay) {
+  SceneObject& handObject = UiChild(content, "DoubleUpHand");
+  Sized(handObject, kPanelWidth, look.cardHeight);
+  Row(handObject, 8.0f);
+  auto& swipe = handObject.AddComponent<SwipeableCards>();
+  for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
+    SceneObject& card = UiChild(handObject, "DoubleUpCard" + std::to_string(i));
+    Sized(card, look.cardWidth, look.cardHeight);
+    auto& image = card.AddComponent<engine::Image>();
+    image.sprite = look.cardBack;
+    image.preserveAspect = true;
+    auto& slot = card.AddComponent<CardInputArea>();
+    slot.cardBack = look.cardBack;
+    swipe.cards.push_back(&slot);
+    dealer._cards.push_back(&card.AddComponent<engine::Button>());
+
+    // Over the top of the card, letting taps through to it.
+    SceneObject& marker = UiChild(card, "DoubleUpMarker" + std::to_string(i));
+    engine::RectTransform& markerRect = Rect(marker);
+    markerRect.SetAnchors({0, 1}, {1, 1});
+    markerRect.SetPivot({0.5f, 1.0f});
+    markerRect.SetSizeDelta({0, 40});
+    auto& markerImage = marker.AddComponent<engine::Image>();
+    markerImage.sprite = look.marker;
+    markerImage.raycastTarget = false;
+    SceneObject& markerText = UiChild(marker, "DoubleUpMarkerText" + std::to_string(i));
+    Stretch(markerText);
+    AddText(markerText, 22).text = i == 0 ? "DEALER" : "PICK";
+    marker.SetActive(false);
+    dealer._heldIcons.push_back(&marker);
+  }
+  // The hand before its display: the display finds the hand when it is created.
+  dealer.hand = &handObject.AddComponent<Hands::Hand>();
+  HandInterface& display = addDisplay ? addDisplay(handObject) : handObject.AddComponent<HandInterface>();
+  display.swipeableCardsArea = &swipe;
+}
+
+}  // namespace
+
+DoubleUpPanel BuildDoubleUpPanel(SceneObject& host, SceneObject& parent, StateManager* mainMachine,
+                                 const DoubleUpPanelLook& look, const AddDoubleUpHandDisplay& addDisplay) {
+  DoubleUpPanel panel;
+  SceneObject& container = UiChild(parent, "DoubleUpPanel");
+  container.SetActive(false);
+  Stretch(container);
+  panel.container = &container;
+  // Covers the screen so the round's buttons below take no taps while the game runs.
+  auto& background = container.AddComponent<engine::Image>();
+  background.sprite = look.background;
+  if (!look.background) background.color = {0.0f, 0.0f, 0.0f, 0.8f};
+
+  // The dealer before the texts and the machine: each opening starts from the dealer's counters.
+  panel.dealer = &container.AddComponent<DoubleUpDealer>();
+  panel.ui = &container.AddComponent<DoubleUpUIManager>();
+
+  SceneObject& content = UiChild(container, "DoubleUpContent");
+  Stretch(content);
+  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+  column.spacing = 24;
+  column.childAlignment = TextAnchor::MiddleCenter;
+  column.childForceExpandWidth = false;
+  column.childForceExpandHeight = false;
+
+  SceneObject& prompt = UiChild(content, "DoubleUpPrompt");
+  Sized(prompt, kPanelWidth, 70.0f);
+  panel.ui->promptText = &AddText(prompt, 40);
+  panel.ui->promptText->text = DoubleUpUIManager::PromptFor(false, nullptr);
+  SceneObject& win = UiChild(content, "DoubleUpWinText");
+  Sized(win, kPanelWidth, 110.0f);
+  panel.ui->winText = &AddText(win, 34);
+
+  BuildHand(content, *panel.dealer, look, addDisplay);
+
+  SceneObject& box = UiChild(content, "DoubleUpBox");
+  Sized(box, kPanelWidth, 96.0f);
+  Row(box, 40.0f);
+  panel.ui->yesButton = &AddButton(box, "DoubleUpYes", "YES", look);
+  panel.ui->noButton = &AddButton(box, "DoubleUpNo", "NO", look);
+  panel.ui->doubleUpBox = &box;
+
+  SceneObject& states = container.AddChild("DoubleUpStates");
+  panel.machine = &states.AddComponent<DoubleUpStateManager>();
+  panel.machine->gameStates = {
+      &states.AddChild("WaitingForDeal").AddComponent<WaitingForDeal>(),
+      &states.AddChild("DoubleUpDeal").AddComponent<DoubleUp::States::Deal>(),
+      &states.AddChild("WaitingForPick").AddComponent<WaitingForPick>(),
+      &states.AddChild("Reveal").AddComponent<Reveal>(),
+  };
+
+  panel.manager = &host.AddComponent<DoubleUpManager>();
+  panel.manager->gameContainer = &container;
+  panel.manager->MainGameStateManager = mainMachine;
+  return panel;
+}
