@@ -111,16 +111,16 @@ void CreditManager::UpdateOfflineLog(std::int64_t change) {
   // has to be merged into the service's balance later.
   if (!FederatedUserSystem::IsSignedIn() || !FederatedUserSystem::IsOffline()) return;
   const std::string key = FederatedUserSystem::GetOfflineCreditTrackerId();
-  const std::string text = StoredSettings::GetString(key, "0");
   std::int64_t logged = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), logged);
-  if (error != std::errc{} || end != text.data() + text.size()) {
-    LogManager::LogError("Offline coin log is not a number; starting it again from 0");
-    logged = 0;
+  if (StoredSettings::HasKey(key)) {
+    if (const auto stored = StoredSettings::TryGetInt64(key))
+      logged = *stored;
+    else
+      LogManager::LogError("Offline coin log is not a number; starting it again from 0");
   }
   const auto sum = CheckedAdd(logged, change);
   if (!sum) return LogOverflow("UpdateOfflineLog", change);
-  StoredSettings::SetString(key, std::to_string(*sum));
+  StoredSettings::SetInt64(key, *sum);
 }
 
 void CreditManager::UpdateServer() { FederatedUserSystem::UpdateUserDetails(); }

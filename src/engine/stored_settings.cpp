@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -239,6 +240,23 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
            const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
            return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)));
          }).value_or(fallback);
+}
+
+std::optional<std::int64_t> StoredSettings::TryGetInt64(const std::string& key) {
+  if (!HasKey(key)) return std::nullopt;
+  const std::string text = GetString(key);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::int64_t StoredSettings::GetInt64(const std::string& key, std::int64_t fallback) {
+  return TryGetInt64(key).value_or(fallback);
+}
+
+void StoredSettings::SetInt64(const std::string& key, std::int64_t value) {
+  SetString(key, std::to_string(value));
 }
 
 void StoredSettings::SetInt(const std::string& key, int value) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +19,11 @@ public:
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
+  // 64-bit values are kept as decimal text. TryGetInt64 answers nullopt when the key is missing
+  // or its text is not a whole number; GetInt64 answers the fallback then.
+  static std::optional<std::int64_t> TryGetInt64(const std::string& key);
+  static std::int64_t GetInt64(const std::string& key, std::int64_t fallback = 0);
+  static void SetInt64(const std::string& key, std::int64_t value);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

@@ -94,6 +94,17 @@ TEST_F(StoredSettingsTest, ReadingAsAnotherTypeAnswersTheFallback) {
   EXPECT_EQ(StoredSettings::GetString("i"), "text");
 }
 
+TEST_F(StoredSettingsTest, SixtyFourBitValuesAreDecimalText) {
+  StoredSettings::UseInMemory();
+  StoredSettings::SetInt64("big", 9'007'199'254'740'993);
+  EXPECT_EQ(StoredSettings::GetString("big"), "9007199254740993");
+  EXPECT_EQ(StoredSettings::GetInt64("big"), 9'007'199'254'740'993);
+  StoredSettings::SetString("bad", "12x");
+  EXPECT_EQ(StoredSettings::TryGetInt64("bad"), std::nullopt);
+  EXPECT_EQ(StoredSettings::GetInt64("bad", -1), -1);
+  EXPECT_EQ(StoredSettings::GetInt64("missing", 7), 7);
+}
+
 TEST_F(StoredSettingsTest, KeysAndValuesAreStoredVerbatim) {
   StoredSettings::UseInMemory();
   const std::string hostileKey = "x'); DROP TABLE settings; --";

@@ -182,6 +182,8 @@ public:
   static bool IsWildFamily(Family family);
   static bool HasJokerFamily(Family family);
   static std::string GetFamilyTypeString(int familyType);
+  // The member name ("JacksBetter"), as logs write a game type; empty outside the enumeration.
+  static std::string FamilyTypeName(FamilyType type);
   // The family's name ("F0SF0"); value 76 reads as F6SF3. Empty for values outside 0-90.
   static std::string GetFamilyName(int family);
   // Accepts every name, both spellings of 76 included.

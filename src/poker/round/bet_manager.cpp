@@ -234,12 +234,9 @@ void BetManager::BetMax() {
 }
 
 void BetManager::CountHandDealt() {
-  const std::string stored = engine::StoredSettings::GetString(HandsDealtKey, "0");
-  std::int64_t count = 0;
-  const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), count);
-  if (error != std::errc{} || end != stored.data() + stored.size() || count < 0) count = 0;
+  std::int64_t count = std::max<std::int64_t>(engine::StoredSettings::GetInt64(HandsDealtKey), 0);
   if (count < std::numeric_limits<std::int64_t>::max()) ++count;
-  engine::StoredSettings::SetString(HandsDealtKey, std::to_string(count));
+  engine::StoredSettings::SetInt64(HandsDealtKey, count);
 }
 
 bool BetManager::InContest() { return ContestController::InContest(); }

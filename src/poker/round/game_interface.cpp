@@ -55,16 +55,6 @@ bool SinglePlayScreen() {
 bool BonusReady() { return false; }
 void ShowInterstitial(const char*) {}
 
-std::int64_t ReadStoredCount(const char* key) {
-  const std::string text = engine::StoredSettings::GetString(key, "0");
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() ? value : 0;
-}
-
-void WriteStoredCount(const char* key, std::int64_t value) {
-  engine::StoredSettings::SetString(key, std::to_string(value));
-}
 
 void Click() {
   if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
@@ -246,10 +236,10 @@ void GameInterface::Rollup(std::int32_t win, float duration, std::function<void(
   if (win > 0) {
     const StateManager* machine = StateManager::_instance();
     if (!(machine && machine->isBonusGame)) previousWin = win;
-    const std::int64_t handsWon = ReadStoredCount(HandsWonKey);
-    if (handsWon < std::numeric_limits<std::int64_t>::max()) WriteStoredCount(HandsWonKey, handsWon + 1);
+    const std::int64_t handsWon = engine::StoredSettings::GetInt64(HandsWonKey);
+    if (handsWon < std::numeric_limits<std::int64_t>::max()) engine::StoredSettings::SetInt64(HandsWonKey, handsWon + 1);
     const std::int64_t coins = CreditManager::GetCoinValueOfCredits(win, GetBetDenom());
-    if (ReadStoredCount(BiggestWinKey) < coins) WriteStoredCount(BiggestWinKey, coins);
+    if (engine::StoredSettings::GetInt64(BiggestWinKey) < coins) engine::StoredSettings::SetInt64(BiggestWinKey, coins);
     // A tutorial round asks for no rating and offers no double-up.
     if (tutorialActive) return;
     const BetManager* bets = BetManager::_instance();

@@ -56,28 +56,7 @@ std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
   return product;
 }
 
-std::int64_t ReadCount(const std::string& key) {
-  const std::string text = engine::StoredSettings::GetString(key, "0");
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
 GameAudio* Audio() { return AudioController::Get<GameAudio>(); }
-
-// The member name of a game type, as the round log writes it.
-std::string FamilyTypeName(Paytable::FamilyType type) {
-  static constexpr const char* kNames[Paytable::kFamilyTypeCount] = {
-      "JacksBetter",     "Bonus",          "BonusDeluxe",           "DoubleBonus",
-      "DoubleDoubleBonus", "TripleDoubleBonus", "DeucesWild",     "DeucesWildBonus",
-      "SuperDoubleDoubleBonus", "TripleTripleBonus", "WhiteHotAces", "DeucesWildDoubleBonus",
-      "DeucesWildSuperBonus", "SuperAcesBonus", "JokerPokerKB",     "JokerPoker2P",
-      "JokerPoker2PAC",  "AcesAndFaces",   "RoyalAcesBonus",        "LooseDeuces",
-      "TripleBonus",     "BlackJackBonus", "SuperDoubleBonus",      "USA",
-      "TripleBonusPlus"};
-  const int index = static_cast<int>(type);
-  return index >= 0 && index < Paytable::kFamilyTypeCount ? kNames[index] : std::string();
-}
 
 std::vector<Hands::Hand*> AllHands() {
   Dealer* dealer = Dealer::_instance();
@@ -220,7 +199,7 @@ void Rollup::LogPokerGame(int win) {
   Dealer* dealer = Dealer::_instance();
   BetManager* bets = BetManager::_instance();
   GameLoggingService::LogGame(config ? std::string(GameName(config->game)) : std::string(),
-                              paytable ? FamilyTypeName(paytable->familyType) : std::string(),
+                              paytable ? Paytable::FamilyTypeName(paytable->familyType) : std::string(),
                               dealer ? dealer->NumHands() : 0, bets ? bets->GetTotalBet() : 0, win,
                               CreditManager::Denom(), ContestController::InContest(), 0, 0);
 }
@@ -241,7 +220,7 @@ void Rollup::HandleTopAwardLeaderboard(const std::vector<Hands::Hand*>& hands,
   const int count = CountHandsAt(hands, paytable->TopAward());
   if (count == 0) return;
   engine::StoredSettings::SetString(RoyalFlushesKey,
-                                    std::to_string(SaturatingAdd(ReadCount(RoyalFlushesKey), count)));
+                                    std::to_string(SaturatingAdd(engine::StoredSettings::GetInt64(RoyalFlushesKey), count)));
   if (!FederatedUserSystem::IsSignedInto(FederatedUserSystem::SocialLoginProvider::Facebook)) return;
   GameConfig* config = GameConfig::Instance();
   PaytableController* controller = PaytableController::Instance();

@@ -100,18 +100,13 @@ void Persistence::ClearUserDetails() {
 
 std::int64_t Persistence::AnonDeviceCredits() {
   if (!StoredSettings::HasKey(DeviceCreditsKey)) SetAnonDeviceCredits(UserDetails().credits);
-  const std::string text = StoredSettings::GetString(DeviceCreditsKey, "0");
-  std::int64_t coins = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), coins);
-  if (error != std::errc{} || end != text.data() + text.size()) {
-    LogManager::LogError("Stored device credits are not a number");
-    return 0;
-  }
-  return coins;
+  if (const auto coins = StoredSettings::TryGetInt64(DeviceCreditsKey)) return *coins;
+  LogManager::LogError("Stored device credits are not a number");
+  return 0;
 }
 
 void Persistence::SetAnonDeviceCredits(std::int64_t coins) {
-  StoredSettings::SetString(DeviceCreditsKey, std::to_string(coins));
+  StoredSettings::SetInt64(DeviceCreditsKey, coins);
 }
 
 std::string Persistence::VKey() {
