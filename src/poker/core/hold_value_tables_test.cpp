@@ -22,8 +22,10 @@ namespace poker {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool kSanitized = true;
 constexpr int kManyHands = 40;
 #else
+constexpr bool kSanitized = false;
 constexpr int kManyHands = 10000;
 #endif
 constexpr int kSomeHands = kManyHands / 10;
@@ -201,6 +203,9 @@ TEST(HoldArrayByTables, GivesTheEnumerationsResultsBitForBitForEveryStrategy) {
     std::unique_ptr<Stoplight> enumerated = StoplightBinding::MakeStrategy(family);
     if (!fast) continue;
     ++strategies;
+    // Under the sanitizers the three kinds of deck and wild card are enough to catch memory faults.
+    if (kSanitized && family != Paytable::F0SF0 && family != Paytable::F9SF1 && family != Paytable::F8SF0)
+      continue;
     const int deckSize = fast->Evaluator().deckSize;
     std::vector<std::array<int, 5>> hands = RandomHands(kHandsPerStrategy, deckSize, 7 + static_cast<std::uint64_t>(value));
     hands.push_back({51, 47, 49, 48, 50});  // a dealt royal flush of Diamonds, out of order
