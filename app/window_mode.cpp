@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr const char* kPokerScreen = "SinglePlay";
+constexpr const char* kPokerScreen = "Poker_SinglePlay";
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');

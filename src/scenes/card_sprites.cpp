@@ -38,4 +38,8 @@ std::vector<CardSpriteBinding::CardSpritePair> StandardCardSpritePairs() {
   return pairs;
 }
 
+std::shared_ptr<const engine::Sprite> CardBackSprite(bool mini) {
+  return Picture(mini ? std::string("mini/") + kCardBackSprite : kCardBackSprite);
+}
+
 }  // namespace scenes

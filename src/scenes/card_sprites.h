@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "poker/core/card_sprite_binding.h"
@@ -12,5 +13,7 @@ std::vector<CardSpriteBinding::CardSpritePair> StandardCardSpritePairs();
 
 // Content key of the card back.
 inline constexpr const char* kCardBackSprite = "back";
+// The card back, full size or small.
+std::shared_ptr<const engine::Sprite> CardBackSprite(bool mini);
 
 }  // namespace scenes

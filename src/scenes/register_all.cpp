@@ -1,12 +1,14 @@
 #include "scenes/register_all.h"
 
 #include "engine/scene_manager.h"
-#include "scenes/single_play_scene.h"
+#include "scenes/poker_screen.h"
 
 namespace scenes {
 
 void RegisterAll() {
-  engine::SceneManager::Instance().RegisterBuilder(kSinglePlaySceneName, BuildSinglePlay);
+  for (const PokerScreen& screen : PokerScreens())
+    engine::SceneManager::Instance().RegisterBuilder(
+        screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
 }
 
 }  // namespace scenes

@@ -1,0 +1,107 @@
+#include "scenes/dialog_templates.h"
+
+#include <array>
+#include <string>
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/bet_denom_select_button.h"
+#include "poker/round/game_interface.h"
+#include "shell/dialog_system.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+
+// The denominations the chooser offers, in coins per credit.
+constexpr std::array<int, 6> kChooserDenoms{1, 5, 25, 100, 500, 2500};
+
+engine::RectTransform& UiRect(SceneObject& object) {
+  if (engine::RectTransform* rect = object.Rect()) return *rect;
+  return object.AddComponent<engine::RectTransform>();
+}
+
+engine::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int size) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  engine::RectTransform& rect = UiRect(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = size;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  label.raycastTarget = false;
+  return label;
+}
+
+engine::Button& ChooserButton(SceneObject& parent, const std::string& name, const std::string& text) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  auto& element = object.AddComponent<engine::LayoutElement>();
+  element.preferredWidth = 180;
+  element.preferredHeight = 90;
+  object.AddComponent<engine::Image>().sprite = engine::Sprite::Named("button_normal");
+  auto& button = object.AddComponent<engine::Button>();
+  Label(object, "Label", text, 30);
+  return button;
+}
+
+BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
+  SceneObject& root = engine::AddUiChild(parent, "BetDenomSelectDialog");
+  engine::RectTransform& rect = UiRect(root);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({620, 520});
+  root.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  auto& dialog = root.AddComponent<BetDenomSelectDialog>();
+
+  SceneObject& header = engine::AddUiChild(root, "BetDenomHeader");
+  engine::RectTransform& headerRect = UiRect(header);
+  headerRect.SetAnchors({0, 1}, {1, 1});
+  headerRect.SetPivot({0.5f, 1.0f});
+  headerRect.SetSizeDelta({0, 90});
+  Label(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
+
+  SceneObject& grid = engine::AddUiChild(root, "BetDenomChoices");
+  engine::RectTransform& gridRect = UiRect(grid);
+  gridRect.SetAnchors({0, 0}, {1, 1});
+  gridRect.SetOffsetMin({20, 110});
+  gridRect.SetOffsetMax({-20, -100});
+  auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
+  layout.cellSize = {180, 90};
+  layout.spacing = {16, 16};
+  layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout.constraintCount = 3;
+  layout.childAlignment = engine::TextAnchor::MiddleCenter;
+  for (int denom : kChooserDenoms) {
+    const std::string name = GameInterface::DenomImageName(denom);
+    SceneObject& choice = ChooserButton(grid, "BetDenom" + name, name).Object();
+    auto& select = choice.AddComponent<BetDenomSelectButton>();
+    select.bet = denom;
+    select.betDenomSelectDialog = &dialog;
+  }
+
+  SceneObject& close = ChooserButton(root, "BetDenomClose", "CLOSE").Object();
+  engine::RectTransform& closeRect = UiRect(close);
+  closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  closeRect.SetPivot({0.5f, 0});
+  closeRect.SetAnchoredPosition({0, 16});
+  closeRect.SetSizeDelta({180, 80});
+  dialog.closeButton = close.GetComponent<engine::Button>();
+  return &dialog;
+}
+
+}  // namespace
+
+void RegisterDialogTemplates() {
+  DialogSystem::RegisterTemplate<BetDenomSelectDialog>(BuildBetDenomChooser);
+}
+
+}  // namespace scenes

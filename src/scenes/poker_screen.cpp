@@ -1,0 +1,778 @@
+#include "scenes/poker_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "economy/xp_level_progression.h"
+#include "engine/audio_clip.h"
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
+#include "engine/canvas_scaler.h"
+#include "engine/content.h"
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/mask.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "lobby/game_config.h"
+#include "poker/core/card_sprite_binding.h"
+#include "poker/core/paytable_controller.h"
+#include "poker/core/stoplight_hand.h"
+#include "poker/core/stoplight_interface.h"
+#include "poker/core/stoplight_view.h"
+#include "poker/core/traffic_light.h"
+#include "poker/round/app_audio.h"
+#include "poker/round/audio_source_pool.h"
+#include "poker/round/basic_hand_eval_audio.h"
+#include "poker/round/bet_button.h"
+#include "poker/round/bet_button_with_label.h"
+#include "poker/round/bet_manager.h"
+#include "poker/round/bonus_game.h"
+#include "poker/round/card_input_area.h"
+#include "poker/round/cash_out_button.h"
+#include "poker/round/credit_counter.h"
+#include "poker/round/credit_label_credit_counter.h"
+#include "poker/round/deal.h"
+#include "poker/round/dealer.h"
+#include "poker/round/double_up_panel.h"
+#include "poker/round/draw.h"
+#include "poker/round/draw_text.h"
+#include "poker/round/dynamic_hand_resizer.h"
+#include "poker/round/evaluate.h"
+#include "poker/round/full_fast_draw_strategy.h"
+#include "poker/round/game_audio.h"
+#include "poker/round/game_interface.h"
+#include "poker/round/game_see_pays_controller.h"
+#include "poker/round/game_see_pays_table.h"
+#include "poker/round/game_type_label.h"
+#include "poker/round/hand.h"
+#include "poker/round/hand_indicator.h"
+#include "poker/round/hand_interface.h"
+#include "poker/round/hands_bet_manager.h"
+#include "poker/round/hold.h"
+#include "poker/round/idle.h"
+#include "poker/round/idle_win_text.h"
+#include "poker/round/incrementing_bet_audio.h"
+#include "poker/round/message_switcher.h"
+#include "poker/round/multi_stage_button.h"
+#include "poker/round/poker_mobile_layout_manager.h"
+#include "poker/round/poker_tablet_layout_manager.h"
+#include "poker/round/rollup.h"
+#include "poker/round/state_manager.h"
+#include "poker/round/swipeable_cards.h"
+#include "scenes/button_binding.h"
+#include "scenes/card_sprites.h"
+#include "scenes/dialog_host.h"
+#include "scenes/game_types.h"
+#include "scenes/mini_card_hand_interface.h"
+#include "scenes/screen_starter.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::LayoutElement;
+using engine::SceneObject;
+using engine::TextAnchor;
+using engine::Vector2;
+
+constexpr Vector2 kReferenceCanvas{720.0f, 1280.0f};
+constexpr float kContentWidth = 680.0f;
+// Seconds between cards per speed level; the last level deals without waits.
+constexpr std::array<float, 4> kTimeBetweenCards{0.2f, 0.12f, 0.06f, 0.0f};
+constexpr float kCardAspect = 0.725f;
+constexpr float kCardSpacing = 8.0f;
+constexpr float kMiniCardSpacing = 3.0f;
+constexpr float kMiniHandSpacing = 14.0f;
+constexpr float kMiniRowSpacing = 10.0f;
+// The other hands stay smaller than the main hand even where there is room.
+constexpr float kMiniCardMaxWidth = 84.0f;
+
+// How a screen lays out its hands: the main hand's card width and the rows of other hands.
+struct HandLayout {
+  float mainCardWidth = 128.0f;
+  int handsPerRow = 0;
+  int rows = 0;
+};
+
+HandLayout LayoutFor(int hands) {
+  if (hands <= 1) return {128.0f, 0, 0};
+  const int others = hands - 1;
+  // Stacked hands while they fit at a good size, else two abreast.
+  const int perRow = others <= 4 ? 1 : 2;
+  return {104.0f, perRow, (others + perRow - 1) / perRow};
+}
+
+std::filesystem::path AssetPath(const std::string& relative) {
+  return std::filesystem::path(engine::Content::AssetDirectory()) / relative;
+}
+
+std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name) {
+  return std::make_shared<engine::Sprite>(
+      engine::Sprite{name, {}, AssetPath("sprites/ui/" + name + ".png").string()});
+}
+
+// The denomination pictures under the names the denomination button looks them up by.
+std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites() {
+  static constexpr std::array<int, 10> kDenoms{1, 5, 10, 25, 50, 100, 500, 1000, 2500, 10000};
+  std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+  for (int denom : kDenoms) {
+    const std::string file =
+        denom < 100 ? std::to_string(denom) + "c" : std::to_string(denom / 100) + "dollar";
+    sprites.push_back(std::make_shared<engine::Sprite>(engine::Sprite{
+        GameInterface::DenomImageName(denom), {}, AssetPath("sprites/ui/denom/" + file + ".png").string()}));
+  }
+  return sprites;
+}
+
+AudioClipRef Clip(const std::string& name) {
+  const std::string path = AssetPath("sounds/" + name + ".wav").string();
+  return engine::AudioClip::Create(name, engine::AudioClip::WavLength(path), path);
+}
+
+engine::RectTransform& Rect(SceneObject& object) {
+  if (engine::RectTransform* rect = object.Rect()) return *rect;
+  return object.AddComponent<engine::RectTransform>();
+}
+
+SceneObject& UiChild(SceneObject& parent, const std::string& name) {
+  SceneObject& child = parent.AddChild(name);
+  Rect(child);
+  return child;
+}
+
+void Stretch(SceneObject& object) {
+  engine::RectTransform& rect = Rect(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+LayoutElement& Sized(SceneObject& object, float width, float height) {
+  auto& element = object.AddComponent<LayoutElement>();
+  element.preferredWidth = width;
+  element.preferredHeight = height;
+  return element;
+}
+
+engine::Text& AddText(SceneObject& object, std::string text, int size,
+                      TextAnchor alignment = TextAnchor::MiddleCenter) {
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = std::move(text);
+  label.fontSize = size;
+  label.alignment = alignment;
+  label.raycastTarget = false;
+  return label;
+}
+
+engine::Text& AddLabel(SceneObject& parent, const std::string& name, std::string text, int size) {
+  SceneObject& object = UiChild(parent, name);
+  Stretch(object);
+  return AddText(object, std::move(text), size);
+}
+
+engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
+                          const std::string& sprite, float width) {
+  SceneObject& object = UiChild(parent, name);
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = UiSprite(sprite);
+  image.type = engine::Image::Type::Sliced;
+  Sized(object, width, 96.0f);
+  auto& button = object.AddComponent<engine::Button>();
+  AddLabel(object, "Label", label, 26);
+  return button;
+}
+
+// A button with a caption over the value its bet button keeps on the label.
+BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                                         BetButton::BetType type, float width) {
+  engine::Button& button = AddButton(parent, name, caption, "button_normal", width);
+  SceneObject& object = button.Object();
+  SceneObject& captionObject = *object.FindChild("Label");
+  engine::RectTransform& captionRect = Rect(captionObject);
+  captionRect.SetAnchors({0, 0.5f}, {1, 0.92f});
+  captionObject.GetComponent<engine::Text>()->fontSize = 20;
+  if (type == BetButton::BetType::BetMax) captionRect.SetAnchors({0, 0}, {1, 1});
+  engine::Text& value = AddLabel(object, name + "Value", type == BetButton::BetType::BetMax ? "" : "1", 30);
+  Rect(value.Object()).SetAnchors({0, 0.08f}, {1, 0.55f});
+  auto& bet = object.AddComponent<BetButtonWithLabel>();
+  bet.betType = type;
+  bet.label = type == BetButton::BetType::BetMax ? nullptr : &value;
+  return bet;
+}
+
+engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
+  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
+  row.spacing = spacing;
+  row.childAlignment = TextAnchor::MiddleCenter;
+  row.childForceExpandWidth = false;
+  row.childForceExpandHeight = false;
+  return row;
+}
+
+engine::VerticalLayoutGroup& Column(SceneObject& object, float spacing, TextAnchor alignment) {
+  auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
+  column.spacing = spacing;
+  column.childAlignment = alignment;
+  column.childForceExpandWidth = false;
+  column.childForceExpandHeight = false;
+  return column;
+}
+
+// Sits over the top part of its card and lets taps through to it; the picture says "HELD".
+SceneObject& AddHeldMarker(SceneObject& card, const std::string& name, float heightShare) {
+  SceneObject& held = UiChild(card, name);
+  engine::RectTransform& rect = Rect(held);
+  rect.SetAnchors({0, 1.0f - heightShare}, {1, 1});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+  auto& image = held.AddComponent<engine::Image>();
+  image.sprite = UiSprite("held");
+  image.raycastTarget = false;
+  return held;
+}
+
+struct CardRow {
+  SwipeableCards* swipe = nullptr;
+  std::vector<SceneObject*> heldMarkers;
+  std::vector<LayoutElement*> cardElements;
+  std::vector<LayoutElement*> heldElements;
+};
+
+// Five card slots in a row on handObject, face down.
+CardRow AddCards(SceneObject& handObject, const std::string& prefix, float cardWidth, float spacing,
+                 CardInputArea::CardType type, const std::shared_ptr<const engine::Sprite>& back,
+                 float heldShare) {
+  CardRow row;
+  auto& layout = Row(handObject, spacing);
+  layout.childControlHeight = true;
+  layout.childForceExpandHeight = true;
+  row.swipe = &handObject.AddComponent<SwipeableCards>();
+  for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
+    SceneObject& card = UiChild(handObject, prefix + "Card" + std::to_string(i));
+    LayoutElement& element = Sized(card, cardWidth, cardWidth / kCardAspect);
+    element.minWidth = cardWidth;
+    auto& image = card.AddComponent<engine::Image>();
+    image.sprite = back;
+    image.preserveAspect = true;
+    auto& slot = card.AddComponent<CardInputArea>();
+    slot.cardBack = back;
+    slot._cardType = type;
+    row.swipe->cards.push_back(&slot);
+    SceneObject& held = AddHeldMarker(card, prefix + "Held" + std::to_string(i), heldShare);
+    LayoutElement& heldElement = held.AddComponent<LayoutElement>();
+    heldElement.ignoreLayout = true;
+    heldElement.minWidth = cardWidth;
+    row.heldMarkers.push_back(&held);
+    row.cardElements.push_back(&element);
+    row.heldElements.push_back(&heldElement);
+  }
+  return row;
+}
+
+struct MainHand {
+  Hands::Hand* hand = nullptr;
+  engine::Text* label = nullptr;
+  SceneObject* cards = nullptr;
+  LayoutElement* cardsRow = nullptr;
+  std::vector<LayoutElement*> cardElements;
+};
+
+MainHand BuildMainHand(SceneObject& content, float cardWidth) {
+  const float cardHeight = cardWidth / kCardAspect;
+  // The area takes the height of its label and cards, so that the cards can grow on tablets.
+  SceneObject& area = UiChild(content, "HandArea");
+  Column(area, 8, TextAnchor::MiddleCenter).childControlHeight = true;
+
+  SceneObject& labelObject = UiChild(area, "HandLabel");
+  Sized(labelObject, kReferenceCanvas.x, 48.0f);
+  engine::Text& label = AddText(labelObject, "", 36);
+
+  SceneObject& handObject = UiChild(area, "Hand");
+  LayoutElement& rowElement = handObject.AddComponent<LayoutElement>();
+  rowElement.minHeight = cardHeight;
+  rowElement.preferredHeight = cardHeight;
+  // The cards fill the row's height; the row itself takes no spare height.
+  rowElement.flexibleHeight = 0.0f;
+  const CardRow cards =
+      AddCards(handObject, "", cardWidth, kCardSpacing, CardInputArea::CardType::Default, CardBackSprite(false), 0.22f);
+  auto& hand = handObject.AddComponent<Hands::Hand>();
+  auto& display = handObject.AddComponent<HandInterface>();
+  display.swipeableCardsArea = cards.swipe;
+  display.heldIndicators = cards.heldMarkers;
+  return {&hand, &label, &handObject, &rowElement, cards.cardElements};
+}
+
+struct OtherHands {
+  std::vector<Hands::Hand*> hands;
+  DynamicHandResizer* resizer = nullptr;
+};
+
+// The rows of smaller hands above the main hand; the resizer shares the area's height among the
+// rows and sizes the cards, capped so that a row's hands fit the width.
+OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout& layout) {
+  OtherHands built;
+  built.hands.resize(static_cast<std::size_t>(handCount - 1), nullptr);
+  SceneObject& area = UiChild(content, "OtherHands");
+  LayoutElement& areaElement = Sized(area, kContentWidth, 0.0f);
+  areaElement.minHeight = 0.0f;
+  areaElement.flexibleHeight = 1.0f;
+  auto& column = Column(area, kMiniRowSpacing, TextAnchor::LowerCenter);
+  column.childControlHeight = true;
+
+  const float handWidth =
+      (kContentWidth - (layout.handsPerRow - 1) * kMiniHandSpacing) / static_cast<float>(layout.handsPerRow);
+  const float cardWidth = std::min(kMiniCardMaxWidth, (handWidth - 4 * kMiniCardSpacing) / 5.0f);
+
+  auto& resizer = area.AddComponent<DynamicHandResizer>();
+  resizer.referenceTransform = &Rect(area);
+  resizer.maxGroupHeight = cardWidth / kCardAspect;
+  resizer.childAspectRatio = kCardAspect;
+  built.resizer = &resizer;
+
+  // The resizer shares the whole height among the rows; starting each row below zero by its
+  // part of the gaps keeps the rows and the gaps inside the area.
+  const float gapShare = (layout.rows - 1) * kMiniRowSpacing / static_cast<float>(layout.rows);
+  const auto back = CardBackSprite(true);
+  // Rows are built top down; the last hand sits in the row nearest the main hand.
+  int index = handCount - 1;
+  for (int r = 0; r < layout.rows && index >= 1; ++r) {
+    SceneObject& rowObject = UiChild(area, "HandRow" + std::to_string(r));
+    LayoutElement& rowElement = rowObject.AddComponent<LayoutElement>();
+    rowElement.minHeight = -gapShare;
+    rowElement.flexibleHeight = 0.0f;
+    rowElement.preferredWidth = kContentWidth;
+    auto& row = Row(rowObject, kMiniHandSpacing);
+    row.childControlHeight = true;
+    row.childForceExpandHeight = true;
+    resizer.groupElements.push_back(&rowElement);
+    std::vector<Hands::Hand*> rowHands;
+    for (int h = 0; h < layout.handsPerRow && index >= 1; ++h, --index) {
+      const std::string prefix = "Hand" + std::to_string(index);
+      SceneObject& handObject = UiChild(rowObject, prefix);
+      const CardRow cards =
+          AddCards(handObject, prefix, cardWidth, kMiniCardSpacing, CardInputArea::CardType::MiniHand, back, 0.22f);
+      resizer.childElements.insert(resizer.childElements.end(), cards.cardElements.begin(), cards.cardElements.end());
+      resizer.heldElements.insert(resizer.heldElements.end(), cards.heldElements.begin(), cards.heldElements.end());
+
+      // The hand's result on a strip over the lower edge of its cards.
+      SceneObject& result = UiChild(handObject, prefix + "Result");
+      result.AddComponent<LayoutElement>().ignoreLayout = true;
+      engine::RectTransform& resultRect = Rect(result);
+      resultRect.SetAnchors({0, 0}, {1, 0});
+      resultRect.SetPivot({0.5f, 0.0f});
+      resultRect.SetSizeDelta({0, 22});
+      result.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.7f};
+      engine::Text& eval = AddLabel(result, prefix + "Eval", "", 16);
+      eval.alignment = TextAnchor::MiddleLeft;
+      engine::Text& win = AddLabel(result, prefix + "Win", "", 16);
+      win.alignment = TextAnchor::MiddleRight;
+
+      auto& hand = handObject.AddComponent<Hands::Hand>();
+      auto& indicator = handObject.AddComponent<HandIndicator>();
+      indicator.container = &result;
+      indicator.evalLabel = &eval;
+      indicator.winLabel = &win;
+      auto& display = handObject.AddComponent<MiniCardHandInterface>();
+      display.swipeableCardsArea = cards.swipe;
+      display.heldIndicators = cards.heldMarkers;
+      display.handIndicator = &indicator;
+      rowHands.push_back(&hand);
+      built.hands[static_cast<std::size_t>(index - 1)] = &hand;
+    }
+    // Within a row the hands run left to right in hand order.
+    std::reverse(rowHands.begin(), rowHands.end());
+    for (std::size_t i = 0; i < rowHands.size(); ++i) rowHands[i]->Object().SetSiblingIndex(static_cast<int>(i));
+  }
+  return built;
+}
+
+engine::Text& Meter(SceneObject& parent, const std::string& name, const std::string& caption,
+                    const std::string& sprite, engine::Text** captionText = nullptr) {
+  SceneObject& meter = UiChild(parent, name);
+  Sized(meter, 220.0f, 90.0f);
+  meter.AddComponent<engine::Image>().sprite = UiSprite(sprite);
+  if (!caption.empty()) {
+    engine::Text& captionLabel = AddLabel(meter, name + "Label", caption, 20);
+    captionLabel.alignment = TextAnchor::UpperCenter;
+    if (captionText) *captionText = &captionLabel;
+  }
+  engine::Text& value = AddLabel(meter, name + "Text", "", 32);
+  value.alignment = TextAnchor::LowerCenter;
+  return value;
+}
+
+void BuildAudio(SceneObject& audio) {
+  auto& app = audio.AddComponent<AppAudio>();
+  app.click = Clip("click");
+  app.betMax = Clip("bet_max");
+
+  SceneObject& game = audio.AddChild("GameAudio");
+  auto& bets = game.AddComponent<IncrementingBetAudio>();
+  for (int bet = 1; bet <= 5; ++bet) bets.bets.push_back(Clip("bet_" + std::to_string(bet)));
+  bets.betMax = Clip("bet_max");
+  game.AddComponent<BasicHandEvalAudio>().sound = Clip("win");
+  auto& fastDraw = game.AddComponent<FullFastDrawStrategy>();
+  for (int step = 1; step <= 5; ++step)
+    fastDraw.FastDrawSounds.push_back(Clip("fast_draw_" + std::to_string(step)));
+  // The strategies are found when the controller is created, so it comes after them.
+  auto& sounds = game.AddComponent<GameAudio>();
+  sounds.hold = Clip("hold");
+  sounds.topAward = Clip("top_award");
+  sounds.dealtWinningHand = Clip("dealt_win");
+  sounds.rollup = Clip("rollup");
+  sounds.rollupComplete = Clip("rollup_complete");
+  sounds.dealCard = Clip("deal");
+  sounds.looser = Clip("lose");
+}
+
+// A column of the pay grid; its first text is the template of its rows.
+SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, TextAnchor alignment) {
+  SceneObject& column = UiChild(grid, name);
+  Sized(column, width, -1.0f);
+  auto& image = column.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  auto& rows = Column(column, 0.0f, TextAnchor::UpperCenter);
+  rows.padding = {8, 8, 8, 8};
+  rows.childControlWidth = true;
+  rows.childForceExpandWidth = true;
+  SceneObject& row = UiChild(column, name + "Row");
+  Sized(row, width, 28.0f);
+  engine::Text& text = AddText(row, "", 20, alignment);
+  text.color = SeePaysTable::LabelColor_Normal;
+  text.horizontalOverflow = engine::Text::Overflow::Overflow;
+  return column;
+}
+
+// The pays of the active paytable, one column per coin bet, over the table's free space. The
+// bet's column is lit and the round's win flashes in it.
+void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
+  SceneObject& object = UiChild(area, "PayGrid");
+  Stretch(object);
+  auto& row = Row(object, 4.0f);
+  row.childControlHeight = true;
+  row.childAlignment = TextAnchor::UpperCenter;
+  auto& grid = object.AddComponent<GameSeePaysTable>();
+  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft);
+  // Labels end in a dotted leader that the column cuts off at its edge.
+  labels.AddComponent<engine::Mask>().showMaskGraphic = false;
+  grid.labelCol = &labels;
+  for (int bet = 1; bet <= 5; ++bet)
+    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight));
+  grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
+  grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
+  SceneObject& unused = object.AddChild("PayGridUnused");
+  unused.SetActive(false);
+  grid.UnusedTextPoolParent = &unused;
+
+  auto& controller = object.AddComponent<GameSeePaysController>();
+  controller.seePaysTable = &grid;
+  controller.dealHandLabel = handLabel;
+  controller.drawHandLabel = handLabel;
+}
+
+// The trainer's verdict beside a small copy of the dealt hand, with its counts.
+void BuildTrainerPanel(SceneObject& content) {
+  SceneObject& panel = UiChild(content, "TrainerPanel");
+  Sized(panel, kContentWidth, 96.0f);
+  panel.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.5f};
+  panel.AddComponent<engine::CanvasGroup>();
+  Row(panel, 12.0f);
+  auto& view = panel.AddComponent<StoplightView>();
+
+  SceneObject& light = UiChild(panel, "TrainerLight");
+  Sized(light, 64.0f, 64.0f);
+  auto& traffic = light.AddComponent<TrafficLight>();
+  const std::array<std::pair<const char*, Color>, 3> lamps{{{"TrainerRed", Color{0.85f, 0.1f, 0.1f, 1.0f}},
+                                                            {"TrainerYellow", Color{0.95f, 0.8f, 0.1f, 1.0f}},
+                                                            {"TrainerGreen", Color{0.1f, 0.75f, 0.2f, 1.0f}}}};
+  std::array<SceneObject*, 3> lampObjects{};
+  for (std::size_t i = 0; i < lamps.size(); ++i) {
+    SceneObject& lamp = UiChild(light, lamps[i].first);
+    Stretch(lamp);
+    lamp.AddComponent<engine::Image>().color = lamps[i].second;
+    lamp.SetActive(false);
+    lampObjects[i] = &lamp;
+  }
+  traffic.red = lampObjects[0];
+  traffic.yellow = lampObjects[1];
+  traffic.green = lampObjects[2];
+
+  SceneObject& handObject = UiChild(panel, "TrainerHand");
+  Sized(handObject, 5 * 44.0f + 4 * 4.0f, 60.0f);
+  Row(handObject, 4.0f);
+  auto& hand = handObject.AddComponent<StoplightHand>();
+  const auto back = CardBackSprite(true);
+  for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
+    SceneObject& card = UiChild(handObject, "TrainerCard" + std::to_string(i));
+    Sized(card, 44.0f, 60.0f);
+    auto& image = card.AddComponent<engine::Image>();
+    image.sprite = back;
+    image.preserveAspect = true;
+    hand.cards.push_back(&image);
+  }
+
+  SceneObject& counts = UiChild(panel, "TrainerCounts");
+  Sized(counts, 300.0f, 80.0f);
+  Column(counts, 0.0f, TextAnchor::MiddleLeft);
+  auto countText = [&counts](const std::string& name, const std::string& caption) -> engine::Text& {
+    SceneObject& line = UiChild(counts, name + "Line");
+    Sized(line, 300.0f, 26.0f);
+    Row(line, 8.0f).childAlignment = TextAnchor::MiddleLeft;
+    SceneObject& captionObject = UiChild(line, name + "Caption");
+    Sized(captionObject, 120.0f, 26.0f);
+    AddText(captionObject, caption, 18, TextAnchor::MiddleLeft);
+    SceneObject& value = UiChild(line, name);
+    Sized(value, 120.0f, 26.0f);
+    return AddText(value, "", 20, TextAnchor::MiddleLeft);
+  };
+  view.trafficLight = &traffic;
+  view.hand = &hand;
+  view.handsPlayed = &countText("TrainerPlayed", "PLAYED");
+  view.handsCorrect = &countText("TrainerCorrect", "CORRECT");
+  view.handsPercentageCorrect = &countText("TrainerPercent", "SCORE");
+
+  auto& trainer = panel.AddComponent<StoplightInterface>();
+  trainer.singleHand = true;
+  trainer.phoneLayout = &view;
+}
+
+}  // namespace
+
+const std::vector<PokerScreen>& PokerScreens() {
+  static const std::vector<PokerScreen> screens = {
+      {Game::SinglePlay, 1, std::string(kPokerSceneBase) + "_SinglePlay"},
+      {Game::Trevane, 3, std::string(kPokerSceneBase) + "_Trevane"},
+      {Game::Fenmore, 5, std::string(kPokerSceneBase) + "_Fenmore"},
+      {Game::Tamberly, 10, std::string(kPokerSceneBase) + "_Tamberly"},
+  };
+  return screens;
+}
+
+const PokerScreen* FindPokerScreen(int hands) {
+  for (const PokerScreen& screen : PokerScreens())
+    if (screen.hands == hands) return &screen;
+  return nullptr;
+}
+
+void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
+  const bool singleHand = screen.hands <= 1;
+  const HandLayout layout = LayoutFor(screen.hands);
+  EnsureDialogSystem();
+
+  SceneObject& game = scene.CreateObject("Game");
+  BuildAudio(game.AddChild("Audio"));
+  game.AddComponent<GameConfig>().game = screen.game;
+  game.AddComponent<XPLevelProgression>();
+  game.AddChild("CardFaces").AddComponent<CardSpriteBinding>().spritePairs = StandardCardSpritePairs();
+  // One bet for every hand on the one-hand screen; the others choose hands and bet per hand.
+  BetManager& bets = singleHand ? game.AddComponent<BetManager>() : game.AddComponent<HandsBetManager>();
+  auto& controller = game.AddComponent<PaytableController>();
+  controller.gameConfigs = BuildGameTypes(game.AddChild("Paytables"), &bets);
+
+  // Screen.
+  SceneObject& canvasObject = scene.CreateObject("PokerCanvas");
+  Rect(canvasObject);
+  canvasObject.AddComponent<engine::Canvas>();
+  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = kReferenceCanvas;
+  scaler.matchWidthOrHeight = 0.5f;
+
+  SceneObject& background = UiChild(canvasObject, "Background");
+  Stretch(background);
+  background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
+
+  SceneObject& content = UiChild(canvasObject, "Content");
+  Stretch(content);
+  auto& column = Column(content, 16, TextAnchor::UpperCenter);
+  column.padding = {20, 20, 40, 24};
+
+  SceneObject& title = UiChild(content, "Title");
+  Sized(title, kContentWidth, 56.0f);
+  AddText(title, Paytable::GetFamilyTypeString(Paytable::JacksBetter), 40);
+  title.AddComponent<GameTypeLabel>();
+  SceneObject& cashOut = UiChild(title, "CashOutButton");
+  engine::RectTransform& cashOutRect = Rect(cashOut);
+  cashOutRect.SetAnchors({1, 0}, {1, 1});
+  cashOutRect.SetPivot({1.0f, 0.5f});
+  cashOutRect.SetSizeDelta({140, 0});
+  cashOut.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  cashOut.AddComponent<engine::Button>();
+  AddLabel(cashOut, "Label", "CASH OUT", 20);
+  cashOut.AddComponent<CashOutButton>();
+
+  OtherHands otherHands;
+  SceneObject* payGridArea = nullptr;
+  if (singleHand) {
+    // The pay grid's place: the table's free space above the hand.
+    payGridArea = &UiChild(content, "PayGridArea");
+    Sized(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
+    if constexpr (StoplightInterface::UseStoplight) BuildTrainerPanel(content);
+  } else {
+    otherHands = BuildOtherHands(content, screen.hands, layout);
+  }
+
+  SceneObject& winRow = UiChild(content, "WinRow");
+  Sized(winRow, kContentWidth, 72.0f);
+  Row(winRow, 16.0f);
+  // The hint and the last win come and go in fixed slots, so the win meter stays put.
+  SceneObject& drawSlot = UiChild(winRow, "DrawHintSlot");
+  Sized(drawSlot, 200.0f, 72.0f);
+  SceneObject& drawHint = UiChild(drawSlot, "DrawHint");
+  Stretch(drawHint);
+  auto& drawText = drawHint.AddComponent<DrawText>();
+  drawText.text = "HOLD CARDS, THEN DRAW";
+  drawText.fontSize = 20;
+  drawText.raycastTarget = false;
+  engine::Text& winText = Meter(winRow, "Win", "WIN", "meter_win");
+  SceneObject& lastWinSlot = UiChild(winRow, "LastWinSlot");
+  Sized(lastWinSlot, 200.0f, 72.0f);
+  SceneObject& lastWin = UiChild(lastWinSlot, "LastWin");
+  Stretch(lastWin);
+  AddText(lastWin, "", 22);
+  auto& idleWin = lastWin.AddComponent<IdleWinText>();
+  idleWin.Template = "LAST WIN <win>";
+
+  const MainHand hand = BuildMainHand(content, layout.mainCardWidth);
+  if (payGridArea) BuildPayGrid(*payGridArea, hand.label);
+
+  SceneObject& meters = UiChild(content, "Meters");
+  Sized(meters, kContentWidth, 90.0f);
+  Row(meters, 20.0f);
+  engine::Text* creditsCaption = nullptr;
+  engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
+  engine::Text& betText = Meter(meters, "Bet", "", "meter");
+  // Tablets show it half as large again.
+  SceneObject& denom = UiChild(meters, "DenomButton");
+  Sized(denom, 64.0f, 64.0f);
+  auto& denomImage = denom.AddComponent<engine::Image>();
+  denomImage.preserveAspect = true;
+  auto& denomButton = denom.AddComponent<engine::Button>();
+
+  SceneObject& buttons = UiChild(content, "Buttons");
+  Sized(buttons, kContentWidth, 96.0f);
+  Row(buttons, 10.0f);
+  engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 100.0f);
+  std::vector<BetButton*> betButtons;
+  if (singleHand) {
+    for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                                     std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
+      auto& bet = AddButton(buttons, name, label, "button_normal", 130.0f).Object().AddComponent<BetButton>();
+      bet.betType = type;
+      betButtons.push_back(&bet);
+    }
+  } else {
+    betButtons.push_back(&AddLabelledBetButton(buttons, "HandsButton", "HANDS", BetButton::BetType::HandsBet, 100.0f));
+    betButtons.push_back(
+        &AddLabelledBetButton(buttons, "BetPerHandButton", "BET", BetButton::BetType::BetPerHand, 100.0f));
+    betButtons.push_back(&AddLabelledBetButton(buttons, "BetMaxButton", "BET MAX", BetButton::BetType::BetMax, 110.0f));
+  }
+  engine::Button* doubleUp = nullptr;
+  if (singleHand) {
+    doubleUp = &AddButton(buttons, "DoubleUpButton", "DOUBLE UP", "button_deal_normal", 150.0f);
+    doubleUp->Object().SetActive(false);
+  }
+  // Only one of the two shows at a time.
+  engine::Button& deal = AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", 160.0f);
+  engine::Button& draw = AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", 160.0f);
+
+  SceneObject& footer = UiChild(content, "Footer");
+  Sized(footer, kContentWidth, 32.0f);
+  AddText(footer, "", 20);
+  footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD",
+                                                      "TAP A CARD TO HOLD IT"};
+
+  // Over the hands while a deal, draw or count-up runs: a tap finishes it at once.
+  SceneObject& jam = UiChild(canvasObject, "JamButton");
+  engine::RectTransform& jamRect = Rect(jam);
+  jamRect.SetAnchors({0, 0.25f}, {1, 0.75f});
+  jamRect.SetOffsetMin({0, 0});
+  jamRect.SetOffsetMax({0, 0});
+  jam.AddComponent<engine::Image>().color = Color::Clear();
+  engine::Button& jamButton = jam.AddComponent<engine::Button>();
+
+  // Panel and its parts.
+  auto& winCounter = winText.Object().AddComponent<CreditCounter>();
+  winCounter.counter = &winText;
+  auto& creditsCounter = creditsText.Object().AddComponent<CreditLabelCreditCounter>();
+  creditsCounter.counter = &creditsText;
+  creditsCounter.prefixText = creditsCaption;
+  auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
+  speedButton.stages.assign(kTimeBetweenCards.size(), UiSprite("button_normal"));
+
+  auto& panel = game.AddComponent<GameInterface>();
+  panel.timeBetweenCards.assign(kTimeBetweenCards.begin(), kTimeBetweenCards.end());
+  panel.winCounter = &winCounter;
+  panel.creditsCounter = &creditsCounter;
+  panel.betCounter = &betText;
+  panel.dealBtn = &deal;
+  panel.drawBtn = &draw;
+  panel.jamBtn = &jamButton;
+  panel.speedBtn = &speedButton;
+  panel.betBtns = betButtons;
+  // The panel's own handler, which also refreshes the credits when the chooser closes.
+  panel.betDenomBtn = &denomButton;
+  panel.betDenomImage = &denomImage;
+  panel.denomImages = DenomSprites();
+  panel.SetBetDenomAmount();
+  denom.AddComponent<ButtonBinding>().onClick = [&panel] { panel.BetDenomPressed(); };
+  panel.doubleUpEnabled = doubleUp != nullptr;
+  panel.doubleUpBtn = doubleUp;
+
+  // Round.
+  auto& dealer = game.AddComponent<Dealer>();
+  dealer.hands = {hand.hand};
+  dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), otherHands.hands.end());
+  dealer.dealHandLabel = hand.label;
+  dealer.drawHandLabel = hand.label;
+
+  SceneObject& states = game.AddChild("States");
+  auto& machine = states.AddComponent<StateManager>();
+  machine.gameStates = {
+      &states.AddChild("Idle").AddComponent<Idle>(),
+      &states.AddChild("Deal").AddComponent<States::Deal>(),
+      &states.AddChild("Hold").AddComponent<Hold>(),
+      &states.AddChild("Draw").AddComponent<States::Draw>(),
+      &states.AddChild("Evaluate").AddComponent<Evaluate>(),
+      &states.AddChild("Rollup").AddComponent<States::Rollup>(),
+      &states.AddChild("BonusGame").AddComponent<BonusGame>(),
+  };
+  controller.roundStarter = &machine;
+
+  if (singleHand) {
+    DoubleUpPanelLook look;
+    look.cardBack = CardBackSprite(false);
+    look.marker = UiSprite("button_deal_normal");
+    look.button = UiSprite("button_normal");
+    BuildDoubleUpPanel(game, canvasObject, &machine, look);
+  }
+
+  // Device fitting, once the screen has started.
+  canvasObject.AddComponent<PokerMobileLayoutManager>().contentVerticalLayoutGroup = &column;
+  auto& tablet = canvasObject.AddComponent<PokerTabletLayoutManager>();
+  tablet.horizontalPadding = {20.0f, 20.0f};
+  tablet.mainHandWidthReferenceTransform = hand.cards->Rect();
+  tablet.handGroupLayoutElements = {hand.cardsRow};
+  tablet.handChildLayoutElements = hand.cardElements;
+  tablet.denomButtonTransform = denom.Rect();
+  tablet.dynamicHandResizer = otherHands.resizer;
+
+  // Last, so every other part of the screen has started before the first round begins.
+  scene.CreateObject("Starter").AddComponent<ScreenStarter>();
+  // The pool moves itself out of the scene when it is created and outlives the screen, so a
+  // later screen keeps it. It is the last root: the objects after it would otherwise miss their
+  // creation step.
+  if (!AudioSourcePool::Instance()) scene.CreateObject("AudioSourcePool").AddComponent<AudioSourcePool>();
+}
+
+}  // namespace scenes

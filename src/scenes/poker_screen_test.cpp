@@ -1,0 +1,172 @@
+#include "scenes/poker_screen.h"
+
+#include <array>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene.h"
+#include "poker/core/card_sprite_binding.h"
+#include "poker/core/paytable_values.h"
+#include "poker/round/double_up_manager.h"
+#include "poker/round/game_see_pays_controller.h"
+#include "poker/round/see_pays_table.h"
+#include "poker/round/double_up_state_manager.h"
+#include "poker/round/double_up_ui_manager.h"
+#include "poker/round/hand.h"
+#include "poker/round/hands_bet_manager.h"
+#include "poker/round/panel_test_fixture.h"
+#include "scenes/game_types.h"
+#include "scenes/mini_card_hand_interface.h"
+#include "scenes/register_all.h"
+#include "shell/dialog_system.h"
+
+namespace {
+
+class PokerScreenTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ResetScreens();
+    engine::Screen::SetSize(720, 1280);
+    scenes::RegisterAll();
+  }
+  void TearDown() override {
+    PanelTest::TearDown();
+    ResetScreens();
+  }
+  static void ResetScreens() {
+    CardSpriteBinding::ResetInstance();
+    DialogSystem::ResetInstance();
+    DialogSystem::ResetForTests();
+    DoubleUpManager::ResetInstance();
+    DoubleUpUIManager::ResetInstance();
+    DoubleUpStateManager::ResetDoubleUpInstance();
+    GameSeePaysController::ResetInstance();
+  }
+
+  static void Load(const std::string& name) {
+    engine::SceneManager::Instance().Load(name);
+    for (int i = 0; i < 10; ++i) Frame();
+  }
+};
+
+TEST_F(PokerScreenTest, EveryScreenDealsItsHandsWithTheBuiltInGameTypes) {
+  for (const scenes::PokerScreen& screen : scenes::PokerScreens()) {
+    SCOPED_TRACE(screen.sceneName);
+    Load(screen.sceneName);
+    const Dealer* dealer = Dealer::_instance();
+    ASSERT_NE(dealer, nullptr);
+    ASSERT_EQ(dealer->NumHands(), screen.hands);
+    ASSERT_NE(GameConfig::Instance(), nullptr);
+    EXPECT_EQ(GameConfig::Instance()->game, screen.game);
+    // The main hand takes full-size faces; every other hand the small ones.
+    EXPECT_EQ(dynamic_cast<scenes::MiniCardHandInterface*>(dealer->hands[0]->Interface), nullptr);
+    for (int i = 1; i < screen.hands; ++i) {
+      EXPECT_NE(dynamic_cast<scenes::MiniCardHandInterface*>(dealer->hands[static_cast<size_t>(i)]->Interface), nullptr);
+      EXPECT_EQ(dealer->hands[static_cast<size_t>(i)]->Index, i);
+    }
+    EXPECT_EQ(HandsBetManager::_instance() != nullptr, screen.hands > 1);
+    EXPECT_EQ(DoubleUpManager::_instance() != nullptr, screen.hands == 1);
+    EXPECT_NE(CardSpriteBinding::_instance(), nullptr);
+    const PaytableController* controller = PaytableController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->gameConfigs.size(), scenes::BuiltInGameTypes().size());
+    ASSERT_NE(PaytableController::Active(), nullptr);
+    EXPECT_EQ(PaytableController::Active()->family, Paytable::F0SF0);
+  }
+}
+
+TEST_F(PokerScreenTest, TheDialogManagerIsCreatedOnceAndOutlivesTheScreens) {
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  DialogSystem* first = DialogSystem::Instance();
+  ASSERT_NE(first, nullptr);
+  Load(scenes::FindPokerScreen(10)->sceneName);
+  EXPECT_EQ(DialogSystem::Instance(), first);
+  int managers = 0;
+  for (engine::SceneObject* root : engine::SceneManager::Instance().PersistentScene().GetRootObjects())
+    if (root->GetComponent<DialogSystem>()) ++managers;
+  EXPECT_EQ(managers, 1);
+}
+
+TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {
+  GiveCoins(1000);
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  const GameSeePaysController* pays = GameSeePaysController::_instance();
+  ASSERT_NE(pays, nullptr);
+  const SeePaysTable& grid = *pays->seePaysTable;
+  const auto columnColour = [&grid](int col) {
+    return grid.valueCols[static_cast<std::size_t>(col)]->GetComponent<engine::Image>()->color;
+  };
+  BetManager::_instance()->IncrementBet(0, 1);
+  Frame();
+  for (int col = 0; col < 5; ++col)
+    EXPECT_EQ(columnColour(col), col == 1 ? grid.highlightColor : grid.backgroundColor) << col;
+
+  // The dealt hand is made two pair and every card held, so the draw keeps it.
+  StateManager::_instance()->BeginNextState();
+  Run(3.0f);
+  Hands::Hand& dealt = *Dealer::_instance()->hands[0];
+  const std::array<Card, 5> twoPair{Card(Card::Five, Card::Spades), Card(Card::Five, Card::Hearts),
+                                    Card(Card::Nine, Card::Clubs), Card(Card::Nine, Card::Diamonds),
+                                    Card(Card::King, Card::Spades)};
+  for (int i = 0; i < 5; ++i) {
+    dealt.DealSpecificCard(i, twoPair[static_cast<std::size_t>(i)], false);
+    Dealer::_instance()->HoldCard(i, true);
+  }
+  StateManager::_instance()->BeginNextState();
+  Run(6.0f);
+  const Hands::Hand& hand = *Dealer::_instance()->hands[0];
+  ASSERT_EQ(hand.Eval, EvalType::TwoPair);
+
+  int row = -1;
+  const auto items = grid.ShownItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].eval == EvalType::TwoPair) row = static_cast<int>(i);
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(grid.flashing);
+  const engine::Text& cell = *grid.payTexts[1][static_cast<std::size_t>(row)];
+  const engine::Text& otherCell = *grid.payTexts[0][static_cast<std::size_t>(row)];
+  bool lit = false, dim = false;
+  for (int i = 0; i < 30; ++i) {
+    Run(0.1f);
+    lit = lit || cell.color == SeePaysTable::LabelColor_Highlight;
+    dim = dim || cell.color == SeePaysTable::LabelColor_Normal;
+    EXPECT_EQ(otherCell.color, SeePaysTable::LabelColor_Normal);
+  }
+  EXPECT_TRUE(lit && dim) << "the winning row does not flash in the bet's column";
+  EXPECT_EQ(columnColour(1), grid.highlightColor);
+}
+
+// The table's grouping must agree with what the schedules pay: a schedule filed under the
+// wrong game would show the wrong rows and deal the wrong pack.
+TEST(GameTypesTest, EachScheduleSitsOnceUnderAGameOfItsKind) {
+  const auto pays = [](Paytable::Family family, EvalType eval) {
+    for (const PaytableValue& row : *PaytableValues::GetPaytable(family))
+      if (row.eval == eval) return true;
+    return false;
+  };
+  const auto& types = scenes::BuiltInGameTypes();
+  ASSERT_FALSE(types.empty());
+  EXPECT_EQ(types.front().familyType, Paytable::JacksBetter);
+  EXPECT_EQ(types.front().families.front(), Paytable::F0SF0);
+  std::set<Paytable::Family> seen;
+  int previousType = -1;
+  for (const scenes::GameTypeFamilies& type : types) {
+    SCOPED_TRACE(Paytable::GetFamilyTypeString(type.familyType));
+    EXPECT_GT(static_cast<int>(type.familyType), previousType);
+    previousType = type.familyType;
+    const std::string name = Paytable::GetFamilyTypeString(type.familyType);
+    const bool deuces = name.find("Deuces") != std::string::npos;
+    const bool joker = name.find("Joker") != std::string::npos;
+    for (Paytable::Family family : type.families) {
+      SCOPED_TRACE(Paytable::GetFamilyName(family));
+      ASSERT_NE(PaytableValues::GetPaytable(family), nullptr);
+      EXPECT_TRUE(seen.insert(family).second);
+      EXPECT_EQ(pays(family, EvalType::FourWilds), deuces);
+      EXPECT_EQ(Paytable::HasJokerFamily(family), joker);
+    }
+  }
+}
+
+}  // namespace
