@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene_object.h"
+
 #include <memory>
 
 #include "engine/component.h"
@@ -24,5 +26,13 @@ public:
   bool IgnoreLayout() const override { return ignoreLayout; }
   std::unique_ptr<Component> Clone() const override { return CloneAs<LayoutElement>(); }
 };
+
+// Adds a layout element that asks for width x height.
+inline LayoutElement& AddPreferredSize(SceneObject& object, float width, float height) {
+  auto& element = object.AddComponent<LayoutElement>();
+  element.preferredWidth = width;
+  element.preferredHeight = height;
+  return element;
+}
 
 }  // namespace engine

@@ -187,11 +187,15 @@ SceneObject& AddUiChild(SceneObject& parent, std::string name) {
   return child;
 }
 
+RectTransform& UiRect(SceneObject& object) {
+  if (RectTransform* rect = object.Rect()) return *rect;
+  return object.AddComponent<RectTransform>();
+}
+
 void Stretch(RectTransform& rect) {
   rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetPivot({0.5f, 0.5f});
-  rect.SetAnchoredPosition({0, 0});
-  rect.SetSizeDelta({0, 0});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
 }
 
 }  // namespace engine

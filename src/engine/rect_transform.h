@@ -121,7 +121,10 @@ private:
 
 // A new child with a RectTransform (a UI object), at the end of parent's children.
 SceneObject& AddUiChild(SceneObject& parent, std::string name);
+// The object's RectTransform, added when it has none.
+RectTransform& UiRect(SceneObject& object);
 // Anchors (0, 0) to (1, 1) with zero offsets: fills its parent.
 void Stretch(RectTransform& rect);
+inline void Stretch(SceneObject& object) { Stretch(UiRect(object)); }
 
 }  // namespace engine

@@ -24,14 +24,9 @@ using engine::SceneObject;
 // The denominations the chooser offers, in coins per credit.
 constexpr std::array<int, 6> kChooserDenoms{1, 5, 25, 100, 500, 2500};
 
-engine::RectTransform& UiRect(SceneObject& object) {
-  if (engine::RectTransform* rect = object.Rect()) return *rect;
-  return object.AddComponent<engine::RectTransform>();
-}
-
 engine::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int size) {
   SceneObject& object = engine::AddUiChild(parent, name);
-  engine::RectTransform& rect = UiRect(object);
+  engine::RectTransform& rect = engine::UiRect(object);
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetOffsetMin({0, 0});
   rect.SetOffsetMax({0, 0});
@@ -56,21 +51,21 @@ engine::Button& ChooserButton(SceneObject& parent, const std::string& name, cons
 
 BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
   SceneObject& root = engine::AddUiChild(parent, "BetDenomSelectDialog");
-  engine::RectTransform& rect = UiRect(root);
+  engine::RectTransform& rect = engine::UiRect(root);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({620, 520});
   root.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
   auto& dialog = root.AddComponent<BetDenomSelectDialog>();
 
   SceneObject& header = engine::AddUiChild(root, "BetDenomHeader");
-  engine::RectTransform& headerRect = UiRect(header);
+  engine::RectTransform& headerRect = engine::UiRect(header);
   headerRect.SetAnchors({0, 1}, {1, 1});
   headerRect.SetPivot({0.5f, 1.0f});
   headerRect.SetSizeDelta({0, 90});
   Label(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
 
   SceneObject& grid = engine::AddUiChild(root, "BetDenomChoices");
-  engine::RectTransform& gridRect = UiRect(grid);
+  engine::RectTransform& gridRect = engine::UiRect(grid);
   gridRect.SetAnchors({0, 0}, {1, 1});
   gridRect.SetOffsetMin({20, 110});
   gridRect.SetOffsetMax({-20, -100});
@@ -89,7 +84,7 @@ BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
   }
 
   SceneObject& close = ChooserButton(root, "BetDenomClose", "CLOSE").Object();
-  engine::RectTransform& closeRect = UiRect(close);
+  engine::RectTransform& closeRect = engine::UiRect(close);
   closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
   closeRect.SetPivot({0.5f, 0});
   closeRect.SetAnchoredPosition({0, 16});

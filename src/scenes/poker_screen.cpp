@@ -140,31 +140,6 @@ AudioClipRef Clip(const std::string& name) {
   return engine::AudioClip::Create(name, engine::AudioClip::WavLength(path), path);
 }
 
-engine::RectTransform& Rect(SceneObject& object) {
-  if (engine::RectTransform* rect = object.Rect()) return *rect;
-  return object.AddComponent<engine::RectTransform>();
-}
-
-SceneObject& UiChild(SceneObject& parent, const std::string& name) {
-  SceneObject& child = parent.AddChild(name);
-  Rect(child);
-  return child;
-}
-
-void Stretch(SceneObject& object) {
-  engine::RectTransform& rect = Rect(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-}
-
-LayoutElement& Sized(SceneObject& object, float width, float height) {
-  auto& element = object.AddComponent<LayoutElement>();
-  element.preferredWidth = width;
-  element.preferredHeight = height;
-  return element;
-}
-
 engine::Text& AddText(SceneObject& object, std::string text, int size,
                       TextAnchor alignment = TextAnchor::MiddleCenter) {
   auto& label = object.AddComponent<engine::Text>();
@@ -176,18 +151,18 @@ engine::Text& AddText(SceneObject& object, std::string text, int size,
 }
 
 engine::Text& AddLabel(SceneObject& parent, const std::string& name, std::string text, int size) {
-  SceneObject& object = UiChild(parent, name);
-  Stretch(object);
+  SceneObject& object = engine::AddUiChild(parent, name);
+  engine::Stretch(object);
   return AddText(object, std::move(text), size);
 }
 
 engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width) {
-  SceneObject& object = UiChild(parent, name);
+  SceneObject& object = engine::AddUiChild(parent, name);
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = UiSprite(sprite);
   image.type = engine::Image::Type::Sliced;
-  Sized(object, width, 96.0f);
+  engine::AddPreferredSize(object, width, 96.0f);
   auto& button = object.AddComponent<engine::Button>();
   AddLabel(object, "Label", label, 26);
   return button;
@@ -199,12 +174,12 @@ BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string&
   engine::Button& button = AddButton(parent, name, caption, "button_normal", width);
   SceneObject& object = button.Object();
   SceneObject& captionObject = *object.FindChild("Label");
-  engine::RectTransform& captionRect = Rect(captionObject);
+  engine::RectTransform& captionRect = engine::UiRect(captionObject);
   captionRect.SetAnchors({0, 0.5f}, {1, 0.92f});
   captionObject.GetComponent<engine::Text>()->fontSize = 20;
   if (type == BetButton::BetType::BetMax) captionRect.SetAnchors({0, 0}, {1, 1});
   engine::Text& value = AddLabel(object, name + "Value", type == BetButton::BetType::BetMax ? "" : "1", 30);
-  Rect(value.Object()).SetAnchors({0, 0.08f}, {1, 0.55f});
+  engine::UiRect(value.Object()).SetAnchors({0, 0.08f}, {1, 0.55f});
   auto& bet = object.AddComponent<BetButtonWithLabel>();
   bet.betType = type;
   bet.label = type == BetButton::BetType::BetMax ? nullptr : &value;
@@ -231,8 +206,8 @@ engine::VerticalLayoutGroup& Column(SceneObject& object, float spacing, TextAnch
 
 // Sits over the top part of its card and lets taps through to it; the picture says "HELD".
 SceneObject& AddHeldMarker(SceneObject& card, const std::string& name, float heightShare) {
-  SceneObject& held = UiChild(card, name);
-  engine::RectTransform& rect = Rect(held);
+  SceneObject& held = engine::AddUiChild(card, name);
+  engine::RectTransform& rect = engine::UiRect(held);
   rect.SetAnchors({0, 1.0f - heightShare}, {1, 1});
   rect.SetOffsetMin({0, 0});
   rect.SetOffsetMax({0, 0});
@@ -259,8 +234,8 @@ CardRow AddCards(SceneObject& handObject, const std::string& prefix, float cardW
   layout.childForceExpandHeight = true;
   row.swipe = &handObject.AddComponent<SwipeableCards>();
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
-    SceneObject& card = UiChild(handObject, prefix + "Card" + std::to_string(i));
-    LayoutElement& element = Sized(card, cardWidth, cardWidth / kCardAspect);
+    SceneObject& card = engine::AddUiChild(handObject, prefix + "Card" + std::to_string(i));
+    LayoutElement& element = engine::AddPreferredSize(card, cardWidth, cardWidth / kCardAspect);
     element.minWidth = cardWidth;
     auto& image = card.AddComponent<engine::Image>();
     image.sprite = back;
@@ -291,14 +266,14 @@ struct MainHand {
 MainHand BuildMainHand(SceneObject& content, float cardWidth) {
   const float cardHeight = cardWidth / kCardAspect;
   // The area takes the height of its label and cards, so that the cards can grow on tablets.
-  SceneObject& area = UiChild(content, "HandArea");
+  SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 8, TextAnchor::MiddleCenter).childControlHeight = true;
 
-  SceneObject& labelObject = UiChild(area, "HandLabel");
-  Sized(labelObject, kReferenceCanvas.x, 48.0f);
+  SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
+  engine::AddPreferredSize(labelObject, kReferenceCanvas.x, 48.0f);
   engine::Text& label = AddText(labelObject, "", 36);
 
-  SceneObject& handObject = UiChild(area, "Hand");
+  SceneObject& handObject = engine::AddUiChild(area, "Hand");
   LayoutElement& rowElement = handObject.AddComponent<LayoutElement>();
   rowElement.minHeight = cardHeight;
   rowElement.preferredHeight = cardHeight;
@@ -323,8 +298,8 @@ struct OtherHands {
 OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout& layout) {
   OtherHands built;
   built.hands.resize(static_cast<std::size_t>(handCount - 1), nullptr);
-  SceneObject& area = UiChild(content, "OtherHands");
-  LayoutElement& areaElement = Sized(area, kContentWidth, 0.0f);
+  SceneObject& area = engine::AddUiChild(content, "OtherHands");
+  LayoutElement& areaElement = engine::AddPreferredSize(area, kContentWidth, 0.0f);
   areaElement.minHeight = 0.0f;
   areaElement.flexibleHeight = 1.0f;
   auto& column = Column(area, kMiniRowSpacing, TextAnchor::LowerCenter);
@@ -335,7 +310,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
   const float cardWidth = std::min(kMiniCardMaxWidth, (handWidth - 4 * kMiniCardSpacing) / 5.0f);
 
   auto& resizer = area.AddComponent<DynamicHandResizer>();
-  resizer.referenceTransform = &Rect(area);
+  resizer.referenceTransform = &engine::UiRect(area);
   resizer.maxGroupHeight = cardWidth / kCardAspect;
   resizer.childAspectRatio = kCardAspect;
   built.resizer = &resizer;
@@ -347,7 +322,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
   // Rows are built top down; the last hand sits in the row nearest the main hand.
   int index = handCount - 1;
   for (int r = 0; r < layout.rows && index >= 1; ++r) {
-    SceneObject& rowObject = UiChild(area, "HandRow" + std::to_string(r));
+    SceneObject& rowObject = engine::AddUiChild(area, "HandRow" + std::to_string(r));
     LayoutElement& rowElement = rowObject.AddComponent<LayoutElement>();
     rowElement.minHeight = -gapShare;
     rowElement.flexibleHeight = 0.0f;
@@ -359,16 +334,16 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
     std::vector<Hands::Hand*> rowHands;
     for (int h = 0; h < layout.handsPerRow && index >= 1; ++h, --index) {
       const std::string prefix = "Hand" + std::to_string(index);
-      SceneObject& handObject = UiChild(rowObject, prefix);
+      SceneObject& handObject = engine::AddUiChild(rowObject, prefix);
       const CardRow cards =
           AddCards(handObject, prefix, cardWidth, kMiniCardSpacing, CardInputArea::CardType::MiniHand, back, 0.22f);
       resizer.childElements.insert(resizer.childElements.end(), cards.cardElements.begin(), cards.cardElements.end());
       resizer.heldElements.insert(resizer.heldElements.end(), cards.heldElements.begin(), cards.heldElements.end());
 
       // The hand's result on a strip over the lower edge of its cards.
-      SceneObject& result = UiChild(handObject, prefix + "Result");
+      SceneObject& result = engine::AddUiChild(handObject, prefix + "Result");
       result.AddComponent<LayoutElement>().ignoreLayout = true;
-      engine::RectTransform& resultRect = Rect(result);
+      engine::RectTransform& resultRect = engine::UiRect(result);
       resultRect.SetAnchors({0, 0}, {1, 0});
       resultRect.SetPivot({0.5f, 0.0f});
       resultRect.SetSizeDelta({0, 22});
@@ -399,8 +374,8 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
 
 engine::Text& Meter(SceneObject& parent, const std::string& name, const std::string& caption,
                     const std::string& sprite, engine::Text** captionText = nullptr) {
-  SceneObject& meter = UiChild(parent, name);
-  Sized(meter, 220.0f, 90.0f);
+  SceneObject& meter = engine::AddUiChild(parent, name);
+  engine::AddPreferredSize(meter, 220.0f, 90.0f);
   meter.AddComponent<engine::Image>().sprite = UiSprite(sprite);
   if (!caption.empty()) {
     engine::Text& captionLabel = AddLabel(meter, name + "Label", caption, 20);
@@ -438,16 +413,16 @@ void BuildAudio(SceneObject& audio) {
 
 // A column of the pay grid; its first text is the template of its rows.
 SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, TextAnchor alignment) {
-  SceneObject& column = UiChild(grid, name);
-  Sized(column, width, -1.0f);
+  SceneObject& column = engine::AddUiChild(grid, name);
+  engine::AddPreferredSize(column, width, -1.0f);
   auto& image = column.AddComponent<engine::Image>();
   image.raycastTarget = false;
   auto& rows = Column(column, 0.0f, TextAnchor::UpperCenter);
   rows.padding = {8, 8, 8, 8};
   rows.childControlWidth = true;
   rows.childForceExpandWidth = true;
-  SceneObject& row = UiChild(column, name + "Row");
-  Sized(row, width, 28.0f);
+  SceneObject& row = engine::AddUiChild(column, name + "Row");
+  engine::AddPreferredSize(row, width, 28.0f);
   engine::Text& text = AddText(row, "", 20, alignment);
   text.color = SeePaysTable::LabelColor_Normal;
   text.horizontalOverflow = engine::Text::Overflow::Overflow;
@@ -457,8 +432,8 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
 // The pays of the active paytable, one column per coin bet, over the table's free space. The
 // bet's column is lit and the round's win flashes in it.
 void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
-  SceneObject& object = UiChild(area, "PayGrid");
-  Stretch(object);
+  SceneObject& object = engine::AddUiChild(area, "PayGrid");
+  engine::Stretch(object);
   auto& row = Row(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
@@ -483,23 +458,23 @@ void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
 
 // The trainer's verdict beside a small copy of the dealt hand, with its counts.
 void BuildTrainerPanel(SceneObject& content) {
-  SceneObject& panel = UiChild(content, "TrainerPanel");
-  Sized(panel, kContentWidth, 96.0f);
+  SceneObject& panel = engine::AddUiChild(content, "TrainerPanel");
+  engine::AddPreferredSize(panel, kContentWidth, 96.0f);
   panel.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.5f};
   panel.AddComponent<engine::CanvasGroup>();
   Row(panel, 12.0f);
   auto& view = panel.AddComponent<StoplightView>();
 
-  SceneObject& light = UiChild(panel, "TrainerLight");
-  Sized(light, 64.0f, 64.0f);
+  SceneObject& light = engine::AddUiChild(panel, "TrainerLight");
+  engine::AddPreferredSize(light, 64.0f, 64.0f);
   auto& traffic = light.AddComponent<TrafficLight>();
   const std::array<std::pair<const char*, Color>, 3> lamps{{{"TrainerRed", Color{0.85f, 0.1f, 0.1f, 1.0f}},
                                                             {"TrainerYellow", Color{0.95f, 0.8f, 0.1f, 1.0f}},
                                                             {"TrainerGreen", Color{0.1f, 0.75f, 0.2f, 1.0f}}}};
   std::array<SceneObject*, 3> lampObjects{};
   for (std::size_t i = 0; i < lamps.size(); ++i) {
-    SceneObject& lamp = UiChild(light, lamps[i].first);
-    Stretch(lamp);
+    SceneObject& lamp = engine::AddUiChild(light, lamps[i].first);
+    engine::Stretch(lamp);
     lamp.AddComponent<engine::Image>().color = lamps[i].second;
     lamp.SetActive(false);
     lampObjects[i] = &lamp;
@@ -508,32 +483,32 @@ void BuildTrainerPanel(SceneObject& content) {
   traffic.yellow = lampObjects[1];
   traffic.green = lampObjects[2];
 
-  SceneObject& handObject = UiChild(panel, "TrainerHand");
-  Sized(handObject, 5 * 44.0f + 4 * 4.0f, 60.0f);
+  SceneObject& handObject = engine::AddUiChild(panel, "TrainerHand");
+  engine::AddPreferredSize(handObject, 5 * 44.0f + 4 * 4.0f, 60.0f);
   Row(handObject, 4.0f);
   auto& hand = handObject.AddComponent<StoplightHand>();
   const auto back = CardBackSprite(true);
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
-    SceneObject& card = UiChild(handObject, "TrainerCard" + std::to_string(i));
-    Sized(card, 44.0f, 60.0f);
+    SceneObject& card = engine::AddUiChild(handObject, "TrainerCard" + std::to_string(i));
+    engine::AddPreferredSize(card, 44.0f, 60.0f);
     auto& image = card.AddComponent<engine::Image>();
     image.sprite = back;
     image.preserveAspect = true;
     hand.cards.push_back(&image);
   }
 
-  SceneObject& counts = UiChild(panel, "TrainerCounts");
-  Sized(counts, 300.0f, 80.0f);
+  SceneObject& counts = engine::AddUiChild(panel, "TrainerCounts");
+  engine::AddPreferredSize(counts, 300.0f, 80.0f);
   Column(counts, 0.0f, TextAnchor::MiddleLeft);
   auto countText = [&counts](const std::string& name, const std::string& caption) -> engine::Text& {
-    SceneObject& line = UiChild(counts, name + "Line");
-    Sized(line, 300.0f, 26.0f);
+    SceneObject& line = engine::AddUiChild(counts, name + "Line");
+    engine::AddPreferredSize(line, 300.0f, 26.0f);
     Row(line, 8.0f).childAlignment = TextAnchor::MiddleLeft;
-    SceneObject& captionObject = UiChild(line, name + "Caption");
-    Sized(captionObject, 120.0f, 26.0f);
+    SceneObject& captionObject = engine::AddUiChild(line, name + "Caption");
+    engine::AddPreferredSize(captionObject, 120.0f, 26.0f);
     AddText(captionObject, caption, 18, TextAnchor::MiddleLeft);
-    SceneObject& value = UiChild(line, name);
-    Sized(value, 120.0f, 26.0f);
+    SceneObject& value = engine::AddUiChild(line, name);
+    engine::AddPreferredSize(value, 120.0f, 26.0f);
     return AddText(value, "", 20, TextAnchor::MiddleLeft);
   };
   view.trafficLight = &traffic;
@@ -582,27 +557,27 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   // Screen.
   SceneObject& canvasObject = scene.CreateObject("PokerCanvas");
-  Rect(canvasObject);
+  engine::UiRect(canvasObject);
   canvasObject.AddComponent<engine::Canvas>();
   auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
   scaler.referenceResolution = kReferenceCanvas;
   scaler.matchWidthOrHeight = 0.5f;
 
-  SceneObject& background = UiChild(canvasObject, "Background");
-  Stretch(background);
+  SceneObject& background = engine::AddUiChild(canvasObject, "Background");
+  engine::Stretch(background);
   background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
 
-  SceneObject& content = UiChild(canvasObject, "Content");
-  Stretch(content);
+  SceneObject& content = engine::AddUiChild(canvasObject, "Content");
+  engine::Stretch(content);
   auto& column = Column(content, 16, TextAnchor::UpperCenter);
   column.padding = {20, 20, 40, 24};
 
-  SceneObject& title = UiChild(content, "Title");
-  Sized(title, kContentWidth, 56.0f);
+  SceneObject& title = engine::AddUiChild(content, "Title");
+  engine::AddPreferredSize(title, kContentWidth, 56.0f);
   AddText(title, Paytable::GetFamilyTypeString(Paytable::JacksBetter), 40);
   title.AddComponent<GameTypeLabel>();
-  SceneObject& cashOut = UiChild(title, "CashOutButton");
-  engine::RectTransform& cashOutRect = Rect(cashOut);
+  SceneObject& cashOut = engine::AddUiChild(title, "CashOutButton");
+  engine::RectTransform& cashOutRect = engine::UiRect(cashOut);
   cashOutRect.SetAnchors({1, 0}, {1, 1});
   cashOutRect.SetPivot({1.0f, 0.5f});
   cashOutRect.SetSizeDelta({140, 0});
@@ -615,30 +590,30 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   SceneObject* payGridArea = nullptr;
   if (singleHand) {
     // The pay grid's place: the table's free space above the hand.
-    payGridArea = &UiChild(content, "PayGridArea");
-    Sized(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
+    payGridArea = &engine::AddUiChild(content, "PayGridArea");
+    engine::AddPreferredSize(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
     if constexpr (StoplightInterface::UseStoplight) BuildTrainerPanel(content);
   } else {
     otherHands = BuildOtherHands(content, screen.hands, layout);
   }
 
-  SceneObject& winRow = UiChild(content, "WinRow");
-  Sized(winRow, kContentWidth, 72.0f);
+  SceneObject& winRow = engine::AddUiChild(content, "WinRow");
+  engine::AddPreferredSize(winRow, kContentWidth, 72.0f);
   Row(winRow, 16.0f);
   // The hint and the last win come and go in fixed slots, so the win meter stays put.
-  SceneObject& drawSlot = UiChild(winRow, "DrawHintSlot");
-  Sized(drawSlot, 200.0f, 72.0f);
-  SceneObject& drawHint = UiChild(drawSlot, "DrawHint");
-  Stretch(drawHint);
+  SceneObject& drawSlot = engine::AddUiChild(winRow, "DrawHintSlot");
+  engine::AddPreferredSize(drawSlot, 200.0f, 72.0f);
+  SceneObject& drawHint = engine::AddUiChild(drawSlot, "DrawHint");
+  engine::Stretch(drawHint);
   auto& drawText = drawHint.AddComponent<DrawText>();
   drawText.text = "HOLD CARDS, THEN DRAW";
   drawText.fontSize = 20;
   drawText.raycastTarget = false;
   engine::Text& winText = Meter(winRow, "Win", "WIN", "meter_win");
-  SceneObject& lastWinSlot = UiChild(winRow, "LastWinSlot");
-  Sized(lastWinSlot, 200.0f, 72.0f);
-  SceneObject& lastWin = UiChild(lastWinSlot, "LastWin");
-  Stretch(lastWin);
+  SceneObject& lastWinSlot = engine::AddUiChild(winRow, "LastWinSlot");
+  engine::AddPreferredSize(lastWinSlot, 200.0f, 72.0f);
+  SceneObject& lastWin = engine::AddUiChild(lastWinSlot, "LastWin");
+  engine::Stretch(lastWin);
   AddText(lastWin, "", 22);
   auto& idleWin = lastWin.AddComponent<IdleWinText>();
   idleWin.Template = "LAST WIN <win>";
@@ -646,21 +621,21 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const MainHand hand = BuildMainHand(content, layout.mainCardWidth);
   if (payGridArea) BuildPayGrid(*payGridArea, hand.label);
 
-  SceneObject& meters = UiChild(content, "Meters");
-  Sized(meters, kContentWidth, 90.0f);
+  SceneObject& meters = engine::AddUiChild(content, "Meters");
+  engine::AddPreferredSize(meters, kContentWidth, 90.0f);
   Row(meters, 20.0f);
   engine::Text* creditsCaption = nullptr;
   engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
   engine::Text& betText = Meter(meters, "Bet", "", "meter");
   // Tablets show it half as large again.
-  SceneObject& denom = UiChild(meters, "DenomButton");
-  Sized(denom, 64.0f, 64.0f);
+  SceneObject& denom = engine::AddUiChild(meters, "DenomButton");
+  engine::AddPreferredSize(denom, 64.0f, 64.0f);
   auto& denomImage = denom.AddComponent<engine::Image>();
   denomImage.preserveAspect = true;
   auto& denomButton = denom.AddComponent<engine::Button>();
 
-  SceneObject& buttons = UiChild(content, "Buttons");
-  Sized(buttons, kContentWidth, 96.0f);
+  SceneObject& buttons = engine::AddUiChild(content, "Buttons");
+  engine::AddPreferredSize(buttons, kContentWidth, 96.0f);
   Row(buttons, 10.0f);
   engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 100.0f);
   std::vector<BetButton*> betButtons;
@@ -686,15 +661,15 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   engine::Button& deal = AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", 160.0f);
   engine::Button& draw = AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", 160.0f);
 
-  SceneObject& footer = UiChild(content, "Footer");
-  Sized(footer, kContentWidth, 32.0f);
+  SceneObject& footer = engine::AddUiChild(content, "Footer");
+  engine::AddPreferredSize(footer, kContentWidth, 32.0f);
   AddText(footer, "", 20);
   footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD",
                                                       "TAP A CARD TO HOLD IT"};
 
   // Over the hands while a deal, draw or count-up runs: a tap finishes it at once.
-  SceneObject& jam = UiChild(canvasObject, "JamButton");
-  engine::RectTransform& jamRect = Rect(jam);
+  SceneObject& jam = engine::AddUiChild(canvasObject, "JamButton");
+  engine::RectTransform& jamRect = engine::UiRect(jam);
   jamRect.SetAnchors({0, 0.25f}, {1, 0.75f});
   jamRect.SetOffsetMin({0, 0});
   jamRect.SetOffsetMax({0, 0});

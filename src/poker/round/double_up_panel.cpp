@@ -30,30 +30,6 @@ using engine::TextAnchor;
 
 constexpr float kPanelWidth = 700.0f;
 
-engine::RectTransform& Rect(SceneObject& object) {
-  if (engine::RectTransform* rect = object.Rect()) return *rect;
-  return object.AddComponent<engine::RectTransform>();
-}
-
-SceneObject& UiChild(SceneObject& parent, const std::string& name) {
-  SceneObject& child = parent.AddChild(name);
-  Rect(child);
-  return child;
-}
-
-void Stretch(SceneObject& object) {
-  engine::RectTransform& rect = Rect(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-}
-
-void Sized(SceneObject& object, float width, float height) {
-  auto& element = object.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = width;
-  element.preferredHeight = height;
-}
-
 engine::Text& AddText(SceneObject& object, int size) {
   auto& text = object.AddComponent<engine::Text>();
   text.fontSize = size;
@@ -73,27 +49,27 @@ engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
 
 engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                           const DoubleUpPanelLook& look) {
-  SceneObject& object = UiChild(parent, name);
+  SceneObject& object = engine::AddUiChild(parent, name);
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = look.button;
   image.type = engine::Image::Type::Sliced;
-  Sized(object, 220.0f, 96.0f);
+  engine::AddPreferredSize(object, 220.0f, 96.0f);
   auto& button = object.AddComponent<engine::Button>();
-  SceneObject& text = UiChild(object, name + "Label");
-  Stretch(text);
+  SceneObject& text = engine::AddUiChild(object, name + "Label");
+  engine::Stretch(text);
   AddText(text, 30).text = label;
   return button;
 }
 
 void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanelLook& look,
                const AddDoubleUpHandDisplay& addDisplay) {
-  SceneObject& handObject = UiChild(content, "DoubleUpHand");
-  Sized(handObject, kPanelWidth, look.cardHeight);
+  SceneObject& handObject = engine::AddUiChild(content, "DoubleUpHand");
+  engine::AddPreferredSize(handObject, kPanelWidth, look.cardHeight);
   Row(handObject, 8.0f);
   auto& swipe = handObject.AddComponent<SwipeableCards>();
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
-    SceneObject& card = UiChild(handObject, "DoubleUpCard" + std::to_string(i));
-    Sized(card, look.cardWidth, look.cardHeight);
+    SceneObject& card = engine::AddUiChild(handObject, "DoubleUpCard" + std::to_string(i));
+    engine::AddPreferredSize(card, look.cardWidth, look.cardHeight);
     auto& image = card.AddComponent<engine::Image>();
     image.sprite = look.cardBack;
     image.preserveAspect = true;
@@ -103,16 +79,16 @@ void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanel
     dealer._cards.push_back(&card.AddComponent<engine::Button>());
 
     // Over the top of the card, letting taps through to it.
-    SceneObject& marker = UiChild(card, "DoubleUpMarker" + std::to_string(i));
-    engine::RectTransform& markerRect = Rect(marker);
+    SceneObject& marker = engine::AddUiChild(card, "DoubleUpMarker" + std::to_string(i));
+    engine::RectTransform& markerRect = engine::UiRect(marker);
     markerRect.SetAnchors({0, 1}, {1, 1});
     markerRect.SetPivot({0.5f, 1.0f});
     markerRect.SetSizeDelta({0, 40});
     auto& markerImage = marker.AddComponent<engine::Image>();
     markerImage.sprite = look.marker;
     markerImage.raycastTarget = false;
-    SceneObject& markerText = UiChild(marker, "DoubleUpMarkerText" + std::to_string(i));
-    Stretch(markerText);
+    SceneObject& markerText = engine::AddUiChild(marker, "DoubleUpMarkerText" + std::to_string(i));
+    engine::Stretch(markerText);
     AddText(markerText, 22).text = i == 0 ? "DEALER" : "PICK";
     marker.SetActive(false);
     dealer._heldIcons.push_back(&marker);
@@ -128,9 +104,9 @@ void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanel
 DoubleUpPanel BuildDoubleUpPanel(SceneObject& host, SceneObject& parent, StateManager* mainMachine,
                                  const DoubleUpPanelLook& look, const AddDoubleUpHandDisplay& addDisplay) {
   DoubleUpPanel panel;
-  SceneObject& container = UiChild(parent, "DoubleUpPanel");
+  SceneObject& container = engine::AddUiChild(parent, "DoubleUpPanel");
   container.SetActive(false);
-  Stretch(container);
+  engine::Stretch(container);
   panel.container = &container;
   // Covers the screen so the round's buttons below take no taps while the game runs.
   auto& background = container.AddComponent<engine::Image>();
@@ -141,26 +117,26 @@ DoubleUpPanel BuildDoubleUpPanel(SceneObject& host, SceneObject& parent, StateMa
   panel.dealer = &container.AddComponent<DoubleUpDealer>();
   panel.ui = &container.AddComponent<DoubleUpUIManager>();
 
-  SceneObject& content = UiChild(container, "DoubleUpContent");
-  Stretch(content);
+  SceneObject& content = engine::AddUiChild(container, "DoubleUpContent");
+  engine::Stretch(content);
   auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = 24;
   column.childAlignment = TextAnchor::MiddleCenter;
   column.childForceExpandWidth = false;
   column.childForceExpandHeight = false;
 
-  SceneObject& prompt = UiChild(content, "DoubleUpPrompt");
-  Sized(prompt, kPanelWidth, 70.0f);
+  SceneObject& prompt = engine::AddUiChild(content, "DoubleUpPrompt");
+  engine::AddPreferredSize(prompt, kPanelWidth, 70.0f);
   panel.ui->promptText = &AddText(prompt, 40);
   panel.ui->promptText->text = DoubleUpUIManager::PromptFor(false, nullptr);
-  SceneObject& win = UiChild(content, "DoubleUpWinText");
-  Sized(win, kPanelWidth, 110.0f);
+  SceneObject& win = engine::AddUiChild(content, "DoubleUpWinText");
+  engine::AddPreferredSize(win, kPanelWidth, 110.0f);
   panel.ui->winText = &AddText(win, 34);
 
   BuildHand(content, *panel.dealer, look, addDisplay);
 
-  SceneObject& box = UiChild(content, "DoubleUpBox");
-  Sized(box, kPanelWidth, 96.0f);
+  SceneObject& box = engine::AddUiChild(content, "DoubleUpBox");
+  engine::AddPreferredSize(box, kPanelWidth, 96.0f);
   Row(box, 40.0f);
   panel.ui->yesButton = &AddButton(box, "DoubleUpYes", "YES", look);
   panel.ui->noButton = &AddButton(box, "DoubleUpNo", "NO", look);
