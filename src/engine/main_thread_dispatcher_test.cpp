@@ -1,5 +1,7 @@
 #include "engine/main_thread_dispatcher.h"
 
+#include "engine/engine_test_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,18 +15,7 @@
 namespace engine {
 namespace {
 
-class MainThreadDispatcherTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(true);
-  }
-  static void Step() { Engine::Instance().Step(1.0f / 60.0f); }
-};
+class MainThreadDispatcherTest : public EngineTest {};
 
 TEST_F(MainThreadDispatcherTest, ActionsFromFourThreadsRunNextFrameEachInItsThreadsOrder) {
   constexpr int kThreads = 4;

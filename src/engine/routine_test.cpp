@@ -1,5 +1,7 @@
 #include "engine/routine.h"
 
+#include "engine/engine_test_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,16 +20,8 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public EngineTest {
 protected:
-  void SetUp() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(true);
-  }
   static void Step(float dt = 0.1f) { Engine::Instance().Step(dt); }
   static void Steps(int count, float dt = 0.1f) {
     for (int i = 0; i < count; ++i) Step(dt);

@@ -1,5 +1,7 @@
 #include "engine/scene_object.h"
 
+#include "engine/engine_test_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -41,17 +43,8 @@ public:
   void Update() override { throw std::runtime_error("boom"); }
 };
 
-class SceneObjectTest : public ::testing::Test {
+class SceneObjectTest : public EngineTest {
 protected:
-  void SetUp() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(true);
-  }
-  void Step() { Engine::Instance().Step(1.0f / 60.0f); }
   Trace trace;
 };
 

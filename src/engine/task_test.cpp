@@ -1,5 +1,7 @@
 #include "engine/task.h"
 
+#include "engine/engine_test_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -12,18 +14,7 @@
 namespace engine {
 namespace {
 
-class TaskTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(false);
-  }
-  void TearDown() override {
-    Engine::Reset();
-    Log::SetConsoleEnabled(true);
-  }
-  static void Step() { Engine::Instance().Step(1.0f / 60.0f); }
-};
+class TaskTest : public EngineTest {};
 
 TEST_F(TaskTest, CompletionSourceCompletesOnceAndResultRethrowsAFailure) {
   TaskCompletionSource<int> source;
