@@ -272,6 +272,22 @@ bool Literal(std::string_view pattern, size_t& i, std::string& out) {
   return false;
 }
 
+// Walks a custom pattern: literals go to out as they stand, and each run of one field letter
+// goes to writeField(letter, run length, out).
+template <typename WriteField>
+std::string ExpandPattern(std::string_view pattern, WriteField&& writeField) {
+  std::string out;
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (Literal(pattern, i, out)) continue;
+    const char c = pattern[i];
+    const int n = RepeatCount(pattern, i);
+    i += static_cast<size_t>(n);
+    writeField(c, n, out);
+  }
+  return out;
+}
+
 std::string_view StandardDatePattern(char c) {
   switch (c) {
     case 'd': return "M/d/yyyy";
@@ -482,13 +498,7 @@ std::string Format::DateTimeText(const DateTime& time, std::string_view pattern)
     pattern = StandardDatePattern(pattern[0]);
   const Civil civil = CivilOf(time.Ticks());
   const std::int64_t ticksOfSecond = time.Ticks() % TimeSpan::TicksPerSecond;
-  std::string out;
-  size_t i = 0;
-  while (i < pattern.size()) {
-    if (Literal(pattern, i, out)) continue;
-    const char c = pattern[i];
-    const int n = RepeatCount(pattern, i);
-    i += static_cast<size_t>(n);
+  return ExpandPattern(pattern, [&](char c, int n, std::string& out) {
     switch (c) {
       case 'y':
         out += n <= 2 ? Padded(civil.year % 100, n) : Padded(civil.year, n);
@@ -526,8 +536,7 @@ std::string Format::DateTimeText(const DateTime& time, std::string_view pattern)
       case 'z': out += OffsetText(time.UtcOffset(), std::min(n, 3)); break;
       default: out.append(static_cast<size_t>(n), c); break;
     }
-  }
-  return out;
+  });
 }
 
 std::optional<DateTime> Format::ParseRoundTrip(std::string_view text) {
@@ -610,13 +619,7 @@ std::string Format::TimeSpanText(TimeSpan span, std::string_view pattern) {
                                  ? std::numeric_limits<std::int64_t>::max()
                                  : std::abs(span.ticks);
   const TimeSpan positive{ticks};
-  std::string out;
-  size_t i = 0;
-  while (i < pattern.size()) {
-    if (Literal(pattern, i, out)) continue;
-    const char c = pattern[i];
-    const int n = RepeatCount(pattern, i);
-    i += static_cast<size_t>(n);
+  return ExpandPattern(pattern, [&](char c, int n, std::string& out) {
     switch (c) {
       case 'd': out += Padded(positive.Days(), n); break;
       case 'h': out += Padded(positive.Hours(), std::min(n, 2)); break;
@@ -626,8 +629,7 @@ std::string Format::TimeSpanText(TimeSpan span, std::string_view pattern) {
       case 'F': out += FractionText(ticks % TimeSpan::TicksPerSecond, n, true); break;
       default: out.append(static_cast<size_t>(n), c); break;
     }
-  }
-  return out;
+  });
 }
 
 std::optional<TimeSpan> Format::ParseTimeSpan(std::string_view text) {
