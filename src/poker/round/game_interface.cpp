@@ -1,5 +1,7 @@
 #include "poker/round/game_interface.h"
 
+#include "poker/round/evaluate.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -26,6 +28,7 @@
 #include "poker/round/app_audio_settings.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/evaluate.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -396,8 +399,10 @@ std::int64_t GameInterface::CreditsTarget(bool& cashForm) const {
 
 void GameInterface::SetCredits() {
   State* state = ActiveState();
-  // A running roll-up owns the counter until it lands.
-  if (dynamic_cast<States::Rollup*>(state) || dynamic_cast<BonusGame*>(state)) return;
+  // A running roll-up owns the counter until it lands; the win is credited during the
+  // evaluation already, and the counter shows it only by counting up.
+  if (dynamic_cast<States::Rollup*>(state) || dynamic_cast<BonusGame*>(state) || dynamic_cast<Evaluate*>(state))
+    return;
   if (!creditsCounter) return;
   bool cash = false;
   const std::int64_t value = CreditsTarget(cash);
