@@ -54,8 +54,10 @@ int CreditManager::Denom() {
   if (stored > 0) return stored;
   // Every conversion divides or multiplies by it: a stored 0 or less would show no balance.
   LogManager::LogError("Stored bet denomination " + std::to_string(stored) + " is not valid; using the default");
-  return StartingBetDenom() > 0 ? StartingBetDenom() : 1;
+  return DefaultDenom();
 }
+
+int CreditManager::DefaultDenom() { return StartingBetDenom() > 0 ? StartingBetDenom() : 1; }
 
 void CreditManager::SetDenom(int denom) { StoredSettings::SetInt(DenomKey, denom); }
 

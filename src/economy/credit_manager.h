@@ -31,6 +31,8 @@ public:
   // and the default is used.
   static int Denom();
   static void SetDenom(int denom);
+  // The denomination a new player starts with (always positive).
+  static int DefaultDenom();
   // Once at start-up, after remote configuration is ready.
   static void SetDefaultDenom();
 

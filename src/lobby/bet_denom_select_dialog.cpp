@@ -1,9 +1,22 @@
 #include "lobby/bet_denom_select_dialog.h"
 
+#include <algorithm>
+#include <array>
+
 #include "economy/credit_manager.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "shell/dialog_system.h"
+
+std::span<const std::int32_t> BetDenomSelectDialog::Denominations() {
+  static constexpr std::array<std::int32_t, 6> kDenominations{1, 5, 25, 100, 500, 2500};
+  return kDenominations;
+}
+
+bool BetDenomSelectDialog::Offers(std::int32_t denomination) {
+  const auto offered = Denominations();
+  return std::find(offered.begin(), offered.end(), denomination) != offered.end();
+}
 
 void BetDenomSelectDialog::SetBet(std::int32_t denomination) {
   OnDenomPreChange().Raise(static_cast<std::int32_t>(CreditManager::Denom()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/event.h"
 #include "shell/dialog.h"
@@ -11,6 +12,10 @@ public:
   using OnDenomChangedHandler = engine::Event<std::int32_t>;
 
   static constexpr const char* kHeader = "CHOOSE YOUR CREDIT AMOUNT";
+
+  // The denominations the chooser offers, in coins per credit, smallest first.
+  static std::span<const std::int32_t> Denominations();
+  static bool Offers(std::int32_t denomination);
 
   // Announces the old denomination, stores a positive new one, announces it and closes.
   void SetBet(std::int32_t denomination);

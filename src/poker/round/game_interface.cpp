@@ -23,6 +23,7 @@
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/game_service_manager.h"
 #include "shell/dialog_system.h"
+#include "shell/log_manager.h"
 #include "tutorials/tutorial.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/app_audio_settings.h"
@@ -106,8 +107,19 @@ void GameInterface::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+// A stored denomination this screen does not offer (a damaged value, or one an older build
+// offered) would show a balance the player cannot choose back: the default takes its place.
+void GameInterface::CheckBetDenom() {
+  const int denom = CreditManager::Denom();
+  if (BetDenomSelectDialog::Offers(denom)) return;
+  LogManager::LogError("Stored bet denomination " + std::to_string(denom) + " is not offered here; using " +
+                       std::to_string(CreditManager::DefaultDenom()));
+  CreditManager::SetDenom(CreditManager::DefaultDenom());
+}
+
 void GameInterface::Initialise() {
   wired_.clear();
+  CheckBetDenom();
   SetInteractable(dealBtn, false);
   SetInteractable(drawBtn, false);
   auto wire = [this](engine::Button* button, std::function<void()> handler) {
