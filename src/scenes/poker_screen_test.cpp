@@ -110,6 +110,8 @@ TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {
   const std::array<Card, 5> twoPair{Card(Card::Five, Card::Spades), Card(Card::Five, Card::Hearts),
                                     Card(Card::Nine, Card::Clubs), Card(Card::Nine, Card::Diamonds),
                                     Card(Card::King, Card::Spades)};
+  // Back to the pack first, so a forced card is never one still sitting in another slot.
+  dealt.ReturnAllCardsToPack();
   for (int i = 0; i < 5; ++i) {
     dealt.DealSpecificCard(i, twoPair[static_cast<std::size_t>(i)], false);
     Dealer::_instance()->HoldCard(i, true);

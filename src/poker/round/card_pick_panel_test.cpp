@@ -10,6 +10,7 @@
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -44,6 +45,7 @@ class CardPickPanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Engine::Reset();
+    engine::Random::InitState(1);
     engine::Log::SetConsoleEnabled(false);
     ResetSingletons();
     engine::Scene& scene = engine::Engine::Instance().Scenes().ActiveScene();
