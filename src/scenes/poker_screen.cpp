@@ -456,7 +456,8 @@ void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
   controller.drawHandLabel = handLabel;
 }
 
-// The trainer's verdict beside a small copy of the dealt hand, with its counts.
+// The trainer's verdict beside a small copy of the dealt hand, with its counts. Every build places
+// it; the stored setting shows it, and only a trainer build lets it judge.
 void BuildTrainerPanel(SceneObject& content) {
   SceneObject& panel = engine::AddUiChild(content, "TrainerPanel");
   engine::AddPreferredSize(panel, kContentWidth, 96.0f);
@@ -592,7 +593,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
     // The pay grid's place: the table's free space above the hand.
     payGridArea = &engine::AddUiChild(content, "PayGridArea");
     engine::AddPreferredSize(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
-    if constexpr (StoplightInterface::UseStoplight) BuildTrainerPanel(content);
+    BuildTrainerPanel(content);
   } else {
     otherHands = BuildOtherHands(content, screen.hands, layout);
   }
