@@ -19,6 +19,8 @@
 #include "poker/round/double_up_state_manager.h"
 #include "poker/round/double_up_ui_manager.h"
 #include "poker/round/hand.h"
+#include "poker/round/pick.h"
+#include "poker/round/pick_button.h"
 #include "poker/round/hold.h"
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/panel_test_fixture.h"
@@ -80,6 +82,8 @@ TEST_F(PokerScreenTest, EveryScreenDealsItsHandsWithTheBuiltInGameTypes) {
     EXPECT_EQ(controller->gameConfigs.size(), scenes::BuiltInGameTypes().size());
     ASSERT_NE(PaytableController::Active(), nullptr);
     EXPECT_EQ(PaytableController::Active()->family, Paytable::F0SF0);
+    EXPECT_EQ(Pick::Pick::Instance() != nullptr, PickButton::KeptOnScreen)
+        << "the card-pick panel is on development builds' screens only";
   }
 }
 

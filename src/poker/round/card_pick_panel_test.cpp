@@ -141,7 +141,7 @@ protected:
   CardPickPanel* panel = nullptr;
 };
 
-TEST_F(CardPickPanelTest, SetUpBuildsThePackInSuitRowsAndTheOpenButtonRemovesItself) {
+TEST_F(CardPickPanelTest, SetUpBuildsThePackInSuitRowsAndTheOpenButtonStaysOnlyInDevelopmentBuilds) {
   Activate();
   ASSERT_EQ(panel->selectionCards.size(), 52u);
   for (int row = 0; row < 4; ++row) EXPECT_EQ(panel->cardRows[static_cast<std::size_t>(row)]->ChildCount(), 13);
@@ -153,7 +153,16 @@ TEST_F(CardPickPanelTest, SetUpBuildsThePackInSuitRowsAndTheOpenButtonRemovesIts
   EXPECT_EQ(panel->handSelectionDropdown->options[2].text, "Hand 3");
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(Pick::Pick::Instance(), panel);
-  EXPECT_EQ(engine::Engine::Instance().Scenes().ActiveScene().Find("PickButton"), nullptr);
+  EXPECT_EQ(queen.Object().Name(), "Pick Queen of Hearts");
+  engine::SceneObject* open = engine::Engine::Instance().Scenes().ActiveScene().Find("PickButton");
+  if constexpr (PickButton::KeptOnScreen) {
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->ActiveInHierarchy());
+    open->GetComponent<engine::Button>()->onClick.Raise();
+    EXPECT_TRUE(IsOpen());
+  } else {
+    EXPECT_EQ(open, nullptr);
+  }
   EXPECT_TRUE(panel->GetPickedCards().empty());
   EXPECT_TRUE(panel->GetPickedCardsForDraw(0).empty());
 }
