@@ -32,7 +32,6 @@
 #include "poker/core/stoplight_interface.h"
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
-#include "poker/round/card_pick_panel.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/basic_hand_eval_audio.h"
@@ -41,6 +40,7 @@
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/card_input_area.h"
+#include "poker/round/card_pick_panel.h"
 #include "poker/round/cash_out_button.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -526,7 +526,6 @@ void BuildTrainerPanel(SceneObject& content) {
   trainer.singleHand = true;
   trainer.phoneLayout = &view;
 }
-
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // A development build's panel that fixes the next cards, on its own canvas above the screen (so it
