@@ -14,7 +14,6 @@
 #include "poker/core/lite_poker_dealer.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_values.h"
-#include "poker/core/poker_stoplight.h"
 #include "poker/core/stoplight_binding.h"
 
 namespace {
@@ -84,11 +83,6 @@ std::optional<AutoplayOptions> ParseAutoplay(const std::vector<std::string>& arg
   return options;
 }
 
-int AdvisedHold(const std::array<int, 5>& cards, Paytable::Family family) {
-  return poker::PokerStoplight::GetBestHold(
-      poker::StoplightBinding::CheckHand(family, cards[0], cards[1], cards[2], cards[3], cards[4]));
-}
-
 void PrintReport(const AutoplayOptions& options, std::int64_t totalBet, std::int64_t totalWon,
                  const std::map<EvalType, std::int64_t>& categories) {
   std::printf("family: %s\n", Paytable::GetFamilyName(options.family).c_str());
@@ -121,7 +115,6 @@ int RunAutoplay(const std::vector<std::string>& args) {
   engine::Random::InitState(options->seed);
   Lite::PokerDealer dealer;
   dealer.paytable = &paytable;
-  dealer.holdChooser = AdvisedHold;
   dealer.Initialise(static_cast<int>(options->hands));
 
   std::int64_t totalBet = 0;

@@ -1,7 +1,7 @@
 #include "script_mode.h"
 
-#include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -14,22 +14,33 @@ int RunScript(const std::vector<std::string>& args) {
     std::fputs("tresmonte: --script wants one FILE (or - for standard input)\n", stderr);
     return 2;
   }
+  const std::string& name = args.front();
+  const auto refuse = [&name](const std::string& why) {
+    std::fprintf(stderr, "tresmonte: cannot read script '%s': %s\n", name.c_str(), why.c_str());
+    return 2;
+  };
   std::ifstream file;
   std::istream* in = &std::cin;
-  if (args.front() != "-") {
-    file.open(args.front());
-    if (!file) {
-      std::fprintf(stderr, "tresmonte: cannot read script '%s'\n", args.front().c_str());
-      return 2;
-    }
+  if (name != "-") {
+    // A pipe is read as it comes; devices and folders are not scripts.
+    std::error_code error;
+    const auto type = std::filesystem::status(name, error).type();
+    if (type == std::filesystem::file_type::directory) return refuse("it is a folder");
+    if (!error && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::fifo)
+      return refuse("not a regular file");
+    file.open(name);
+    if (!file) return refuse(error ? error.message() : "it cannot be opened");
     in = &file;
   }
   // setting KEY INT: a stored player setting, for the scripts of optional features.
   engine::ScriptRunner::RegisterCommand("setting", [](const std::vector<std::string>& words, std::string& error) {
     int value = 0;
-    if (words.size() != 3 ||
-        std::from_chars(words[2].data(), words[2].data() + words[2].size(), value).ec != std::errc()) {
-      error = "setting wants KEY INT";
+    if (words.size() != 3 || !engine::ScriptRunner::ParseWholeNumber(words[2], value)) {
+      error = "setting wants KEY INT (a whole number)";
+      return false;
+    }
+    if (words[1].empty()) {
+      error = "setting wants a KEY that is not empty";
       return false;
     }
     engine::StoredSettings::SetInt(words[1], value);
@@ -37,6 +48,7 @@ int RunScript(const std::vector<std::string>& args) {
   });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);
+  if (result.unreadable) return refuse(result.message);
   if (!result.ok) {
     std::fprintf(stderr, "tresmonte: script failed at %s\n", result.message.c_str());
     return 1;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and tests twice: a normal build, then one under AddressSanitizer and UBSan.
+# Builds and tests three times: a normal build, one under AddressSanitizer and UBSan, and a
+# development build with the developer tools and the trainer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,3 +18,5 @@ run_suite build
 echo "== build and test with AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DTRESMONTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTRESMONTE_BENCHMARKS=OFF
+echo "== build and test with the developer tools and the trainer"
+run_suite build-devtools -DTRESMONTE_DEV_TOOLS=ON -DTRESMONTE_TRAINER=ON -DTRESMONTE_BENCHMARKS=OFF

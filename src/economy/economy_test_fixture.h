@@ -9,6 +9,7 @@
 #include "economy/xp_level_progression.h"
 #include "economy/xp_manager.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
@@ -22,6 +23,7 @@ class EconomyTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::StoredSettings::UseInMemory();
+    engine::Random::InitState(1);
     ResetServices();
     uploader = std::make_shared<RecordingUserDetailsUploader>();
     FederatedUserSystem::SetUserDetailsUploader(uploader);

@@ -71,6 +71,12 @@ void Component::SetEnabled(bool enabled) {
   if (object_) Lifecycle::Refresh(*this);
 }
 
+void Component::Destroy() {
+  if (destroyPending_ || !object_) return;
+  destroyPending_ = true;
+  EngineImpl().pendingComponentDestroy.push_back(Handle());
+}
+
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && object_ && object_->ActiveInHierarchy() && Lifecycle::IsLive(*object_);
 }

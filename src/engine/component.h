@@ -28,6 +28,11 @@ public:
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
 
+  // Removes this component from its object at the end of the frame (OnDisable when enabled,
+  // its routines stopped, OnDestroy); the object and its other components stay.
+  void Destroy();
+  bool IsDestroyed() const { return destroyPending_; }
+
   template <typename T>
   T* GetComponent() const;
 
@@ -86,6 +91,7 @@ private:
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;
+  bool destroyPending_ = false;
   Lifetime lifetime_;
 };
 

@@ -191,6 +191,16 @@ void Engine::Impl::RunStarts() {
 }
 
 void Engine::Impl::RunDestroys() {
+  for (std::size_t i = 0; i < pendingComponentDestroy.size(); ++i) {
+    // Copy: OnDestroy may queue more.
+    Weak<Component> handle = pendingComponentDestroy[i];
+    Component* component = handle.Get();
+    if (!component) continue;
+    Lifecycle::TearDown(*component);
+    // Teardown may have destroyed the object, and with it the component.
+    if (handle) component->object_->RemoveComponent(*component);
+  }
+  pendingComponentDestroy.clear();
   for (std::size_t i = 0; i < pendingDestroy.size(); ++i) {
     // Copy: DestroyNow may queue more.
     Weak<SceneObject> handle = pendingDestroy[i];
@@ -248,16 +258,18 @@ void Lifecycle::RefreshSubtree(SceneObject& object) {
 
 void Lifecycle::TearDown(SceneObject& object) {
   object.destroyPending_ = true;
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& component = *object.components_[i];
-    if (component.enableCalled_) {
-      component.enableCalled_ = false;
-      Guard(component, "OnDisable", [&] { component.OnDisable(); });
-    }
-    if (component.ownsRoutines_) component.StopAllRoutines(), component.CancelInvoke();
-    if (component.awoken_) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
-  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
   for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+}
+
+void Lifecycle::TearDown(Component& component) {
+  component.destroyPending_ = true;
+  if (component.enableCalled_) {
+    component.enableCalled_ = false;
+    Guard(component, "OnDisable", [&] { component.OnDisable(); });
+  }
+  if (component.ownsRoutines_) component.StopAllRoutines(), component.CancelInvoke();
+  if (component.awoken_) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 // ---- the engine ----
@@ -280,6 +292,7 @@ void Engine::Reset() {
   Impl& impl = EngineImpl();
   impl.DestroyAllRoutines();
   impl.pendingDestroy.clear();
+  impl.pendingComponentDestroy.clear();
   impl.layoutPass = nullptr;
   impl.presentPass = nullptr;
   impl.scenes.reset();  // tears down every object
@@ -287,6 +300,7 @@ void Engine::Reset() {
   impl.components.clear();
   impl.pendingStart.clear();
   impl.pendingDestroy.clear();
+  impl.pendingComponentDestroy.clear();
   impl.componentsDirty = false;
   Time::Reset();
   MainThreadDispatcher::Instance().Reset();

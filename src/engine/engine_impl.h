@@ -41,6 +41,7 @@ struct Engine::Impl {
   bool componentsDirty = false;
 
   std::vector<Weak<SceneObject>> pendingDestroy;
+  std::vector<Weak<Component>> pendingComponentDestroy;
 
   FramePhase layoutPass;
   FramePhase presentPass;
@@ -79,6 +80,8 @@ public:
   static void LogCallbackException(const Component& component, const char* what);
   // OnDisable (when enabled) and OnDestroy of every component in the subtree.
   static void TearDown(SceneObject& object);
+  // The same for one component, which its object then deletes.
+  static void TearDown(Component& component);
   static bool IsLive(const SceneObject& object);
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Engine::Reset();
+    Random::InitState(1);
     Log::SetConsoleEnabled(false);
   }
   void TearDown() override {

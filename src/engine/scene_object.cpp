@@ -159,6 +159,15 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   Lifecycle::Refresh(ref);
 }
 
+void SceneObject::RemoveComponent(const Component& component) {
+  const auto found = std::find_if(components_.begin(), components_.end(),
+                                  [&component](const auto& each) { return each.get() == &component; });
+  if (found == components_.end()) return;
+  // Out of the list before it is deleted, so its destructor sees the object without it.
+  std::unique_ptr<Component> removed = std::move(*found);
+  components_.erase(found);
+}
+
 void SceneObject::Destroy() {
   if (destroyPending_) return;
   if (!parent_ && !scene_) {

@@ -116,6 +116,8 @@ private:
   friend SceneObject& Instantiate(const SceneObject&, SceneObject*);
   friend class Lifecycle;
   void AttachComponent(std::unique_ptr<Component> component);
+  // Deletes the component (already torn down).
+  void RemoveComponent(const Component& component);
   // Recomputes activeInHierarchy_ below this object and runs the enable transitions.
   void PropagateActive();
   void SetSceneRecursive(Scene* scene);

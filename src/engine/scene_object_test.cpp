@@ -43,6 +43,24 @@ public:
   void Update() override { throw std::runtime_error("boom"); }
 };
 
+// Counts its updates and, outside itself, the frames of the routine it runs.
+class Ticker : public Component {
+public:
+  explicit Ticker(int* ticks) : ticks_(ticks) {}
+  void Start() override { StartRoutine(Tick(ticks_), "tick"); }
+  void Update() override { ++updates; }
+  int updates = 0;
+
+private:
+  static Routine Tick(int* ticks) {
+    for (;;) {
+      ++*ticks;
+      co_await NextFrame();
+    }
+  }
+  int* ticks_;
+};
+
 class SceneObjectTest : public EngineTest {
 protected:
   Trace trace;
@@ -136,6 +154,56 @@ TEST_F(SceneObjectTest, DestroyingAChildAndItsParentInOneFrameIsSafe) {
   parent.Destroy();
   Step();
   EXPECT_EQ(SceneManager::Instance().ActiveScene().RootCount(), 0);
+}
+
+TEST_F(SceneObjectTest, DestroyingAComponentRemovesOnlyItAtTheEndOfTheFrame) {
+  SceneObject& object = CreateObject("A");
+  Recorder& recorder = object.AddComponent<Recorder>(&trace);
+  int ticks = 0;
+  int doomedTicks = 0;
+  Ticker& ticker = object.AddComponent<Ticker>(&ticks);
+  Ticker& doomedTicker = object.AddChild("Child").AddComponent<Ticker>(&doomedTicks);
+  Step();
+  trace.clear();
+
+  recorder.Destroy();
+  doomedTicker.Destroy();
+  Weak<Component> handle = recorder.Handle();
+  EXPECT_TRUE(recorder.IsDestroyed());
+  EXPECT_EQ(object.GetComponent<Recorder>(), &recorder) << "still reachable until the frame ends";
+  Step();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.FindChild("Child")->GetComponent<Ticker>(), nullptr);
+  EXPECT_EQ(trace, (Trace{"A.Update", "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+
+  const int updates = ticker.updates;
+  const int ticksBefore = ticks;
+  const int doomedTicksBefore = doomedTicks;
+  Step();
+  EXPECT_EQ(ticker.updates, updates + 1) << "the object's other components go on";
+  EXPECT_EQ(ticks, ticksBefore + 1);
+  EXPECT_EQ(doomedTicks, doomedTicksBefore) << "its routine stopped with it";
+  EXPECT_EQ(object.Components().size(), 1u);
+}
+
+TEST_F(SceneObjectTest, DestroyingADisabledComponentOrItsObjectInTheSameFrameIsSafe) {
+  SceneObject& object = CreateObject("A");
+  Recorder& recorder = object.AddComponent<Recorder>(&trace);
+  recorder.SetEnabled(false);
+  trace.clear();
+  recorder.Destroy();
+  recorder.Destroy();
+  Step();
+  EXPECT_EQ(trace, (Trace{"A.OnDestroy"})) << "no OnDisable for a disabled component, one OnDestroy";
+
+  SceneObject& other = CreateObject("B");
+  other.AddComponent<Recorder>(&trace).Destroy();
+  other.Destroy();
+  trace.clear();
+  Step();
+  EXPECT_EQ(trace, (Trace{"B.Start", "B.Update", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"}));
+  EXPECT_EQ(SceneManager::Instance().ActiveScene().Find("B"), nullptr);
 }
 
 TEST_F(SceneObjectTest, ExceptionInUpdateIsLoggedWithTheObjectNameAndTheFrameGoesOn) {

@@ -65,6 +65,39 @@ bool Number(const std::string& text, T& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+enum class LineRead { Line, End, TooLong, Binary };
+
+// One line without its newline, stopping at the length limit so endless input cannot fill memory.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (;;) {
+    const int c = in.get();
+    if (c == std::char_traits<char>::eof()) return line.empty() && in.eof() ? LineRead::End : LineRead::Line;
+    if (c == '\n') return LineRead::Line;
+    if (c == '\0') return LineRead::Binary;
+    if (line.size() == ScriptRunner::kMaxLineLength) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+// The wait of a frames or seconds line, or why it is refused.
+bool FramesToWait(const std::string& command, const std::string& text, int& frames, std::string& error) {
+  if (command == "frames") {
+    if (Number(text, frames) && frames >= 0 && frames <= ScriptRunner::kMaxFrames) return true;
+    error = "frames wants a whole number from 0 to " + std::to_string(ScriptRunner::kMaxFrames);
+    return false;
+  }
+  constexpr double kMaxSeconds = ScriptRunner::kMaxFrames / 60.0;
+  double seconds = 0;
+  // NaN fails both comparisons.
+  if (!Number(text, seconds) || !(seconds >= 0 && seconds <= kMaxSeconds)) {
+    error = "seconds wants a number from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
+    return false;
+  }
+  frames = static_cast<int>(std::ceil(seconds / ScriptRunner::kStepSeconds - 1e-6));
+  return true;
+}
+
 std::map<std::string, ScriptRunner::Command>& Commands() {
   static std::map<std::string, ScriptRunner::Command> commands;
   return commands;
@@ -119,6 +152,8 @@ nlohmann::ordered_json DumpJson(const SceneObject& object) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& notes) : out_(out), notes_(notes) {}
+
+bool ScriptRunner::ParseWholeNumber(const std::string& text, int& value) { return Number(text, value); }
 
 void ScriptRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) Engine::Instance().Step(kStepSeconds);
@@ -215,6 +250,10 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   if (!object) return false;
   const std::string& what = args[2];
   const std::string& wanted = args[3];
+  if (what != "text" && what != "active" && what != "interactable") {
+    error = "expect cannot check '" + what + "'; it checks text, active or interactable";
+    return false;
+  }
   if (what == "text") {
     const Text* text = object->GetComponent<Text>();
     if (!text) text = object->GetComponentInChildren<Text>(true);
@@ -243,9 +282,6 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
       return false;
     }
     actual = selectable->IsInteractable();
-  } else {
-    error = "expect cannot check '" + what + "'";
-    return false;
   }
   if (actual != expected) {
     error = "expected '" + args[1] + "' " + what + " " + wanted + ", found " + (actual ? "true" : "false");
@@ -277,15 +313,9 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
   }
   if (command == "frames" || command == "seconds") {
     if (args.size() != 2) return fail(command + " wants a number");
-    if (command == "frames") {
-      int frames = 0;
-      if (!Number(args[1], frames) || frames < 0) return fail("frames wants a whole number of 0 or more");
-      Step(frames);
-    } else {
-      double seconds = 0;
-      if (!Number(args[1], seconds) || seconds < 0) return fail("seconds wants a number of 0 or more");
-      Step(static_cast<int>(std::ceil(seconds / kStepSeconds - 1e-6)));
-    }
+    int frames = 0;
+    if (!FramesToWait(command, args[1], frames, error)) return fail(error);
+    Step(frames);
     return {};
   }
   if (command == "click" || command == "press" || command == "release" || command == "drag") {
@@ -322,11 +352,21 @@ void ScriptRunner::ClearCommands() { Commands().clear(); }
 ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  for (;;) {
+    const LineRead read = ReadLine(script, line);
+    if (read == LineRead::End) break;
     ++number;
+    const auto unreadable = [number](const std::string& why) {
+      return Result{false, number, "line " + std::to_string(number) + ": " + why, true};
+    };
+    if (read == LineRead::TooLong)
+      return unreadable("longer than " + std::to_string(kMaxLineLength) + " characters; not a script");
+    if (read == LineRead::Binary) return unreadable("holds a NUL byte; not a text file");
+    if (script.bad()) return unreadable("the input could not be read");
     Result result = RunLine(line, number);
     if (!result.ok) return result;
   }
+  if (script.bad()) return Result{false, number, "the input could not be read", true};
   return {};
 }
 

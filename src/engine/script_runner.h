@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -17,14 +18,21 @@ class SceneObject;
 // PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
 // Pointer commands go through the event system at the object's centre, so a covered object does
 // not get them. Blank lines and lines starting with # are skipped. The first failing line stops
-// the run. Main thread only.
+// the run. A line longer than kMaxLineLength or holding a NUL byte means the input is not a script:
+// the run stops there with unreadable set. Main thread only.
 class ScriptRunner {
 public:
   struct Result {
     bool ok = true;
     int line = 0;  // the failing line
     std::string message;
+    // The input is not a text file of lines (a folder, binary data, an endless line).
+    bool unreadable = false;
   };
+
+  static constexpr std::size_t kMaxLineLength = 4096;
+  // The longest wait of one frames or seconds line: an hour of game time.
+  static constexpr int kMaxFrames = 60 * 60 * 60;
 
   // dump writes JSON lines to out; notes (a pointer that hit another object) go to notes.
   ScriptRunner(std::ostream& out, std::ostream& notes);
@@ -39,6 +47,9 @@ public:
   static std::string Dump(const SceneObject& object);
 
   static constexpr float kStepSeconds = 1.0f / 60.0f;
+
+  // The whole text as a decimal integer; false for "1.5", "12abc", "" or out of range.
+  static bool ParseWholeNumber(const std::string& text, int& value);
 
   // A command a backend adds (the window's "screenshot"): args[0] is the command's name; false
   // with error set fails the line. Without the window, "screenshot" fails saying so.

@@ -10,6 +10,7 @@
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
 #include "engine/text.h"
+#include "engine/time.h"
 #include "engine/tweens.h"
 #include "engine/ui_test_fixture.h"
 
@@ -129,6 +130,9 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
       {"load CounterTest\nexpect Label interactable true\n", 2, "no selectable"},
       {"load NoScene\n", 1, "unknown scene"},
       {"frames many\n", 1, "whole number"},
+      {"frames -1\n", 1, "from 0 to 216000"},
+      {"frames 216001\n", 1, "from 0 to 216000"},
+      {"load CounterTest\nexpect Counter color red\n", 2, "cannot check 'color'"},
       {"expect Counter text \"open\n", 1, "unterminated"},
   };
   for (const Case& c : cases) {
@@ -139,6 +143,50 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
     EXPECT_NE(result.message.find("line " + std::to_string(c.line) + ":"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
   }
+}
+
+TEST_F(ScriptRunnerTest, AWaitMustBeAFiniteNumberOfSecondsInRange) {
+  for (const char* seconds : {"1e300", "inf", "-inf", "nan", "40000000", "3600.1", "-0.5", "1s"}) {
+    SetUp();
+    const auto result = Run(std::string("frames 1\nseconds ") + seconds + "\n");
+    EXPECT_FALSE(result.ok) << seconds;
+    EXPECT_EQ(result.line, 2) << seconds;
+    EXPECT_NE(result.message.find("seconds wants a number from 0 to 3600"), std::string::npos) << result.message;
+  }
+  const auto before = Time::FrameCount();
+  ASSERT_TRUE(Run("seconds 0.05\nseconds 0\n").ok);
+  EXPECT_EQ(Time::FrameCount() - before, 3);
+}
+
+TEST_F(ScriptRunnerTest, InputThatIsNotATextFileOfLinesIsUnreadable) {
+  struct Case {
+    std::string script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\n" + std::string(ScriptRunner::kMaxLineLength + 1, 'x') + "\n", 2, "longer than 4096"},
+      {std::string(100000, '\0'), 1, "NUL byte"},
+      {std::string("frames 1\nfra\0mes 1\n", 19), 2, "NUL byte"},
+  };
+  for (const Case& c : cases) {
+    const auto result = Run(c.script);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.unreadable);
+    EXPECT_EQ(result.line, c.line);
+    EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+  }
+  const auto longest = Run("#" + std::string(ScriptRunner::kMaxLineLength - 1, 'x') + "\nframes 1");
+  EXPECT_TRUE(longest.ok) << "a line at the limit and a last line without a newline are fine";
+  EXPECT_FALSE(Run("jump\n").unreadable) << "a bad command is a failed line, not unreadable input";
+}
+
+TEST(ScriptNumbersTest, OnlyWholeDecimalIntegersParse) {
+  int value = 0;
+  EXPECT_TRUE(ScriptRunner::ParseWholeNumber("-12", value));
+  EXPECT_EQ(value, -12);
+  for (const char* text : {"1.5", "12abc", "", " 1", "99999999999", "0x10"})
+    EXPECT_FALSE(ScriptRunner::ParseWholeNumber(text, value)) << text;
 }
 
 }  // namespace

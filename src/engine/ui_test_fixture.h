@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
@@ -22,6 +23,7 @@ protected:
   void SetUp() override {
     Log::SetConsoleEnabled(false);
     Engine::Reset();
+    Random::InitState(1);
     UiRuntime::Reset();
     Screen::SetSize(1000, 500);
   }

@@ -15,6 +15,7 @@
 #include "engine/canvas_group.h"
 #include "engine/canvas_scaler.h"
 #include "engine/content.h"
+#include "engine/dropdown.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -39,6 +40,7 @@
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/card_input_area.h"
+#include "poker/round/card_pick_panel.h"
 #include "poker/round/cash_out_button.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -65,6 +67,8 @@
 #include "poker/round/incrementing_bet_audio.h"
 #include "poker/round/message_switcher.h"
 #include "poker/round/multi_stage_button.h"
+#include "poker/round/pick_button.h"
+#include "poker/round/pick_card.h"
 #include "poker/round/poker_mobile_layout_manager.h"
 #include "poker/round/poker_tablet_layout_manager.h"
 #include "poker/round/rollup.h"
@@ -456,7 +460,8 @@ void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
   controller.drawHandLabel = handLabel;
 }
 
-// The trainer's verdict beside a small copy of the dealt hand, with its counts.
+// The trainer's verdict beside a small copy of the dealt hand, with its counts. Every build places
+// it; the stored setting shows it, and only a trainer build lets it judge.
 void BuildTrainerPanel(SceneObject& content) {
   SceneObject& panel = engine::AddUiChild(content, "TrainerPanel");
   engine::AddPreferredSize(panel, kContentWidth, 96.0f);
@@ -521,6 +526,77 @@ void BuildTrainerPanel(SceneObject& content) {
   trainer.singleHand = true;
   trainer.phoneLayout = &view;
 }
+
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+// A development build's panel that fixes the next cards, on its own canvas above the screen (so it
+// takes every press while open), with its open button in the top corner.
+void BuildCardPickPanel(engine::Scene& scene) {
+  constexpr int kAboveTheScreen = 50;
+  constexpr float kPickCardWidth = 48.0f;
+  constexpr float kPickCardHeight = 66.0f;
+  SceneObject& canvas = scene.CreateObject("CardPickCanvas");
+  engine::UiRect(canvas);
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kAboveTheScreen;
+  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = kReferenceCanvas;
+  scaler.matchWidthOrHeight = 0.5f;
+
+  SceneObject& object = engine::AddUiChild(canvas, "CardPick");
+  engine::Stretch(object);
+  auto& panel = object.AddComponent<Pick::CardPickPanel>();
+  SceneObject& container = engine::AddUiChild(object, "CardPickContainer");
+  engine::Stretch(container);
+  container.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.85f};
+  Column(container, 12.0f, TextAnchor::UpperCenter).padding = {20, 20, 80, 20};
+  panel.container = &container;
+
+  const auto addRow = [&container](const std::string& name, float height, float spacing) -> SceneObject& {
+    SceneObject& row = engine::AddUiChild(container, name);
+    engine::AddPreferredSize(row, kContentWidth, height);
+    Row(row, spacing);
+    return row;
+  };
+  const auto addCard = [](SceneObject& card) -> Pick::PickCard& {
+    engine::AddPreferredSize(card, kPickCardWidth, kPickCardHeight);
+    auto& image = card.AddComponent<engine::Image>();
+    image.sprite = CardBackSprite(true);
+    image.preserveAspect = true;
+    card.AddComponent<engine::Button>();
+    return card.AddComponent<Pick::PickCard>();
+  };
+  for (std::size_t row = 0; row < panel.suitOrder.size(); ++row)
+    panel.cardRows.push_back(&addRow("PickRow" + std::to_string(row), kPickCardHeight, 2.0f));
+  SceneObject& chosen = addRow("PickChosen", kPickCardHeight + 10.0f, 10.0f);
+  for (int slot = 0; slot < Hands::Hand::kCardCount; ++slot)
+    panel.pickedCards.push_back(&addCard(engine::AddUiChild(chosen, "PickSlot" + std::to_string(slot))));
+  panel.joker = &addCard(engine::AddUiChild(chosen, "PickJoker"));
+
+  SceneObject& controls = addRow("PickControls", 96.0f, 16.0f);
+  engine::Button& hands = AddButton(controls, "PickHands", "", "button_normal", 160.0f);
+  auto& dropdown = hands.Object().AddComponent<engine::Dropdown>();
+  dropdown.SetCaptionText(hands.Object().FindChild("Label")->GetComponent<engine::Text>());
+  panel.handSelectionDropdown = &dropdown;
+  panel.resetBtn = &AddButton(controls, "PickReset", "RESET", "button_normal", 140.0f);
+  panel.closeBtn = &AddButton(controls, "PickClose", "CLOSE", "button_normal", 140.0f);
+
+  // Copied once per card of the pack; kept out of sight.
+  SceneObject& cardTemplate = engine::AddUiChild(object, "PickCard");
+  cardTemplate.SetActive(false);
+  addCard(cardTemplate);
+  panel.cardTemplate = &cardTemplate;
+
+  SceneObject& open = engine::AddUiChild(canvas, "PickButton");
+  engine::RectTransform& openRect = engine::UiRect(open);
+  openRect.SetAnchors({0, 1}, {0, 1});
+  openRect.SetPivot({0, 1});
+  openRect.SetSizeDelta({96, 48});
+  openRect.SetAnchoredPosition({8, -8});
+  open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  open.AddComponent<engine::Button>();
+  AddLabel(open, "Label", "PICK", 20);
+  open.AddComponent<PickButton>();
+}
+#endif
 
 }  // namespace
 
@@ -592,7 +668,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
     // The pay grid's place: the table's free space above the hand.
     payGridArea = &engine::AddUiChild(content, "PayGridArea");
     engine::AddPreferredSize(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
-    if constexpr (StoplightInterface::UseStoplight) BuildTrainerPanel(content);
+    BuildTrainerPanel(content);
   } else {
     otherHands = BuildOtherHands(content, screen.hands, layout);
   }
@@ -742,6 +818,9 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   tablet.denomButtonTransform = denom.Rect();
   tablet.dynamicHandResizer = otherHands.resizer;
 
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+  BuildCardPickPanel(scene);
+#endif
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a

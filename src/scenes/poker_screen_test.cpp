@@ -6,14 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
+#include "engine/stored_settings.h"
+#include "lobby/game_menu.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_values.h"
+#include "poker/core/stoplight_interface.h"
+#include "poker/core/stoplight_view.h"
+#include "poker/core/traffic_light.h"
 #include "poker/round/double_up_manager.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/see_pays_table.h"
 #include "poker/round/double_up_state_manager.h"
 #include "poker/round/double_up_ui_manager.h"
 #include "poker/round/hand.h"
+#include "poker/round/pick.h"
+#include "poker/round/pick_button.h"
+#include "poker/round/hold.h"
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/game_types.h"
@@ -74,6 +82,8 @@ TEST_F(PokerScreenTest, EveryScreenDealsItsHandsWithTheBuiltInGameTypes) {
     EXPECT_EQ(controller->gameConfigs.size(), scenes::BuiltInGameTypes().size());
     ASSERT_NE(PaytableController::Active(), nullptr);
     EXPECT_EQ(PaytableController::Active()->family, Paytable::F0SF0);
+    EXPECT_EQ(Pick::Pick::Instance() != nullptr, PickButton::KeptOnScreen)
+        << "the card-pick panel is on development builds' screens only";
   }
 }
 
@@ -110,6 +120,8 @@ TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {
   const std::array<Card, 5> twoPair{Card(Card::Five, Card::Spades), Card(Card::Five, Card::Hearts),
                                     Card(Card::Nine, Card::Clubs), Card(Card::Nine, Card::Diamonds),
                                     Card(Card::King, Card::Spades)};
+  // Back to the pack first, so a forced card is never one still sitting in another slot.
+  dealt.ReturnAllCardsToPack();
   for (int i = 0; i < 5; ++i) {
     dealt.DealSpecificCard(i, twoPair[static_cast<std::size_t>(i)], false);
     Dealer::_instance()->HoldCard(i, true);
@@ -140,6 +152,54 @@ TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {
 
 // The table's grouping must agree with what the schedules pay: a schedule filed under the
 // wrong game would show the wrong rows and deal the wrong pack.
+TEST_F(PokerScreenTest, TheTrainerShowsByItsSettingAndJudgesOnlyInATrainerBuild) {
+  GiveCoins(1000);
+  const std::string single = scenes::FindPokerScreen(1)->sceneName;
+  AppSettings::SetGoldTrainer(false);
+  Load(single);
+  ASSERT_NE(StoplightInterface::_instance(), nullptr);
+  EXPECT_FALSE(StoplightInterface::_instance()->Object().ActiveInHierarchy());
+  Load(scenes::FindPokerScreen(3)->sceneName);
+  EXPECT_EQ(StoplightInterface::_instance(), nullptr) << "only the single-hand screen has a trainer";
+
+  AppSettings::SetGoldTrainer(true);
+  Load(single);
+  StoplightInterface* trainer = StoplightInterface::_instance();
+  ASSERT_NE(trainer, nullptr);
+  EXPECT_TRUE(trainer->Object().ActiveInHierarchy());
+
+  // Four to a royal flush, all thrown away: never an advised hold.
+  BetManager::_instance()->IncrementBet(0, 1);
+  StateManager& machine = *StateManager::_instance();
+  machine.BeginNextState();
+  Run(3.0f);
+  ASSERT_NE(dynamic_cast<Hold*>(machine.ActiveState()), nullptr);
+  Hands::Hand& dealt = *Dealer::_instance()->hands[0];
+  dealt.ReturnAllCardsToPack();
+  const std::array<Card, 5> fourToARoyal{Card(Card::Ace, Card::Spades), Card(Card::King, Card::Spades),
+                                         Card(Card::Queen, Card::Spades), Card(Card::Jack, Card::Spades),
+                                         Card(Card::Two, Card::Hearts)};
+  for (int i = 0; i < 5; ++i) dealt.DealSpecificCard(i, fourToARoyal[static_cast<std::size_t>(i)], false);
+  machine.BeginNextState();
+  Run(1.0f);
+  const engine::SceneObject& red = *trainer->currentStoplightView->trafficLight->red;
+  const int played = engine::StoredSettings::GetInt(StoplightInterface::kHandsPlayedKey, 0);
+  if constexpr (StoplightInterface::UseStoplight) {
+    EXPECT_NE(dynamic_cast<Hold*>(machine.ActiveState()), nullptr) << "a wrong first hold gets a second try";
+    EXPECT_TRUE(red.ActiveSelf());
+    EXPECT_EQ(played, 1);
+  } else {
+    EXPECT_EQ(dynamic_cast<Hold*>(machine.ActiveState()), nullptr);
+    EXPECT_FALSE(red.ActiveSelf());
+    EXPECT_EQ(played, 0);
+  }
+
+  // Switched off in the settings, it hides when the menu closes.
+  AppSettings::SetGoldTrainer(false);
+  GameMenu::OnStateChanged().Raise(false);
+  EXPECT_FALSE(trainer->Object().ActiveInHierarchy());
+}
+
 TEST(GameTypesTest, EachScheduleSitsOnceUnderAGameOfItsKind) {
   const auto pays = [](Paytable::Family family, EvalType eval) {
     for (const PaytableValue& row : *PaytableValues::GetPaytable(family))

@@ -48,12 +48,6 @@ Paytable::Family PokerDealer::PaytableFamily() const {
   return paytable ? paytable->family : Paytable::F0SF0;
 }
 
-std::array<bool, 5> PokerDealer::HoldsOfPattern(int pattern) {
-  std::array<bool, 5> holds{};
-  for (int i = 0; i < 5; ++i) holds[i] = (pattern & (16 >> i)) != 0;
-  return holds;
-}
-
 void PokerDealer::Deal(bool sorted) {
   if (Hands.empty() || paytable == nullptr) {
     LogManager::LogError("The dealer has no hands or no paytable.");
@@ -70,8 +64,7 @@ void PokerDealer::ResetHands() {
 
 void PokerDealer::QueryStoplight(bool sorted) {
   Hand& main = Hands.front();
-  const int pattern = holdChooser ? holdChooser(main.GetCardInts(), PaytableFamily()) : 0;
-  main.HoldCards(HoldsOfPattern(pattern));
+  main.HoldCards(holdChooser ? holdChooser(main.GetCardInts(), PaytableFamily()) : std::array<bool, 5>{});
   LogManager::Log("OLD Hold Pattern " + HoldFlagsText(main));
   if (sorted) {
     auto& cards = main.Cards;

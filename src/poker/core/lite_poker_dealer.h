@@ -8,6 +8,7 @@
 #include "engine/event.h"
 #include "poker/core/lite_hand.h"
 #include "poker/core/paytable.h"
+#include "poker/core/poker_stoplight.h"
 
 namespace Lite {
 
@@ -15,9 +16,9 @@ namespace Lite {
 // deal to the other hands, draws each hand from its own pack, evaluates and pays them.
 class PokerDealer : public engine::Component {
 public:
-  // Five card codes and the schedule's family to a hold pattern 0-31
-  // (16 holds the first card ... 1 the fifth).
-  using HoldChooser = std::function<int(const std::array<int, 5>& cards, Paytable::Family family)>;
+  // Five card codes and the schedule's family to the cards to hold, first card first.
+  using HoldChooser =
+      std::function<std::array<bool, 5>(const std::array<int, 5>& cards, Paytable::Family family)>;
   using HandsDealt = engine::Event<const std::vector<Hand>&>;
 
   static inline HandsDealt handsDealt;
@@ -25,8 +26,8 @@ public:
   std::vector<Hand> Hands;
   // Not owned; set before Start, which decides whether the packs carry the joker.
   Paytable* paytable = nullptr;
-  // Holds nothing when unset.
-  HoldChooser holdChooser;
+  // The hold advisor unless a caller replaces it; holds nothing when cleared.
+  HoldChooser holdChooser = poker::PokerStoplight::GetBestHoldPattern;
 
   static PokerDealer* Instance() { return instance_; }
   static void ResetInstance() { instance_ = nullptr; }
@@ -48,9 +49,6 @@ public:
   void Evaluate();
   void CalculateWins();
   void Complete();
-
-  // Hold flags of a pattern, first card first.
-  static std::array<bool, 5> HoldsOfPattern(int pattern);
 
 private:
   static inline PokerDealer* instance_ = nullptr;

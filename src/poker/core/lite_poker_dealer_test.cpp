@@ -11,12 +11,13 @@
 namespace {
 
 // Holds every card of rank Ten or higher: simple, and it holds different cards each game.
-int HoldHighCards(const std::array<int, 5>& cards, Paytable::Family) {
-  int pattern = 0;
-  for (int i = 0; i < 5; ++i)
-    if (cards[i] >= 0 && cards[i] % 13 >= Card::Ten) pattern |= 16 >> i;
-  return pattern;
+poker::HoldFlags HoldHighCards(const std::array<int, 5>& cards, Paytable::Family) {
+  poker::HoldFlags holds{};
+  for (int i = 0; i < 5; ++i) holds[i] = cards[i] >= 0 && cards[i] % 13 >= Card::Ten;
+  return holds;
 }
+
+poker::HoldFlags Pattern(int pattern) { return poker::PokerStoplight::CalculateHold(pattern); }
 
 class LiteDealerTest : public ::testing::Test {
  protected:
@@ -84,10 +85,10 @@ TEST_F(LiteDealerTest, HandsShareTheHeldCardsAndPayTheirOwnDraws) {
 }
 
 TEST_F(LiteDealerTest, HoldsDoNotCarryOverToTheNextGame) {
-  dealer.holdChooser = [](const std::array<int, 5>&, Paytable::Family) { return 31; };
+  dealer.holdChooser = [](const std::array<int, 5>&, Paytable::Family) { return Pattern(31); };
   engine::Random::InitState(9);
   dealer.Deal(false);
-  dealer.holdChooser = [](const std::array<int, 5>&, Paytable::Family) { return 0; };
+  dealer.holdChooser = [](const std::array<int, 5>&, Paytable::Family) { return Pattern(0); };
   dealer.Deal(false);
   for (const auto& card : dealer.Hands.front().Cards) EXPECT_FALSE(card->Held);
 }
@@ -97,7 +98,7 @@ TEST_F(LiteDealerTest, SortedMovesHeldCardsToTheFrontInDealtOrder) {
   std::array<int, 5> dealt{};
   dealer.holdChooser = [&](const std::array<int, 5>& cards, Paytable::Family) {
     dealt = cards;
-    return 0b01011;  // second, fourth and fifth
+    return Pattern(0b01011);  // second, fourth and fifth
   };
   engine::Random::InitState(3);
   dealer.Deal(true);
@@ -116,6 +117,35 @@ TEST_F(LiteDealerTest, JokerSchedulesDealFromAPackWithTheJoker) {
   dealer.paytable = joker.get();
   dealer.Initialise(2);
   for (const auto& hand : dealer.Hands) EXPECT_EQ(hand.pack.Cards.size(), 53u);
+}
+
+TEST_F(LiteDealerTest, WithoutAHookTheAdvisorChoosesTheHolds) {
+  Lite::PokerDealer advised;
+  advised.paytable = paytable.get();
+  std::array<int, 5> dealt{};
+  dealer.holdChooser = [&dealt](const std::array<int, 5>& cards, Paytable::Family) {
+    dealt = cards;
+    return poker::HoldFlags{};
+  };
+  int held = 0;
+  for (int game = 0; game < 30; ++game) {
+    // Fresh packs and the same seed deal both dealers the same first five cards.
+    for (Lite::PokerDealer* each : {&dealer, &advised}) {
+      each->Initialise(2);
+      engine::Random::InitState(static_cast<std::uint64_t>(game));
+      each->Deal(false);
+    }
+    const poker::HoldFlags advice = poker::PokerStoplight::GetBestHoldPattern(dealt, paytable->family);
+    const auto& main = advised.Hands.front();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(main.Cards[i]->Held, advice[i]) << "game " << game << " card " << i;
+      if (advice[i]) {
+        EXPECT_EQ(main.Cards[i]->Eval, dealt[i]);
+        ++held;
+      }
+    }
+  }
+  EXPECT_GT(held, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/card_sprites.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -43,6 +44,7 @@ class StoplightInterfaceTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Engine::Reset();
+    engine::Random::InitState(1);
     engine::Log::SetConsoleEnabled(false);
     engine::StoredSettings::UseInMemory();
     engine::Screen::SetSize(1920, 1080);

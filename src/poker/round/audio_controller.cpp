@@ -44,9 +44,8 @@ void AudioController::Awake() {
         "the same concrete type. type: {0}, existing type {1}. Destroying existing",
         TypeName(typeid(*this)), TypeName(typeid(*existing))));
     std::erase_if(registry, [existing](const Entry& entry) { return entry.second == existing; });
-    // The engine removes objects, not single components: the replaced controller is switched
-    // off, which leaves whatever else shares its object alone.
-    existing->SetEnabled(false);
+    // Only the controller goes; whatever else shares its object stays.
+    existing->Destroy();
   }
   const std::type_index own(typeid(*this));
   std::erase_if(registry, [&own](const Entry& entry) { return entry.first == own; });

@@ -32,11 +32,14 @@ TEST_F(AudioTest, ALaterControllerOfTheSameFamilyReplacesTheEarlierOne) {
   engine::LogCapture log;
   engine::SceneObject& first = engine::CreateObject("First");
   auto& replaced = first.AddComponent<GameAudio>();
+  auto& neighbour = first.AddComponent<AppAudio>();
   auto& second = engine::CreateObject("Second").AddComponent<SpinAudio>();
-  EXPECT_FALSE(replaced.Enabled());
+  EXPECT_TRUE(replaced.IsDestroyed());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Destroying existing"));
-  first.Destroy();
   Frame();  // the earlier one's removal must not drop the newcomer
+  EXPECT_EQ(first.GetComponent<GameAudio>(), nullptr);
+  EXPECT_EQ(first.GetComponent<AppAudio>(), &neighbour) << "its object and neighbours stay";
+  EXPECT_EQ(AudioController::Get<AppAudio>(), &neighbour);
   EXPECT_EQ(AudioController::Get<GameAudio>(), &second);
   EXPECT_EQ(AudioController::Get<SpinAudio>(), &second);
 }
@@ -83,9 +86,12 @@ TEST_F(AudioTest, ASecondPoolStandsAside) {
   engine::LogCapture log;
   NewPool();
   AudioSourcePool* first = AudioSourcePool::Instance();
-  NewPool();
+  engine::SceneObject& second = NewPool();
   EXPECT_EQ(AudioSourcePool::Instance(), first);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Only one instance of AudioSourcePool should exist"));
+  Frame();
+  EXPECT_EQ(second.GetComponent<AudioSourcePool>(), nullptr) << "the second pool removes itself";
+  EXPECT_EQ(AudioSourcePool::Instance(), first);
 }
 
 TEST_F(AudioTest, VolumeLevelsAreClampedStoredAndReachTheListener) {

@@ -15,7 +15,7 @@ std::vector<engine::AudioSource*> AudioSourcePool::sourcePool() {
 void AudioSourcePool::Awake() {
   if (instance_ && instance_ != this) {
     engine::Log::Error("Only one instance of AudioSourcePool should exist");
-    SetEnabled(false);
+    Destroy();
     return;
   }
   if (!Object().Parent()) Object().DontDestroyOnLoad();

@@ -194,6 +194,8 @@ void CardPickPanel::BuildSelectionCards() {
       continue;
     }
     engine::SceneObject& copy = engine::Instantiate(*cardTemplate, cardRows[rowIndex]);
+    // Named after its card, so a script or a tester can find it.
+    copy.SetName("Pick " + card->ToString());
     copy.SetActive(true);
     PickCard* pickCard = copy.GetComponent<PickCard>();
     if (!pickCard) continue;

@@ -10,6 +10,7 @@
 #include "engine/button.h"
 #include "engine/dropdown.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -44,6 +45,7 @@ class CardPickPanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Engine::Reset();
+    engine::Random::InitState(1);
     engine::Log::SetConsoleEnabled(false);
     ResetSingletons();
     engine::Scene& scene = engine::Engine::Instance().Scenes().ActiveScene();
@@ -139,7 +141,7 @@ protected:
   CardPickPanel* panel = nullptr;
 };
 
-TEST_F(CardPickPanelTest, SetUpBuildsThePackInSuitRowsAndTheOpenButtonRemovesItself) {
+TEST_F(CardPickPanelTest, SetUpBuildsThePackInSuitRowsAndTheOpenButtonStaysOnlyInDevelopmentBuilds) {
   Activate();
   ASSERT_EQ(panel->selectionCards.size(), 52u);
   for (int row = 0; row < 4; ++row) EXPECT_EQ(panel->cardRows[static_cast<std::size_t>(row)]->ChildCount(), 13);
@@ -151,7 +153,16 @@ TEST_F(CardPickPanelTest, SetUpBuildsThePackInSuitRowsAndTheOpenButtonRemovesIts
   EXPECT_EQ(panel->handSelectionDropdown->options[2].text, "Hand 3");
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(Pick::Pick::Instance(), panel);
-  EXPECT_EQ(engine::Engine::Instance().Scenes().ActiveScene().Find("PickButton"), nullptr);
+  EXPECT_EQ(queen.Object().Name(), "Pick Queen of Hearts");
+  engine::SceneObject* open = engine::Engine::Instance().Scenes().ActiveScene().Find("PickButton");
+  if constexpr (PickButton::KeptOnScreen) {
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->ActiveInHierarchy());
+    open->GetComponent<engine::Button>()->onClick.Raise();
+    EXPECT_TRUE(IsOpen());
+  } else {
+    EXPECT_EQ(open, nullptr);
+  }
   EXPECT_TRUE(panel->GetPickedCards().empty());
   EXPECT_TRUE(panel->GetPickedCardsForDraw(0).empty());
 }

@@ -20,6 +20,7 @@
 #include "lobby/poker_game_menu.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
+#include "poker/core/stoplight_interface.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/game_service_manager.h"
 #include "shell/dialog_system.h"
@@ -422,7 +423,15 @@ void GameInterface::SetCredits() {
 }
 
 void GameInterface::CheckTrainerSettings() {
-  // The trainer panel is not on these screens yet; without one nothing changes.
+  StoplightInterface* trainer = StoplightInterface::_instance();
+  if (!trainer) return;
+  const bool on = AppSettings::GoldTrainer();
+  trainer->Object().SetActive(on);
+  if (on)
+    trainer->ArrangeTrainerDisplay();
+  else
+    trainer->HideTrainerDisplay();
+  SetShown(infoTargets, on);
 }
 
 void GameInterface::CheckXpProgressBarSettings() {

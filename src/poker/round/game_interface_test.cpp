@@ -103,6 +103,24 @@ protected:
   GameInterface* panel = nullptr;
 };
 
+TEST_F(GameInterfaceTest, TheTrainerSettingShowsOrHidesThePanelAndItsInfoTargets) {
+  panel->CheckTrainerSettings();  // without a trainer panel nothing changes
+  engine::SceneObject& trainer = engine::CreateObject("Trainer");
+  trainer.AddComponent<StoplightInterface>();
+  engine::SceneObject& info = engine::CreateObject("InfoTargets");
+  panel->infoTargets = &info;
+  for (const bool on : {false, true, false}) {
+    SCOPED_TRACE(on);
+    AppSettings::SetGoldTrainer(on);
+    panel->CheckTrainerSettings();
+    EXPECT_EQ(trainer.ActiveSelf(), on);
+    EXPECT_EQ(info.ActiveSelf(), on);
+  }
+  AppSettings::SetGoldTrainer(true);
+  panel->IdleStateBegins();
+  EXPECT_TRUE(trainer.ActiveSelf()) << "every idle phase looks at the setting again";
+}
+
 TEST_F(GameInterfaceTest, TheSharedSpeedIsClampedToThisScreensTable) {
   struct Case {
     int stored;

@@ -16,6 +16,7 @@
 #include "lobby/app_settings.h"
 #include "lobby/game_config.h"
 #include "poker/core/paytable_controller.h"
+#include "poker/core/stoplight_interface.h"
 #include "poker/round/app_audio_settings.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/audio_source_pool.h"
@@ -57,6 +58,7 @@ protected:
     BetManager::ResetInstance();
     Dealer::ResetInstance();
     PaytableController::ResetInstance();
+    StoplightInterface::ResetInstance();
   }
 
   // Steps frames of dt seconds until seconds have passed.

@@ -3,6 +3,7 @@
 #include "engine/scene_object.h"
 
 void PickButton::Start() {
+  if constexpr (KeptOnScreen) return;
   Object().SetActive(false);
   Object().Destroy();
 }

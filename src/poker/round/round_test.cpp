@@ -7,6 +7,7 @@
 #include "economy/credit_manager.h"
 #include "economy/xp_manager.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
@@ -50,6 +51,7 @@ class RoundTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Engine::Reset();
+    engine::Random::InitState(1);
     engine::Log::SetConsoleEnabled(false);
     engine::StoredSettings::UseInMemory();
     ResetSingletons();
