@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay.h"
+#include "keno_autoplay.h"
 #include "engine/engine.h"
 #include "engine/paths.h"
 #include "engine/random.h"
@@ -33,6 +34,7 @@ void PrintUsage() {
       "usage: tresmonte [--headless] [--frames N] [--seed S]\n"
       "       tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
       "       tresmonte --autoplay ...\n"
+      "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
       "       tresmonte [--headless] --script FILE [--seed S] [--size WxH | --tablet] [--profile]\n",
       stderr);
 }
@@ -134,6 +136,7 @@ bool TakeSeed(std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
+  if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   ConfigureApp();
   OpenStore();
   scenes::RegisterAll();
