@@ -10,6 +10,7 @@ PACKAGES=(
   libfmt-dev libtweeny-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   xvfb xauth
+  librsvg2-bin
 )
 
 missing=()
