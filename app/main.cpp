@@ -131,6 +131,12 @@ bool TakeSeed(std::vector<std::string>& args) {
   return true;
 }
 
+// Closes the loaded screens, so each keeps what it saves on leaving (the keno picks).
+int AfterClosingScreens(int exitCode) {
+  engine::Engine::Reset();
+  return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,9 +156,9 @@ int main(int argc, char** argv) {
     if (!TakeSeed(scriptArgs)) return kUsageError;
     if (!FindFlag(args, "--headless")) {
       const auto window = TakeWindowArguments(scriptArgs);
-      return window ? RunScriptInWindow(*window, scriptArgs) : kUsageError;
+      return window ? AfterClosingScreens(RunScriptInWindow(*window, scriptArgs)) : kUsageError;
     }
-    return RunScript(scriptArgs);
+    return AfterClosingScreens(RunScript(scriptArgs));
   }
 
   std::vector<std::string> optionArgs = args;
@@ -167,6 +173,6 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (options->seed) engine::Random::InitState(*options->seed);
-  if (!options->headless) return RunWindow(*window);
+  if (!options->headless) return AfterClosingScreens(RunWindow(*window));
   return RunHeadless(*options);
 }

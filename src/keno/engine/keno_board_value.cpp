@@ -82,9 +82,14 @@ void KenoBadgeBoardValue::Awake() {
   SetNumberTextSize();
 }
 
+engine::Image* KenoBadgeBoardValue::BadgeImage() {
+  if (!pickBadgeImage && pickBadge) pickBadgeImage = pickBadge->GetComponent<engine::Image>();
+  return pickBadgeImage;
+}
+
 void KenoBadgeBoardValue::LoadStyles(KenoBoardStyles* styles) {
   KenoBoardValue::LoadStyles(styles);
-  if (const KenoBoardValueBadgeStyles* style = Style(); style && pickBadgeImage) pickBadgeImage->sprite = style->pickBadge;
+  if (const KenoBoardValueBadgeStyles* style = Style(); style && BadgeImage()) BadgeImage()->sprite = style->pickBadge;
 }
 
 void KenoBadgeBoardValue::ShowMark(bool picked) {
@@ -100,7 +105,7 @@ void KenoBadgeBoardValue::Pick(bool doPick, bool silent) {
 
 void KenoBadgeBoardValue::SetPicked(bool picked, const KenoBoardValueBadgeStyles* overrideStyle) {
   IsPicked = picked;
-  if (picked && overrideStyle && pickBadgeImage) pickBadgeImage->sprite = overrideStyle->pickBadge;
+  if (picked && overrideStyle && BadgeImage()) BadgeImage()->sprite = overrideStyle->pickBadge;
   ShowMark(picked);
 }
 

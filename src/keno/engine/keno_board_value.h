@@ -66,6 +66,7 @@ public:
 
 protected:
   void ShowMark(bool picked);
+  engine::Image* BadgeImage();
 };
 
 // A cell of a small overview board; never pickable.
