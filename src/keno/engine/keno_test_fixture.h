@@ -11,6 +11,8 @@
 #include "engine/paths.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/screen.h"
+#include "engine/tween.h"
 #include "keno/engine/common_audio_source_pool.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_card_display_controller.h"
@@ -19,10 +21,12 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
+#include "lobby/app_settings.h"
 #include "lobby/game_config.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/state_manager.h"
+#include "services/gameserver/contest_controller.h"
 #include "shell/dialog_system.h"
 #include "tutorials/keno_tutorial.h"
 
@@ -49,6 +53,11 @@ protected:
   }
 
   static void ResetKeno() {
+    engine::TweenManager::Reset();
+    engine::Screen::Reset();
+    AppSettings::ResetForTests();
+    ContestController::ResetForTests();
+    DialogSystem::ResetForTests();
     KenoGame::ResetInstance();
     KenoBetManager::ResetInstance();
     KenoCardDisplayController::ResetInstance();
