@@ -177,15 +177,15 @@ bool KenoGame::IsChosen(int number) const {
   return std::find(chosen_.begin(), chosen_.end(), number) != chosen_.end();
 }
 
-// A refill that holds only numbers of this game (the tutorial's 20, all drawn) could never
-// give a new one, so it falls back to the whole board.
+// A refilled bag loses the numbers this game has drawn, so none comes twice; a refill that
+// held only those (the tutorial's numbers, all drawn) falls back to the whole board.
 void KenoGame::RefillForRedraw() {
   FillDrawBag();
-  if (std::all_of(drawBag.begin(), drawBag.end(), [this](int n) { return IsChosen(n); })) {
-    drawBag.resize(kBoardSize);
-    std::iota(drawBag.begin(), drawBag.end(), 1);
-    Utilities::Shuffle(drawBag);
-  }
+  std::erase_if(drawBag, [this](int n) { return IsChosen(n); });
+  if (!drawBag.empty()) return;
+  for (int n = 1; n <= kBoardSize; ++n)
+    if (!IsChosen(n)) drawBag.push_back(n);
+  Utilities::Shuffle(drawBag);
 }
 
 int KenoGame::DrawFromBag() {
@@ -199,12 +199,10 @@ int KenoGame::DrawFromBag() {
                   "IsTutorial: {2}. CurrentFrame: {3}, Bag Last Filled Frame {4}",
                   drawBag.size(), "False", KenoTutorial::IsActive() ? "True" : "False", engine::Time::FrameCount(),
                   bagLastFilledFrame));
-  while (true) {
-    if (drawBag.empty()) RefillForRedraw();
-    const int number = drawBag.front();
-    drawBag.erase(drawBag.begin());
-    if (!IsChosen(number)) return number;
-  }
+  RefillForRedraw();
+  const int number = drawBag.front();
+  drawBag.erase(drawBag.begin());
+  return number;
 }
 
 void KenoGame::OnDraw(int number) {

@@ -38,6 +38,7 @@ TEST_F(KenoGameTest, EveryDrawIsTwentyDistinctNumbersOfTheBoard) {
 
 TEST_F(KenoGameTest, TheTutorialDrawsItsOwnNumbers) {
   KenoGame& keno = MakeGame(1);
+  engine::Random::InitState(2);
   std::vector<int> scripted;
   for (int n = 41; n <= 60; ++n) scripted.push_back(n);
   KenoTutorial::Draws = scripted;
@@ -54,7 +55,12 @@ TEST_F(KenoGameTest, AnEmptiedBagOfOnlyDrawnNumbersRefillsFromTheWholeBoard) {
   KenoTutorial::Draws = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   KenoTutorial::SetActive(true);
   engine::LogCapture log;
-  keno.StartDraw();
+  for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+    engine::Random::InitState(seed);
+    keno.StartDraw();
+    const std::set<int> distinct(keno.CurrentDrawBag.begin(), keno.CurrentDrawBag.end());
+    ASSERT_EQ(distinct.size(), 20u) << "seed " << seed;
+  }
   const std::set<int> distinct(keno.CurrentDrawBag.begin(), keno.CurrentDrawBag.end());
   EXPECT_EQ(distinct.size(), 20u);
   for (int n = 1; n <= 15; ++n) EXPECT_TRUE(distinct.contains(n)) << n;
