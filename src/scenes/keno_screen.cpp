@@ -55,15 +55,6 @@ constexpr float kCellSpacing = 5.0f;
 constexpr float kBallSize = 52.0f;
 constexpr int kSpeedCount = 3;
 
-engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childAlignment = TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  return row;
-}
-
 engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, int columns) {
   auto& grid = object.AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = {cell, cell};
@@ -74,36 +65,21 @@ engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, in
   return grid;
 }
 
-engine::Text& Meter(SceneObject& parent, const std::string& name, const std::string& caption,
-                    engine::Text** captionText = nullptr) {
-  SceneObject& meter = engine::AddUiChild(parent, name);
-  engine::AddPreferredSize(meter, 210.0f, 84.0f);
-  auto& image = meter.AddComponent<engine::Image>();
-  image.sprite = UiSpriteNamed(name == "Win" ? "meter_win" : "meter");
-  image.type = engine::Image::Type::Sliced;
-  engine::Text& captionLabel = AddStretchedLabel(meter, name + "Label", caption, 18);
-  captionLabel.alignment = TextAnchor::UpperCenter;
-  if (captionText) *captionText = &captionLabel;
-  engine::Text& value = AddStretchedLabel(meter, name + "Text", "", 30);
-  value.alignment = TextAnchor::LowerCenter;
-  return value;
-}
-
 // One cell: the number, and over it the badge (with the number again) that marks it.
 KenoBadgeBoardValue& AddCell(SceneObject& board, int number) {
   const std::string n = std::to_string(number);
   SceneObject& cell = engine::AddUiChild(board, "Cell" + n);
   auto& image = cell.AddComponent<engine::Image>();
-  image.sprite = UiSpriteNamed("keno_cell");
+  image.sprite = UiSprite("keno_cell");
   image.type = engine::Image::Type::Sliced;
   cell.AddComponent<engine::Button>();
-  engine::Text& numberText = AddStretchedLabel(cell, "Number" + n, n, 26);
+  engine::Text& numberText = AddLabel(cell, "Number" + n, n, 26);
   SceneObject& badge = engine::AddUiChild(cell, "Badge" + n);
   engine::Stretch(badge);
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.preserveAspect = true;
   badgeImage.raycastTarget = false;
-  AddStretchedLabel(badge, "BadgeNumber" + n, n, 26).color = Color{0.16f, 0.11f, 0.0f, 1.0f};
+  AddLabel(badge, "BadgeNumber" + n, n, 26).color = Color{0.16f, 0.11f, 0.0f, 1.0f};
   // The cell's parts are set before its creation step runs.
   auto& value = cell.AddComponent<KenoBadgeBoardValue>();
   value.number = &numberText;
@@ -122,7 +98,7 @@ Board BuildBoard(SceneObject& content, SceneObject& game) {
   engine::AddPreferredSize(board, side, 8 * kCellSize + 7 * kCellSpacing);
   Grid(board, kCellSize, kCellSpacing, kBoardColumns);
   auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardValueBadgeStyles>();
-  styles.pickBadge = UiSpriteNamed("keno_badge");
+  styles.pickBadge = UiSprite("keno_badge");
   auto& display = game.AddComponent<KenoCardDisplayController>();
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number) display.boardValues.push_back(&AddCell(board, number));
@@ -154,54 +130,54 @@ SceneObject& BuildBallTemplate(SceneObject& layer) {
   SceneObject& ball = engine::AddUiChild(layer, "BallTemplate");
   engine::UiRect(ball).SetSizeDelta({kBallSize, kBallSize});
   auto& image = ball.AddComponent<engine::Image>();
-  image.sprite = UiSpriteNamed("keno_ball");
+  image.sprite = UiSprite("keno_ball");
   image.raycastTarget = false;
-  engine::Text& label = AddStretchedLabel(ball, "BallNumber", "", 22);
+  engine::Text& label = AddLabel(ball, "BallNumber", "", 22);
   label.color = Color{0.05f, 0.05f, 0.1f, 1.0f};
   auto& drawBall = ball.AddComponent<KenoDrawBall>();
   drawBall.img = &image;
   drawBall.valueText = &label;
-  drawBall.hitSprite = UiSpriteNamed("keno_ball_hit");
+  drawBall.hitSprite = UiSprite("keno_ball_hit");
   ball.SetActive(false);
   return ball;
 }
 
 void BuildAudio(SceneObject& audio) {
   auto& app = audio.AddComponent<AppAudio>();
-  app.click = SoundNamed("click");
-  app.betMax = SoundNamed("bet_max");
+  app.click = Clip("click");
+  app.betMax = Clip("bet_max");
   auto& keno = audio.AddChild("KenoAudio").AddComponent<KenoGameAudio>();
-  keno.pick = SoundNamed("keno_pick");
-  keno.hit = SoundNamed("keno_hit");
-  keno.miss = SoundNamed("keno_miss");
-  keno.buttonPress = SoundNamed("click");
-  keno.rollup = SoundNamed("rollup");
-  keno.rollupComplete = SoundNamed("rollup_complete");
-  keno.betMax = SoundNamed("bet_max");
-  keno.quickPick = SoundNamed("keno_quick_pick");
-  keno.erase = SoundNamed("keno_erase");
+  keno.pick = Clip("keno_pick");
+  keno.hit = Clip("keno_hit");
+  keno.miss = Clip("keno_miss");
+  keno.buttonPress = Clip("click");
+  keno.rollup = Clip("rollup");
+  keno.rollupComplete = Clip("rollup_complete");
+  keno.betMax = Clip("bet_max");
+  keno.quickPick = Clip("keno_quick_pick");
+  keno.erase = Clip("keno_erase");
 }
 
 ZevaZavatButton& BuildStartButton(SceneObject& buttons) {
   SceneObject& object = engine::AddUiChild(buttons, "StartButton");
   engine::AddPreferredSize(object, 150.0f, 96.0f);
   auto& image = object.AddComponent<engine::Image>();
-  image.sprite = UiSpriteNamed("keno_start");
+  image.sprite = UiSprite("keno_start");
   image.type = engine::Image::Type::Sliced;
   // Ahead of the button, so that the press reaches it: a hold counts even while the button
   // itself is not usable.
   auto& button = object.AddComponent<ZevaZavatButton>();
   object.AddComponent<engine::Button>();
-  AddStretchedLabel(object, "StartButtonLabel", "START", 26);
+  AddLabel(object, "StartButtonLabel", "START", 26);
   SceneObject& hold = engine::AddUiChild(object, "HoldLabel");
   engine::RectTransform& holdRect = engine::UiRect(hold);
   holdRect.SetAnchors({0, 0}, {1, 0});
   holdRect.SetPivot({0.5f, 1.0f});
   holdRect.SetSizeDelta({40, 24});
-  AddTextTo(hold, "HOLD FOR AUTOPLAY", 14);
+  AddText(hold, "HOLD FOR AUTOPLAY", 14);
   button.startBtnSprite = image.sprite;
-  button.notInteractable = UiSpriteNamed("keno_start_disabled");
-  button.stopBtnSprite = UiSpriteNamed("keno_stop");
+  button.notInteractable = UiSprite("keno_start_disabled");
+  button.stopBtnSprite = UiSprite("keno_stop");
   button.holdToAutoLabel = &hold;
   return button;
 }
@@ -236,45 +212,41 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   canvasObject.AddComponent<FitCanvasToScreen>();
   SceneObject& background = engine::AddUiChild(canvasObject, "Background");
   engine::Stretch(background);
-  background.AddComponent<engine::Image>().sprite = UiSpriteNamed("table_bg");
+  background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
 
   SceneObject& content = engine::AddUiChild(canvasObject, "Content");
   engine::Stretch(content);
-  auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-  column.spacing = 14;
-  column.childAlignment = TextAnchor::UpperCenter;
-  column.childForceExpandWidth = false;
-  column.childForceExpandHeight = false;
+  auto& column = Column(content, 14, TextAnchor::UpperCenter);
   column.padding = {20, 20, 36, 24};
 
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kContentWidth, 52.0f);
-  AddTextTo(title, "CLASSIC KENO", 40);
+  AddText(title, "CLASSIC KENO", 40);
 
   const BallRail rail = BuildBallRail(content);
   const Board board = BuildBoard(content, game);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
-  engine::AddPreferredSize(meters, kContentWidth, 84.0f);
-  Row(meters, 14.0f);
+  engine::AddPreferredSize(meters, kContentWidth, 90.0f);
+  Row(meters, 10.0f);
   engine::Text* creditsCaption = nullptr;
-  engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", &creditsCaption);
-  engine::Text& betText = Meter(meters, "Bet", "");
-  engine::Text& winText = Meter(meters, "Win", "WIN");
-  SceneObject& gameOver = engine::AddUiChild(winText.Object().Parent() ? *winText.Object().Parent() : meters, "GameOver");
+  engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
+  engine::Text& betText = Meter(meters, "Bet", "", "meter");
+  engine::Text& winText = Meter(meters, "Win", "WIN", "meter_win");
+  SceneObject& gameOver = engine::AddUiChild(*winText.Object().Parent(), "GameOver");
   engine::Stretch(gameOver);
-  AddTextTo(gameOver, "GAME OVER", 26).color = Color{1.0f, 0.85f, 0.3f, 1.0f};
+  AddText(gameOver, "GAME OVER", 26).color = Color{1.0f, 0.85f, 0.3f, 1.0f};
 
   SceneObject& buttons = engine::AddUiChild(content, "Buttons");
   engine::AddPreferredSize(buttons, kContentWidth, 96.0f);
   Row(buttons, 8.0f);
-  engine::Button& speed = AddRowButton(buttons, "SpeedButton", "SPEED", "button_normal", 92.0f);
-  engine::Button& erase = AddRowButton(buttons, "EraseButton", "ERASE", "button_normal", 92.0f);
-  engine::Button& quickPick = AddRowButton(buttons, "QuickPickButton", "QUICK PICK", "button_normal", 112.0f);
+  engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 92.0f);
+  engine::Button& erase = AddButton(buttons, "EraseButton", "ERASE", "button_normal", 92.0f);
+  engine::Button& quickPick = AddButton(buttons, "QuickPickButton", "QUICK PICK", "button_normal", 112.0f);
   std::vector<BetButton*> betButtons;
   for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                                    std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
-    auto& bet = AddRowButton(buttons, name, label, "button_normal", 104.0f).Object().AddComponent<KenoBetButton>();
+    auto& bet = AddButton(buttons, name, label, "button_normal", 104.0f).Object().AddComponent<KenoBetButton>();
     bet.betType = type;
     betButtons.push_back(&bet);
   }
@@ -288,9 +260,9 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   denom.AddComponent<engine::Image>().preserveAspect = true;
   denom.AddComponent<engine::Button>();
   auto& denomButton = denom.AddComponent<BetDenomPickerButton>();
-  denomButton.denomImages = DenominationSprites();
+  denomButton.denomImages = DenomSprites();
   denomButton.SetBetDenomAmount();
-  engine::Button& moreGames = AddRowButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
+  engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
 
   // The layer the balls fly in, over the board.
   SceneObject& ballLayer = engine::AddUiChild(canvasObject, "Balls");
@@ -312,7 +284,7 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   creditsCounter.counter = &creditsText;
   creditsCounter.prefixText = creditsCaption;
   auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
-  speedButton.stages.assign(kSpeedCount, UiSpriteNamed("button_normal"));
+  speedButton.stages.assign(kSpeedCount, UiSprite("button_normal"));
 
   auto& panel = game.AddComponent<KenoGameInterface>();
   panel.startButton = &start;
