@@ -103,6 +103,10 @@ void KenoCardDisplayController::OnDraw(int number, bool isHit) {
 }
 
 engine::Routine KenoCardDisplayController::QuickPick(Completion completion) {
+  return SingleCardQuickPick(std::move(completion));
+}
+
+engine::Routine KenoCardDisplayController::SingleCardQuickPick(Completion completion) {
   KenoGame* game = KenoGame::Instance();
   IsQuickPicking = true;
   if (game) game->OnQuickPick(true);

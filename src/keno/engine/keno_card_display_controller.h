@@ -61,6 +61,8 @@ public:
 
 protected:
   KenoBoardValue* CellFor(int number) const;
+  // The routine of the single-card quick pick, for the boards that wrap it.
+  engine::Routine SingleCardQuickPick(Completion completion);
   KenoBoardStyles* StylesFor(const KenoCard& card) const;
 
 private:
