@@ -104,7 +104,17 @@ void KenoBallDrawController::ClearLastGame() {
   drawBallInstances.clear();
 }
 
+std::unique_ptr<engine::Component> KenoDrawBall::Clone() const {
+  auto copy = CloneAs<KenoDrawBall>();
+  auto& ball = static_cast<KenoDrawBall&>(*copy);
+  ball.img = nullptr;
+  ball.valueText = nullptr;
+  return copy;
+}
+
 void KenoDrawBall::Init(int number, std::vector<engine::Vector3> path, float duration) {
+  if (!img) img = GetComponent<engine::Image>();
+  if (!valueText) valueText = Object().GetComponentInChildren<engine::Text>(true);
   if (valueText) valueText->text = std::to_string(number);
   engine::RectTransform* rect = Object().Rect();
   if (rect && path.size() > 1) {

@@ -61,7 +61,8 @@ public:
 
   // path in local positions of the ball's parent, start first.
   void Init(int number, std::vector<engine::Vector3> path, float duration);
-  std::unique_ptr<engine::Component> Clone() const override { return CloneAs<KenoDrawBall>(); }
+  // A copy finds its own picture and label: the original's belong to the original.
+  std::unique_ptr<engine::Component> Clone() const override;
 
 private:
   engine::Tween flight_, spin_;

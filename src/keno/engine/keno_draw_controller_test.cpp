@@ -7,6 +7,9 @@
 
 #include "engine/audio_clip.h"
 #include "engine/audio_device.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
 #include "keno/engine/common_audio_source_pool.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_test_fixture.h"
@@ -93,6 +96,46 @@ TEST_F(KenoDrawTest, OneRollupSoundAtATimeThenTheClosingClip) {
 TEST(CommonAudioSourcePool, VolumeLevels) {
   const std::pair<int, float> cases[] = {{0, 0.0f}, {1, 0.3f}, {2, 0.4f}, {3, 0.5f}, {7, 0.4f}, {-1, 0.4f}};
   for (auto [level, volume] : cases) EXPECT_FLOAT_EQ(Common::AudioSourcePool::GetActualVolume(level), volume) << level;
+}
+
+}  // namespace
+
+namespace {
+
+class KenoBallDrawTest : public KenoTest {};
+
+// Each ball is a copy of one template: it must show its own number, and go with the next game.
+TEST_F(KenoBallDrawTest, EveryBallShowsItsOwnNumberUntilTheNextGameClearsThem) {
+  auto& game = engine::CreateObject("Game").AddComponent<KenoGame>();
+  std::iota(game.CurrentDrawBag.begin(), game.CurrentDrawBag.end(), 1);
+  engine::SceneObject& layer = engine::CreateObject("Balls");
+  engine::UiRect(layer);
+  engine::SceneObject& start = engine::AddUiChild(layer, "Start");
+  engine::SceneObject& ball = engine::AddUiChild(layer, "Ball");
+  auto& image = ball.AddComponent<engine::Image>();
+  engine::Text& label = engine::AddUiChild(ball, "Number").AddComponent<engine::Text>();
+  auto& template_ = ball.AddComponent<KenoDrawBall>();
+  template_.img = &image;
+  template_.valueText = &label;
+  ball.SetActive(false);
+  engine::SceneObject& object = engine::CreateObject("Draw");
+  auto& draw = object.AddComponent<KenoBallDrawController>();
+  draw.drawBallStartPos = start.Rect();
+  draw.ballTemplate = &ball;
+  draw.drawBallParent = &layer;
+  draw.BeginDraw();
+  StepSeconds(0.5);
+  ASSERT_EQ(draw.drawBallInstances.size(), 20u);
+  for (int i = 0; i < 20; ++i) {
+    const KenoDrawBall* drawn = draw.drawBallInstances[static_cast<std::size_t>(i)];
+    ASSERT_NE(drawn->valueText, &label);
+    EXPECT_EQ(drawn->valueText->text, std::to_string(i + 1));
+  }
+  EXPECT_EQ(label.text, "");
+  draw.ClearLastGame();
+  Step();
+  EXPECT_TRUE(draw.drawBallInstances.empty());
+  EXPECT_EQ(layer.ChildCount(), 2u);
 }
 
 }  // namespace
