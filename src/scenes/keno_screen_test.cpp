@@ -157,6 +157,21 @@ TEST_F(KenoScreenTest, AWinIsPaidWhenTheRollupBeginsAndCountedUp) {
   EXPECT_EQ(engine::StoredSettings::GetInt64(KenoGameInterface::BiggestWinKey), 39);
 }
 
+TEST_F(KenoScreenTest, SpotsChangeOnlyInThePickState) {
+  BetOne();
+  Mark(1);
+  Mark(2);
+  start->Click();
+  Step();
+  ASSERT_TRUE(dynamic_cast<State::Draw*>(Current()));
+  Mark(20);
+  Mark(1);
+  EXPECT_EQ(game->Cards[0]->Picked(), 2);
+  EXPECT_FALSE(game->Cards[0]->GetBoardValue(20)->IsPicked);
+  auto* cell = dynamic_cast<KenoBadgeBoardValue*>(KenoCardDisplayController::Instance()->boardValues[19]);
+  EXPECT_FALSE(cell->pickBadge->ActiveSelf());
+}
+
 TEST(KenoRollup, ExperienceIsTheDenominationInHundredsTimesTheFirstCardsBet) {
   const std::tuple<int, int, int> cases[] = {{500, 4, 20}, {100, 4, 4}, {25, 4, 4}, {10000, 1, 100}, {500, 0, 0}};
   for (auto [denom, bet, xp] : cases) EXPECT_EQ(State::Rollup::ExperienceFor(denom, bet), xp) << denom << " " << bet;
@@ -176,6 +191,21 @@ TEST_F(KenoJackpotTest, TheJackpotIsPaidAtOnceAndOnlyFromAnActivePot) {
   EXPECT_EQ(CreditManager::Credits(), 2600);
   EXPECT_NE(ProgressiveManager::GetActivePotValue(), 2500);
   EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(KenoJackpotTest, ABigWinIsTwentyFiveTimesTheBetAndNoWinLeavesTheStatistics) {
+  auto& game = engine::CreateObject("Game").AddComponent<KenoGame>();
+  game.Cards = game.BuildUnsavedCards(1);
+  game.Cards[0]->SetBet(4, false);
+  engine::CreateObject("Bets").AddComponent<KenoBetManager>();
+  auto& panel = engine::CreateObject("Panel").AddComponent<KenoGameInterface>();
+  panel.Rollup(0, 0.0f, nullptr);
+  EXPECT_FALSE(engine::StoredSettings::HasKey(KenoGameInterface::HandsWonKey));
+  panel.Rollup(99, 0.0f, nullptr);
+  EXPECT_FALSE(panel.isBigWin);
+  panel.Rollup(100, 0.0f, nullptr);
+  EXPECT_TRUE(panel.isBigWin);
+  EXPECT_EQ(engine::StoredSettings::GetInt64(KenoGameInterface::HandsWonKey), 2);
 }
 
 TEST_F(KenoJackpotTest, TheBiggestWinIsKeptInSixtyFourBits) {
