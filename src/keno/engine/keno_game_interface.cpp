@@ -60,6 +60,15 @@ void KenoGameInterface::SetGameSpeedIndex(int index) {
   OnGameSpeedIndexChanged.Raise(index);
 }
 
+template <typename T>
+void KenoGameInterface::PushRefreshingCredits() {
+  DialogSystem::Push<T>(DialogSystem::OpenMethod::Stack, [self = Handle()](T& dialog) {
+    // The dialog opens in a later frame; the panel may be gone by then.
+    auto* panel = dynamic_cast<KenoGameInterface*>(self.Get());
+    if (panel) panel->dialogClosed_[typeid(T)] = dialog.OnClose.Subscribe([panel] { panel->SetCredits(); });
+  });
+}
+
 void KenoGameInterface::OnEnable() {
   instance_ = this;
   enabled_.push_back(StateManager::stateBegins.Subscribe([this](State* state) { OnStateBegins(state); }));
@@ -329,11 +338,7 @@ void KenoGameInterface::SpeedChanged(int index) {
 void KenoGameInterface::OptionsPressed() {
   StopAutoplay();
   Click();
-  DialogSystem::Push<SettingsDialog>(DialogSystem::OpenMethod::Stack, [self = Handle()](SettingsDialog& dialog) {
-    // The dialog opens in a later frame; the panel may be gone by then.
-    auto* panel = dynamic_cast<KenoGameInterface*>(self.Get());
-    if (panel) panel->settingsClosed_ = dialog.OnClose.Subscribe([panel] { panel->SetCredits(); });
-  });
+  PushRefreshingCredits<SettingsDialog>();
 }
 
 void KenoGameInterface::MoreGamesPressed() {
@@ -344,7 +349,7 @@ void KenoGameInterface::MoreGamesPressed() {
 
 void KenoGameInterface::LevelUp(int newLevel) {
   StopAutoplay();
-  DialogSystem::Push<LevelUpDialog>(DialogSystem::OpenMethod::Stack);
+  PushRefreshingCredits<LevelUpDialog>();
   GameServiceManager::UpdatePlayerLevelLeaderboard(newLevel);
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/button.h"
@@ -106,10 +108,13 @@ private:
   bool ActiveCardCanStart(bool needsBet) const;
   void EnableFirstBetButtonOf(bool enabled, int typeA, int typeB);
   engine::Routine ContinueAutoPlay();
+  template <typename T>
+  void PushRefreshingCredits();
 
   static inline KenoGameInterface* instance_ = nullptr;
   std::vector<engine::Subscription> enabled_;
   std::vector<engine::Subscription> bound_;
   engine::RoutineHandle autoPlay_;
-  engine::Subscription settingsClosed_;
+  // By dialog class: the last one opened, after which the balance is shown again.
+  std::map<std::type_index, engine::Subscription> dialogClosed_;
 };
