@@ -80,6 +80,8 @@ void KenoGameInterface::OnEnable() {
 
 void KenoGameInterface::OnDisable() {
   if (instance_ == this) instance_ = nullptr;
+  // A screen left while autoplaying must not start rounds on the next visit.
+  AutoPlayEnabled = false;
   enabled_.clear();
 }
 
