@@ -10,4 +10,4 @@ mkdir -p "$data"
 export TRESMONTE_DATA_DIR="$data"
 "$app" --headless --seed 7 --script "$here/classic_keno.txt" >/dev/null
 grep -q '"_cardData"' "$data/KenoGamePicks/ClassicKeno.json" || { echo "no picks file" >&2; exit 1; }
-"$app" --headless --script "$here/classic_keno_restart.txt"
+"$app" --headless --seed 7 --script "$here/classic_keno_restart.txt"
