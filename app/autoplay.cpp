@@ -1,14 +1,13 @@
 #include "autoplay.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "autoplay_args.h"
 #include "engine/random.h"
 #include "poker/core/eval_type.h"
 #include "poker/core/lite_poker_dealer.h"
@@ -27,13 +26,6 @@ struct AutoplayOptions {
   std::uint64_t seed = 0;
 };
 
-std::optional<std::int64_t> ParsePositive(std::string_view text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
-  return value;
-}
-
 std::optional<AutoplayOptions> ParseAutoplay(const std::vector<std::string>& args) {
   if (args.empty()) {
     std::fputs("tresmonte: --autoplay needs a family name, e.g. F0SF0\n", stderr);
@@ -46,36 +38,11 @@ std::optional<AutoplayOptions> ParseAutoplay(const std::vector<std::string>& arg
     return std::nullopt;
   }
   options.family = *family;
-  for (std::size_t i = 1; i < args.size(); i += 2) {
-    const std::string& flag = args[i];
-    if (i + 1 >= args.size()) {
-      std::fprintf(stderr, "tresmonte: %s needs a value\n", flag.c_str());
-      return std::nullopt;
-    }
-    const auto value = ParsePositive(args[i + 1]);
-    if (flag == "--seed") {
-      std::uint64_t seed = 0;
-      const std::string& text = args[i + 1];
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-      if (error != std::errc() || end != text.data() + text.size()) {
-        std::fprintf(stderr, "tresmonte: --seed wants a whole number of 0 or more, not '%s'\n",
-                     text.c_str());
-        return std::nullopt;
-      }
-      options.seed = seed;
-      continue;
-    }
-    if (flag != "--hands" && flag != "--games") {
-      std::fprintf(stderr, "tresmonte: unknown autoplay argument '%s'\n", flag.c_str());
-      return std::nullopt;
-    }
-    if (!value) {
-      std::fprintf(stderr, "tresmonte: %s wants a whole number of 1 or more, not '%s'\n",
-                   flag.c_str(), args[i + 1].c_str());
-      return std::nullopt;
-    }
-    (flag == "--hands" ? options.hands : options.games) = *value;
-  }
+  const auto flags = ParseAutoplayFlags(args, 1, {"--hands", "--games"});
+  if (!flags) return std::nullopt;
+  options.hands = flags->CountOr("--hands", 1);
+  options.games = flags->CountOr("--games", 1);
+  options.seed = flags->seed;
   if (options.hands > 100) {
     std::fputs("tresmonte: --hands is at most 100\n", stderr);
     return std::nullopt;

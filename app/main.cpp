@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay.h"
+#include "keno_autoplay.h"
 #include "engine/engine.h"
 #include "engine/paths.h"
 #include "engine/random.h"
@@ -34,6 +35,7 @@ void PrintUsage() {
       "usage: tresmonte [--headless] [--frames N] [--seed S]\n"
       "       tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
       "       tresmonte --autoplay ...\n"
+      "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
       "       tresmonte [--headless] --script FILE [--seed S] [--size WxH | --tablet] [--profile]\n",
       stderr);
 }
@@ -138,11 +140,18 @@ bool TakeSeed(std::vector<std::string>& args) {
   return true;
 }
 
+// Closes the loaded screens, so each keeps what it saves on leaving (the keno picks).
+int AfterClosingScreens(int exitCode) {
+  engine::Engine::Reset();
+  return exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
+  if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   ConfigureApp();
   OpenStore();
   const StoreCloser closeStoreAtExit;
@@ -158,9 +167,9 @@ int main(int argc, char** argv) {
     if (!TakeSeed(scriptArgs)) return kUsageError;
     if (!FindFlag(args, "--headless")) {
       const auto window = TakeWindowArguments(scriptArgs);
-      return window ? RunScriptInWindow(*window, scriptArgs) : kUsageError;
+      return window ? AfterClosingScreens(RunScriptInWindow(*window, scriptArgs)) : kUsageError;
     }
-    return RunScript(scriptArgs);
+    return AfterClosingScreens(RunScript(scriptArgs));
   }
 
   std::vector<std::string> optionArgs = args;
@@ -175,6 +184,6 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (options->seed) engine::Random::InitState(*options->seed);
-  if (!options->headless) return RunWindow(*window);
+  if (!options->headless) return AfterClosingScreens(RunWindow(*window));
   return RunHeadless(*options);
 }

@@ -408,6 +408,36 @@ def ui_jobs():
     return jobs
 
 
+def keno_ball_svg(fill, edge):
+    s = 64
+    defs = (f'<radialGradient id="shine" cx="0.35" cy="0.3" r="0.75">'
+            f'<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="{fill}"/>'
+            f'</radialGradient>')
+    body = (f'<circle cx="32" cy="32" r="29" fill="url(#shine)" stroke="{edge}" stroke-width="3"/>'
+            f'<circle cx="32" cy="32" r="17" fill="#ffffff" fill-opacity="0.85"/>')
+    return svg_doc(s, s, body, defs)
+
+
+def keno_badge_svg():
+    s = 64
+    body = (f'<circle cx="32" cy="32" r="28" fill="{GOLD}" stroke="#3a2a00" stroke-width="3"/>'
+            f'<circle cx="32" cy="32" r="21" fill="none" stroke="#fff2b0" stroke-width="2"/>')
+    return svg_doc(s, s, body)
+
+
+def keno_jobs():
+    """The keno screen: board cells, the mark badge, the drawn balls and the start button."""
+    return [
+        ("ui/keno_cell", panel_svg("#ffffff", "#9aa4bf")),
+        ("ui/keno_badge", keno_badge_svg()),
+        ("ui/keno_ball", keno_ball_svg("#3f7be0", "#0f2c66")),
+        ("ui/keno_ball_hit", keno_ball_svg("#e0403f", "#661010")),
+        ("ui/keno_start", button_svg("#4fd16a", "#1f8a3a", "#0b4a1c")),
+        ("ui/keno_stop", button_svg("#f05a4a", "#b01a1a", "#5a0a0a")),
+        ("ui/keno_start_disabled", button_svg(*BUTTON_DISABLED)),
+    ]
+
+
 def slices():
     """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced."""
     out = {}
@@ -415,8 +445,11 @@ def slices():
         for state in ("normal", "pressed", "disabled"):
             out[f"{name}_{state}.png"] = {"left": BUTTON_BORDER, "top": BUTTON_BORDER,
                                           "right": BUTTON_BORDER, "bottom": BUTTON_BORDER}
+    for name in ("keno_start", "keno_stop", "keno_start_disabled"):
+        out[f"{name}.png"] = {"left": BUTTON_BORDER, "top": BUTTON_BORDER,
+                              "right": BUTTON_BORDER, "bottom": BUTTON_BORDER}
     for name in ("meter", "meter_win", "paygrid_bg", "paygrid_column_highlight",
-                 "paygrid_row_highlight"):
+                 "paygrid_row_highlight", "keno_cell"):
         out[f"{name}.png"] = {"left": PANEL_BORDER, "top": PANEL_BORDER,
                               "right": PANEL_BORDER, "bottom": PANEL_BORDER}
     return out
@@ -647,12 +680,36 @@ def snd_fast_draw(rng, cards):
     return fade_edges(normalise(out, 0.7))
 
 
+def snd_keno_hit(_rng):
+    return arpeggio([1568.0, 2093.0], 0.05, 0.35, 0.08)
+
+
+def snd_keno_miss(rng):
+    thud = tone(240.0, 0.12, 0.04)
+    tick = noise_burst(rng, 0.03, 0.006, low=0.2, high=0.5)
+    return fade_edges(normalise(mix(thud, tick, 0.0, 0.4), 0.45))
+
+
+def snd_keno_quick_pick(rng):
+    out = silence(0.0)
+    for i in range(4):
+        mix(out, snd_click(rng, 1500.0 + 200.0 * i), 0.05 * i, 0.8)
+    return fade_edges(normalise(out, 0.6))
+
+
+def snd_keno_erase(rng):
+    return fade_edges(normalise(noise_burst(rng, 0.18, 0.05, low=0.1, high=0.5), 0.55))
+
+
 def sound_jobs():
     jobs = [
         ("deal", snd_deal), ("draw", snd_draw), ("hold", snd_hold), ("click", snd_click),
         ("bet", snd_coin), ("bet_max", snd_bet_max), ("win", snd_win), ("dealt_win", snd_dealt_win),
         ("top_award", snd_top_award), ("rollup", snd_rollup), ("rollup_complete", snd_rollup_complete),
         ("lose", snd_lose),
+        ("keno_pick", lambda rng: snd_click(rng, 1200.0)), ("keno_hit", snd_keno_hit),
+        ("keno_miss", snd_keno_miss), ("keno_quick_pick", snd_keno_quick_pick),
+        ("keno_erase", snd_keno_erase),
     ]
     # Rising coins for bets of 1 to 5 credits.
     for bet in range(1, 6):
@@ -685,7 +742,7 @@ def main():
         if "cards" in parts:
             jobs += card_jobs()
         if "ui" in parts:
-            jobs += ui_jobs()
+            jobs += ui_jobs() + keno_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

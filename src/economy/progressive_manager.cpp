@@ -87,4 +87,5 @@ void ProgressiveManager::ResetForTests() {
   onActivePotChanged().Clear();
   onActivePotUpdated().Clear();
   onProgressiveEnabledChanged().Clear();
+  KenoDialogClosed().Reset();
 }

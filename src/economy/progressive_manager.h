@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ public:
   static std::string GetJackpotWinFormattedString();
   static void OnProgressiveEnabledStateChanged(bool enabled);
 
+  // 6, 7 or 8 picks.
+  static bool KenoPicksValid(int picks);
+  // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit.
+  static bool IsKenoWinValid();
+  // A themed keno bonus round runs; no such title exists yet.
+  static bool IsAmbrelBonus() { return false; }
+  // Pays the active pot to the keno player and restarts it before the win dialog opens, so a
+  // dialog that never opens loses nothing; the dialog then only shows the win. No active pot,
+  // no award. The callback runs when the dialog closes (at once without a dialog manager).
+  static void AwardKenoProgressives(std::function<void()> callback);
+
   // Makes a pot of value coins the active one (none ends it) and announces it.
   static void SetActivePot(std::optional<double> value);
 
@@ -39,4 +51,8 @@ public:
   static engine::Event<bool>& onProgressiveEnabledChanged();
 
   static void ResetForTests();
+
+private:
+  // The keno win dialog's close handler; one dialog at a time.
+  static engine::Subscription& KenoDialogClosed();
 };

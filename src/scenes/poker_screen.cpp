@@ -80,6 +80,7 @@
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/screen_starter.h"
+#include "scenes/screen_widgets.h"
 
 namespace scenes {
 namespace {
@@ -117,61 +118,6 @@ HandLayout LayoutFor(int hands) {
   return {104.0f, perRow, (others + perRow - 1) / perRow};
 }
 
-std::filesystem::path AssetPath(const std::string& relative) {
-  return std::filesystem::path(engine::Content::AssetDirectory()) / relative;
-}
-
-std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name) {
-  return std::make_shared<engine::Sprite>(
-      engine::Sprite{name, {}, AssetPath("sprites/ui/" + name + ".png").string()});
-}
-
-// The denomination pictures under the names the denomination button looks them up by.
-std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites() {
-  static constexpr std::array<int, 10> kDenoms{1, 5, 10, 25, 50, 100, 500, 1000, 2500, 10000};
-  std::vector<std::shared_ptr<const engine::Sprite>> sprites;
-  for (int denom : kDenoms) {
-    const std::string file =
-        denom < 100 ? std::to_string(denom) + "c" : std::to_string(denom / 100) + "dollar";
-    sprites.push_back(std::make_shared<engine::Sprite>(engine::Sprite{
-        GameInterface::DenomImageName(denom), {}, AssetPath("sprites/ui/denom/" + file + ".png").string()}));
-  }
-  return sprites;
-}
-
-AudioClipRef Clip(const std::string& name) {
-  const std::string path = AssetPath("sounds/" + name + ".wav").string();
-  return engine::AudioClip::Create(name, engine::AudioClip::WavLength(path), path);
-}
-
-engine::Text& AddText(SceneObject& object, std::string text, int size,
-                      TextAnchor alignment = TextAnchor::MiddleCenter) {
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = std::move(text);
-  label.fontSize = size;
-  label.alignment = alignment;
-  label.raycastTarget = false;
-  return label;
-}
-
-engine::Text& AddLabel(SceneObject& parent, const std::string& name, std::string text, int size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  engine::Stretch(object);
-  return AddText(object, std::move(text), size);
-}
-
-engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
-                          const std::string& sprite, float width) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = UiSprite(sprite);
-  image.type = engine::Image::Type::Sliced;
-  engine::AddPreferredSize(object, width, 96.0f);
-  auto& button = object.AddComponent<engine::Button>();
-  AddLabel(object, "Label", label, 26);
-  return button;
-}
-
 // A button with a caption over the value its bet button keeps on the label.
 BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                          BetButton::BetType type, float width) {
@@ -188,24 +134,6 @@ BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string&
   bet.betType = type;
   bet.label = type == BetButton::BetType::BetMax ? nullptr : &value;
   return bet;
-}
-
-engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childAlignment = TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  return row;
-}
-
-engine::VerticalLayoutGroup& Column(SceneObject& object, float spacing, TextAnchor alignment) {
-  auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
-  column.spacing = spacing;
-  column.childAlignment = alignment;
-  column.childForceExpandWidth = false;
-  column.childForceExpandHeight = false;
-  return column;
 }
 
 // Sits over the top part of its card and lets taps through to it; the picture says "HELD".
@@ -374,21 +302,6 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
     for (std::size_t i = 0; i < rowHands.size(); ++i) rowHands[i]->Object().SetSiblingIndex(static_cast<int>(i));
   }
   return built;
-}
-
-engine::Text& Meter(SceneObject& parent, const std::string& name, const std::string& caption,
-                    const std::string& sprite, engine::Text** captionText = nullptr) {
-  SceneObject& meter = engine::AddUiChild(parent, name);
-  engine::AddPreferredSize(meter, 220.0f, 90.0f);
-  meter.AddComponent<engine::Image>().sprite = UiSprite(sprite);
-  if (!caption.empty()) {
-    engine::Text& captionLabel = AddLabel(meter, name + "Label", caption, 20);
-    captionLabel.alignment = TextAnchor::UpperCenter;
-    if (captionText) *captionText = &captionLabel;
-  }
-  engine::Text& value = AddLabel(meter, name + "Text", "", 32);
-  value.alignment = TextAnchor::LowerCenter;
-  return value;
 }
 
 void BuildAudio(SceneObject& audio) {

@@ -3,6 +3,7 @@
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/image.h"
+#include "keno/engine/keno_game_interface.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
 #include "poker/round/app_audio.h"
@@ -67,8 +68,8 @@ void BetDenomPickerButton::BetDenomPressed() {
 }
 
 void BetDenomPickerButton::OnBetDenomClosed() {
-  // Keno screens refresh their credits here; a poker screen follows the denomination through
-  // OnDenomChanged and its panel.
+  // A poker screen follows the denomination through OnDenomChanged and its panel.
+  if (KenoGameInterface* keno = KenoGameInterface::Instance()) keno->SetCredits();
 }
 
 void BetDenomPickerButton::OnDenomChanged(std::int32_t) { SetBetDenomAmount(); }

@@ -6,6 +6,11 @@
 // shows only while the state is current.
 class State : public engine::Component {
 public:
+  // The keno round's states (keno/engine/keno_states.h).
+  class Pick;
+  class Draw;
+  class Rollup;
+
   // Called when the state becomes current.
   virtual void OnStart() {}
   // Asked before the state ends; false keeps it current (the state explains itself).

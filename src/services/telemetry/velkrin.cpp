@@ -29,6 +29,15 @@ void Velkrin::LogGame(const std::string& game, const std::string& family, int nu
                        {"totalCoinsWon", std::to_string(totalCoinsWon)}}});
 }
 
+void Velkrin::LogKenoGame(const std::string& game, int totalBet, int totalWin, int denom, std::int64_t totalGames) {
+  Events().push_back({"LogKenoGame",
+                      {{"game", game},
+                       {"totalBet", std::to_string(totalBet)},
+                       {"totalWin", std::to_string(totalWin)},
+                       {"denom", std::to_string(denom)},
+                       {"totalGames", std::to_string(totalGames)}}});
+}
+
 void Velkrin::LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin) {
   Events().push_back({"LogDoubleUpGame",
                       {{"CreditsWon", std::to_string(creditsWon)},

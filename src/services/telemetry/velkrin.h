@@ -19,6 +19,8 @@ public:
   static void LogGame(const std::string& game, const std::string& family, int numHands,
                       std::int64_t totalBet, std::int64_t totalWin, int denom, bool contest,
                       int gameCount, std::int64_t totalCoinsBet, std::int64_t totalCoinsWon);
+  // One keno game; totalGames is the player's games played so far.
+  static void LogKenoGame(const std::string& game, int totalBet, int totalWin, int denom, std::int64_t totalGames);
   static void LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin);
   static void LogAchievementComplete(const std::string& achievementName);
 

@@ -1,0 +1,7 @@
+#pragma once
+
+// The hourly bonus clock. No bonus clock runs yet, so no hourly bonus is ever ready.
+class HourlyBonusSystem {
+public:
+  static bool IsBonusReady() { return false; }
+};

@@ -1,0 +1,41 @@
+#include "keno/engine/keno_cards_controller.h"
+
+#include "keno/engine/keno_game.h"
+#include "keno/engine/keno_save_handler.h"
+#include "lobby/game_config.h"
+#include "shell/log_manager.h"
+
+void KenoCardsController::OnDisable() {
+  KenoSaveHandler::SaveCards(game, cards);
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void KenoCardsController::CacheGame() {
+  if (const GameConfig* config = GameConfig::Instance()) game = config->game;
+}
+
+std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int numCards, HitsCallback hits,
+                                                                            PicksCallback picks) {
+  CacheGame();
+  const auto saved = KenoSaveHandler::LoadSavedCards(game);
+  cards.clear();
+  for (int i = 0; i < numCards; ++i) {
+    const KenoSaveHandler::KenoCardSaveData* savedCard = nullptr;
+    if (saved && i < static_cast<int>(saved->CardData().size())) {
+      savedCard = &saved->CardData()[static_cast<std::size_t>(i)];
+      if (!KenoSaveHandler::IsUsableCard(*savedCard, KenoGame::kBoardSize)) {
+        LogManager::LogError("Saved keno card " + std::to_string(i) + " of " + std::string(GameName(game)) +
+                             " does not hold the numbers 1 to 80 in order; it starts unmarked");
+        savedCard = nullptr;
+      }
+    }
+    auto card = std::make_shared<KenoCard>(i, savedCard, KenoGame::kBoardSize);
+    card->OnHitsChanged = hits;
+    KenoCard* raw = card.get();
+    card->OnPicksChanged = [picks, raw] {
+      if (picks) picks(*raw);
+    };
+    cards.push_back(std::move(card));
+  }
+  return cards;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/event.h"
+#include "keno/engine/keno_card.h"
+
+class KenoCardDisplayController;
+class KenoPaytable;
+
+// The running keno game of a keno screen: its cards, the active card, the pick limits, the
+// shuffled 1-80 draw bag and the 20 numbers of the current game. Published as Instance while
+// enabled; every change is announced through the class-wide events, which the screen's
+// components subscribe to when enabled. Keno titles derive from it and override the virtual
+// operations. Main thread only.
+class KenoGame : public engine::Component {
+public:
+  static constexpr int NumDrawnNumbers = 20;
+  static constexpr int kBoardSize = 80;
+  using CardList = std::vector<std::shared_ptr<KenoCard>>;
+
+  static inline engine::Event<int> OnMultiplierUpdated;
+  static inline engine::Event<const KenoPaytable*> OnPaytableLoaded;
+  static inline engine::Event<KenoCard*> OnDisplayCard;
+  static inline engine::Event<> OnDisplayOverview;
+  static inline engine::Event<> OnPicksChanged;
+  static inline engine::Event<int> OnActiveCardPicksChanged;
+  static inline engine::Event<KenoCard*> OnHit;
+  static inline engine::Event<bool> OnQuickPicking;
+
+  static KenoGame* Instance() { return instance_; }
+  static void ResetInstance() { instance_ = nullptr; }
+
+  bool PickingEnabled = false;
+  bool LastGameCleared = false;
+  bool IsQuickPicking = false;
+  // Titles set and read it; the engine does not.
+  int multiplyOnBall = 1;
+  // Scene settings.
+  int numBoards = 1;
+  int minimumPicks = 2;
+  int maximumPicks = 10;
+  int defaultNumQuickPicks = 6;
+
+  int ActiveCardIndex = -1;
+  CardList Cards;
+  KenoCardDisplayController* cardDisplay = nullptr;
+  std::array<int, NumDrawnNumbers> CurrentDrawBag{};
+  std::vector<int> drawBag;
+  std::int64_t bagLastFilledFrame = 0;
+
+  KenoCard* ActiveCard() const;
+  int Picks() const;
+  int Hits() const;
+  bool MinimumPicksAchieved() const { return Picks() >= minimumPicks; }
+  bool IsPickValid() const;
+  bool IsUnpickValid() const { return PickingEnabled; }
+  int NumberOfBoards() const { return numBoards; }
+  int MaxPicks() const { return maximumPicks; }
+  int MinPicks() const { return minimumPicks; }
+  int DefaultQuickPicks() const { return defaultNumQuickPicks; }
+  int EnabledCards() const;
+  int CurrentBet() const;
+  int Winnings() const;
+  int TotalWinnings() const;
+  bool IsWin() const { return TotalWinnings() > 0; }
+
+  // The multiplier wins are computed with.
+  virtual int Multiplier() const { return multiplier_; }
+  // Stores 1 for anything below 2, then raises OnMultiplierUpdated with the stored value.
+  virtual void SetMultiplier(int value);
+
+  // Builds the cards (restoring the saved picks), places the first bets and enters Pick.
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual void LoadDefaultCard(int index) { LoadCard(index); }
+  // Called by the board display around a quick pick.
+  virtual void OnQuickPick(bool running);
+  virtual void StartPick() { FillDrawBag(); }
+  // Fixes the 20 numbers of the game in CurrentDrawBag; multiplier back to 1.
+  virtual void StartDraw();
+  // Marks the number on every card with a bet and tells the board display.
+  virtual void OnDraw(int number);
+  virtual void OnDrawAnimationsComplete();
+  // At most once per game.
+  virtual void ClearLastGame();
+  virtual std::string GetGameInfoBetTextFor(int betPerCard) const;
+
+  void LoadCard(int index);
+  void LoadOverview(bool skipUnloadCheck);
+  void EnablePicking(bool enabled);
+  void FillDrawBag();
+  int DrawFromBag();
+  bool CheckAllCardsMinPicks() const;
+
+  // The cards of a game without a cards controller or saved picks (simulations, tests).
+  CardList BuildUnsavedCards(int count);
+
+private:
+  bool UnloadCard();
+  void OnCardPicksChanged(const KenoCard& card);
+  void OnCardHit(KenoCard& card);
+  void WireCard(KenoCard& card);
+  bool IsChosen(int number) const;
+  void RefillForRedraw();
+
+  static inline KenoGame* instance_ = nullptr;
+  int multiplier_ = 1;
+  std::array<int, NumDrawnNumbers> chosen_{};
+  engine::Subscription drawSubscription_, drawCompleteSubscription_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "keno/engine/keno_paytable.h"
+#include "lobby/game_config.h"
+
+// A keno screen's game configuration: its game and the table it pays from.
+class KenoGameConfig : public GameConfig {
+public:
+  KenoPaytable::Key paytable = KenoPaytable::Key::KenoTable00;
+
+  // The scene's configuration when it is a keno one, else none.
+  static KenoGameConfig* Instance();
+  // The table of Instance's key; none without a keno configuration.
+  static const KenoPaytable* ActivePaytable();
+  const KenoPaytable* GetPaytable() const { return KenoPaytableValues::GetPaytable(paytable); }
+
+  std::unique_ptr<engine::Component> Clone() const override { return CloneAs<KenoGameConfig>(); }
+};

@@ -1,0 +1,74 @@
+#include "keno/engine/keno_save_handler.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/atomic_file.h"
+#include "engine/paths.h"
+#include "keno/engine/keno_card.h"
+#include "shell/log_manager.h"
+
+namespace {
+
+nlohmann::json ToJson(const std::vector<std::shared_ptr<KenoCard>>& cards) {
+  nlohmann::json cardData = nlohmann::json::array();
+  for (const auto& card : cards) {
+    nlohmann::json values = nlohmann::json::array();
+    const KenoSaveHandler::KenoCardSaveData saved = card->GetSaveData();
+    for (const auto& value : saved.Values())
+      values.push_back({{"_number", value.Number()}, {"_isPicked", value.IsPicked()}});
+    cardData.push_back({{"_values", std::move(values)}});
+  }
+  return {{"_cardData", std::move(cardData)}};
+}
+
+KenoSaveHandler::KenoCardsSaveData FromJson(const nlohmann::json& json) {
+  KenoSaveHandler::KenoCardsSaveData data;
+  for (const auto& card : json.at("_cardData")) {
+    KenoSaveHandler::KenoCardSaveData saved;
+    for (const auto& value : card.at("_values"))
+      saved._values.emplace_back(value.at("_number").get<int>(), value.at("_isPicked").get<bool>());
+    data._cardData.push_back(std::move(saved));
+  }
+  return data;
+}
+
+}  // namespace
+
+std::string KenoSaveHandler::GetSavePath() { return (engine::Paths::UserData() / "KenoGamePicks").string() + "/"; }
+
+std::filesystem::path KenoSaveHandler::FileFor(Game game) {
+  return std::filesystem::path(GetSavePath()) / (std::string(GameName(game)) + ".json");
+}
+
+void KenoSaveHandler::SaveCards(Game game, const std::vector<std::shared_ptr<KenoCard>>& cards) {
+  if (cards.empty()) return;
+  std::string error;
+  if (!engine::WriteFileAtomically(FileFor(game), ToJson(cards).dump(), error))
+    LogManager::LogError("The keno picks were not saved: " + error);
+}
+
+std::optional<KenoSaveHandler::KenoCardsSaveData> KenoSaveHandler::LoadSavedCards(Game game) {
+  const std::filesystem::path file = FileFor(game);
+  std::error_code code;
+  if (!std::filesystem::exists(file, code)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (text.str().empty()) return std::nullopt;
+  try {
+    return FromJson(nlohmann::json::parse(text.str()));
+  } catch (const std::exception& e) {
+    LogManager::LogError("The saved keno picks in " + file.string() + " are unreadable and were ignored: " + e.what());
+    return std::nullopt;
+  }
+}
+
+bool KenoSaveHandler::IsUsableCard(const KenoCardSaveData& card, int length) {
+  if (static_cast<int>(card.Values().size()) != length) return false;
+  for (int i = 0; i < length; ++i)
+    if (card.Values()[static_cast<std::size_t>(i)].Number() != i + 1) return false;
+  return true;
+}

@@ -1,0 +1,96 @@
+#include "keno/engine/keno_save_handler.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "keno/engine/keno_cards_controller.h"
+#include "keno/engine/keno_test_fixture.h"
+
+namespace {
+
+class KenoSavedPicksTest : public KenoTest {
+protected:
+  // The cards a screen of that game builds, as at game start.
+  std::vector<std::shared_ptr<KenoCard>> Build(Game game, int cards) {
+    engine::SceneObject& object = engine::CreateObject("Cards" + std::to_string(++builds));
+    auto& controller = object.AddComponent<KenoCardsController>();
+    controller.game = game;
+    controllers.push_back(&object);
+    return controller.InitialiseCards(cards, nullptr, nullptr);
+  }
+  // Closing the screen saves the picks.
+  void Close() {
+    for (engine::SceneObject* object : controllers) object->SetActive(false);
+    controllers.clear();
+  }
+  static void Write(Game game, const std::string& text) {
+    std::filesystem::create_directories(KenoSaveHandler::GetSavePath());
+    std::ofstream(KenoSaveHandler::FileFor(game)) << text;
+  }
+  static std::vector<int> Marked(const KenoCard& card) {
+    std::vector<int> marked;
+    for (const auto& value : card.Values)
+      if (value->IsPicked) marked.push_back(value->Number);
+    return marked;
+  }
+  int builds = 0;
+  std::vector<engine::SceneObject*> controllers;
+};
+
+TEST_F(KenoSavedPicksTest, PicksSurviveAVisitAsOneCompactJsonFilePerGame) {
+  auto cards = Build(Game::ClassicKeno, 1);
+  EXPECT_EQ(Marked(*cards[0]), std::vector<int>{});
+  cards[0]->GetBoardValue(7)->SetPicked(true, true);
+  cards[0]->GetBoardValue(23)->SetPicked(true, true);
+  Close();
+
+  std::ifstream in(std::filesystem::path(KenoSaveHandler::GetSavePath()) / "ClassicKeno.json");
+  const nlohmann::json file = nlohmann::json::parse(in);
+  ASSERT_EQ(file["_cardData"].size(), 1u);
+  const auto& values = file["_cardData"][0]["_values"];
+  ASSERT_EQ(values.size(), 80u);
+  EXPECT_EQ(values[6], (nlohmann::json{{"_number", 7}, {"_isPicked", true}}));
+  EXPECT_EQ(values[7], (nlohmann::json{{"_number", 8}, {"_isPicked", false}}));
+
+  EXPECT_EQ(Marked(*Build(Game::ClassicKeno, 1)[0]), (std::vector<int>{7, 23}));
+  // Another game keeps its own file.
+  EXPECT_EQ(Marked(*Build(Game::FourCardKeno, 1)[0]), std::vector<int>{});
+}
+
+TEST_F(KenoSavedPicksTest, EachCardOfAMultiCardGameComesBackOnItsOwnIndex) {
+  auto cards = Build(Game::FourCardKeno, 4);
+  for (int i = 0; i < 4; ++i) cards[static_cast<std::size_t>(i)]->GetBoardValue(10 + i)->SetPicked(true, true);
+  Close();
+  auto restored = Build(Game::FourCardKeno, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Marked(*restored[static_cast<std::size_t>(i)]), std::vector<int>{10 + i});
+}
+
+// A short, disordered or unreadable file must neither stop the game nor be read past its end.
+TEST_F(KenoSavedPicksTest, ACardThatIsNotTheNumbersOneToEightyInOrderStartsUnmarked) {
+  nlohmann::json good = nlohmann::json::array(), shortCard = nlohmann::json::array(), repeated = nlohmann::json::array();
+  for (int n = 1; n <= 80; ++n) {
+    good.push_back({{"_number", n}, {"_isPicked", n == 5}});
+    if (n <= 10) shortCard.push_back({{"_number", n}, {"_isPicked", true}});
+    repeated.push_back({{"_number", n == 2 ? 1 : n}, {"_isPicked", true}});
+  }
+  Write(Game::FourCardKeno, nlohmann::json{{"_cardData", {{{"_values", good}}, {{"_values", shortCard}}, {{"_values", repeated}}}}}.dump());
+  engine::LogCapture log;
+  auto cards = Build(Game::FourCardKeno, 4);
+  EXPECT_EQ(Marked(*cards[0]), std::vector<int>{5});
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(Marked(*cards[static_cast<std::size_t>(i)]), std::vector<int>{}) << "card " << i;
+    EXPECT_EQ(cards[static_cast<std::size_t>(i)]->Values.size(), 80u);
+  }
+  EXPECT_EQ(log.Entries().size(), 2u);
+
+  for (const char* broken : {"", "{", "[1, 2]", "{\"_cardData\": [{\"_values\": [{\"_number\": \"x\"}]}]}"}) {
+    Write(Game::EightCardKeno, broken);
+    auto fresh = Build(Game::EightCardKeno, 1);
+    EXPECT_EQ(Marked(*fresh[0]), std::vector<int>{}) << broken;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "keno/engine/keno_states.h"
+
+#include "economy/credit_manager.h"
+#include "economy/progressive_manager.h"
+#include "economy/xp_manager.h"
+#include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_card_display_controller.h"
+#include "keno/engine/keno_draw_controller.h"
+#include "keno/engine/keno_game.h"
+#include "keno/engine/keno_game_audio.h"
+#include "keno/engine/keno_game_config.h"
+#include "keno/engine/keno_game_interface.h"
+#include "keno/engine/zeva_zavat_button.h"
+#include "keno/games/ombrisk_display_controller.h"
+#include "lobby/game_management.h"
+#include "poker/round/audio_controller.h"
+#include "poker/round/state_manager.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/user_data.h"
+#include "shell/dialog_system.h"
+#include "tutorials/keno_tutorial.h"
+
+namespace {
+
+void BeginNextState() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
+}
+
+int TotalBet() {
+  const KenoBetManager* bets = KenoBetManager::Instance();
+  return bets ? bets->TotalBet() : 0;
+}
+
+OmbriskDisplayController* StarBoard() {
+  return dynamic_cast<OmbriskDisplayController*>(KenoCardDisplayController::Instance());
+}
+
+bool ProgressiveApplies() {
+  const GameConfig* config = GameConfig::Instance();
+  return ProgressiveManager::Enabled() && ProgressiveManager::IsKenoWinValid() && config &&
+         GameManagement::GameHasProgressives(config->game) && !ProgressiveManager::IsAmbrelBonus();
+}
+
+}  // namespace
+
+void State::Pick::OnStart() {
+  KenoGame* game = KenoGame::Instance();
+  if (game) game->StartPick();
+  if (KenoGameInterface* panel = KenoGameInterface::Instance()) panel->UpdatePickCount(game ? game->Picks() : 0);
+}
+
+bool State::Pick::OnStop() {
+  const int bet = TotalBet();
+  if (bet <= 0) return false;
+  if (!CreditManager::VerifyBet(bet)) {
+    DialogSystem::OpenOutOfCoinsDialog();
+    if (KenoGameInterface* panel = KenoGameInterface::Instance())
+      if (panel->startButton) panel->startButton->SetAutoplaying(false);
+    return false;
+  }
+  CreditManager::DeductCredits(bet);
+  if (KenoGame* game = KenoGame::Instance()) {
+    game->ClearLastGame();
+    game->EnablePicking(false);
+  }
+  return true;
+}
+
+void State::Draw::OnStart() {
+  if (KenoGame* game = KenoGame::Instance()) {
+    game->EnablePicking(false);
+    game->StartDraw();
+  }
+  if (KenoDrawController* draw = KenoDrawController::Instance()) draw->BeginDraw();
+  FederatedUserSystem::GetUser().IncrementHandsPlayed();
+  if (OmbriskDisplayController* star = StarBoard()) star->OnDrawStateBegins();
+}
+
+int State::Rollup::ExperienceFor(int denom, int firstCardBet) { return (denom > 100 ? denom / 100 : 1) * firstCardBet; }
+
+void State::Rollup::OnStart() {
+  KenoGame* game = KenoGame::Instance();
+  const int win = game ? game->TotalWinnings() : 0;
+  const int denom = CreditManager::Denom();
+  const int firstCardBet = game && !game->Cards.empty() ? game->Cards.front()->Bet : 0;
+  XPManager::AddXP(ExperienceFor(denom, firstCardBet));
+  const GameConfig* config = GameConfig::Instance();
+  Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::ClassicKeno)), TotalBet(), win, denom,
+                       FederatedUserSystem::GetUser().handsPlayed);
+  if (win < 1) {
+    StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
+    return;
+  }
+  const float duration = CreditManager::GetRollupLength(win);
+  CreditManager::AddCredits(win);
+  if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayRollup(duration);
+  FederatedUserSystem::GetUser().IncrementHandsWon(win);
+  if (KenoGameInterface* panel = KenoGameInterface::Instance())
+    panel->Rollup(win, duration, [] { BeginNextState(); });
+  else
+    StartRoutine(NextStateAfter(duration), "NextStateAfter");
+  if (ProgressiveApplies()) ProgressiveManager::AwardKenoProgressives(nullptr);
+}
+
+bool State::Rollup::OnStop() {
+  const KenoGameInterface* panel = KenoGameInterface::Instance();
+  const bool autoplaying = panel && panel->startButton && panel->startButton->isAutoplaying;
+  if (!autoplaying && !KenoTutorial::IsActive())
+    if (OmbriskDisplayController* star = StarBoard()) star->StartWinFlashCycle();
+  return true;
+}
+
+engine::Routine State::Rollup::NextStateAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  BeginNextState();
+}
+
+engine::Routine State::Rollup::NextStateAfter(float seconds) {
+  co_await engine::Seconds(seconds);
+  BeginNextState();
+}

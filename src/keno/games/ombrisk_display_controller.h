@@ -1,0 +1,13 @@
+#pragma once
+
+#include "keno/engine/keno_card_display_controller.h"
+
+// The board display of the star-board keno titles. Only the two hooks the keno round calls
+// exist here; the titles fill them.
+class OmbriskDisplayController : public KenoCardDisplayController {
+public:
+  // Card selection and the overview mini-boards go off for the draw.
+  virtual void OnDrawStateBegins() {}
+  // Restarts the flash of the winning cards' hit badges.
+  virtual void StartWinFlashCycle() {}
+};

@@ -1,0 +1,218 @@
+#include "scenes/keno_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "economy/out_of_coins_dialog.h"
+#include "economy/progressive_manager.h"
+#include "economy/xp_manager.h"
+#include "engine/random.h"
+#include "engine/stored_settings.h"
+#include "keno/engine/keno_board_value.h"
+#include "keno/engine/keno_states.h"
+#include "keno/engine/keno_test_fixture.h"
+#include "keno/engine/zeva_zavat_button.h"
+#include "scenes/register_all.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+
+namespace {
+
+// The single-card keno screen, loaded as the app loads it, played through its own controls.
+class KenoScreenTest : public KenoTest {
+protected:
+  void SetUp() override {
+    KenoTest::SetUp();
+    engine::Screen::SetSize(720, 1280);
+    scenes::RegisterAll();
+    GiveCoins(1000);
+    engine::Random::InitState(7);
+    engine::SceneManager::Instance().Load(scenes::kClassicKenoScene);
+    Step(5);
+    game = KenoGame::Instance();
+    panel = KenoGameInterface::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(panel, nullptr);
+    start = panel->startButton;
+  }
+
+  void Mark(int number) { KenoCardDisplayController::Instance()->boardValues[static_cast<std::size_t>(number - 1)]->OnButtonPressed(); }
+  void BetOne() { KenoBetManager::Instance()->IncreaseBet(1); }
+  State* Current() const { return StateManager::_instance()->ActiveState(); }
+  bool InPick() const { return dynamic_cast<State::Pick*>(Current()) != nullptr; }
+  void Hold(double seconds) {
+    engine::PointerEventData data;
+    start->OnPointerDown(data);
+    StepSeconds(seconds);
+    start->OnPointerUp(data);
+    start->OnPointerClick(data);
+  }
+  // Runs frames until the round is back in Pick (at most a minute).
+  void UntilPick() {
+    for (int i = 0; i < 3600 && !InPick(); ++i) Step();
+  }
+
+  KenoGame* game = nullptr;
+  KenoGameInterface* panel = nullptr;
+  ZevaZavatButton* start = nullptr;
+};
+
+TEST_F(KenoScreenTest, StartNeedsTheMinimumSpotsAndABet) {
+  BetOne();
+  Mark(10);
+  EXPECT_FALSE(start->interactable);
+  start->Click();
+  Step();
+  EXPECT_TRUE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), 1000);
+  Mark(11);
+  EXPECT_TRUE(start->interactable);
+  // Without a bet the round refuses to start, quietly.
+  game->Cards[0]->SetBet(0, false);
+  StateManager::_instance()->BeginNextState();
+  Step();
+  EXPECT_TRUE(InPick());
+  EXPECT_TRUE(DialogSystem::ActiveDialogs().empty());
+  game->Cards[0]->SetBet(1, false);
+  start->Click();
+  Step();
+  EXPECT_FALSE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), 999);
+}
+
+TEST_F(KenoScreenTest, AnUncoveredBetOpensTheOutOfCoinsDialogTakesNothingAndStopsAutoplay) {
+  DialogSystem::RegisterDefaultTemplate<OutOfCoinsDialog>();
+  GiveCoins(7);
+  Mark(1);
+  Mark(2);
+  KenoBetManager::Instance()->BetMax();
+  start->SetAutoplaying(true);
+  Step(10);
+  EXPECT_TRUE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), 7);
+  EXPECT_FALSE(start->isAutoplaying);
+  EXPECT_FALSE(KenoGameInterface::AutoPlayEnabled);
+  ASSERT_EQ(DialogSystem::ActiveDialogs().size(), 1u);
+  EXPECT_NE(dynamic_cast<OutOfCoinsDialog*>(DialogSystem::ActiveDialogs().front()), nullptr);
+}
+
+TEST_F(KenoScreenTest, AHoldStartsAutoplayAndAStopInItsPauseStartsNoFurtherRound) {
+  BetOne();
+  Mark(1);
+  Mark(2);
+  Hold(0.5);
+  EXPECT_FALSE(KenoGameInterface::AutoPlayEnabled) << "a short hold is a click";
+  UntilPick();
+  ASSERT_EQ(CreditManager::Credits(), 999 + game->TotalWinnings());
+  const std::int64_t afterFirst = CreditManager::Credits();
+  StepSeconds(0.1);
+  Hold(1.1);
+  ASSERT_TRUE(KenoGameInterface::AutoPlayEnabled);
+  EXPECT_FALSE(InPick());
+  UntilPick();
+  const std::int64_t afterSecond = CreditManager::Credits();
+  EXPECT_EQ(afterSecond, afterFirst - 1 + game->TotalWinnings());
+  // The next round waits a second in Pick; a stop now leaves it there.
+  StepSeconds(0.5);
+  ASSERT_TRUE(InPick());
+  start->SetAutoplaying(false);
+  StepSeconds(3.0);
+  EXPECT_TRUE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), afterSecond);
+}
+
+TEST_F(KenoScreenTest, ALostGameStillCountsAndGrantsExperienceThenPickComesBack) {
+  Velkrin::ResetForTests();
+  BetOne();
+  Mark(79);
+  Mark(80);
+  const int xpBefore = XPManager::UserXP();
+  start->Click();
+  for (int i = 0; i < 3600 && !dynamic_cast<State::Rollup*>(Current()); ++i) Step();
+  ASSERT_EQ(game->TotalWinnings(), 0) << "seed 7 draws no pair of 79 and 80";
+  Step(2);
+  EXPECT_TRUE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), 999);
+  EXPECT_EQ(XPManager::UserXP(), xpBefore + 1);
+  EXPECT_EQ(FederatedUserSystem::GetUser().handsPlayed, 1);
+  EXPECT_EQ(FederatedUserSystem::GetUser().handsWon, 0);
+  ASSERT_FALSE(Velkrin::RecordedEvents().empty());
+  const auto& logged = Velkrin::RecordedEvents().back();
+  EXPECT_EQ(logged.name, "LogKenoGame");
+  EXPECT_EQ(logged.parameters.at("game"), "ClassicKeno");
+  EXPECT_EQ(logged.parameters.at("totalGames"), "1");
+}
+
+TEST_F(KenoScreenTest, AWinIsPaidWhenTheRollupBeginsAndCountedUp) {
+  BetOne();
+  KenoBetManager::Instance()->IncreaseBet(1);
+  KenoBetManager::Instance()->IncreaseBet(1);
+  for (int n : {7, 22, 33, 43, 50}) Mark(n);
+  start->Click();
+  for (int i = 0; i < 3600 && !dynamic_cast<State::Rollup*>(Current()); ++i) Step();
+  ASSERT_EQ(game->TotalWinnings(), 39);
+  EXPECT_EQ(CreditManager::Credits(), 1036);
+  EXPECT_EQ(FederatedUserSystem::GetUser().handsWon, 1);
+  UntilPick();
+  EXPECT_EQ(engine::StoredSettings::GetInt64(KenoGameInterface::HandsWonKey), 1);
+  EXPECT_EQ(engine::StoredSettings::GetInt64(KenoGameInterface::BiggestWinKey), 39);
+}
+
+TEST_F(KenoScreenTest, SpotsChangeOnlyInThePickState) {
+  BetOne();
+  Mark(1);
+  Mark(2);
+  start->Click();
+  Step();
+  ASSERT_TRUE(dynamic_cast<State::Draw*>(Current()));
+  Mark(20);
+  Mark(1);
+  EXPECT_EQ(game->Cards[0]->Picked(), 2);
+  EXPECT_FALSE(game->Cards[0]->GetBoardValue(20)->IsPicked);
+  auto* cell = dynamic_cast<KenoBadgeBoardValue*>(KenoCardDisplayController::Instance()->boardValues[19]);
+  EXPECT_FALSE(cell->pickBadge->ActiveSelf());
+}
+
+TEST(KenoRollup, ExperienceIsTheDenominationInHundredsTimesTheFirstCardsBet) {
+  const std::tuple<int, int, int> cases[] = {{500, 4, 20}, {100, 4, 4}, {25, 4, 4}, {10000, 1, 100}, {500, 0, 0}};
+  for (auto [denom, bet, xp] : cases) EXPECT_EQ(State::Rollup::ExperienceFor(denom, bet), xp) << denom << " " << bet;
+}
+
+class KenoJackpotTest : public KenoTest {};
+
+// Paid and restarted before its dialog, so a dialog that never opens loses nothing.
+TEST_F(KenoJackpotTest, TheJackpotIsPaidAtOnceAndOnlyFromAnActivePot) {
+  GiveCoins(100);
+  int callbacks = 0;
+  ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
+  EXPECT_EQ(CreditManager::Credits(), 100);
+  EXPECT_EQ(callbacks, 0);
+  ProgressiveManager::SetActivePot(2500.0);
+  ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
+  EXPECT_EQ(CreditManager::Credits(), 2600);
+  EXPECT_NE(ProgressiveManager::GetActivePotValue(), 2500);
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(KenoJackpotTest, ABigWinIsTwentyFiveTimesTheBetAndNoWinLeavesTheStatistics) {
+  auto& game = engine::CreateObject("Game").AddComponent<KenoGame>();
+  game.Cards = game.BuildUnsavedCards(1);
+  game.Cards[0]->SetBet(4, false);
+  engine::CreateObject("Bets").AddComponent<KenoBetManager>();
+  auto& panel = engine::CreateObject("Panel").AddComponent<KenoGameInterface>();
+  panel.Rollup(0, 0.0f, nullptr);
+  EXPECT_FALSE(engine::StoredSettings::HasKey(KenoGameInterface::HandsWonKey));
+  panel.Rollup(99, 0.0f, nullptr);
+  EXPECT_FALSE(panel.isBigWin);
+  panel.Rollup(100, 0.0f, nullptr);
+  EXPECT_TRUE(panel.isBigWin);
+  EXPECT_EQ(engine::StoredSettings::GetInt64(KenoGameInterface::HandsWonKey), 2);
+}
+
+TEST_F(KenoJackpotTest, TheBiggestWinIsKeptInSixtyFourBits) {
+  auto& panel = engine::CreateObject("Panel").AddComponent<KenoGameInterface>();
+  CreditManager::SetDenom(10000);
+  panel.Rollup(300000, 0.0f, nullptr);
+  EXPECT_EQ(engine::StoredSettings::GetInt64(KenoGameInterface::BiggestWinKey), 3000000000LL);
+}
+
+}  // namespace

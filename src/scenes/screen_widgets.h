@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio_clip.h"
+#include "engine/button.h"
+#include "engine/layout_group.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace scenes {
+
+// The small parts the game screens are laid out from, with the content folder's pictures and
+// sounds.
+std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name);
+std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
+// The denomination pictures under the names the denomination buttons look them up by.
+std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites();
+// A text that takes no pointer hits.
+engine::Text& AddText(engine::SceneObject& object, std::string text, int size,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A child text stretched over its parent.
+engine::Text& AddLabel(engine::SceneObject& parent, const std::string& name, std::string text, int size);
+// A sliced button of a layout row, with its caption on a child "Label".
+engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                          const std::string& sprite, float width, float height = 96.0f);
+// Layout groups that leave their children's sizes alone.
+engine::HorizontalLayoutGroup& Row(engine::SceneObject& object, float spacing);
+engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
+// A meter: its caption at the top (none when empty) and its value, which is returned, below.
+engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                    const std::string& sprite, engine::Text** captionText = nullptr);
+
+}  // namespace scenes
