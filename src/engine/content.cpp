@@ -11,7 +11,9 @@
 
 #include "engine/audio_clip.h"
 #include "engine/engine.h"
+#include "engine/image_codec.h"
 #include "engine/log.h"
+#include "engine/prefab.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
 
@@ -115,6 +117,11 @@ std::any LoadEntry(const AssetEntry& entry, bool& ok) {
     ok = result.has_value();
     return result;
   }
+  if (entry.type == "prefab") {
+    auto prefab = Prefab::Make(entry.path.empty() ? entry.key : entry.path);
+    ok = prefab != nullptr;
+    return ok ? std::any(prefab) : std::any();
+  }
   std::error_code error;
   if (!fs::is_regular_file(full, error)) {
     ok = false;
@@ -122,7 +129,14 @@ std::any LoadEntry(const AssetEntry& entry, bool& ok) {
   }
   ok = true;
   if (entry.type == "sprite") return std::make_shared<Sprite>(Sprite{entry.key, {}, full.string()});
-  if (entry.type == "texture") return std::make_shared<Texture>(Texture{entry.key, 0, 0});
+  if (entry.type == "texture") {
+    const std::string bytes = ReadFile(full, ok);
+    auto texture = ImageCodec::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ok = ok && texture != nullptr;
+    if (!ok) return {};
+    texture->name = entry.key;
+    return texture;
+  }
   if (entry.type == "audio") {
     const float length = entry.length > 0 ? entry.length : AudioClip::WavLength(full.string());
     return std::make_shared<AudioClip>(AudioClip{entry.key, length, full.string()});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -18,11 +20,18 @@ struct Sprite {
   }
 };
 
-// A picture without sprite slicing (raw images, render targets).
+// A picture without sprite slicing (raw images, render targets). pixels, when present, are
+// RGBA8 rows from the top, width x height x 4 bytes; a render target or a packaged texture
+// that was never decoded has none.
 struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  bool HasPixels() const {
+    return width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width) * height * 4;
+  }
 };
 
 }  // namespace engine
