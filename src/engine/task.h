@@ -81,6 +81,19 @@ public:
     queued();
   }
 
+  // `callback()` runs on the thread that completes the task (at once when it is already
+  // complete). Keep it short and thread-safe; use ContinueWith to touch game state.
+  void OnCompletedAnyThread(std::function<void()> callback) const {
+    {
+      std::lock_guard lock(state_->mutex);
+      if (!state_->done.load(std::memory_order_acquire)) {
+        state_->continuations.push_back(std::move(callback));
+        return;
+      }
+    }
+    callback();
+  }
+
   // Runs work on a new worker thread; the task completes with its result or its exception.
   template <typename F>
   static Task Run(F work) {
