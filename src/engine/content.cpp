@@ -166,7 +166,14 @@ Routine Complete(LoadHandle handle, std::shared_ptr<LoadHandle::State> state, st
   bool allOk = true;
   for (const auto& entry : entries) {
     bool ok = false;
-    std::any asset = LoadEntry(entry, ok);
+    std::any asset;
+    try {
+      asset = LoadEntry(entry, ok);
+    } catch (const std::exception& error) {
+      // A loader that throws fails its load; the catalogue goes on.
+      Log::Exception("Content: loading '" + entry.key + "' threw: " + error.what());
+      ok = false;
+    }
     if (!ok) {
       Log::Error("Content: could not load '" + entry.key + "' from " + entry.path);
       allOk = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "engine/button.h"
 #include "engine/image.h"
@@ -14,7 +15,10 @@
 #include "lobby/bet_denom_select_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
+#include "engine/prefab.h"
 #include "shell/dialog_system.h"
+#include "shell/dialog_testing.h"
+#include "shell/startup_dialogs.h"
 
 namespace scenes {
 namespace {
@@ -49,13 +53,26 @@ engine::Button& ChooserButton(SceneObject& parent, const std::string& name, cons
   return button;
 }
 
-BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
-  SceneObject& root = engine::AddUiChild(parent, "BetDenomSelectDialog");
-  engine::RectTransform& rect = engine::UiRect(root);
+// A dialog's root fills the dialog layer; its panel sits in the middle.
+SceneObject& DialogRoot(SceneObject& parent, const std::string& name) {
+  SceneObject& root = engine::AddUiChild(parent, name);
+  engine::Stretch(root);
+  return root;
+}
+
+SceneObject& CentredPanel(SceneObject& root, engine::Vector2 size) {
+  SceneObject& panel = engine::AddUiChild(root, "Panel");
+  engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta({620, 520});
-  root.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
-  auto& dialog = root.AddComponent<BetDenomSelectDialog>();
+  rect.SetSizeDelta(size);
+  panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  return panel;
+}
+
+SceneObject& BuildBetDenomChooser(SceneObject& parent) {
+  SceneObject& dialogRoot = DialogRoot(parent, "BetDenomSelectDialog");
+  SceneObject& root = CentredPanel(dialogRoot, {620, 520});
+  auto& dialog = dialogRoot.AddComponent<BetDenomSelectDialog>();
 
   SceneObject& header = engine::AddUiChild(root, "BetDenomHeader");
   engine::RectTransform& headerRect = engine::UiRect(header);
@@ -90,13 +107,65 @@ BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
   closeRect.SetAnchoredPosition({0, 16});
   closeRect.SetSizeDelta({180, 80});
   dialog.closeButton = close.GetComponent<engine::Button>();
-  return &dialog;
+  return dialogRoot;
+}
+
+// A title, a text and a close button.
+template <typename T>
+SceneObject& BuildMessageDialog(SceneObject& parent, const std::string& name, const std::string& title,
+                                const std::string& description) {
+  SceneObject& root = DialogRoot(parent, name);
+  auto& dialog = root.AddComponent<T>();
+  SceneObject& panel = CentredPanel(root, {600, 420});
+
+  SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
+  engine::RectTransform& titleRect = engine::UiRect(titleArea);
+  titleRect.SetAnchors({0, 1}, {1, 1});
+  titleRect.SetPivot({0.5f, 1.0f});
+  titleRect.SetSizeDelta({-40, 90});
+  engine::Text& titleText = Label(titleArea, "Title", title, 32);
+
+  SceneObject& body = engine::AddUiChild(panel, "Body");
+  engine::RectTransform& bodyRect = engine::UiRect(body);
+  bodyRect.SetAnchors({0, 0}, {1, 1});
+  bodyRect.SetOffsetMin({30, 120});
+  bodyRect.SetOffsetMax({-30, -100});
+  engine::Text& descriptionText = Label(body, "Description", description, 26);
+
+  SceneObject& close = ChooserButton(panel, "CloseButton", "OK").Object();
+  engine::RectTransform& closeRect = engine::UiRect(close);
+  closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  closeRect.SetPivot({0.5f, 0});
+  closeRect.SetAnchoredPosition({0, 20});
+  closeRect.SetSizeDelta({180, 80});
+  dialog.closeButton = close.GetComponent<engine::Button>();
+  if constexpr (std::is_base_of_v<GenericDialog, T>) {
+    dialog.titleLabel = &titleText;
+    dialog.descriptionLabel = &descriptionText;
+  }
+  return root;
 }
 
 }  // namespace
 
 void RegisterDialogTemplates() {
-  DialogSystem::RegisterTemplate<BetDenomSelectDialog>(BuildBetDenomChooser);
+  engine::Prefab::Register("BetDenomSelectDialog", BuildBetDenomChooser);
+  engine::Prefab::Register("GenericDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<GenericDialog>(parent, "GenericDialog", "", "");
+  });
+  engine::Prefab::Register("BannedPlayerDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<BannedPlayerDialog>(parent, "BannedPlayerDialog", "ACCOUNT SUSPENDED",
+                                                  "This account has been suspended.");
+  });
+  engine::Prefab::Register("ForcedUpgradeDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<ForcedUpgradeDialog>(parent, "ForcedUpgradeDialog", "UPDATE REQUIRED",
+                                                   "Please update the app to keep playing.");
+  });
+#ifdef TRESMONTE_DEV_TOOLS
+  engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<TestDialog>(parent, "TestDialog", "TEST", "A dialog for trying the manager.");
+  });
+#endif
 }
 
 }  // namespace scenes
