@@ -55,9 +55,10 @@ engine::SceneObject& MakeBlocker(engine::SceneObject& parent) {
 engine::Routine LoadDialogSets() {
   const engine::Task<void> firstSession = DialogSystem::PreloadFirstSessionDialogs();
   const engine::Task<void> appStart = DialogSystem::PreloadDialogs();
-  co_await engine::Until([firstSession, appStart] {
+  engine::Until preloaded([firstSession, appStart] {
     return (!firstSession.Valid() || firstSession.IsCompleted()) && appStart.IsCompleted();
   });
+  co_await preloaded;
   co_await DialogSystem::LoadAllDialogsAsync();
 }
 

@@ -82,7 +82,8 @@ engine::Routine AddressableSpriteLoader::LoadSprite() {
   }
   // The picture stays in use as long as this loader lives; the load is never released.
   handle_ = engine::Content::LoadAsync(key);
-  co_await engine::Until([handle = handle_] { return handle.IsDone(); });
+  engine::Until loaded([handle = handle_] { return handle.IsDone(); });
+  co_await loaded;
   const auto sprite = handle_.As<engine::Sprite>();
   if (!sprite) {
     LogManager::Log("Loading " + key + " failed");

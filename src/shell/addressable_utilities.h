@@ -34,7 +34,8 @@ public:
       co_return;
     }
     engine::LoadHandle handle = engine::Content::LoadAsync(key);
-    co_await engine::Until([handle] { return handle.IsDone(); });
+    engine::Until loaded([handle] { return handle.IsDone(); });
+    co_await loaded;
     if (callback) callback(handle.As<T>(), handle);
   }
 
@@ -54,7 +55,8 @@ public:
           if (!perAsset) return;
           if (const auto* typed = std::any_cast<std::shared_ptr<T>>(&asset)) perAsset(*typed, entry.key);
         });
-    co_await engine::Until([handle] { return handle.IsDone(); });
+    engine::Until labelDone([handle] { return handle.IsDone(); });
+    co_await labelDone;
     if (handle.Status() == engine::LoadStatus::Succeeded) {
       if (loaded) loaded();
     } else if (failure) {

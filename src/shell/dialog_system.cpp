@@ -120,7 +120,10 @@ engine::Task<void> DialogSystem::LoadDialogsAsync(std::vector<ComponentReference
 engine::Routine DialogSystem::LoadDialogs(std::vector<ComponentReferenceDialog> references,
                                           std::function<void()> onDone, engine::TaskCompletionSource<void> done) {
   LogManager::Log("Load Dialogs " + Seconds());
-  for (const auto& reference : references) co_await LoadDialogFromAddressable(reference);
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    engine::Routine load = LoadDialogFromAddressable(references[i]);
+    co_await std::move(load);
+  }
   LogManager::Log("Dialogs loaded " + Seconds());
   try {
     if (onDone) onDone();
@@ -136,7 +139,8 @@ engine::Routine DialogSystem::LoadDialogFromAddressable(ComponentReferenceDialog
     co_return;
   }
   engine::LoadHandle handle = reference.LoadAssetAsync();
-  co_await engine::Until([handle] { return handle.IsDone(); });
+  engine::Until loaded([handle] { return handle.IsDone(); });
+  co_await loaded;
   Dialog* dialog = ComponentReferenceDialog::ComponentOf(handle);
   if (!dialog) {
     engine::Log::Error("Failed to load " + reference.AssetGUID());
@@ -222,7 +226,8 @@ engine::Routine DialogSystem::LoadDialog(std::shared_ptr<Pending> pending) {
   Shared().loading.push_back({pending->type, pending->id});
 
   // Only a template of exactly this class serves; once every set has loaded none will come.
-  co_await engine::Until([type = pending->type] { return FindTemplate(type) || dialogsInitialised; });
+  engine::Until templateOrNone([type = pending->type] { return FindTemplate(type) || dialogsInitialised; });
+  co_await templateOrNone;
   std::shared_ptr<engine::Prefab> prefab = FindTemplate(pending->type);
   if (!prefab) {
     LogManager::LogError("No dialog template of " + ClassName(pending->type) + " was loaded; the push is dropped");
