@@ -30,6 +30,7 @@ struct LoadHandle::State {
   std::any result;
   std::vector<std::any> results;
   std::vector<std::function<void(const LoadHandle&)>> callbacks;
+  std::vector<std::string> claimed;  // keys whose shared asset this load holds
 };
 
 namespace {
@@ -41,6 +42,12 @@ struct Catalogue {
   std::vector<AssetEntry> entries;
   std::map<std::string, Content::Loader> loaders;
   int open = 0;
+  // Loaded assets by key, shared by every load that claims them until the last one lets go.
+  struct Shared {
+    std::any asset;
+    int claims = 0;
+  };
+  std::map<std::string, Shared> loaded;
 };
 
 Catalogue& Catalog() {
@@ -167,12 +174,23 @@ Routine Complete(LoadHandle handle, std::shared_ptr<LoadHandle::State> state, st
   for (const auto& entry : entries) {
     bool ok = false;
     std::any asset;
-    try {
-      asset = LoadEntry(entry, ok);
-    } catch (const std::exception& error) {
-      // A loader that throws fails its load; the catalogue goes on.
-      Log::Exception("Content: loading '" + entry.key + "' threw: " + error.what());
-      ok = false;
+    auto& loaded = Catalog().loaded;
+    if (auto found = loaded.find(entry.key); found != loaded.end()) {
+      asset = found->second.asset;
+      ok = true;
+    } else {
+      try {
+        asset = LoadEntry(entry, ok);
+      } catch (const std::exception& error) {
+        // A loader that throws fails its load; the catalogue goes on.
+        Log::Exception("Content: loading '" + entry.key + "' threw: " + error.what());
+        ok = false;
+      }
+      if (ok) loaded[entry.key].asset = asset;
+    }
+    if (ok) {
+      ++loaded[entry.key].claims;
+      state->claimed.push_back(entry.key);
     }
     if (!ok) {
       Log::Error("Content: could not load '" + entry.key + "' from " + entry.path);
@@ -233,6 +251,10 @@ void LoadHandle::OnCompleted(std::function<void(const LoadHandle&)> callback) co
 void LoadHandle::Release() {
   if (!state_ || state_->released) return;
   state_->released = true;
+  auto& loaded = Catalog().loaded;
+  for (const std::string& key : state_->claimed)
+    if (auto found = loaded.find(key); found != loaded.end() && --found->second.claims <= 0) loaded.erase(found);
+  state_->claimed.clear();
   state_->result.reset();
   state_->results.clear();
   state_->callbacks.clear();
@@ -246,6 +268,7 @@ std::string Content::AssetDirectory() {
 }
 
 bool Content::LoadManifestText(const std::string& json) {
+  Catalog().loaded.clear();
   std::vector<AssetEntry> entries;
   if (!Parse(json, entries)) {
     Log::Error("Content: the manifest is not valid JSON");
@@ -333,6 +356,7 @@ void Content::Reset() {
   Catalog().loaders.clear();
   Catalog().initialized = false;
   Catalog().open = 0;
+  Catalog().loaded.clear();
 }
 
 }  // namespace engine
