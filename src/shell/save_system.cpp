@@ -1,32 +1,13 @@
 #include "shell/save_system.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/atomic_file.h"
+
 namespace fs = std::filesystem;
-
-namespace {
-
-void WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw std::runtime_error(std::string("write failed: ") + std::strerror(errno));
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-}
-
-}  // namespace
 
 std::string SaveSystem::EncodeLength(std::size_t length) {
   std::string prefix;
@@ -40,26 +21,9 @@ std::string SaveSystem::EncodeLength(std::size_t length) {
 }
 
 void SaveSystem::WriteString(const std::string& path, std::string_view text) {
-  const std::string temporary = path + ".tmp";
-  int fd = -1;
-  try {
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
-    const std::string prefix = EncodeLength(text.size());
-    WriteAll(fd, prefix.data(), prefix.size());
-    WriteAll(fd, text.data(), text.size());
-    if (::fsync(fd) != 0) throw std::runtime_error("cannot flush " + temporary + ": " + std::strerror(errno));
-    ::close(fd);
-    fd = -1;
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) throw std::runtime_error("cannot replace " + path + ": " + error.message());
-  } catch (const std::exception& error) {
-    if (fd >= 0) ::close(fd);
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    LogManager::LogException(error);
-  }
+  std::string error;
+  if (!engine::WriteFileAtomically(path, EncodeLength(text.size()) + std::string(text), error))
+    LogManager::LogException(std::runtime_error(error));
 }
 
 std::optional<std::string> SaveSystem::ReadString(const std::string& path) {
