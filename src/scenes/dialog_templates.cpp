@@ -6,16 +6,15 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
-#include "engine/layout_element.h"
 #include "engine/layout_group.h"
+#include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
-#include "engine/sprite.h"
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
-#include "engine/prefab.h"
+#include "scenes/ui_parts.h"
 #include "shell/dialog_system.h"
 #include "shell/dialog_testing.h"
 #include "shell/startup_dialogs.h"
@@ -27,31 +26,6 @@ using engine::SceneObject;
 
 // The denominations the chooser offers, in coins per credit.
 constexpr std::array<int, 6> kChooserDenoms{1, 5, 25, 100, 500, 2500};
-
-engine::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  engine::RectTransform& rect = engine::UiRect(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.alignment = engine::TextAnchor::MiddleCenter;
-  label.raycastTarget = false;
-  return label;
-}
-
-engine::Button& ChooserButton(SceneObject& parent, const std::string& name, const std::string& text) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  auto& element = object.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = 180;
-  element.preferredHeight = 90;
-  object.AddComponent<engine::Image>().sprite = engine::Sprite::Named("button_normal");
-  auto& button = object.AddComponent<engine::Button>();
-  Label(object, "Label", text, 30);
-  return button;
-}
 
 // A dialog's root fills the dialog layer; its panel sits in the middle.
 SceneObject& DialogRoot(SceneObject& parent, const std::string& name) {
@@ -79,7 +53,7 @@ SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   headerRect.SetAnchors({0, 1}, {1, 1});
   headerRect.SetPivot({0.5f, 1.0f});
   headerRect.SetSizeDelta({0, 90});
-  Label(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
+  AddLabel(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
 
   SceneObject& grid = engine::AddUiChild(root, "BetDenomChoices");
   engine::RectTransform& gridRect = engine::UiRect(grid);
@@ -94,13 +68,13 @@ SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   layout.childAlignment = engine::TextAnchor::MiddleCenter;
   for (int denom : kChooserDenoms) {
     const std::string name = GameInterface::DenomImageName(denom);
-    SceneObject& choice = ChooserButton(grid, "BetDenom" + name, name).Object();
+    SceneObject& choice = AddTextButton(grid, "BetDenom" + name, name).Object();
     auto& select = choice.AddComponent<BetDenomSelectButton>();
     select.bet = denom;
     select.betDenomSelectDialog = &dialog;
   }
 
-  SceneObject& close = ChooserButton(root, "BetDenomClose", "CLOSE").Object();
+  SceneObject& close = AddTextButton(root, "BetDenomClose", "CLOSE").Object();
   engine::RectTransform& closeRect = engine::UiRect(close);
   closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
   closeRect.SetPivot({0.5f, 0});
@@ -123,16 +97,16 @@ SceneObject& BuildMessageDialog(SceneObject& parent, const std::string& name, co
   titleRect.SetAnchors({0, 1}, {1, 1});
   titleRect.SetPivot({0.5f, 1.0f});
   titleRect.SetSizeDelta({-40, 90});
-  engine::Text& titleText = Label(titleArea, "Title", title, 32);
+  engine::Text& titleText = AddLabel(titleArea, "Title", title, 32);
 
   SceneObject& body = engine::AddUiChild(panel, "Body");
   engine::RectTransform& bodyRect = engine::UiRect(body);
   bodyRect.SetAnchors({0, 0}, {1, 1});
   bodyRect.SetOffsetMin({30, 120});
   bodyRect.SetOffsetMax({-30, -100});
-  engine::Text& descriptionText = Label(body, "Description", description, 26);
+  engine::Text& descriptionText = AddLabel(body, "Description", description, 26);
 
-  SceneObject& close = ChooserButton(panel, "CloseButton", "OK").Object();
+  SceneObject& close = AddTextButton(panel, "CloseButton", "OK").Object();
   engine::RectTransform& closeRect = engine::UiRect(close);
   closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
   closeRect.SetPivot({0.5f, 0});

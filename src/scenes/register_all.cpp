@@ -1,6 +1,7 @@
 #include "scenes/register_all.h"
 
 #include "engine/scene_manager.h"
+#include "scenes/kx_popup_sample.h"
 #include "scenes/poker_screen.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ void RegisterAll() {
   for (const PokerScreen& screen : PokerScreens())
     engine::SceneManager::Instance().RegisterBuilder(
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
+  engine::SceneManager::Instance().RegisterBuilder("KxPopupSample", BuildKxPopupSample);
 }
 
 }  // namespace scenes

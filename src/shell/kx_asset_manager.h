@@ -11,10 +11,14 @@
 
 namespace Morrowick {
 
-// The framework's built-in resources: object templates built by code, by name.
+// The framework's built-in resources: object templates built by code, registered as prefabs
+// under "Resources/" + their path.
 class KxAssetManager : public engine::Component {
 public:
-  static std::shared_ptr<engine::Prefab> Load(const std::string& path) { return engine::Prefab::Make(path); }
+  static constexpr std::string_view ResourcesFolder = "Resources/";
+  static std::shared_ptr<engine::Prefab> Load(const std::string& path) {
+    return engine::Prefab::Make(std::string(ResourcesFolder) + path);
+  }
   // Fills an empty slot from a non-empty name.
   static void InitTemplateReference(const std::string& name, std::shared_ptr<engine::Prefab>& slot) {
     if (!slot && !name.empty()) slot = Load(name);

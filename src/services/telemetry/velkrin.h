@@ -21,6 +21,8 @@ public:
                       int gameCount, std::int64_t totalCoinsBet, std::int64_t totalCoinsWon);
   static void LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin);
   static void LogAchievementComplete(const std::string& achievementName);
+  // A popup was shown at a placement.
+  static void LogDialogShow(const std::string& dialogName, const std::string& placement);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
