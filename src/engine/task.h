@@ -99,18 +99,7 @@ public:
   static Task Run(F work) {
     TaskCompletionSource<T> source;
     Task task = source.GetTask();
-    std::thread([source, work = std::move(work)]() mutable {
-      try {
-        if constexpr (std::is_void_v<T>) {
-          work();
-          source.SetResult();
-        } else {
-          source.SetResult(work());
-        }
-      } catch (...) {
-        source.SetException(std::current_exception());
-      }
-    }).detach();
+    std::thread([source, work = std::move(work)]() mutable { source.SetFrom(work); }).detach();
     return task;
   }
 
@@ -183,6 +172,20 @@ public:
   bool SetException(std::exception_ptr error) {
     if (!error) error = std::make_exception_ptr(std::runtime_error("task failed"));
     return task_.Complete(std::nullopt, std::move(error));
+  }
+  // Runs work here and completes with its result, or with what it throws.
+  template <typename F>
+  bool SetFrom(F& work) {
+    try {
+      if constexpr (std::is_void_v<T>) {
+        work();
+        return SetResult();
+      } else {
+        return SetResult(work());
+      }
+    } catch (...) {
+      return SetException(std::current_exception());
+    }
   }
 
 private:

@@ -43,6 +43,16 @@ SceneObject& CentredPanel(SceneObject& root, engine::Vector2 size) {
   return panel;
 }
 
+// A button at the middle of the panel's bottom edge.
+engine::Button& BottomButton(SceneObject& panel, const std::string& name, const std::string& text, float margin) {
+  engine::Button& button = AddTextButton(panel, name, text, {180, 80});
+  engine::RectTransform& rect = engine::UiRect(button.Object());
+  rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetAnchoredPosition({0, margin});
+  return button;
+}
+
 SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   SceneObject& dialogRoot = DialogRoot(parent, "BetDenomSelectDialog");
   SceneObject& root = CentredPanel(dialogRoot, {620, 520});
@@ -74,13 +84,7 @@ SceneObject& BuildBetDenomChooser(SceneObject& parent) {
     select.betDenomSelectDialog = &dialog;
   }
 
-  SceneObject& close = AddTextButton(root, "BetDenomClose", "CLOSE").Object();
-  engine::RectTransform& closeRect = engine::UiRect(close);
-  closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-  closeRect.SetPivot({0.5f, 0});
-  closeRect.SetAnchoredPosition({0, 16});
-  closeRect.SetSizeDelta({180, 80});
-  dialog.closeButton = close.GetComponent<engine::Button>();
+  dialog.closeButton = &BottomButton(root, "BetDenomClose", "CLOSE", 16);
   return dialogRoot;
 }
 
@@ -106,13 +110,7 @@ SceneObject& BuildMessageDialog(SceneObject& parent, const std::string& name, co
   bodyRect.SetOffsetMax({-30, -100});
   engine::Text& descriptionText = AddLabel(body, "Description", description, 26);
 
-  SceneObject& close = AddTextButton(panel, "CloseButton", "OK").Object();
-  engine::RectTransform& closeRect = engine::UiRect(close);
-  closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-  closeRect.SetPivot({0.5f, 0});
-  closeRect.SetAnchoredPosition({0, 20});
-  closeRect.SetSizeDelta({180, 80});
-  dialog.closeButton = close.GetComponent<engine::Button>();
+  dialog.closeButton = &BottomButton(panel, "CloseButton", "OK", 20);
   if constexpr (std::is_base_of_v<GenericDialog, T>) {
     dialog.titleLabel = &titleText;
     dialog.descriptionLabel = &descriptionText;

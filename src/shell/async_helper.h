@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <type_traits>
 
@@ -20,18 +19,8 @@ public:
   static auto CallOnMainThread(F function) -> engine::Task<std::invoke_result_t<F>> {
     using T = std::invoke_result_t<F>;
     engine::TaskCompletionSource<T> source;
-    engine::MainThreadDispatcher::Instance().Enqueue([source, function = std::move(function)]() mutable {
-      try {
-        if constexpr (std::is_void_v<T>) {
-          function();
-          source.SetResult();
-        } else {
-          source.SetResult(function());
-        }
-      } catch (...) {
-        source.SetException(std::current_exception());
-      }
-    });
+    engine::MainThreadDispatcher::Instance().Enqueue(
+        [source, function = std::move(function)]() mutable { source.SetFrom(function); });
     return source.GetTask();
   }
 

@@ -484,20 +484,24 @@ void DialogSystem::OpenPurchaseDialog(const std::string& placementName) {
 
 bool DialogSystem::IsLoadingNextDialog() { return !Shared().loading.empty(); }
 
-std::vector<Dialog*> DialogSystem::ActiveDialogs() {
+namespace {
+
+template <typename List>
+std::vector<Dialog*> LiveDialogs(const List& handles) {
   std::vector<Dialog*> dialogs;
-  if (!instance_) return dialogs;
-  for (const auto& handle : instance_->impl_->activeDialogs)
+  for (const auto& handle : handles)
     if (Dialog* dialog = AsDialog(handle)) dialogs.push_back(dialog);
   return dialogs;
 }
 
+}  // namespace
+
+std::vector<Dialog*> DialogSystem::ActiveDialogs() {
+  return instance_ ? LiveDialogs(instance_->impl_->activeDialogs) : std::vector<Dialog*>{};
+}
+
 std::vector<Dialog*> DialogSystem::QueuedDialogs() {
-  std::vector<Dialog*> dialogs;
-  if (!instance_) return dialogs;
-  for (const auto& handle : instance_->impl_->dialogQueue)
-    if (Dialog* dialog = AsDialog(handle)) dialogs.push_back(dialog);
-  return dialogs;
+  return instance_ ? LiveDialogs(instance_->impl_->dialogQueue) : std::vector<Dialog*>{};
 }
 
 const std::vector<DialogSystem::LoadingDialog>& DialogSystem::LoadingDialogs() { return Shared().loading; }
