@@ -326,3 +326,30 @@ TEST_F(DialogSetsTest, TheDKeyPushesATestDialogOnTop) {
 
 }  // namespace
 #endif
+
+namespace {
+
+TEST_F(DialogSetsTest, ACopyThatCannotBeMadeDropsItsPushInsteadOfBlockingTheClass) {
+  int builds = 0;
+  bool failCopies = true;
+  engine::Prefab::Register("Flaky", [&](engine::SceneObject& p) -> engine::SceneObject& {
+    // The first build is the loaded template; later ones are the copies.
+    if (builds++ > 0 && failCopies) throw std::runtime_error("no copy");
+    return Build<Alpha>(p, "Flaky");
+  });
+  engine::Content::LoadManifestText(R"({"assets": [{"key": "Flaky", "type": "prefab"}]})");
+  LoadAll({"Flaky"});
+  engine::LogCapture log;
+  DialogSystem::Push<Alpha>();
+  Frames(2);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "can not load dialog: Flaky"));
+  EXPECT_FALSE(DialogSystem::IsLoadingNextDialog());
+  EXPECT_EQ(Layer().FindChild("Flaky"), nullptr);
+
+  failCopies = false;
+  DialogSystem::Push<Alpha>();
+  Frames(2);
+  EXPECT_NE(DialogSystem::Find<Alpha>(), nullptr);
+}
+
+}  // namespace
