@@ -43,9 +43,12 @@ public:
       engine::Engine::Instance().StartRoutine(InternalLoad(core_, source));
     }
     engine::TaskCompletionSource<void> delivered;
-    core_->internalLoadTask.OnCompletedAnyThread([task = core_->internalLoadTask, callback, delivered]() mutable {
-      AsyncHelper::CallOnMainThread([task, callback] {
-        if (callback) callback(task.IsFaulted() ? nullptr : task.Result());
+    // The continuation lives in the shared load's task, so it holds the core weakly, never the task.
+    std::weak_ptr<Core> weak = core_;
+    core_->internalLoadTask.OnCompletedAnyThread([weak, callback, delivered]() mutable {
+      AsyncHelper::CallOnMainThread([weak, callback] {
+        const auto core = weak.lock();
+        if (callback) callback(core ? core->cached : nullptr);
       }).OnCompletedAnyThread([delivered]() mutable { delivered.SetResult(); });
     });
     return delivered.GetTask();

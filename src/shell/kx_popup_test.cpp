@@ -128,14 +128,14 @@ TEST_F(KxPopupTest, AClosedPopupLetsTheNextQueuedOneOpen) {
   ASSERT_EQ(manager->OpenDialogs().size(), 1u);
   EXPECT_EQ(manager->QueuedCount(), 1u);
   KxDialog* first = manager->OpenDialogs().front();
-  SceneObject* container = first->dialogContainer;
+  engine::Weak<SceneObject> container = first->dialogContainer->Handle();
   Frames(40);
 
   manager->CloseDialog(*first);
   Frames(5);
   EXPECT_EQ(manager->QueuedCount(), 1u);  // still closing
   Frames(40);
-  EXPECT_TRUE(container->IsDestroyed() || manager->OpenDialogs().front() != first);
+  EXPECT_EQ(container.Get(), nullptr);
   ASSERT_EQ(manager->OpenDialogs().size(), 1u);
   EXPECT_EQ(manager->OpenDialogs().front()->Object().Name(), "Instant");
   EXPECT_EQ(manager->QueuedCount(), 0u);
@@ -277,9 +277,10 @@ TEST_F(KxPopupTest, TheFollowerHidesItsChildrenOffScreenAndScalesWithTheCamera) 
     EXPECT_FLOAT_EQ(followerObject.Rect()->LocalScale().x, scale) << size;
   }
 
+  const engine::Weak<SceneObject> followerHandle = followerObject.Handle();
   target.Destroy();
   Frames(2);
-  EXPECT_TRUE(followerObject.IsDestroyed());
+  EXPECT_EQ(followerHandle.Get(), nullptr);
 }
 
 struct Row : GridScrollItemCell<int> {
