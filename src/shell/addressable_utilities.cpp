@@ -7,7 +7,8 @@
 #include "shell/addressable_sprite_loader.h"
 
 void AddressableUtilities::Initialise() {
-  if (started_) return;
+  // Once per catalogue: a catalogue that was reset (a new test world) is read again.
+  if (started_ && engine::Content::IsInitialized()) return;
   started_ = true;
   if (engine::Content::IsInitialized()) {
     // Already read (by the window, or a test): finish in a later frame, as a real start does.

@@ -15,7 +15,8 @@
 class AddressableUtilities {
 public:
   // Starts initialising packaged content once; when it is done, whatever the outcome,
-  // IsInitialised turns true and the sprite loaders learn the known keys.
+  // IsInitialised turns true and the sprite loaders learn the known keys. Called again after the
+  // catalogue was reset, it reads it again.
   static void Initialise();
   static bool IsInitialised() { return initialised_; }
   static void ReleaseHandle(engine::LoadHandle& handle) { handle.Release(); }
