@@ -34,18 +34,24 @@ TEST_F(AtomicFileTest, CreatesTheFolderAndReplacesEarlierContentLeavingNoTempora
   ASSERT_TRUE(engine::WriteFileAtomically(file, "first and longer", error)) << error;
   ASSERT_TRUE(engine::WriteFileAtomically(file, "second", error)) << error;
   EXPECT_EQ(Read(file), "second");
-  EXPECT_FALSE(fs::exists(root / "sub" / "picks.json.tmp"));
+  for (const auto& entry : fs::directory_iterator(root / "sub"))
+    EXPECT_EQ(entry.path().filename(), "picks.json") << "a temporary file was left";
 }
 
 TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFile) {
   const fs::path file = root / "picks.json";
   std::string error;
   ASSERT_TRUE(engine::WriteFileAtomically(file, "kept", error));
-  // A folder where the temporary file would go makes the write fail.
-  fs::create_directories(root / "picks.json.tmp" / "x");
-  EXPECT_FALSE(engine::WriteFileAtomically(file, "lost", error));
+  // A file where the folder would go makes the write fail.
+  EXPECT_FALSE(engine::WriteFileAtomically(file / "below", "lost", error));
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(Read(file), "kept");
+  // A folder that cannot be replaced by a file keeps its place, and no temporary file is left.
+  fs::create_directories(root / "folder" / "x");
+  EXPECT_FALSE(engine::WriteFileAtomically(root / "folder", "lost", error));
+  EXPECT_TRUE(fs::is_directory(root / "folder" / "x"));
+  for (const auto& entry : fs::directory_iterator(root))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 #include "engine/audio_clip.h"
 #include "engine/engine.h"
+#include "engine/image_codec.h"
 #include "engine/log.h"
+#include "engine/prefab.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
 
@@ -28,6 +30,7 @@ struct LoadHandle::State {
   std::any result;
   std::vector<std::any> results;
   std::vector<std::function<void(const LoadHandle&)>> callbacks;
+  std::vector<std::string> claimed;  // keys whose shared asset this load holds
 };
 
 namespace {
@@ -39,6 +42,12 @@ struct Catalogue {
   std::vector<AssetEntry> entries;
   std::map<std::string, Content::Loader> loaders;
   int open = 0;
+  // Loaded assets by key, shared by every load that claims them until the last one lets go.
+  struct Shared {
+    std::any asset;
+    int claims = 0;
+  };
+  std::map<std::string, Shared> loaded;
 };
 
 Catalogue& Catalog() {
@@ -115,6 +124,11 @@ std::any LoadEntry(const AssetEntry& entry, bool& ok) {
     ok = result.has_value();
     return result;
   }
+  if (entry.type == "prefab") {
+    auto prefab = Prefab::Make(entry.path.empty() ? entry.key : entry.path);
+    ok = prefab != nullptr;
+    return ok ? std::any(prefab) : std::any();
+  }
   std::error_code error;
   if (!fs::is_regular_file(full, error)) {
     ok = false;
@@ -122,7 +136,14 @@ std::any LoadEntry(const AssetEntry& entry, bool& ok) {
   }
   ok = true;
   if (entry.type == "sprite") return std::make_shared<Sprite>(Sprite{entry.key, {}, full.string()});
-  if (entry.type == "texture") return std::make_shared<Texture>(Texture{entry.key, 0, 0});
+  if (entry.type == "texture") {
+    const std::string bytes = ReadFile(full, ok);
+    auto texture = ImageCodec::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ok = ok && texture != nullptr;
+    if (!ok) return {};
+    texture->name = entry.key;
+    return texture;
+  }
   if (entry.type == "audio") {
     const float length = entry.length > 0 ? entry.length : AudioClip::WavLength(full.string());
     return std::make_shared<AudioClip>(AudioClip{entry.key, length, full.string()});
@@ -152,7 +173,25 @@ Routine Complete(LoadHandle handle, std::shared_ptr<LoadHandle::State> state, st
   bool allOk = true;
   for (const auto& entry : entries) {
     bool ok = false;
-    std::any asset = LoadEntry(entry, ok);
+    std::any asset;
+    auto& loaded = Catalog().loaded;
+    if (auto found = loaded.find(entry.key); found != loaded.end()) {
+      asset = found->second.asset;
+      ok = true;
+    } else {
+      try {
+        asset = LoadEntry(entry, ok);
+      } catch (const std::exception& error) {
+        // A loader that throws fails its load; the catalogue goes on.
+        Log::Exception("Content: loading '" + entry.key + "' threw: " + error.what());
+        ok = false;
+      }
+      if (ok) loaded[entry.key].asset = asset;
+    }
+    if (ok) {
+      ++loaded[entry.key].claims;
+      state->claimed.push_back(entry.key);
+    }
     if (!ok) {
       Log::Error("Content: could not load '" + entry.key + "' from " + entry.path);
       allOk = false;
@@ -212,6 +251,10 @@ void LoadHandle::OnCompleted(std::function<void(const LoadHandle&)> callback) co
 void LoadHandle::Release() {
   if (!state_ || state_->released) return;
   state_->released = true;
+  auto& loaded = Catalog().loaded;
+  for (const std::string& key : state_->claimed)
+    if (auto found = loaded.find(key); found != loaded.end() && --found->second.claims <= 0) loaded.erase(found);
+  state_->claimed.clear();
   state_->result.reset();
   state_->results.clear();
   state_->callbacks.clear();
@@ -225,6 +268,7 @@ std::string Content::AssetDirectory() {
 }
 
 bool Content::LoadManifestText(const std::string& json) {
+  Catalog().loaded.clear();
   std::vector<AssetEntry> entries;
   if (!Parse(json, entries)) {
     Log::Error("Content: the manifest is not valid JSON");
@@ -312,6 +356,7 @@ void Content::Reset() {
   Catalog().loaders.clear();
   Catalog().initialized = false;
   Catalog().open = 0;
+  Catalog().loaded.clear();
 }
 
 }  // namespace engine

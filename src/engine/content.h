@@ -15,9 +15,10 @@ namespace engine {
 //     "folders": [ { "path": "sounds", "type": "audio", "labels": ["sounds"], "keyPrefix": "" } ] }
 //
 // A folder entry adds every file in the folder (and below, unless "recursive": false) keyed by keyPrefix + its name without
-// extension; explicit assets win over folder ones with the same key. Types: "sprite", "texture",
-// "audio" (length from the WAV header or "length"), "text" (the file's contents); other types load
-// through a loader registered for them (prefabs, for one). Paths are relative to the asset directory:
+// extension; explicit assets win over folder ones with the same key. Types: "sprite", "texture"
+// (a PNG or JPEG file, decoded), "audio" (length from the WAV header or "length"), "text" (the
+// file's contents), "prefab" (the Prefab whose builder is registered under the path, or the key
+// when there is no path); other types load through a loader registered for them. Paths are relative to the asset directory:
 // $TRESMONTE_ASSET_DIR, else the build's asset directory.
 struct AssetEntry {
   std::string key;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio_clip.h"
+#include "engine/prefab.h"
 #include "engine/sprite.h"
 #include "engine/ui_test_fixture.h"
 
@@ -66,6 +67,33 @@ TEST_F(ContentTest, MissingKeysLabelsAndFilesFailWithALoggedError) {
 
   EXPECT_FALSE(Content::LoadManifestText("{not json"));
   EXPECT_TRUE(Content::Keys().empty());
+}
+
+TEST_F(ContentTest, LoadsOfOneKeyShareTheAssetUntilTheLastIsReleased) {
+  Prefab::Register("Panel", [](SceneObject& parent) -> SceneObject& { return parent.AddChild("Panel"); });
+  ASSERT_TRUE(Content::LoadManifestText(R"({"assets": [
+      {"key": "tex", "type": "texture", "path": "textures/coin_particles.png"},
+      {"key": "panel", "type": "prefab", "path": "Panel"}, {"key": "ghost", "type": "prefab"}]})"));
+  LoadHandle first = Content::LoadAsync("tex");
+  LoadHandle second = Content::LoadAsync("tex");
+  LoadHandle panel = Content::LoadAsync("panel");
+  LoadHandle ghost = Content::LoadAsync("ghost");
+  Frames(1);
+  ASSERT_NE(first.As<Texture>(), nullptr);
+  EXPECT_EQ(first.As<Texture>(), second.As<Texture>());
+  EXPECT_TRUE(first.As<Texture>()->HasPixels());
+  ASSERT_NE(panel.As<Prefab>(), nullptr);
+  EXPECT_EQ(panel.As<Prefab>()->Root().Name(), "Panel");
+  EXPECT_EQ(ghost.Status(), LoadStatus::Failed);  // no builder of that name
+
+  const Texture* shared = first.As<Texture>().get();
+  first.Release();
+  LoadHandle third = Content::LoadAsync("tex");
+  Frames(1);
+  EXPECT_EQ(third.As<Texture>().get(), shared);
+  second.Release();
+  third.Release();
+  Prefab::ResetForTests();
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ bool SceneManager::SetActiveScene(const std::string& name) {
 
 int SceneManager::SceneCount() const { return static_cast<int>(scenes_.size()); }
 
+SceneObject* SceneManager::FindObject(std::string_view name) const {
+  for (const auto& scene : scenes_)
+    if (SceneObject* found = scene->Find(name); found && !found->IsDestroyed()) return found;
+  SceneObject* found = persistent_->Find(name);
+  return found && !found->IsDestroyed() ? found : nullptr;
+}
+
 void SceneManager::ProcessPending() {
   // Requests made while these run wait for the next frame.
   std::vector<Request> requests = std::move(pending_);

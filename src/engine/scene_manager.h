@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/event.h"
@@ -62,6 +63,9 @@ public:
   bool SetActiveScene(const std::string& name);
   int SceneCount() const;  // loaded scenes, the persistent one not counted
   Scene& PersistentScene() const { return *persistent_; }
+  // The first object of that name in the loaded scenes (load order, then the persistent scene),
+  // inactive ones included; none when there is none.
+  SceneObject* FindObject(std::string_view name) const;
 
   // (scene name, build index), raised once the scene's objects have all run Awake.
   Event<const std::string&, int> sceneLoaded;

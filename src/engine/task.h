@@ -81,23 +81,25 @@ public:
     queued();
   }
 
+  // `callback()` runs on the thread that completes the task (at once when it is already
+  // complete). Keep it short and thread-safe; use ContinueWith to touch game state.
+  void OnCompletedAnyThread(std::function<void()> callback) const {
+    {
+      std::lock_guard lock(state_->mutex);
+      if (!state_->done.load(std::memory_order_acquire)) {
+        state_->continuations.push_back(std::move(callback));
+        return;
+      }
+    }
+    callback();
+  }
+
   // Runs work on a new worker thread; the task completes with its result or its exception.
   template <typename F>
   static Task Run(F work) {
     TaskCompletionSource<T> source;
     Task task = source.GetTask();
-    std::thread([source, work = std::move(work)]() mutable {
-      try {
-        if constexpr (std::is_void_v<T>) {
-          work();
-          source.SetResult();
-        } else {
-          source.SetResult(work());
-        }
-      } catch (...) {
-        source.SetException(std::current_exception());
-      }
-    }).detach();
+    std::thread([source, work = std::move(work)]() mutable { source.SetFrom(work); }).detach();
     return task;
   }
 
@@ -170,6 +172,20 @@ public:
   bool SetException(std::exception_ptr error) {
     if (!error) error = std::make_exception_ptr(std::runtime_error("task failed"));
     return task_.Complete(std::nullopt, std::move(error));
+  }
+  // Runs work here and completes with its result, or with what it throws.
+  template <typename F>
+  bool SetFrom(F& work) {
+    try {
+      if constexpr (std::is_void_v<T>) {
+        work();
+        return SetResult();
+      } else {
+        return SetResult(work());
+      }
+    } catch (...) {
+      return SetException(std::current_exception());
+    }
   }
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/font_metrics.h"
+#include "engine/input.h"
 #include "engine/layout_pass.h"
 #include "engine/screen.h"
 #include "engine/time.h"
@@ -59,11 +60,13 @@ void UiRuntime::Frame() {
   TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
   LayoutPass::Run();
   EventSystem::Current().EndFrame();
+  Input::EndFrame();
 }
 
 void UiRuntime::Reset() {
   TweenManager::Reset();
   EventSystem::Reset();
+  Input::Reset();
   Screen::Reset();
   FontMetrics::Install(nullptr);
   AudioDevice::Install(nullptr);

@@ -1,13 +1,19 @@
 #include "scenes/dialog_host.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/canvas.h"
 #include "engine/canvas_scaler.h"
 #include "engine/engine.h"
+#include "engine/image.h"
 #include "engine/rect_transform.h"
+#include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "scenes/dialog_templates.h"
+#include "shell/addressable_utilities.h"
 #include "shell/dialog_system.h"
 
 namespace scenes {
@@ -16,10 +22,52 @@ namespace {
 // Above every screen's canvas.
 constexpr int kDialogSortingOrder = 100;
 
+// The dialog templates, by packaged-content key.
+const std::vector<std::string>& AllDialogKeys() {
+  static const std::vector<std::string> keys{
+      "GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog", "BetDenomSelectDialog",
+#ifdef TRESMONTE_DEV_TOOLS
+      "TestDialog",
+#endif
+  };
+  return keys;
+}
+
+// What start-up may push before the lobby shows.
+const std::vector<std::string>& AppStartDialogKeys() {
+  static const std::vector<std::string> keys{"GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog"};
+  return keys;
+}
+
+std::vector<ComponentReferenceDialog> References(const std::vector<std::string>& keys) {
+  return {keys.begin(), keys.end()};
+}
+
+engine::SceneObject& MakeBlocker(engine::SceneObject& parent) {
+  engine::SceneObject& blocker = engine::AddUiChild(parent, "RaycastBlocker");
+  engine::Stretch(blocker);
+  // Dims what is behind the top dialog and takes its clicks.
+  blocker.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+  blocker.SetActive(false);
+  return blocker;
+}
+
+engine::Routine LoadDialogSets() {
+  const engine::Task<void> firstSession = DialogSystem::PreloadFirstSessionDialogs();
+  const engine::Task<void> appStart = DialogSystem::PreloadDialogs();
+  engine::Until preloaded([firstSession, appStart] {
+    return (!firstSession.Valid() || firstSession.IsCompleted()) && appStart.IsCompleted();
+  });
+  co_await preloaded;
+  co_await DialogSystem::LoadAllDialogsAsync();
+}
+
 }  // namespace
 
 void EnsureDialogSystem() {
   if (DialogSystem::Instance()) return;
+  RegisterDialogTemplates();
+  AddressableUtilities::Initialise();
   engine::SceneObject& host =
       engine::Engine::Instance().Scenes().PersistentScene().CreateObject("DialogSystem");
   host.AddComponent<engine::RectTransform>();
@@ -27,8 +75,11 @@ void EnsureDialogSystem() {
   auto& scaler = host.AddComponent<engine::CanvasScaler>();
   scaler.referenceResolution = {720.0f, 1280.0f};
   scaler.matchWidthOrHeight = 0.5f;
-  host.AddComponent<DialogSystem>();
-  RegisterDialogTemplates();
+  auto& system = host.AddComponent<DialogSystem>();
+  system.raycastBlocker = &MakeBlocker(host);
+  system.dialogAssetRefs = References(AllDialogKeys());
+  system.appStartDialogAssetRefs = References(AppStartDialogKeys());
+  engine::Engine::Instance().StartRoutine(LoadDialogSets());
 }
 
 }  // namespace scenes

@@ -2,19 +2,22 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "engine/button.h"
 #include "engine/image.h"
-#include "engine/layout_element.h"
 #include "engine/layout_group.h"
+#include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
-#include "engine/sprite.h"
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
+#include "scenes/ui_parts.h"
 #include "shell/dialog_system.h"
+#include "shell/dialog_testing.h"
+#include "shell/startup_dialogs.h"
 
 namespace scenes {
 namespace {
@@ -22,45 +25,43 @@ namespace {
 using engine::SceneObject;
 
 
-engine::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  engine::RectTransform& rect = engine::UiRect(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-  auto& label = object.AddComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.alignment = engine::TextAnchor::MiddleCenter;
-  label.raycastTarget = false;
-  return label;
+// A dialog's root fills the dialog layer; its panel sits in the middle.
+SceneObject& DialogRoot(SceneObject& parent, const std::string& name) {
+  SceneObject& root = engine::AddUiChild(parent, name);
+  engine::Stretch(root);
+  return root;
 }
 
-engine::Button& ChooserButton(SceneObject& parent, const std::string& name, const std::string& text) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  auto& element = object.AddComponent<engine::LayoutElement>();
-  element.preferredWidth = 180;
-  element.preferredHeight = 90;
-  object.AddComponent<engine::Image>().sprite = engine::Sprite::Named("button_normal");
-  auto& button = object.AddComponent<engine::Button>();
-  Label(object, "Label", text, 30);
+SceneObject& CentredPanel(SceneObject& root, engine::Vector2 size) {
+  SceneObject& panel = engine::AddUiChild(root, "Panel");
+  engine::RectTransform& rect = engine::UiRect(panel);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  return panel;
+}
+
+// A button at the middle of the panel's bottom edge.
+engine::Button& BottomButton(SceneObject& panel, const std::string& name, const std::string& text, float margin) {
+  engine::Button& button = AddTextButton(panel, name, text, {180, 80});
+  engine::RectTransform& rect = engine::UiRect(button.Object());
+  rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetAnchoredPosition({0, margin});
   return button;
 }
 
-BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
-  SceneObject& root = engine::AddUiChild(parent, "BetDenomSelectDialog");
-  engine::RectTransform& rect = engine::UiRect(root);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta({620, 520});
-  root.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
-  auto& dialog = root.AddComponent<BetDenomSelectDialog>();
+SceneObject& BuildBetDenomChooser(SceneObject& parent) {
+  SceneObject& dialogRoot = DialogRoot(parent, "BetDenomSelectDialog");
+  SceneObject& root = CentredPanel(dialogRoot, {620, 520});
+  auto& dialog = dialogRoot.AddComponent<BetDenomSelectDialog>();
 
   SceneObject& header = engine::AddUiChild(root, "BetDenomHeader");
   engine::RectTransform& headerRect = engine::UiRect(header);
   headerRect.SetAnchors({0, 1}, {1, 1});
   headerRect.SetPivot({0.5f, 1.0f});
   headerRect.SetSizeDelta({0, 90});
-  Label(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
+  AddLabel(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
 
   SceneObject& grid = engine::AddUiChild(root, "BetDenomChoices");
   engine::RectTransform& gridRect = engine::UiRect(grid);
@@ -75,26 +76,66 @@ BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
   layout.childAlignment = engine::TextAnchor::MiddleCenter;
   for (const int denom : BetDenomSelectDialog::Denominations()) {
     const std::string name = GameInterface::DenomImageName(denom);
-    SceneObject& choice = ChooserButton(grid, "BetDenom" + name, name).Object();
+    SceneObject& choice = AddTextButton(grid, "BetDenom" + name, name).Object();
     auto& select = choice.AddComponent<BetDenomSelectButton>();
     select.bet = denom;
     select.betDenomSelectDialog = &dialog;
   }
 
-  SceneObject& close = ChooserButton(root, "BetDenomClose", "CLOSE").Object();
-  engine::RectTransform& closeRect = engine::UiRect(close);
-  closeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-  closeRect.SetPivot({0.5f, 0});
-  closeRect.SetAnchoredPosition({0, 16});
-  closeRect.SetSizeDelta({180, 80});
-  dialog.closeButton = close.GetComponent<engine::Button>();
-  return &dialog;
+  dialog.closeButton = &BottomButton(root, "BetDenomClose", "CLOSE", 16);
+  return dialogRoot;
+}
+
+// A title, a text and a close button.
+template <typename T>
+SceneObject& BuildMessageDialog(SceneObject& parent, const std::string& name, const std::string& title,
+                                const std::string& description) {
+  SceneObject& root = DialogRoot(parent, name);
+  auto& dialog = root.AddComponent<T>();
+  SceneObject& panel = CentredPanel(root, {600, 420});
+
+  SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
+  engine::RectTransform& titleRect = engine::UiRect(titleArea);
+  titleRect.SetAnchors({0, 1}, {1, 1});
+  titleRect.SetPivot({0.5f, 1.0f});
+  titleRect.SetSizeDelta({-40, 90});
+  engine::Text& titleText = AddLabel(titleArea, "Title", title, 32);
+
+  SceneObject& body = engine::AddUiChild(panel, "Body");
+  engine::RectTransform& bodyRect = engine::UiRect(body);
+  bodyRect.SetAnchors({0, 0}, {1, 1});
+  bodyRect.SetOffsetMin({30, 120});
+  bodyRect.SetOffsetMax({-30, -100});
+  engine::Text& descriptionText = AddLabel(body, "Description", description, 26);
+
+  dialog.closeButton = &BottomButton(panel, "CloseButton", "OK", 20);
+  if constexpr (std::is_base_of_v<GenericDialog, T>) {
+    dialog.titleLabel = &titleText;
+    dialog.descriptionLabel = &descriptionText;
+  }
+  return root;
 }
 
 }  // namespace
 
 void RegisterDialogTemplates() {
-  DialogSystem::RegisterTemplate<BetDenomSelectDialog>(BuildBetDenomChooser);
+  engine::Prefab::Register("BetDenomSelectDialog", BuildBetDenomChooser);
+  engine::Prefab::Register("GenericDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<GenericDialog>(parent, "GenericDialog", "", "");
+  });
+  engine::Prefab::Register("BannedPlayerDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<BannedPlayerDialog>(parent, "BannedPlayerDialog", "ACCOUNT SUSPENDED",
+                                                  "This account has been suspended.");
+  });
+  engine::Prefab::Register("ForcedUpgradeDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<ForcedUpgradeDialog>(parent, "ForcedUpgradeDialog", "UPDATE REQUIRED",
+                                                   "Please update the app to keep playing.");
+  });
+#ifdef TRESMONTE_DEV_TOOLS
+  engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<TestDialog>(parent, "TestDialog", "TEST", "A dialog for trying the manager.");
+  });
+#endif
 }
 
 }  // namespace scenes

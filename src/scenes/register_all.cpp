@@ -2,6 +2,7 @@
 
 #include "engine/scene_manager.h"
 #include "scenes/keno_screen.h"
+#include "scenes/kx_popup_sample.h"
 #include "scenes/poker_screen.h"
 
 namespace scenes {
@@ -11,6 +12,7 @@ void RegisterAll() {
     engine::SceneManager::Instance().RegisterBuilder(
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
   engine::SceneManager::Instance().RegisterBuilder(kClassicKenoScene, BuildClassicKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder("KxPopupSample", BuildKxPopupSample);
 }
 
 }  // namespace scenes

@@ -17,6 +17,8 @@ bool AppConstants::FeatureEnabled::DoubleUp() { return Current().doubleUpEnabled
 
 bool AppConstants::FeatureEnabled::Progressives() { return Current().progressivesEnabled; }
 
+bool AppConstants::FeatureEnabled::CrossPromo() { return Current().crossPromoEnabled; }
+
 int AppConstants::DefaultGame() { return Current().defaultGame; }
 
 void AppConstants::Configure(const Configuration& configuration) { Current() = configuration; }

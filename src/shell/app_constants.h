@@ -12,6 +12,7 @@ public:
     bool doubleUpEnabled = true;
     bool progressivesEnabled = true;
     int defaultGame = 0;
+    bool crossPromoEnabled = false;
   };
 
   // Coins per credit for a player who never chose a denomination.
@@ -23,6 +24,7 @@ public:
   struct FeatureEnabled {
     static bool DoubleUp();
     static bool Progressives();
+    static bool CrossPromo();
   };
   // The Game value a new player starts in.
   static int DefaultGame();
@@ -32,5 +34,8 @@ public:
 
   struct PlayerPrefs {
     static constexpr std::string_view OfflineCoinTracker = "signed_in_offline_coin_tracker_";
+  };
+  struct SettingsKeys {
+    static constexpr std::string_view SeasonalCardBackEnabled = "seasonal_card_backs_enabled";
   };
 };

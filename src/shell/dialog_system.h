@@ -1,24 +1,33 @@
 #pragma once
 
-#include <deque>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/task.h"
+#include "shell/component_reference.h"
 #include "shell/dialog.h"
 
 namespace engine {
 class SceneObject;
 }
 
-// The one dialog manager: opens a pushed dialog once its template is known, on top of the
-// shown ones (Stack) or after them (Queue), refuses a second copy of a dialog that is pending or
-// showing, and destroys a dialog when it has closed. A template is a builder registered for
-// exactly one dialog class; a push waits (without limit) until that class has one. Main thread.
+enum class ProfilePage;
+
+// The one dialog manager. A push names a dialog class; once a start-up set of templates has
+// loaded and the template of exactly that class is there, the dialog is made under dialogParent
+// in a later frame and shown on top (Stack) or held hidden until no other dialog exists (Queue).
+// A second push of a class that is pending or showing is dropped (for a multi-instance class, one
+// with the same id). A push whose template is still missing once every set has loaded, or whose
+// copy cannot be made, is dropped with a logged error. A full-screen blocker sits beneath the top
+// shown dialog. Main thread only, except the three flags, which any thread may read.
 class DialogSystem : public engine::Component {
 public:
   enum class OpenMethod { Stack = 0, Queue = 1 };
@@ -26,10 +35,12 @@ public:
   static constexpr float InDuration = 0.25f;
   static constexpr float OutDuration = 0.15f;
 
-  // Builds the dialog's object under parent and answers its dialog component.
-  using TemplateBuilder = std::function<Dialog*(engine::SceneObject& parent)>;
+  struct LoadingDialog {
+    std::type_index Type;
+    std::int32_t Id;
+  };
 
-  // Set when the manager is created.
+  // The manager; set when it is created.
   static DialogSystem* Instance() { return instance_; }
   static void ResetInstance() { instance_ = nullptr; }
 
@@ -37,22 +48,35 @@ public:
   ~DialogSystem() override;
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
-  template <typename T>
-  static void RegisterTemplate(std::function<T*(engine::SceneObject& parent)> build) {
-    RegisterTemplate(typeid(T), [build = std::move(build)](engine::SceneObject& parent) -> Dialog* {
-      return build(parent);
-    });
-  }
-  // A template that is a bare object holding a default-made T.
-  template <typename T>
-  static void RegisterDefaultTemplate() {
-    RegisterTemplate<T>([](engine::SceneObject& parent) -> T* {
-      return &NewDialogObject(parent, typeid(T).name()).template AddComponent<T>();
-    });
-  }
+  // Scene configuration.
+  engine::SceneObject* dialogParent = nullptr;
+  engine::SceneObject* raycastBlocker = nullptr;
+  std::vector<ComponentReferenceDialog> dialogAssetRefs;
+  std::vector<ComponentReferenceDialog> appStartDialogAssetRefs;
+  std::vector<ComponentReferenceDialog> firstSessionPreloadedDialogAssetRefs;
+
+  // Raised with each template as it loads.
+  engine::Event<Dialog*> OnDialogLoaded;
+
+  static inline std::atomic<bool> firstSessionDialogsInitialised{false};
+  static inline std::atomic<bool> appStartDialogsInitialised{false};
+  // Every template set has loaded.
+  static inline std::atomic<bool> dialogsInitialised{false};
+
+  // Loads the references one after another; the task completes after the last, and onDone has
+  // run, also when loads failed.
+  engine::Task<void> LoadDialogsAsync(std::vector<ComponentReferenceDialog> references,
+                                      std::function<void()> onDone = {});
+  // No task (an empty one) outside the first session.
+  static engine::Task<void> PreloadFirstSessionDialogs();
+  static engine::Task<void> PreloadDialogs();
+  // Every other template; sets dialogsInitialised when done.
+  static engine::Task<void> LoadAllDialogsAsync();
 
   template <typename T>
   static void Push(OpenMethod method = OpenMethod::Stack) {
@@ -62,12 +86,13 @@ public:
   static void Push(std::function<void(T&)> initCallback) {
     Push<T>(OpenMethod::Stack, std::move(initCallback), 0);
   }
+  // Returns at once; the dialog shows up in a later frame. initCallback sees the new dialog after
+  // its creation hook and before it is laid out and opened.
   template <typename T>
-  static void Push(OpenMethod method, std::function<void(T&)> initCallback, int optionalID = 0) {
+  static void Push(OpenMethod method, std::function<void(T&)> initCallback, std::int32_t optionalID = 0) {
     std::function<void(Dialog&)> init;
-    if (initCallback)
-      init = [cb = std::move(initCallback)](Dialog& dialog) { cb(static_cast<T&>(dialog)); };
-    PushByType(typeid(T), method, std::move(init), optionalID);
+    if (initCallback) init = [cb = std::move(initCallback)](Dialog& dialog) { cb(static_cast<T&>(dialog)); };
+    PushByType(typeid(T), std::is_base_of_v<MultiInstanceAllowedDialog, T>, method, std::move(init), optionalID);
   }
 
   // Destroys the first existing dialog that is a T (subclasses count), then opens the next queued.
@@ -75,16 +100,27 @@ public:
   static void CloseInstance() {
     CloseFirst([](Dialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; });
   }
+  // Destroys every dialog whose exact class differs from the caller's.
+  static void CloseOthers(const Dialog& caller);
+  static void CloseAll();
+
   template <typename T>
   static T* Find() {
     for (Dialog* dialog : ActiveDialogs())
       if (auto* found = dynamic_cast<T*>(dialog)) return found;
     return nullptr;
   }
-  static void CloseAll();
 
+  static void OpenGenericDialog(const std::string& title, const std::string& description,
+                                OpenMethod method = OpenMethod::Stack, std::function<void()> closeCallback = {});
+  static void OpenProfileDialog(ProfilePage page);
+  static void OpenProfileDialog();
+  static void OpenAchievementsDialog();
+  static void OpenFriendsDialog();
   static void OpenOutOfCoinsDialog();
   static void OpenPurchaseDialog(const std::string& placementName);
+  // "V1", "V2" or "V3"; empty until the first remote-configuration fetch.
+  static const std::string& ProfileDialogVersion();
 
   // Called by a dialog's own clean-up.
   static void OnDialogClosed(Dialog& dialog);
@@ -94,31 +130,47 @@ public:
   static bool IsLoadingNextDialog();
   // Every dialog instance that exists, shown or queued, in creation order.
   static std::vector<Dialog*> ActiveDialogs();
+  static std::vector<Dialog*> QueuedDialogs();
+  static const std::vector<LoadingDialog>& LoadingDialogs();
   static void LogDialogStates();
 
   static engine::Event<Dialog*>& OnFocusDialogUpdated();
 
-  // Set from the parent of the dialogs when one is given, else this object.
-  engine::SceneObject* dialogParent = nullptr;
-
-  // Forgets every template (tests).
+  // A loaded template of a bare T, as if the start-up set holding it had loaded (tests, tools).
+  template <typename T>
+  static void RegisterDefaultTemplate() {
+    AddLoadedTemplate(std::make_shared<engine::Prefab>(typeid(T).name(), [](engine::SceneObject& parent)
+                                                           -> engine::SceneObject& {
+      engine::SceneObject& object = parent.AddChild(typeid(T).name());
+      object.AddComponent<T>();
+      return object;
+    }));
+  }
+  // Forgets every template, flag and subscriber (tests).
   static void ResetForTests();
 
 private:
   struct Impl;
   struct Pending;
 
-  static void RegisterTemplate(std::type_index type, TemplateBuilder build);
-  static void PushByType(std::type_index type, OpenMethod method,
-                         std::function<void(Dialog&)> init, int id);
+  static void AddLoadedTemplate(std::shared_ptr<engine::Prefab> prefab);
+  static void PushByType(std::type_index type, bool multiInstance, OpenMethod method,
+                         std::function<void(Dialog&)> init, std::int32_t id);
   static void CloseFirst(const std::function<bool(Dialog&)>& match);
-  static engine::SceneObject& NewDialogObject(engine::SceneObject& parent, const std::string& name);
 
-  void OpenPending();
-  bool OpenDialog(Pending& pending);
+  engine::Routine LoadDialogs(std::vector<ComponentReferenceDialog> references, std::function<void()> onDone,
+                              engine::TaskCompletionSource<void> done);
+  engine::Routine LoadDialogFromAddressable(ComponentReferenceDialog reference);
+  engine::Routine LoadDialog(std::shared_ptr<Pending> pending);
+  bool IsDuplicate(const Pending& pending) const;
+  void DropPending(const Pending& pending);
+  void OpenDialog(const std::shared_ptr<engine::Prefab>& prefab, Pending& pending);
   void CleanUpDialog(Dialog& dialog);
   void PopQueue();
+  void PlaceBlocker();
+  void OnConfigFetched();
 
   std::unique_ptr<Impl> impl_;
+  engine::Subscription configFetched_;
   static inline DialogSystem* instance_ = nullptr;
 };

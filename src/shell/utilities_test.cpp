@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/image_codec.h"
 #include "engine/random.h"
 
 namespace {
@@ -37,6 +38,31 @@ TEST(UtilitiesShuffleTest, ShortListsAreLeftAloneWithoutDrawing) {
   Utilities::Shuffle(one);
   EXPECT_EQ(one, std::vector<int>{7});
   EXPECT_EQ(engine::Random::Range(0, 1000000), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilitiesTest, OnlyTheEmptyTextAndBareBracesAreEmptyJson) {
+  EXPECT_TRUE(Utilities::IsJsonNullOrEmpty(""));
+  EXPECT_TRUE(Utilities::IsJsonNullOrEmpty("{}"));
+  EXPECT_FALSE(Utilities::IsJsonNullOrEmpty("{ }"));
+  EXPECT_FALSE(Utilities::IsJsonNullOrEmpty("[]"));
+  EXPECT_DOUBLE_EQ(AverageCalculator::GetNewAverage(10, 4, 20), 12);
+}
+
+TEST(UtilitiesTest, DownloadedBytesBecomeATextureAndASpriteOverIt) {
+  engine::Texture picture{"pic", 2, 2, std::vector<std::uint8_t>(16, 9)};
+  const auto png = engine::ImageCodec::EncodePng(picture);
+  const auto texture = Utilities::CreateTextureFromByteArray(png);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->pixels, picture.pixels);
+  const auto sprite = Utilities::CreateSpriteFromTexture(texture);
+  EXPECT_EQ(sprite->size, engine::Vector2(2, 2));
+  EXPECT_EQ(sprite->pivot, engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(sprite->pixelsPerUnit, 100);
+  EXPECT_EQ(Utilities::CreateTextureFromByteArray(std::vector<std::uint8_t>{1, 2, 3}), nullptr);
 }
 
 }  // namespace

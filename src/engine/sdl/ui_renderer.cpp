@@ -136,6 +136,8 @@ UiRenderer::~UiRenderer() {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
   for (auto& [key, text] : texts_)
     if (text.texture) SDL_DestroyTexture(text.texture);
+  for (auto& [key, pixels] : pixelTextures_)
+    if (pixels.loaded.texture) SDL_DestroyTexture(pixels.loaded.texture);
 }
 
 SDL_FPoint UiRenderer::ToTarget(Vector2 world) const {
@@ -350,7 +352,9 @@ void UiRenderer::DrawImage(const Image& image, const Item& item) {
 
 void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
   const LoadedTexture* texture = nullptr;
-  if (image.texture && Content::IsInitialized())
+  if (image.texture && image.texture->HasPixels())
+    texture = TextureFromPixels(image.texture);
+  else if (image.texture && Content::IsInitialized())
     if (const AssetEntry* entry = Content::Locate(image.texture->name))
       texture = TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
                           std::filesystem::path(entry->path).filename().string());
@@ -444,6 +448,7 @@ UiRenderer::ComposedText* UiRenderer::Compose(const Text& text, float size, floa
 }
 
 const UiRenderer::LoadedTexture* UiRenderer::TextureFor(const Sprite& sprite) {
+  if (sprite.texture && sprite.texture->HasPixels()) return TextureFromPixels(sprite.texture);
   if (!sprite.path.empty())
     return TextureAt(sprite.path, std::filesystem::path(sprite.path).filename().string());
   if (!Content::IsInitialized()) Content::InitializeNow();
@@ -451,6 +456,32 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFor(const Sprite& sprite) {
     return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
                      std::filesystem::path(entry->path).filename().string());
   return nullptr;
+}
+
+const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared_ptr<const Texture>& texture) {
+  if (auto it = pixelTextures_.find(texture.get()); it != pixelTextures_.end() && !it->second.source.expired())
+    return it->second.loaded.texture ? &it->second.loaded : nullptr;
+  // Pictures that are gone give their textures back first.
+  std::erase_if(pixelTextures_, [](auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    if (entry.second.loaded.texture) SDL_DestroyTexture(entry.second.loaded.texture);
+    return true;
+  });
+  LoadedTexture loaded;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture->pixels.data()),
+                                                            texture->width, texture->height, 32, texture->width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (surface) {
+    loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (loaded.texture) {
+    loaded.width = texture->width;
+    loaded.height = texture->height;
+    SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+  }
+  auto& stored = pixelTextures_[texture.get()] = PixelTexture{texture, loaded};
+  return stored.loaded.texture ? &stored.loaded : nullptr;
 }
 
 const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path, const std::string& fileName) {

@@ -11,6 +11,7 @@
 
 #include "engine/geometry.h"
 #include "engine/rect_transform.h"
+#include "engine/sprite.h"
 
 namespace engine {
 class Graphic;
@@ -18,7 +19,6 @@ class Image;
 class RawImage;
 class SceneObject;
 class Text;
-struct Sprite;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -84,6 +84,8 @@ private:
 
   const LoadedTexture* TextureFor(const Sprite& sprite);
   const LoadedTexture* TextureAt(const std::string& path, const std::string& fileName);
+  // A texture made from decoded pixels (a downloaded picture), kept while the texture lives.
+  const LoadedTexture* TextureFromPixels(const std::shared_ptr<const Texture>& texture);
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
   std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
   SDL_FPoint ToTarget(Vector2 world) const;
@@ -91,6 +93,11 @@ private:
   SDL_Renderer* renderer_;
   std::shared_ptr<FontLibrary> fonts_;
   std::unordered_map<std::string, LoadedTexture> textures_;
+  struct PixelTexture {
+    std::weak_ptr<const Texture> source;
+    LoadedTexture loaded;
+  };
+  std::map<const Texture*, PixelTexture> pixelTextures_;
   std::unordered_map<std::string, std::map<std::string, SliceBorders>> slices_;
   std::unordered_map<std::string, ComposedText> texts_;
   Batch batch_;

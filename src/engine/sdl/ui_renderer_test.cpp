@@ -90,6 +90,19 @@ TEST_F(UiRendererTest, ImagesFillTheirRectanglesAndLaterSiblingsDrawOnTop) {
   ExpectRgb(At(15, kHeight - 1 - 45), {0, 0, 0}, "above red: y grows upwards");
 }
 
+TEST_F(UiRendererTest, DecodedPicturesDrawTheirPixels) {
+  // Two pixels: green on the left, red on the right.
+  auto picture = std::make_shared<Texture>(Texture{"downloaded", 2, 1, {0, 255, 0, 255, 255, 0, 0, 255}});
+  RawImage& raw = Panel(*canvas_, "Picture", {0, 0, 100, 50}).AddComponent<RawImage>();
+  raw.texture = picture;
+  Image& image = WithImage(Panel(*canvas_, "Sprite", {100, 50, 100, 50}));
+  image.sprite = std::make_shared<Sprite>(Sprite{"downloaded", {2, 1}, {}, picture});
+  Render();
+  ExpectRgb(At(20, kHeight - 1 - 25), {0, 255, 0}, "raw image, left pixel");
+  ExpectRgb(At(80, kHeight - 1 - 25), {255, 0, 0}, "raw image, right pixel");
+  ExpectRgb(At(180, kHeight - 1 - 75), {255, 0, 0}, "sprite over the picture, right pixel");
+}
+
 TEST_F(UiRendererTest, HigherSortingOrderCoversACanvasEnabledLater) {
   canvas_->GetComponent<Canvas>()->sortingOrder = 5;
   Solid(*canvas_, "Front", {0, 0, 100, 100}, {1, 0, 0, 1});

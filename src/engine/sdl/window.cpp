@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/font_metrics.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/screen.h"
 #include "engine/sdl/font_library.h"
@@ -17,6 +18,16 @@
 
 namespace engine::sdl {
 namespace {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_d: return KeyCode::D;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Return;
+    default: return KeyCode::Unknown;
+  }
+}
 
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr Uint32 kFrameMilliseconds = 16;
@@ -140,6 +151,9 @@ void Window::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(event.window);
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat) Input::KeyPressed(ToKeyCode(event.key.keysym.sym));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)

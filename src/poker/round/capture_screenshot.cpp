@@ -19,8 +19,8 @@ void CaptureScreenshot::OnDestroy() {
 engine::Rectangle CaptureScreenshot::GetScreenDimensionsOfRect(bool allowNegativeCoordinates) const {
   if (!currentRect || !cam) return {};
   const auto corners = currentRect->WorldCorners();
-  const engine::Vector2 lowerLeft = cam->WorldToScreenPoint(corners[0]);
-  const engine::Vector2 upperRight = cam->WorldToScreenPoint(corners[2]);
+  const engine::Vector3 lowerLeft = cam->WorldToScreenPoint(corners[0]);
+  const engine::Vector3 upperRight = cam->WorldToScreenPoint(corners[2]);
   float left = lowerLeft.x, bottom = lowerLeft.y, right = upperRight.x;
   const float top = upperRight.y;
   if (!allowNegativeCoordinates) {

@@ -13,6 +13,10 @@ void Velkrin::LogLevelUpPlayer(int newLevel) {
   Events().push_back({"LogLevelUpPlayer", {{"level", std::to_string(newLevel)}}});
 }
 
+void Velkrin::LogDialogShow(const std::string& dialogName, const std::string& placement) {
+  Events().push_back({"LogDialogShow", {{"dialog", dialogName}, {"placement", placement}}});
+}
+
 void Velkrin::LogGame(const std::string& game, const std::string& family, int numHands,
                       std::int64_t totalBet, std::int64_t totalWin, int denom, bool contest,
                       int gameCount, std::int64_t totalCoinsBet, std::int64_t totalCoinsWon) {

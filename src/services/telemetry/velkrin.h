@@ -23,6 +23,8 @@ public:
   static void LogKenoGame(const std::string& game, int totalBet, int totalWin, int denom, std::int64_t totalGames);
   static void LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin);
   static void LogAchievementComplete(const std::string& achievementName);
+  // A popup was shown at a placement.
+  static void LogDialogShow(const std::string& dialogName, const std::string& placement);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
