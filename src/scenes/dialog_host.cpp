@@ -25,7 +25,7 @@ constexpr int kDialogSortingOrder = 100;
 // The dialog templates, by packaged-content key.
 const std::vector<std::string>& AllDialogKeys() {
   static const std::vector<std::string> keys{
-      "GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog", "BetDenomSelectDialog",
+      "GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog", "BetDenomSelectDialog", "OutOfCoinsDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
 #endif

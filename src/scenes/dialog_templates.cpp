@@ -12,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
+#include "economy/out_of_coins_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/ui_parts.h"
@@ -130,6 +131,10 @@ void RegisterDialogTemplates() {
   engine::Prefab::Register("ForcedUpgradeDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<ForcedUpgradeDialog>(parent, "ForcedUpgradeDialog", "UPDATE REQUIRED",
                                                    "Please update the app to keep playing.");
+  });
+  engine::Prefab::Register("OutOfCoinsDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<OutOfCoinsDialog>(parent, "OutOfCoinsDialog", "OUT OF COINS!",
+                                                "Your balance does not cover this bet.");
   });
 #ifdef TRESMONTE_DEV_TOOLS
   engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
