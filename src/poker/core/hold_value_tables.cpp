@@ -31,13 +31,13 @@ constexpr Binomials kBinomials;
 
 constexpr std::uint32_t Choose(int n, int k) { return kBinomials.choose[n][k]; }
 
-// A row of counts as five four-lane vectors: the compiler's vector extensions keep the 32-row
-// transform in a few hundred vector operations whatever the build's optimisation settings.
+// A row of counts as up to five four-lane vectors, as few as the categories need: the compiler's
+// vector extensions keep the 32-row transform in a few hundred vector operations whatever the
+// build's optimisation settings.
 using Lane = std::int32_t __attribute__((vector_size(16)));
 constexpr int kLanes = 5;
 constexpr int kRowWidth = 4 * kLanes;
 static_assert(kRowWidth >= HoldValueTables::kMaxCats);
-using WideRow = Lane[kLanes];
 
 using Chunk8 = std::uint8_t __attribute__((vector_size(4)));
 using Chunk16 = std::uint16_t __attribute__((vector_size(8)));
@@ -49,10 +49,10 @@ template <> struct ChunkOf<std::uint32_t> { using type = Chunk32; };
 
 // Widens a row into vector lanes. The SSE2 forms widen in registers: building lanes through
 // narrow stores would stall every later read of the row.
-template <class T>
-void Load(const T* row, WideRow& target) {
+template <int Lanes, class T>
+void Load(const T* row, Lane (&target)[Lanes]) {
   using Chunk = typename ChunkOf<T>::type;
-  for (int k = 0; k < kLanes; ++k) {
+  for (int k = 0; k < Lanes; ++k) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     if constexpr (sizeof(T) == 1) {
@@ -189,6 +189,17 @@ const HoldValueTables& HoldValueTables::Shared(HandValFn handVal, int numCats, i
 }
 
 bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) const {
+  switch ((numCats_ + 3) / 4) {
+    case 1: return HoldCountsIn<1>(hand, out);
+    case 2: return HoldCountsIn<2>(hand, out);
+    case 3: return HoldCountsIn<3>(hand, out);
+    case 4: return HoldCountsIn<4>(hand, out);
+    default: return HoldCountsIn<kLanes>(hand, out);
+  }
+}
+
+template <int Lanes>
+bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const {
   // Sort the codes, remembering which hold bit each dealt position carries.
   int codes[5];
   int bits[5];
@@ -207,36 +218,48 @@ bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) co
     if (codes[i - 1] == codes[i]) return false;
   }
 
-  // f[m]: counts of the full-deck hands containing the sorted cards named by the bits of m.
-  // Rows are read kRowWidth wide whatever numCats is: the columns past numCats pick up the next
-  // table row (the tables are padded for it), never mix with the real ones, and are cleared last.
-  WideRow f[kPatterns];
+  // The rows of the subsets, by the bits m of the sorted cards they hold. The larger tables miss
+  // the cache on nearly every hand: ask for all rows at once so that the misses overlap, and
+  // evaluate the dealt hand while they arrive.
+  const void* rows[kPatterns];
   std::uint32_t rank[kPatterns];
   rank[0] = 0;
-  for (int m = 1; m < kPatterns; ++m) {
+  rows[0] = t0_.data();
+  for (int m = 1; m < kPatterns - 1; ++m) {
     const int top = kSubsets.top[m];
     rank[m] = rank[m & ~(1 << top)] + Choose(codes[top], kSubsets.size[m]);
-  }
-  Load(t0_.data(), f[0]);
-  for (int i = 0; i < 5; ++i) Load(&t1_[Row(static_cast<std::size_t>(codes[i]))], f[1 << i]);
-  for (int m = 3; m < kPatterns - 1; ++m) {
     const std::size_t at = Row(rank[m]);
     switch (kSubsets.size[m]) {
-      case 2: Load(&t2_[at], f[m]); break;
-      case 3: Load(&t3_[at], f[m]); break;
-      case 4: Load(&t4_[at], f[m]); break;
-      default: break;
+      case 1: rows[m] = &t1_[at]; break;
+      case 2: rows[m] = &t2_[at]; break;
+      case 3: rows[m] = &t3_[at]; break;
+      default: rows[m] = &t4_[at]; break;
+    }
+    __builtin_prefetch(rows[m]);
+  }
+  const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
+
+  // f[m]: counts of the full-deck hands containing the sorted cards named by m. Rows are read
+  // 4 * Lanes wide: the columns past numCats pick up the next table row (the tables are padded
+  // for it), never mix with the real ones, and are cleared last.
+  Lane f[kPatterns][Lanes];
+  for (int m = 0; m < kPatterns - 1; ++m) {
+    switch (kSubsets.size[m]) {
+      case 0:
+      case 1: Load<Lanes>(static_cast<const std::uint32_t*>(rows[m]), f[m]); break;
+      case 2:
+      case 3: Load<Lanes>(static_cast<const std::uint16_t*>(rows[m]), f[m]); break;
+      default: Load<Lanes>(static_cast<const std::uint8_t*>(rows[m]), f[m]); break;
     }
   }
   for (Lane& lane : f[kPatterns - 1]) lane = Lane{};
-  const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
   if (dealt >= 0 && dealt < numCats_) f[kPatterns - 1][dealt / 4][dealt % 4] = 1;
 
   // Hands whose dealt cards are exactly m: those containing m, less those containing more.
   for (int b = 1; b < kPatterns; b <<= 1) {
     for (int m = 0; m < kPatterns; ++m) {
       if (m & b) continue;
-      for (int k = 0; k < kLanes; ++k) f[m][k] -= f[m | b][k];
+      for (int k = 0; k < Lanes; ++k) f[m][k] -= f[m | b][k];
     }
   }
 
@@ -246,7 +269,7 @@ bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) co
       if (m & (1 << i)) pattern |= bits[i];
     }
     std::array<std::int32_t, kMaxCats>& target = out[static_cast<std::size_t>(pattern)];
-    std::memcpy(target.data(), f[m], sizeof target);
+    std::memcpy(target.data(), f[m], std::min(sizeof f[m], sizeof target));
     std::fill(target.begin() + numCats_, target.end(), 0);
   }
   return true;

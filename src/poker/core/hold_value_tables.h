@@ -42,6 +42,9 @@ public:
 private:
   std::size_t Row(std::size_t rank) const { return rank * static_cast<std::size_t>(numCats_); }
   void Build();
+  // HoldCounts for rows of 4 * Lanes columns.
+  template <int Lanes>
+  bool HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const;
 
   HandValFn handVal_;
   int numCats_;

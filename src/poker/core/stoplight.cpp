@@ -1,9 +1,16 @@
 #include "poker/core/stoplight.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <cmath>
 #include <numeric>
 
 #include "poker/core/hold_value_stoplight.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace poker {
 
@@ -12,6 +19,17 @@ namespace {
 constexpr int kSingleHolds[5] = {16, 8, 4, 2, 1};
 
 int PositionBit(int position) { return 1 << (4 - position); }
+
+using Pair = double __attribute__((vector_size(16)));
+
+// Two counts as doubles, in one instruction where the target has one.
+Pair ToDoubles(const std::int32_t* two) {
+#if defined(__SSE2__)
+  return reinterpret_cast<Pair>(_mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(two))));
+#else
+  return Pair{static_cast<double>(two[0]), static_cast<double>(two[1])};
+#endif
+}
 
 }  // namespace
 
@@ -23,6 +41,18 @@ std::vector<int> Stoplight::FullDeck(int size) {
   return cards;
 }
 
+void Stoplight::SetFullDeck(int size) {
+  std::vector<int> cards = std::move(spareDeck_);
+  cards.resize(static_cast<std::size_t>(size));
+  std::iota(cards.begin(), cards.end(), 0);
+  SetDeck(std::move(cards));
+}
+
+void Stoplight::SetDeck(std::vector<int> cards) {
+  spareDeck_ = std::move(_deck);
+  _deck = std::move(cards);
+}
+
 int Stoplight::HandVal(int, int, int, int, int) const { return 0; }
 
 void Stoplight::ResetValues() {
@@ -32,17 +62,83 @@ void Stoplight::ResetValues() {
   hand.fill(0);
   cell = StoplightCells{};
   lastEV = 0;
-  SetDeck(FullDeck(52));
+  SetFullDeck(52);
 }
 
 const std::array<int, kHoldPatterns>& Stoplight::holdArray(int a, int b, int c, int d, int e) {
   lastEV = 0;
-  ClearCells();
   hand = {a, b, c, d, e};
   RemoveDealtCards();
-  cell32();
+  HoldValueTables::Counts counts;
+  if (!enumerateOnly_ && CountsFromTables(counts)) {
+    lastEV = RateCounts(counts);
+    return cellHold;
+  }
+  ClearCells();
+  EnumerateCells();
   lastEV = getEV();
   return cellHold;
+}
+
+void Stoplight::ResolveTables() {
+  tablesResolved_ = true;
+  tables_ = HoldValueTablesFor(Evaluator());
+  const std::span<const double> pays = payScale();
+  const std::size_t cats = static_cast<std::size_t>(numCats());
+  // Whole pays this small keep every product and sum of counts below 2^53.
+  constexpr double kMaxWholePay = 1 << 20;
+  wholePays_ = cats <= wholePayRow_.size() && pays.size() >= cats;
+  wholePayRow_.fill(0);
+  for (std::size_t j = 0; wholePays_ && j < cats; ++j) {
+    wholePays_ = std::abs(pays[j]) <= kMaxWholePay && pays[j] == std::floor(pays[j]);
+    wholePayRow_[j] = pays[j];
+  }
+}
+
+bool Stoplight::CountsFromTables(HoldValueTables::Counts& counts) {
+  if (!tablesResolved_) ResolveTables();
+  if (tables_ == nullptr || !IsFullDeckLessHand(deck(), hand, Evaluator().deckSize)) return false;
+  return tables_->HoldCounts(hand, counts);
+}
+
+double Stoplight::RateCounts(const HoldValueTables::Counts& counts) {
+  if (wholePays_) {
+    // Every product and partial sum is a whole number below 2^53, so these sums are exact and
+    // equal the category-order sums of getEV whatever order the vector lanes add in.
+    constexpr int kPairs = kMaxStoplightCats / 2;
+    const int pairs = (numCats() + 1) / 2;  // the counts past numCats are zero
+    Pair pays[kPairs];
+    std::memcpy(pays, wholePayRow_.data(), sizeof pays);
+    for (int i = 0; i < kHoldPatterns; ++i) {
+      Pair value{};
+      Pair outcomes{};
+      double* target = cell[i].data();
+      for (int k = 0; k < pairs; ++k) {
+        const Pair count = ToDoubles(&counts[i][2 * k]);
+        std::memcpy(target + 2 * k, &count, sizeof count);
+        value += count * pays[k];
+        outcomes += count;
+      }
+      std::fill(target + 2 * pairs, target + kMaxStoplightCats, 0.0);
+      sum[i] = outcomes[0] + outcomes[1];
+      EV[i] = (value[0] + value[1]) / sum[i];
+    }
+    return RankPatterns();
+  }
+  const int cats = numCats();
+  const std::span<const double> pays = payScale();
+  for (int i = 0; i < kHoldPatterns; ++i) {
+    std::copy(counts[i].begin(), counts[i].end(), cell[i].begin());
+    double value = 0;
+    double outcomes = 0;
+    for (int j = 0; j < cats; ++j) {
+      value = value + cell[i][j] * pays[j];
+      outcomes = outcomes + cell[i][j];
+    }
+    sum[i] = outcomes;
+    EV[i] = value / outcomes;
+  }
+  return RankPatterns();
 }
 
 void Stoplight::ClearCells() {
@@ -54,16 +150,38 @@ void Stoplight::ClearCells() {
 }
 
 void Stoplight::RemoveDealtCards() {
-  std::vector<int> cards = deck();
-  for (const int code : hand) {
-    const auto found = std::find(cards.begin(), cards.end(), code);
-    if (found != cards.end()) cards.erase(found);
+  std::vector<int> cards = std::move(spareDeck_);
+  const std::vector<int>& current = deck();
+  std::uint64_t dealt = 0;
+  for (const int code : hand) dealt |= code >= 0 && code < 64 ? std::uint64_t{1} << code : 0;
+  if (std::popcount(dealt) == static_cast<int>(hand.size())) {
+    // Five distinct codes: one pass drops the first copy of each, without a branch per card.
+    cards.resize(current.size());
+    std::size_t kept = 0;
+    for (const int code : current) {
+      const std::uint64_t bit = code >= 0 && code < 64 ? std::uint64_t{1} << code : 0;
+      const bool drop = (dealt & bit) != 0;
+      dealt &= drop ? ~bit : ~std::uint64_t{0};
+      cards[kept] = code;
+      kept += drop ? 0 : 1;
+    }
+    cards.resize(kept);
+  } else {
+    cards.assign(current.begin(), current.end());
+    for (const int code : hand) {
+      const auto found = std::find(cards.begin(), cards.end(), code);
+      if (found != cards.end()) cards.erase(found);
+    }
   }
   SetDeck(std::move(cards));
 }
 
 void Stoplight::cell32() {
-  if (!enumerateOnly_ && FillCellsFromTables(Evaluator(), hand, deck(), cell)) return;
+  HoldValueTables::Counts counts;
+  if (!enumerateOnly_ && CountsFromTables(counts)) {
+    for (int i = 0; i < kHoldPatterns; ++i) std::copy(counts[i].begin(), counts[i].end(), cell[i].begin());
+    return;
+  }
   EnumerateCells();
 }
 
@@ -130,10 +248,12 @@ double Stoplight::getEV() {
       sum[i] = sum[i] + cell[i][j];
     }
   }
-  for (int i = 0; i < kHoldPatterns; ++i) {
-    EV[i] = EV[i] / sum[i];
-    cellHold[i] = 3;
-  }
+  for (int i = 0; i < kHoldPatterns; ++i) EV[i] = EV[i] / sum[i];
+  return RankPatterns();
+}
+
+double Stoplight::RankPatterns() {
+  cellHold.fill(3);
   const double best = *std::max_element(EV.begin(), EV.end());
   bool hasSecond = false;
   double second = 0;
