@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <mutex>
 #include <tuple>
 
@@ -130,10 +131,39 @@ HoldValueTables::HoldValueTables(HandValFn handVal, int numCats, int deckSize)
     : handVal_(handVal),
       numCats_(std::clamp(numCats, 1, kMaxCats)),
       deckSize_(std::clamp(deckSize, 5, kMaxDeck)) {
-  Build();
+  Build([this](int a, int b, int c, int d, int e) { return handVal_(a, b, c, d, e); });
 }
 
-void HoldValueTables::Build() {
+HoldValueTables::HoldValueTables(HandValFn handVal, int numCats, int deckSize,
+                                 std::span<const std::uint8_t> categories)
+    : handVal_(handVal),
+      numCats_(std::clamp(numCats, 1, kMaxCats)),
+      deckSize_(std::clamp(deckSize, 5, kMaxDeck)) {
+  if (categories.size() != Choose(deckSize_, 5)) {
+    Build([this](int a, int b, int c, int d, int e) { return handVal_(a, b, c, d, e); });
+    return;
+  }
+  std::size_t next = 0;
+  Build([&](int, int, int, int, int) { return static_cast<int>(categories[next++]); });
+}
+
+std::vector<std::uint8_t> HoldValueTables::CategoriesOfEveryHand(HandValFn handVal, int deckSize, int from, int to) {
+  deckSize = std::clamp(deckSize, 5, kMaxDeck);
+  to = std::min(to, deckSize);
+  from = std::clamp(from, 4, std::max(4, to));
+  std::vector<std::uint8_t> categories(Choose(to, 5) - Choose(from, 5));
+  std::size_t rank = 0;
+  for (int e = from; e < to; ++e)
+    for (int d = 3; d < e; ++d)
+      for (int c = 2; c < d; ++c)
+        for (int b = 1; b < c; ++b)
+          for (int a = 0; a < b; ++a) categories[rank++] = static_cast<std::uint8_t>(handVal(a, b, c, d, e));
+  return categories;
+}
+
+// The hands are visited in colex order of their sorted codes: the order of CategoriesOfEveryHand.
+template <class CategoryOf>
+void HoldValueTables::Build(CategoryOf&& categoryOf) {
   const int n = deckSize_;
   const std::size_t stride = static_cast<std::size_t>(numCats_);
   t4_.assign(static_cast<std::size_t>(Choose(n, 4)) * stride + kRowWidth, 0);
@@ -146,7 +176,7 @@ void HoldValueTables::Build() {
         for (int b = 1; b < c; ++b) {
           const std::uint32_t b2 = Choose(b, 2), b1 = b;
           for (int a = 0; a < b; ++a) {
-            const int cat = handVal_(a, b, c, d, e);
+            const int cat = categoryOf(a, b, c, d, e);
             if (cat < 0 || cat >= numCats_) continue;
             const std::uint32_t a1 = a;
             const std::uint32_t ranks[5] = {

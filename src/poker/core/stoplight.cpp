@@ -2,15 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-#include <cmath>
 #include <numeric>
 
 #include "poker/core/hold_value_stoplight.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace poker {
 
@@ -19,17 +13,6 @@ namespace {
 constexpr int kSingleHolds[5] = {16, 8, 4, 2, 1};
 
 int PositionBit(int position) { return 1 << (4 - position); }
-
-using Pair = double __attribute__((vector_size(16)));
-
-// Two counts as doubles, in one instruction where the target has one.
-Pair ToDoubles(const std::int32_t* two) {
-#if defined(__SSE2__)
-  return reinterpret_cast<Pair>(_mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(two))));
-#else
-  return Pair{static_cast<double>(two[0]), static_cast<double>(two[1])};
-#endif
-}
 
 }  // namespace
 
@@ -83,16 +66,7 @@ const std::array<int, kHoldPatterns>& Stoplight::holdArray(int a, int b, int c, 
 void Stoplight::ResolveTables() {
   tablesResolved_ = true;
   tables_ = HoldValueTablesFor(Evaluator());
-  const std::span<const double> pays = payScale();
-  const std::size_t cats = static_cast<std::size_t>(numCats());
-  // Whole pays this small keep every product and sum of counts below 2^53.
-  constexpr double kMaxWholePay = 1 << 20;
-  wholePays_ = cats <= wholePayRow_.size() && pays.size() >= cats;
-  wholePayRow_.fill(0);
-  for (std::size_t j = 0; wholePays_ && j < cats; ++j) {
-    wholePays_ = std::abs(pays[j]) <= kMaxWholePay && pays[j] == std::floor(pays[j]);
-    wholePayRow_[j] = pays[j];
-  }
+  if (tables_ != nullptr) values_.emplace(payScale(), numCats());
 }
 
 bool Stoplight::CountsFromTables(HoldValueTables::Counts& counts) {
@@ -102,42 +76,7 @@ bool Stoplight::CountsFromTables(HoldValueTables::Counts& counts) {
 }
 
 double Stoplight::RateCounts(const HoldValueTables::Counts& counts) {
-  if (wholePays_) {
-    // Every product and partial sum is a whole number below 2^53, so these sums are exact and
-    // equal the category-order sums of getEV whatever order the vector lanes add in.
-    constexpr int kPairs = kMaxStoplightCats / 2;
-    const int pairs = (numCats() + 1) / 2;  // the counts past numCats are zero
-    Pair pays[kPairs];
-    std::memcpy(pays, wholePayRow_.data(), sizeof pays);
-    for (int i = 0; i < kHoldPatterns; ++i) {
-      Pair value{};
-      Pair outcomes{};
-      double* target = cell[i].data();
-      for (int k = 0; k < pairs; ++k) {
-        const Pair count = ToDoubles(&counts[i][2 * k]);
-        std::memcpy(target + 2 * k, &count, sizeof count);
-        value += count * pays[k];
-        outcomes += count;
-      }
-      std::fill(target + 2 * pairs, target + kMaxStoplightCats, 0.0);
-      sum[i] = outcomes[0] + outcomes[1];
-      EV[i] = (value[0] + value[1]) / sum[i];
-    }
-    return RankPatterns();
-  }
-  const int cats = numCats();
-  const std::span<const double> pays = payScale();
-  for (int i = 0; i < kHoldPatterns; ++i) {
-    std::copy(counts[i].begin(), counts[i].end(), cell[i].begin());
-    double value = 0;
-    double outcomes = 0;
-    for (int j = 0; j < cats; ++j) {
-      value = value + cell[i][j] * pays[j];
-      outcomes = outcomes + cell[i][j];
-    }
-    sum[i] = outcomes;
-    EV[i] = value / outcomes;
-  }
+  values_->Rate(counts, EV, sum, &cell);
   return RankPatterns();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "poker/core/hold_value_tables.h"
+#include "poker/core/hold_values.h"
 
 namespace poker {
 
@@ -105,9 +106,7 @@ private:
   // Looked up on first use: the evaluator and the pays are fixed for the object's life.
   bool tablesResolved_ = false;
   const HoldValueTables* tables_ = nullptr;
-  // Whole-number pays add up exactly whatever the order; others are summed in category order.
-  bool wholePays_ = false;
-  StoplightRow wholePayRow_{};  // zeros past numCats
+  std::optional<HoldValues> values_;
 };
 
 // Base of the strategy classes: binds an evaluator (and its shared count tables) to Base.
