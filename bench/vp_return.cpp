@@ -43,13 +43,20 @@ std::uint32_t Choose(int n, int k) {
   return static_cast<std::uint32_t>(r);
 }
 
-// Runs work(from, to) over [0, count) cut into one slice per thread, and waits for all.
+// Runs work(from, to) on one thread per slice of the highest card 4..deckSize-1, and waits for
+// all. The hands with highest card e number C(e, 4), so the slices hold about equal numbers of
+// hands rather than of cards.
 template <class Work>
-void InSlices(int threads, int count, Work&& work) {
+void InTopCardSlices(int threads, int deckSize, Work&& work) {
   std::vector<std::thread> workers;
-  const int slice = (count + threads - 1) / threads;
-  for (int from = 0; from < count; from += slice) {
-    workers.emplace_back([&work, from, to = std::min(count, from + slice)] { work(from, to); });
+  const double hands = Choose(deckSize, 5);
+  int from = 4;
+  for (int t = 1; t <= threads && from < deckSize; ++t) {
+    int to = from + 1;
+    while (to < deckSize && Choose(to, 5) < hands * t / threads) ++to;
+    if (t == threads) to = deckSize;
+    workers.emplace_back([&work, from, to] { work(from, to); });
+    from = to;
   }
   for (std::thread& worker : workers) worker.join();
 }
@@ -58,9 +65,9 @@ void InSlices(int threads, int count, Work&& work) {
 // slices of the highest card.
 std::vector<std::uint8_t> AllCategories(HoldValueTables::HandValFn handVal, int deckSize, int threads) {
   std::vector<std::uint8_t> categories(Choose(deckSize, 5));
-  InSlices(threads, deckSize, [&](int from, int to) {
+  InTopCardSlices(threads, deckSize, [&](int from, int to) {
     const std::vector<std::uint8_t> some = HoldValueTables::CategoriesOfEveryHand(handVal, deckSize, from, to);
-    std::copy(some.begin(), some.end(), categories.begin() + Choose(std::max(from, 4), 5));
+    std::copy(some.begin(), some.end(), categories.begin() + Choose(from, 5));
   });
   return categories;
 }
@@ -87,9 +94,9 @@ bool SuitsInterchangeable(const std::vector<std::uint8_t>& categories, int deckS
     swapped[code] = code >= 52 ? code : suit == s ? code + 13 * (t - s) : suit == t ? code + 13 * (s - t) : code;
   }
   std::atomic<bool> same{true};
-  InSlices(threads, deckSize, [&](int from, int to) {
+  InTopCardSlices(threads, deckSize, [&](int from, int to) {
     bool sliceSame = true;
-    for (int e = std::max(from, 4); e < to && sliceSame; ++e) {
+    for (int e = from; e < to && sliceSame; ++e) {
       std::size_t rank = Choose(e, 5);
       for (int d = 3; d < e; ++d)
         for (int c = 2; c < d; ++c)
@@ -154,8 +161,8 @@ void DealClassesWithTopCard(int e, const std::array<int, 4>& block, std::vector<
 // Every deal class, in the order of the colex rank of its deal.
 std::vector<Deal> DealClasses(int deckSize, const std::array<int, 4>& block, int threads) {
   std::vector<std::vector<Deal>> byTopCard(static_cast<std::size_t>(deckSize));
-  InSlices(threads, deckSize, [&](int from, int to) {
-    for (int e = std::max(from, 4); e < to; ++e) {
+  InTopCardSlices(threads, deckSize, [&](int from, int to) {
+    for (int e = from; e < to; ++e) {
       DealClassesWithTopCard(e, block, byTopCard[static_cast<std::size_t>(e)]);
     }
   });

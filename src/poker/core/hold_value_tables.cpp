@@ -1,6 +1,7 @@
 #include "poker/core/hold_value_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -270,8 +271,10 @@ bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) 
   const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
 
   // f[m]: counts of the full-deck hands containing the sorted cards named by m. Rows are read
-  // 4 * Lanes wide: the columns past numCats pick up the next table row (the tables are padded
-  // for it), never mix with the real ones, and are cleared last.
+  // 4 * Lanes wide; the columns past numCats pick up the next table row (the tables are padded
+  // for it) and are masked off, so that every row leaves here whole.
+  Lane keep{};
+  for (int j = 0; j < 4; ++j) keep[j] = 4 * (Lanes - 1) + j < numCats_ ? -1 : 0;
   Lane f[kPatterns][Lanes];
   for (int m = 0; m < kPatterns - 1; ++m) {
     switch (kSubsets.size[m]) {
@@ -281,6 +284,7 @@ bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) 
       case 3: Load<Lanes>(static_cast<const std::uint16_t*>(rows[m]), f[m]); break;
       default: Load<Lanes>(static_cast<const std::uint8_t*>(rows[m]), f[m]); break;
     }
+    f[m][Lanes - 1] &= keep;
   }
   for (Lane& lane : f[kPatterns - 1]) lane = Lane{};
   if (dealt >= 0 && dealt < numCats_) f[kPatterns - 1][dealt / 4][dealt % 4] = 1;
@@ -293,14 +297,14 @@ bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) 
     }
   }
 
+  // Back to hold patterns of the dealt order, each row written whole.
+  std::int32_t row[4 * kLanes] = {};
+  int pattern[kPatterns];
+  pattern[0] = 0;
+  for (int m = 1; m < kPatterns; ++m) pattern[m] = pattern[m & (m - 1)] | bits[std::countr_zero(static_cast<unsigned>(m))];
   for (int m = 0; m < kPatterns; ++m) {
-    int pattern = 0;
-    for (int i = 0; i < 5; ++i) {
-      if (m & (1 << i)) pattern |= bits[i];
-    }
-    std::array<std::int32_t, kMaxCats>& target = out[static_cast<std::size_t>(pattern)];
-    std::memcpy(target.data(), f[m], std::min(sizeof f[m], sizeof target));
-    std::fill(target.begin() + numCats_, target.end(), 0);
+    std::memcpy(row, f[m], sizeof f[m]);
+    std::memcpy(out[static_cast<std::size_t>(pattern[m])].data(), row, sizeof out[0]);
   }
   return true;
 }
