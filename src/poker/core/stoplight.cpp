@@ -191,24 +191,20 @@ double Stoplight::getEV() {
   return RankPatterns();
 }
 
+// Selects rather than branches: which values win is a coin toss for the branch predictor.
 double Stoplight::RankPatterns() {
-  cellHold.fill(3);
-  const double best = *std::max_element(EV.begin(), EV.end());
+  double best = EV[0];
+  for (const double value : EV) best = best < value ? value : best;
   bool hasSecond = false;
   double second = 0;
   for (const double value : EV) {
-    if (value < best && (!hasSecond || value > second)) {
-      second = value;
-      hasSecond = true;
-    }
+    const bool below = value < best && (!hasSecond || value > second);
+    second = below ? value : second;
+    hasSecond = hasSecond || below;
   }
   // With every value equal there is no second value: all patterns are best.
   for (int i = 0; i < kHoldPatterns; ++i) {
-    if (EV[i] == best) {
-      cellHold[i] = 1;
-    } else if (hasSecond && EV[i] == second) {
-      cellHold[i] = 2;
-    }
+    cellHold[i] = EV[i] == best ? 1 : hasSecond && EV[i] == second ? 2 : 3;
   }
   return best;
 }
