@@ -72,17 +72,6 @@ std::vector<std::uint8_t> AllCategories(HoldValueTables::HandValFn handVal, int 
   return categories;
 }
 
-// Five codes in ascending order, without a branch.
-void SortFive(int (&m)[5]) {
-  auto order = [&m](int i, int j) {
-    const int low = std::min(m[i], m[j]);
-    m[j] = std::max(m[i], m[j]);
-    m[i] = low;
-  };
-  order(0, 1), order(3, 4), order(2, 4), order(2, 3), order(1, 4);
-  order(0, 3), order(0, 2), order(1, 3), order(1, 2);
-}
-
 // Whether swapping suits s and t leaves every hand's category unchanged.
 bool SuitsInterchangeable(const std::vector<std::uint8_t>& categories, int deckSize, int s, int t, int threads) {
   std::uint32_t binomial[kMaxDeck + 1][6];
@@ -100,14 +89,22 @@ bool SuitsInterchangeable(const std::vector<std::uint8_t>& categories, int deckS
       std::size_t rank = Choose(e, 5);
       for (int d = 3; d < e; ++d)
         for (int c = 2; c < d; ++c)
-          for (int b = 1; b < c; ++b)
+          for (int b = 1; b < c; ++b) {
+            // The swapped images of b..e, sorted once; each a then only finds its place p among
+            // them: those below keep their places, those above move up one.
+            std::array<int, 4> q = {swapped[b], swapped[c], swapped[d], swapped[e]};
+            std::sort(q.begin(), q.end());
+            std::uint32_t below[5] = {0};
+            std::uint32_t above[5] = {0};
+            for (int p = 0; p < 4; ++p) below[p + 1] = below[p] + binomial[q[p]][p + 1];
+            for (int p = 3; p >= 0; --p) above[p] = above[p + 1] + binomial[q[p]][p + 2];
             for (int a = 0; a < b; ++a) {
-              int m[5] = {swapped[a], swapped[b], swapped[c], swapped[d], swapped[e]};
-              SortFive(m);
-              const std::size_t other = binomial[m[0]][1] + binomial[m[1]][2] + binomial[m[2]][3] +
-                                        binomial[m[3]][4] + binomial[m[4]][5];
+              const int image = swapped[a];
+              const int p = (q[0] < image) + (q[1] < image) + (q[2] < image) + (q[3] < image);
+              const std::size_t other = below[p] + binomial[image][p + 1] + above[p];
               sliceSame &= categories[other] == categories[rank++];
             }
+          }
     }
     if (!sliceSame) same = false;
   });
