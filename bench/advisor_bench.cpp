@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "poker/core/paytable.h"
+#include "poker/core/poker_stoplight.h"
 #include "poker/core/stoplight.h"
 #include "poker/core/stoplight_binding.h"
 
@@ -40,6 +41,22 @@ void CheckHand(benchmark::State& state, Paytable::Family family, int deckSize) {
   }
 }
 
+// The trainer's call: the verdicts sorted into best and second-best holds.
+void GetHoldPatterns(benchmark::State& state, Paytable::Family family, int deckSize) {
+  const std::vector<std::array<int, 5>> hands = SeededHands(deckSize, 64);
+  std::vector<poker::HoldFlags> green;
+  std::vector<poker::HoldFlags> yellow;
+  poker::PokerStoplight::GetHoldPatterns(hands[0], family, green, yellow);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    green.clear();
+    yellow.clear();
+    poker::PokerStoplight::GetHoldPatterns(hands[next++ % hands.size()], family, green, yellow);
+    benchmark::DoNotOptimize(green.data());
+    benchmark::DoNotOptimize(yellow.data());
+  }
+}
+
 // The reference method: every draw enumerated.
 void Enumerate(benchmark::State& state, Paytable::Family family, int deckSize) {
   const std::vector<std::array<int, 5>> hands = SeededHands(deckSize, 64);
@@ -55,6 +72,9 @@ void Enumerate(benchmark::State& state, Paytable::Family family, int deckSize) {
 void BM_CheckHand_F0SF0(benchmark::State& state) { CheckHand(state, Paytable::F0SF0, 52); }
 void BM_CheckHand_F9SF1(benchmark::State& state) { CheckHand(state, Paytable::F9SF1, 52); }
 void BM_CheckHand_F8SF0(benchmark::State& state) { CheckHand(state, Paytable::F8SF0, 53); }
+void BM_GetHoldPatterns_F0SF0(benchmark::State& state) { GetHoldPatterns(state, Paytable::F0SF0, 52); }
+void BM_GetHoldPatterns_F9SF1(benchmark::State& state) { GetHoldPatterns(state, Paytable::F9SF1, 52); }
+void BM_GetHoldPatterns_F8SF0(benchmark::State& state) { GetHoldPatterns(state, Paytable::F8SF0, 53); }
 void BM_Enumeration_F0SF0(benchmark::State& state) { Enumerate(state, Paytable::F0SF0, 52); }
 void BM_Enumeration_F9SF1(benchmark::State& state) { Enumerate(state, Paytable::F9SF1, 52); }
 void BM_Enumeration_F8SF0(benchmark::State& state) { Enumerate(state, Paytable::F8SF0, 53); }
@@ -65,6 +85,9 @@ void BM_Enumeration_F8SF0(benchmark::State& state) { Enumerate(state, Paytable::
 ADVISOR_BENCHMARK(BM_CheckHand_F0SF0, benchmark::kMicrosecond);
 ADVISOR_BENCHMARK(BM_CheckHand_F9SF1, benchmark::kMicrosecond);
 ADVISOR_BENCHMARK(BM_CheckHand_F8SF0, benchmark::kMicrosecond);
+ADVISOR_BENCHMARK(BM_GetHoldPatterns_F0SF0, benchmark::kMicrosecond);
+ADVISOR_BENCHMARK(BM_GetHoldPatterns_F9SF1, benchmark::kMicrosecond);
+ADVISOR_BENCHMARK(BM_GetHoldPatterns_F8SF0, benchmark::kMicrosecond);
 ADVISOR_BENCHMARK(BM_Enumeration_F0SF0, benchmark::kMillisecond);
 ADVISOR_BENCHMARK(BM_Enumeration_F9SF1, benchmark::kMillisecond);
 ADVISOR_BENCHMARK(BM_Enumeration_F8SF0, benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// Per-hand cost of rating all 32 holds from the hold-value tables, against the enumerating
-// advisor, and the one-off cost of building the tables.
+// Per-hand cost of rating all 32 holds from the hold-value tables, of the counting alone and of
+// the enumerating advisor, in one run and one unit so that their ratios can be read off directly;
+// and the one-off cost of building the tables.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "poker/core/hold_value_stoplight.h"
 #include "poker/core/hold_value_tables.h"
 #include "poker/core/stoplight_binding.h"
 
@@ -62,6 +62,7 @@ void BM_HoldCounts(benchmark::State& state, Paytable::Family family) {
   }
 }
 
+// Every draw enumerated: the reference both of the others are checked against.
 void BM_HoldArrayEnumerated(benchmark::State& state, Paytable::Family family) {
   std::unique_ptr<Stoplight> strategy = poker::StoplightBinding::MakeStrategy(family);
   const auto hands = SeededHands(strategy->Evaluator().deckSize);
@@ -69,7 +70,7 @@ void BM_HoldArrayEnumerated(benchmark::State& state, Paytable::Family family) {
   for (auto _ : state) {
     const std::array<int, 5>& h = hands[next++ % hands.size()];
     strategy->ResetValues();
-    benchmark::DoNotOptimize(strategy->holdArray(h[0], h[1], h[2], h[3], h[4]));
+    benchmark::DoNotOptimize(strategy->holdArrayByEnumeration(h[0], h[1], h[2], h[3], h[4]));
   }
 }
 
@@ -83,10 +84,12 @@ void BM_TableBuild(benchmark::State& state, Paytable::Family family) {
   }
 }
 
-#define FAST_ADVISOR_FAMILY(f)                                                                     \
-  BENCHMARK_CAPTURE(BM_HoldArrayByTables, f, Paytable::f)->Repetitions(5)->ReportAggregatesOnly(true); \
-  BENCHMARK_CAPTURE(BM_HoldCounts, f, Paytable::f)->Repetitions(5)->ReportAggregatesOnly(true);          \
-  BENCHMARK_CAPTURE(BM_HoldArrayEnumerated, f, Paytable::f)->Unit(benchmark::kMicrosecond);              \
+#define PER_HAND(bench, f) \
+  BENCHMARK_CAPTURE(bench, f, Paytable::f)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+#define FAST_ADVISOR_FAMILY(f)          \
+  PER_HAND(BM_HoldArrayByTables, f);    \
+  PER_HAND(BM_HoldCounts, f);           \
+  PER_HAND(BM_HoldArrayEnumerated, f);  \
   BENCHMARK_CAPTURE(BM_TableBuild, f, Paytable::f)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 FAST_ADVISOR_FAMILY(F0SF0)

@@ -4,6 +4,7 @@
 // Deals that differ only by a permutation of interchangeable suits are rated once, with weights.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "poker/core/hold_value_tables.h"
+#include "poker/core/hold_values.h"
 #include "poker/core/stoplight_binding.h"
 
 namespace {
@@ -41,111 +43,149 @@ std::uint32_t Choose(int n, int k) {
   return static_cast<std::uint32_t>(r);
 }
 
-// Category of every hand, indexed by the colex rank of its sorted codes.
-std::vector<std::uint8_t> AllCategories(HoldValueTables::HandValFn handVal, int deckSize) {
+// Runs work(from, to) on one thread per slice of the highest card 4..deckSize-1, and waits for
+// all. The hands with highest card e number C(e, 4), so the slices hold about equal numbers of
+// hands rather than of cards.
+template <class Work>
+void InTopCardSlices(int threads, int deckSize, Work&& work) {
+  std::vector<std::thread> workers;
+  const double hands = Choose(deckSize, 5);
+  int from = 4;
+  for (int t = 1; t <= threads && from < deckSize; ++t) {
+    int to = from + 1;
+    while (to < deckSize && Choose(to, 5) < hands * t / threads) ++to;
+    if (t == threads) to = deckSize;
+    workers.emplace_back([&work, from, to] { work(from, to); });
+    from = to;
+  }
+  for (std::thread& worker : workers) worker.join();
+}
+
+// Category of every hand, indexed by the colex rank of its sorted codes; the threads take
+// slices of the highest card.
+std::vector<std::uint8_t> AllCategories(HoldValueTables::HandValFn handVal, int deckSize, int threads) {
   std::vector<std::uint8_t> categories(Choose(deckSize, 5));
-  std::size_t rank = 0;
-  for (int e = 4; e < deckSize; ++e)
-    for (int d = 3; d < e; ++d)
-      for (int c = 2; c < d; ++c)
-        for (int b = 1; b < c; ++b)
-          for (int a = 0; a < b; ++a) categories[rank++] = static_cast<std::uint8_t>(handVal(a, b, c, d, e));
+  InTopCardSlices(threads, deckSize, [&](int from, int to) {
+    const std::vector<std::uint8_t> some = HoldValueTables::CategoriesOfEveryHand(handVal, deckSize, from, to);
+    std::copy(some.begin(), some.end(), categories.begin() + Choose(from, 5));
+  });
   return categories;
 }
 
 // Whether swapping suits s and t leaves every hand's category unchanged.
-bool SuitsInterchangeable(const std::vector<std::uint8_t>& categories, int deckSize, int s, int t) {
+bool SuitsInterchangeable(const std::vector<std::uint8_t>& categories, int deckSize, int s, int t, int threads) {
   std::uint32_t binomial[kMaxDeck + 1][6];
   for (int n = 0; n <= kMaxDeck; ++n)
     for (int k = 0; k < 6; ++k) binomial[n][k] = Choose(n, k);
-  auto swapped = [s, t](int code) {
-    if (code >= 52) return code;
+  int swapped[kMaxDeck];
+  for (int code = 0; code < deckSize; ++code) {
     const int suit = code / 13;
-    return suit == s ? code + 13 * (t - s) : suit == t ? code + 13 * (s - t) : code;
-  };
-  std::size_t rank = 0;
-  for (int e = 4; e < deckSize; ++e)
-    for (int d = 3; d < e; ++d)
-      for (int c = 2; c < d; ++c)
-        for (int b = 1; b < c; ++b)
-          for (int a = 0; a < b; ++a) {
-            int m[5] = {swapped(a), swapped(b), swapped(c), swapped(d), swapped(e)};
-            std::sort(m, m + 5);
-            const std::size_t other = binomial[m[0]][1] + binomial[m[1]][2] + binomial[m[2]][3] +
-                                      binomial[m[3]][4] + binomial[m[4]][5];
-            if (categories[other] != categories[rank++]) return false;
+    swapped[code] = code >= 52 ? code : suit == s ? code + 13 * (t - s) : suit == t ? code + 13 * (s - t) : code;
+  }
+  std::atomic<bool> same{true};
+  InTopCardSlices(threads, deckSize, [&](int from, int to) {
+    bool sliceSame = true;
+    for (int e = from; e < to && sliceSame; ++e) {
+      std::size_t rank = Choose(e, 5);
+      for (int d = 3; d < e; ++d)
+        for (int c = 2; c < d; ++c)
+          for (int b = 1; b < c; ++b) {
+            // The swapped images of b..e, sorted once; each a then only finds its place p among
+            // them: those below keep their places, those above move up one.
+            std::array<int, 4> q = {swapped[b], swapped[c], swapped[d], swapped[e]};
+            std::sort(q.begin(), q.end());
+            std::uint32_t below[5] = {0};
+            std::uint32_t above[5] = {0};
+            for (int p = 0; p < 4; ++p) below[p + 1] = below[p] + binomial[q[p]][p + 1];
+            for (int p = 3; p >= 0; --p) above[p] = above[p + 1] + binomial[q[p]][p + 2];
+            for (int a = 0; a < b; ++a) {
+              const int image = swapped[a];
+              const int p = (q[0] < image) + (q[1] < image) + (q[2] < image) + (q[3] < image);
+              const std::size_t other = below[p] + binomial[image][p + 1] + above[p];
+              sliceSame &= categories[other] == categories[rank++];
+            }
           }
-  return true;
+    }
+    if (!sliceSame) same = false;
+  });
+  return same;
 }
 
 int Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
 
 // One deal of each class under permutations within blocks of interchangeable neighbouring
-// suits: the deal whose suit masks do not increase within a block, weighted by its class size.
-std::vector<Deal> DealClasses(int deckSize, const std::array<int, 4>& block) {
-  std::vector<Deal> deals;
-  for (int e = 4; e < deckSize; ++e)
-    for (int d = 3; d < e; ++d)
-      for (int c = 2; c < d; ++c)
-        for (int b = 1; b < c; ++b)
-          for (int a = 0; a < b; ++a) {
-            const int cards[5] = {a, b, c, d, e};
-            std::uint32_t mask[4] = {};
-            for (const int code : cards) {
-              if (code < 52) mask[code / 13] |= 1u << (code % 13);
+// suits, among the deals whose highest card is e: the deal whose suit masks do not increase
+// within a block, weighted by its class size.
+void DealClassesWithTopCard(int e, const std::array<int, 4>& block, std::vector<Deal>& deals) {
+  // Per suit, the ranks held; the joker is in a fifth slot that no block compares.
+  using Masks = std::array<std::uint32_t, 5>;
+  auto with = [](Masks masks, int code) {
+    masks[static_cast<std::size_t>(code / 13)] |= 1u << (code % 13);
+    return masks;
+  };
+  const Masks me = with(Masks{}, e);
+  for (int d = 3; d < e; ++d) {
+    const Masks md = with(me, d);
+    for (int c = 2; c < d; ++c) {
+      const Masks mc = with(md, c);
+      for (int b = 1; b < c; ++b) {
+        const Masks mb = with(mc, b);
+        for (int a = 0; a < b; ++a) {
+          const Masks mask = with(mb, a);
+          bool canonical = true;
+          for (int s = 0; s < 3; ++s) canonical &= block[s] != block[s + 1] || mask[s] >= mask[s + 1];
+          if (!canonical) continue;
+          int weight = 1;
+          for (int s = 0; s < 4;) {
+            int end = s;
+            while (end < 4 && block[end] == block[s]) ++end;
+            weight *= Factorial(end - s);
+            for (int i = s; i < end;) {
+              int same = i;
+              while (same < end && mask[same] == mask[i]) ++same;
+              weight /= Factorial(same - i);
+              i = same;
             }
-            bool canonical = true;
-            for (int s = 0; s < 3 && canonical; ++s) {
-              canonical = block[s] != block[s + 1] || mask[s] >= mask[s + 1];
-            }
-            if (!canonical) continue;
-            int weight = 1;
-            for (int s = 0; s < 4;) {
-              int end = s;
-              while (end < 4 && block[end] == block[s]) ++end;
-              weight *= Factorial(end - s);
-              for (int i = s; i < end;) {
-                int same = i;
-                while (same < end && mask[same] == mask[i]) ++same;
-                weight /= Factorial(same - i);
-                i = same;
-              }
-              s = end;
-            }
-            deals.push_back({{a, b, c, d, e}, weight});
+            s = end;
           }
+          deals.push_back({{a, b, c, d, e}, weight});
+        }
+      }
+    }
+  }
+}
+
+// Every deal class, in the order of the colex rank of its deal.
+std::vector<Deal> DealClasses(int deckSize, const std::array<int, 4>& block, int threads) {
+  std::vector<std::vector<Deal>> byTopCard(static_cast<std::size_t>(deckSize));
+  InTopCardSlices(threads, deckSize, [&](int from, int to) {
+    for (int e = from; e < to; ++e) {
+      DealClassesWithTopCard(e, block, byTopCard[static_cast<std::size_t>(e)]);
+    }
+  });
+  std::vector<Deal> deals;
+  for (const std::vector<Deal>& some : byTopCard) deals.insert(deals.end(), some.begin(), some.end());
   return deals;
 }
 
-// The best hold is rated as the advisor rates it: pays summed by ascending category, divided by
-// the outcome count; ties go to the lowest pattern.
-void RateDeals(const HoldValueTables& tables, const std::vector<double>& pays, const Deal* begin,
+// The best hold is rated as the advisor rates it; ties go to the lowest pattern.
+void RateDeals(const HoldValueTables& tables, const poker::HoldValues& values, const Deal* begin,
                const Deal* end, Totals& totals) {
   const int cats = tables.numCats();
   HoldValueTables::Counts counts;
+  poker::HoldValues::PerPattern evs;
+  poker::HoldValues::PerPattern outcomes;
   for (const Deal* deal = begin; deal != end; ++deal) {
     tables.HoldCounts(deal->cards, counts);
-    double best = 0;
-    int bestPattern = -1;
-    double bestOutcomes = 0;
-    for (int i = 0; i < HoldValueTables::kPatterns; ++i) {
-      double ev = 0;
-      double outcomes = 0;
-      for (int j = 0; j < cats; ++j) {
-        ev = ev + counts[i][j] * pays[j];
-        outcomes = outcomes + counts[i][j];
-      }
-      ev = ev / outcomes;
-      if (bestPattern < 0 || ev > best) {
-        best = ev;
-        bestPattern = i;
-        bestOutcomes = outcomes;
-      }
+    values.Rate(counts, evs, outcomes, nullptr);
+    int bestPattern = 0;
+    for (int i = 1; i < HoldValueTables::kPatterns; ++i) {
+      if (evs[i] > evs[bestPattern]) bestPattern = i;
     }
-    totals.weightedEV += static_cast<long double>(deal->weight) * best;
+    totals.weightedEV += static_cast<long double>(deal->weight) * evs[bestPattern];
     totals.weight += deal->weight;
     for (int j = 0; j < cats; ++j) {
-      totals.categories[j] += static_cast<long double>(deal->weight) * counts[bestPattern][j] / bestOutcomes;
+      totals.categories[j] += static_cast<long double>(deal->weight) * counts[bestPattern][j] / outcomes[bestPattern];
     }
   }
 }
@@ -179,16 +219,27 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   const poker::StoplightEvaluator& evaluator = strategy->Evaluator();
-  const std::span<const double> payScale = strategy->payScale();
-  const std::vector<double> pays(payScale.begin(), payScale.end());
-  const HoldValueTables& tables = HoldValueTables::Shared(evaluator.handVal, evaluator.numCats, evaluator.deckSize);
-
-  const std::vector<std::uint8_t> categories = AllCategories(evaluator.handVal, evaluator.deckSize);
+  const std::span<const double> pays = strategy->payScale();
+  const poker::HoldValues values(pays, evaluator.numCats);
+  // Every hand is evaluated once, for the tables and the suit check both; with threads to spare
+  // the tables build while the deals are sorted into classes.
+  const std::vector<std::uint8_t> categories = AllCategories(evaluator.handVal, evaluator.deckSize, threads);
+  std::optional<HoldValueTables> built;
+  auto build = [&] { built.emplace(evaluator.handVal, evaluator.numCats, evaluator.deckSize, categories); };
+  std::thread builder;
+  if (threads > 1) {
+    builder = std::thread(build);
+  } else {
+    build();
+  }
+  const int sorters = std::max(1, threads - 1);
   std::array<int, 4> block = {0, 1, 2, 3};
   for (int s = 1; s < 4; ++s) {
-    if (SuitsInterchangeable(categories, evaluator.deckSize, s - 1, s)) block[s] = block[s - 1];
+    if (SuitsInterchangeable(categories, evaluator.deckSize, s - 1, s, sorters)) block[s] = block[s - 1];
   }
-  const std::vector<Deal> deals = DealClasses(evaluator.deckSize, block);
+  const std::vector<Deal> deals = DealClasses(evaluator.deckSize, block, sorters);
+  if (builder.joinable()) builder.join();
+  const HoldValueTables& tables = *built;
 
   std::vector<Totals> parts(static_cast<std::size_t>(threads));
   std::vector<std::thread> workers;
@@ -196,7 +247,7 @@ int main(int argc, char** argv) {
   for (std::size_t t = 0; t < parts.size(); ++t) {
     const std::size_t from = std::min(deals.size(), t * slice);
     const std::size_t to = std::min(deals.size(), from + slice);
-    workers.emplace_back([&, from, to, t] { RateDeals(tables, pays, deals.data() + from, deals.data() + to, parts[t]); });
+    workers.emplace_back([&, from, to, t] { RateDeals(tables, values, deals.data() + from, deals.data() + to, parts[t]); });
   }
   for (std::thread& worker : workers) worker.join();
   Totals totals;

@@ -7,11 +7,14 @@
 
 namespace poker {
 
-// Fills cell with the outcome counts of every hold pattern of hand, as Stoplight::cell32 leaves
-// them, from the evaluator's shared hold-value tables. deck is the strategy's deck after the deal.
-// Returns false, leaving cell untouched, unless deck is the evaluator's full deck less the five
-// distinct dealt codes: only then do the tables describe the draws.
-bool FillCellsFromTables(const StoplightEvaluator& evaluator, const std::array<int, 5>& hand,
-                         const std::vector<int>& deck, StoplightCells& cell);
+class HoldValueTables;
+
+// The evaluator's shared hold-value tables, built on first use; null for an evaluator they
+// cannot serve (no hand evaluator, or more categories than a table row holds).
+const HoldValueTables* HoldValueTablesFor(const StoplightEvaluator& evaluator);
+
+// Whether deck is the full deck of deckSize codes less the five distinct dealt codes: only then
+// do the tables describe the draws.
+bool IsFullDeckLessHand(const std::vector<int>& deck, const std::array<int, 5>& hand, int deckSize);
 
 }  // namespace poker

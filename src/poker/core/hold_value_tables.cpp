@@ -1,9 +1,11 @@
 #include "poker/core/hold_value_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <mutex>
 #include <tuple>
 
@@ -31,13 +33,13 @@ constexpr Binomials kBinomials;
 
 constexpr std::uint32_t Choose(int n, int k) { return kBinomials.choose[n][k]; }
 
-// A row of counts as five four-lane vectors: the compiler's vector extensions keep the 32-row
-// transform in a few hundred vector operations whatever the build's optimisation settings.
+// A row of counts as up to five four-lane vectors, as few as the categories need: the compiler's
+// vector extensions keep the 32-row transform in a few hundred vector operations whatever the
+// build's optimisation settings.
 using Lane = std::int32_t __attribute__((vector_size(16)));
 constexpr int kLanes = 5;
 constexpr int kRowWidth = 4 * kLanes;
 static_assert(kRowWidth >= HoldValueTables::kMaxCats);
-using WideRow = Lane[kLanes];
 
 using Chunk8 = std::uint8_t __attribute__((vector_size(4)));
 using Chunk16 = std::uint16_t __attribute__((vector_size(8)));
@@ -49,10 +51,10 @@ template <> struct ChunkOf<std::uint32_t> { using type = Chunk32; };
 
 // Widens a row into vector lanes. The SSE2 forms widen in registers: building lanes through
 // narrow stores would stall every later read of the row.
-template <class T>
-void Load(const T* row, WideRow& target) {
+template <int Lanes, class T>
+void Load(const T* row, Lane (&target)[Lanes]) {
   using Chunk = typename ChunkOf<T>::type;
-  for (int k = 0; k < kLanes; ++k) {
+  for (int k = 0; k < Lanes; ++k) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     if constexpr (sizeof(T) == 1) {
@@ -130,10 +132,39 @@ HoldValueTables::HoldValueTables(HandValFn handVal, int numCats, int deckSize)
     : handVal_(handVal),
       numCats_(std::clamp(numCats, 1, kMaxCats)),
       deckSize_(std::clamp(deckSize, 5, kMaxDeck)) {
-  Build();
+  Build([this](int a, int b, int c, int d, int e) { return handVal_(a, b, c, d, e); });
 }
 
-void HoldValueTables::Build() {
+HoldValueTables::HoldValueTables(HandValFn handVal, int numCats, int deckSize,
+                                 std::span<const std::uint8_t> categories)
+    : handVal_(handVal),
+      numCats_(std::clamp(numCats, 1, kMaxCats)),
+      deckSize_(std::clamp(deckSize, 5, kMaxDeck)) {
+  if (categories.size() != Choose(deckSize_, 5)) {
+    Build([this](int a, int b, int c, int d, int e) { return handVal_(a, b, c, d, e); });
+    return;
+  }
+  std::size_t next = 0;
+  Build([&](int, int, int, int, int) { return static_cast<int>(categories[next++]); });
+}
+
+std::vector<std::uint8_t> HoldValueTables::CategoriesOfEveryHand(HandValFn handVal, int deckSize, int from, int to) {
+  deckSize = std::clamp(deckSize, 5, kMaxDeck);
+  to = std::min(to, deckSize);
+  from = std::clamp(from, 4, std::max(4, to));
+  std::vector<std::uint8_t> categories(Choose(to, 5) - Choose(from, 5));
+  std::size_t rank = 0;
+  for (int e = from; e < to; ++e)
+    for (int d = 3; d < e; ++d)
+      for (int c = 2; c < d; ++c)
+        for (int b = 1; b < c; ++b)
+          for (int a = 0; a < b; ++a) categories[rank++] = static_cast<std::uint8_t>(handVal(a, b, c, d, e));
+  return categories;
+}
+
+// The hands are visited in colex order of their sorted codes: the order of CategoriesOfEveryHand.
+template <class CategoryOf>
+void HoldValueTables::Build(CategoryOf&& categoryOf) {
   const int n = deckSize_;
   const std::size_t stride = static_cast<std::size_t>(numCats_);
   t4_.assign(static_cast<std::size_t>(Choose(n, 4)) * stride + kRowWidth, 0);
@@ -146,7 +177,7 @@ void HoldValueTables::Build() {
         for (int b = 1; b < c; ++b) {
           const std::uint32_t b2 = Choose(b, 2), b1 = b;
           for (int a = 0; a < b; ++a) {
-            const int cat = handVal_(a, b, c, d, e);
+            const int cat = categoryOf(a, b, c, d, e);
             if (cat < 0 || cat >= numCats_) continue;
             const std::uint32_t a1 = a;
             const std::uint32_t ranks[5] = {
@@ -189,6 +220,17 @@ const HoldValueTables& HoldValueTables::Shared(HandValFn handVal, int numCats, i
 }
 
 bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) const {
+  switch ((numCats_ + 3) / 4) {
+    case 1: return HoldCountsIn<1>(hand, out);
+    case 2: return HoldCountsIn<2>(hand, out);
+    case 3: return HoldCountsIn<3>(hand, out);
+    case 4: return HoldCountsIn<4>(hand, out);
+    default: return HoldCountsIn<kLanes>(hand, out);
+  }
+}
+
+template <int Lanes>
+bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const {
   // Sort the codes, remembering which hold bit each dealt position carries.
   int codes[5];
   int bits[5];
@@ -207,47 +249,62 @@ bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) co
     if (codes[i - 1] == codes[i]) return false;
   }
 
-  // f[m]: counts of the full-deck hands containing the sorted cards named by the bits of m.
-  // Rows are read kRowWidth wide whatever numCats is: the columns past numCats pick up the next
-  // table row (the tables are padded for it), never mix with the real ones, and are cleared last.
-  WideRow f[kPatterns];
+  // The rows of the subsets, by the bits m of the sorted cards they hold. The larger tables miss
+  // the cache on nearly every hand: ask for all rows at once so that the misses overlap, and
+  // evaluate the dealt hand while they arrive.
+  const void* rows[kPatterns];
   std::uint32_t rank[kPatterns];
   rank[0] = 0;
-  for (int m = 1; m < kPatterns; ++m) {
+  rows[0] = t0_.data();
+  for (int m = 1; m < kPatterns - 1; ++m) {
     const int top = kSubsets.top[m];
     rank[m] = rank[m & ~(1 << top)] + Choose(codes[top], kSubsets.size[m]);
-  }
-  Load(t0_.data(), f[0]);
-  for (int i = 0; i < 5; ++i) Load(&t1_[Row(static_cast<std::size_t>(codes[i]))], f[1 << i]);
-  for (int m = 3; m < kPatterns - 1; ++m) {
     const std::size_t at = Row(rank[m]);
     switch (kSubsets.size[m]) {
-      case 2: Load(&t2_[at], f[m]); break;
-      case 3: Load(&t3_[at], f[m]); break;
-      case 4: Load(&t4_[at], f[m]); break;
-      default: break;
+      case 1: rows[m] = &t1_[at]; break;
+      case 2: rows[m] = &t2_[at]; break;
+      case 3: rows[m] = &t3_[at]; break;
+      default: rows[m] = &t4_[at]; break;
     }
+    __builtin_prefetch(rows[m]);
+  }
+  const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
+
+  // f[m]: counts of the full-deck hands containing the sorted cards named by m. Rows are read
+  // 4 * Lanes wide; the columns past numCats pick up the next table row (the tables are padded
+  // for it) and are masked off, so that every row leaves here whole.
+  Lane keep{};
+  for (int j = 0; j < 4; ++j) keep[j] = 4 * (Lanes - 1) + j < numCats_ ? -1 : 0;
+  Lane f[kPatterns][Lanes];
+  for (int m = 0; m < kPatterns - 1; ++m) {
+    switch (kSubsets.size[m]) {
+      case 0:
+      case 1: Load<Lanes>(static_cast<const std::uint32_t*>(rows[m]), f[m]); break;
+      case 2:
+      case 3: Load<Lanes>(static_cast<const std::uint16_t*>(rows[m]), f[m]); break;
+      default: Load<Lanes>(static_cast<const std::uint8_t*>(rows[m]), f[m]); break;
+    }
+    f[m][Lanes - 1] &= keep;
   }
   for (Lane& lane : f[kPatterns - 1]) lane = Lane{};
-  const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
   if (dealt >= 0 && dealt < numCats_) f[kPatterns - 1][dealt / 4][dealt % 4] = 1;
 
   // Hands whose dealt cards are exactly m: those containing m, less those containing more.
   for (int b = 1; b < kPatterns; b <<= 1) {
     for (int m = 0; m < kPatterns; ++m) {
       if (m & b) continue;
-      for (int k = 0; k < kLanes; ++k) f[m][k] -= f[m | b][k];
+      for (int k = 0; k < Lanes; ++k) f[m][k] -= f[m | b][k];
     }
   }
 
+  // Back to hold patterns of the dealt order, each row written whole.
+  std::int32_t row[4 * kLanes] = {};
+  int pattern[kPatterns];
+  pattern[0] = 0;
+  for (int m = 1; m < kPatterns; ++m) pattern[m] = pattern[m & (m - 1)] | bits[std::countr_zero(static_cast<unsigned>(m))];
   for (int m = 0; m < kPatterns; ++m) {
-    int pattern = 0;
-    for (int i = 0; i < 5; ++i) {
-      if (m & (1 << i)) pattern |= bits[i];
-    }
-    std::array<std::int32_t, kMaxCats>& target = out[static_cast<std::size_t>(pattern)];
-    std::memcpy(target.data(), f[m], sizeof target);
-    std::fill(target.begin() + numCats_, target.end(), 0);
+    std::memcpy(row, f[m], sizeof f[m]);
+    std::memcpy(out[static_cast<std::size_t>(pattern[m])].data(), row, sizeof out[0]);
   }
   return true;
 }

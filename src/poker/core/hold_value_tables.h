@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace poker {
@@ -22,6 +23,13 @@ public:
   // handVal: category 0..numCats-1 of five distinct codes of 0..deckSize-1, in any order.
   // deckSize 52, or 53 with the joker (code 52). Evaluates every hand of the deck once.
   HoldValueTables(HandValFn handVal, int numCats, int deckSize);
+  // The same tables from handVal's category of every hand, as CategoriesOfEveryHand lists them,
+  // for a caller that needs those anyway; a list of the wrong length is ignored.
+  HoldValueTables(HandValFn handVal, int numCats, int deckSize, std::span<const std::uint8_t> categories);
+
+  // handVal's category of every hand whose highest code is from..to-1, in colex order of the
+  // sorted codes: a hand's index is its colex rank less that of the first hand of from.
+  static std::vector<std::uint8_t> CategoriesOfEveryHand(HandValFn handVal, int deckSize, int from, int to);
 
   // The tables of an evaluator, built on first use and shared by the whole process. Safe to call
   // from several threads; a second caller waits for the build of the first.
@@ -41,7 +49,11 @@ public:
 
 private:
   std::size_t Row(std::size_t rank) const { return rank * static_cast<std::size_t>(numCats_); }
-  void Build();
+  template <class CategoryOf>
+  void Build(CategoryOf&& categoryOf);
+  // HoldCounts for rows of 4 * Lanes columns.
+  template <int Lanes>
+  bool HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const;
 
   HandValFn handVal_;
   int numCats_;

@@ -17,6 +17,7 @@
 #include "poker/core/hold_value_stoplight.h"
 #include "poker/core/stoplight_binding.h"
 #include "poker/core/stoplight_evaluators.h"
+#include "poker/core/stoplight_strategies.h"
 
 namespace poker {
 namespace {
@@ -227,10 +228,18 @@ TEST(HoldArrayByTables, EnumeratesWhereTheTablesCannotDescribeTheDraws) {
     const char* what;
     std::array<int, 5> hand;
     bool reset;
+    std::vector<int> deck;  // set after the reset unless empty
   };
+  std::vector<int> lessTheAce(51);
+  std::iota(lessTheAce.begin(), lessTheAce.end(), 0);
+  std::vector<int> twoTwos = lessTheAce;
+  twoTwos.back() = 0;
+  std::sort(twoTwos.begin(), twoTwos.end());
   const Case cases[] = {
-      {"a repeated card", {3, 3, 17, 30, 44}, true},
-      {"a deck not reset since the last hand", {5, 6, 7, 8, 9}, false},
+      {"a repeated card", {3, 3, 17, 30, 44}, true, {}},
+      {"a deck not reset since the last hand", {5, 6, 7, 8, 9}, false, {}},
+      {"a deck short of one card", {5, 6, 7, 8, 9}, true, lessTheAce},
+      {"a deck holding a card twice", {5, 6, 7, 8, 9}, true, twoTwos},
   };
   std::unique_ptr<Stoplight> fast = StoplightBinding::MakeStrategy(Paytable::F0SF0);
   std::unique_ptr<Stoplight> enumerated = StoplightBinding::MakeStrategy(Paytable::F0SF0);
@@ -242,9 +251,54 @@ TEST(HoldArrayByTables, EnumeratesWhereTheTablesCannotDescribeTheDraws) {
       fast->holdArray(0, 1, 2, 3, 4);
       enumerated->holdArrayByEnumeration(0, 1, 2, 3, 4);
     }
+    if (!c.deck.empty()) {
+      fast->SetDeck(c.deck);
+      enumerated->SetDeck(c.deck);
+    }
     fast->holdArray(c.hand[0], c.hand[1], c.hand[2], c.hand[3], c.hand[4]);
     enumerated->holdArrayByEnumeration(c.hand[0], c.hand[1], c.hand[2], c.hand[3], c.hand[4]);
     ExpectSameState(*fast, *enumerated, c.what);
+  }
+}
+
+TEST(HoldArrayByTables, TheDealTakesOneCopyOfEachDealtCodeFromTheDeck) {
+  struct Case {
+    const char* what;
+    std::vector<int> deck;
+    std::array<int, 5> hand;
+    std::vector<int> left;
+  };
+  const Case cases[] = {
+      {"five distinct codes", {0, 1, 2, 3, 4, 5, 6}, {6, 0, 3, 1, 2}, {4, 5}},
+      {"a code twice in the hand", {0, 1, 2, 3, 3, 4}, {3, 3, 1, 9, 4}, {0, 2}},
+      {"a code twice in the deck", {7, 2, 7, 5, 1}, {7, 5, 8, 9, 10}, {2, 7, 1}},
+      {"codes not in the deck", {0, 1, 2, 50}, {40, 41, 2, 42, 43}, {0, 1, 50}},
+  };
+  F0SF0 strategy;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    strategy.ResetValues();
+    strategy.SetDeck(c.deck);
+    strategy.holdArray(c.hand[0], c.hand[1], c.hand[2], c.hand[3], c.hand[4]);
+    EXPECT_EQ(strategy.deck(), c.left);
+  }
+}
+
+TEST(HoldValueTables, TablesFromListedCategoriesMatchTablesFromTheEvaluator) {
+  const StoplightEvaluator& evaluator = EvaluatorF8();
+  const HoldValueTables& shared = HoldValueTables::Shared(evaluator.handVal, evaluator.numCats, evaluator.deckSize);
+  // Listed in two slices of the highest card, as a caller spreading the work would.
+  std::vector<std::uint8_t> categories = HoldValueTables::CategoriesOfEveryHand(evaluator.handVal, 53, 0, 30);
+  const std::vector<std::uint8_t> rest = HoldValueTables::CategoriesOfEveryHand(evaluator.handVal, 53, 30, 53);
+  categories.insert(categories.end(), rest.begin(), rest.end());
+  ASSERT_EQ(categories.size(), 2869685u);
+  const HoldValueTables listed(evaluator.handVal, evaluator.numCats, evaluator.deckSize, categories);
+  for (const std::array<int, 5>& hand : RandomHands(kSomeHands, 53, 99)) {
+    Counts fromShared{};
+    Counts fromListed{};
+    ASSERT_TRUE(shared.HoldCounts(hand, fromShared));
+    ASSERT_TRUE(listed.HoldCounts(hand, fromListed));
+    ASSERT_EQ(fromShared, fromListed);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "poker/core/stoplight.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "poker/core/hold_value_stoplight.h"
@@ -23,6 +24,18 @@ std::vector<int> Stoplight::FullDeck(int size) {
   return cards;
 }
 
+void Stoplight::SetFullDeck(int size) {
+  std::vector<int> cards = std::move(spareDeck_);
+  cards.resize(static_cast<std::size_t>(size));
+  std::iota(cards.begin(), cards.end(), 0);
+  SetDeck(std::move(cards));
+}
+
+void Stoplight::SetDeck(std::vector<int> cards) {
+  spareDeck_ = std::move(_deck);
+  _deck = std::move(cards);
+}
+
 int Stoplight::HandVal(int, int, int, int, int) const { return 0; }
 
 void Stoplight::ResetValues() {
@@ -32,17 +45,39 @@ void Stoplight::ResetValues() {
   hand.fill(0);
   cell = StoplightCells{};
   lastEV = 0;
-  SetDeck(FullDeck(52));
+  SetFullDeck(52);
 }
 
 const std::array<int, kHoldPatterns>& Stoplight::holdArray(int a, int b, int c, int d, int e) {
   lastEV = 0;
-  ClearCells();
   hand = {a, b, c, d, e};
   RemoveDealtCards();
-  cell32();
+  HoldValueTables::Counts counts;
+  if (!enumerateOnly_ && CountsFromTables(counts)) {
+    lastEV = RateCounts(counts);
+    return cellHold;
+  }
+  ClearCells();
+  EnumerateCells();
   lastEV = getEV();
   return cellHold;
+}
+
+void Stoplight::ResolveTables() {
+  tablesResolved_ = true;
+  tables_ = HoldValueTablesFor(Evaluator());
+  if (tables_ != nullptr) values_.emplace(payScale(), numCats());
+}
+
+bool Stoplight::CountsFromTables(HoldValueTables::Counts& counts) {
+  if (!tablesResolved_) ResolveTables();
+  if (tables_ == nullptr || !IsFullDeckLessHand(deck(), hand, Evaluator().deckSize)) return false;
+  return tables_->HoldCounts(hand, counts);
+}
+
+double Stoplight::RateCounts(const HoldValueTables::Counts& counts) {
+  values_->Rate(counts, EV, sum, &cell);
+  return RankPatterns();
 }
 
 void Stoplight::ClearCells() {
@@ -54,16 +89,38 @@ void Stoplight::ClearCells() {
 }
 
 void Stoplight::RemoveDealtCards() {
-  std::vector<int> cards = deck();
-  for (const int code : hand) {
-    const auto found = std::find(cards.begin(), cards.end(), code);
-    if (found != cards.end()) cards.erase(found);
+  std::vector<int> cards = std::move(spareDeck_);
+  const std::vector<int>& current = deck();
+  std::uint64_t dealt = 0;
+  for (const int code : hand) dealt |= code >= 0 && code < 64 ? std::uint64_t{1} << code : 0;
+  if (std::popcount(dealt) == static_cast<int>(hand.size())) {
+    // Five distinct codes: one pass drops the first copy of each, without a branch per card.
+    cards.resize(current.size());
+    std::size_t kept = 0;
+    for (const int code : current) {
+      const std::uint64_t bit = code >= 0 && code < 64 ? std::uint64_t{1} << code : 0;
+      const bool drop = (dealt & bit) != 0;
+      dealt &= drop ? ~bit : ~std::uint64_t{0};
+      cards[kept] = code;
+      kept += drop ? 0 : 1;
+    }
+    cards.resize(kept);
+  } else {
+    cards.assign(current.begin(), current.end());
+    for (const int code : hand) {
+      const auto found = std::find(cards.begin(), cards.end(), code);
+      if (found != cards.end()) cards.erase(found);
+    }
   }
   SetDeck(std::move(cards));
 }
 
 void Stoplight::cell32() {
-  if (!enumerateOnly_ && FillCellsFromTables(Evaluator(), hand, deck(), cell)) return;
+  HoldValueTables::Counts counts;
+  if (!enumerateOnly_ && CountsFromTables(counts)) {
+    for (int i = 0; i < kHoldPatterns; ++i) std::copy(counts[i].begin(), counts[i].end(), cell[i].begin());
+    return;
+  }
   EnumerateCells();
 }
 
@@ -130,26 +187,24 @@ double Stoplight::getEV() {
       sum[i] = sum[i] + cell[i][j];
     }
   }
-  for (int i = 0; i < kHoldPatterns; ++i) {
-    EV[i] = EV[i] / sum[i];
-    cellHold[i] = 3;
-  }
-  const double best = *std::max_element(EV.begin(), EV.end());
+  for (int i = 0; i < kHoldPatterns; ++i) EV[i] = EV[i] / sum[i];
+  return RankPatterns();
+}
+
+// Selects rather than branches: which values win is a coin toss for the branch predictor.
+double Stoplight::RankPatterns() {
+  double best = EV[0];
+  for (const double value : EV) best = best < value ? value : best;
   bool hasSecond = false;
   double second = 0;
   for (const double value : EV) {
-    if (value < best && (!hasSecond || value > second)) {
-      second = value;
-      hasSecond = true;
-    }
+    const bool below = value < best && (!hasSecond || value > second);
+    second = below ? value : second;
+    hasSecond = hasSecond || below;
   }
   // With every value equal there is no second value: all patterns are best.
   for (int i = 0; i < kHoldPatterns; ++i) {
-    if (EV[i] == best) {
-      cellHold[i] = 1;
-    } else if (hasSecond && EV[i] == second) {
-      cellHold[i] = 2;
-    }
+    cellHold[i] = EV[i] == best ? 1 : hasSecond && EV[i] == second ? 2 : 3;
   }
   return best;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "poker/core/hold_value_tables.h"
+#include "poker/core/hold_values.h"
 
 namespace poker {
 
@@ -55,7 +59,7 @@ public:
   virtual void ResetValues();
 
   virtual const std::vector<int>& deck() const { return _deck; }
-  virtual void SetDeck(std::vector<int> cards) { _deck = std::move(cards); }
+  virtual void SetDeck(std::vector<int> cards);
 
   virtual std::span<const double> localCell0() const = 0;
   virtual std::span<const double> payScale() const = 0;
@@ -82,14 +86,27 @@ public:
 
 protected:
   static std::vector<int> FullDeck(int size);
+  // Sets the deck, through SetDeck, to the codes 0..size-1 in ascending order.
+  void SetFullDeck(int size);
 
 private:
   void ClearCells();
   void RemoveDealtCards();
   void DerivePatternZero();
+  // Cells, values and verdicts of every pattern from the tables' counts; returns the best value.
+  double RateCounts(const HoldValueTables::Counts& counts);
+  double RankPatterns();
+  bool CountsFromTables(HoldValueTables::Counts& counts);
+  void ResolveTables();
 
   std::vector<int> _deck;
+  // The deck's previous buffer, reused by the next deck change so that a hand allocates nothing.
+  std::vector<int> spareDeck_;
   bool enumerateOnly_ = false;
+  // Looked up on first use: the evaluator and the pays are fixed for the object's life.
+  bool tablesResolved_ = false;
+  const HoldValueTables* tables_ = nullptr;
+  std::optional<HoldValues> values_;
 };
 
 // Base of the strategy classes: binds an evaluator (and its shared count tables) to Base.

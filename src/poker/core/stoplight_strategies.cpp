@@ -2,11 +2,11 @@
 
 namespace poker {
 
-F8::F8() { SetDeck(FullDeck(53)); }
+F8::F8() { SetFullDeck(53); }
 
 void F8::ResetValues() {
   Stoplight::ResetValues();
-  SetDeck(FullDeck(53));
+  SetFullDeck(53);
 }
 
 std::span<const double> F0SF0::payScale() const {
