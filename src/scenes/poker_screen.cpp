@@ -561,7 +561,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   canvasObject.AddComponent<engine::Canvas>();
   auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
   scaler.referenceResolution = kReferenceCanvas;
-  scaler.matchWidthOrHeight = 0.5f;
+  // The whole portrait table shows in any window; a wider or taller window gives it margins.
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
   SceneObject& background = engine::AddUiChild(canvasObject, "Background");
   engine::Stretch(background);

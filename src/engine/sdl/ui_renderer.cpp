@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/canvas.h"
 #include "engine/content.h"
@@ -15,6 +16,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/mask.h"
+#include "engine/raw_image.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "engine/sdl/font_library.h"
@@ -92,6 +94,26 @@ Vector2 RimPoint(const Rectangle& rect, float angle) {
   return {center.x + dx * t, center.y + dy * t};
 }
 
+// FNV-1a over the bytes of the values added.
+class Digest {
+public:
+  template <typename T>
+  Digest& Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return Bytes(&value, sizeof value);
+  }
+  Digest& Add(const std::string& value) { return Add(value.size()).Bytes(value.data(), value.size()); }
+  std::uint64_t Value() const { return hash_; }
+
+private:
+  Digest& Bytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    return *this;
+  }
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
 }  // namespace
 
 struct UiRenderer::Item {
@@ -143,18 +165,10 @@ SDL_FPoint UiRenderer::ToTarget(Vector2 world) const {
 }
 
 std::optional<SDL_Rect> UiRenderer::ClipOf(const RectTransform& rect, const Affine2& world) const {
-  const Rectangle r = rect.Rect();
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {
-    const SDL_FPoint p = ToTarget(world.Apply(corner));
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
-  return SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(maxX)) - x0),
-                  std::max(0, static_cast<int>(std::ceil(maxY)) - y0)};
+  const Rectangle bounds = TargetBounds(world, rect.Rect());
+  const int x0 = static_cast<int>(std::floor(bounds.x)), y0 = static_cast<int>(std::floor(bounds.y));
+  return SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(bounds.XMax())) - x0),
+                  std::max(0, static_cast<int>(std::ceil(bounds.YMax())) - y0)};
 }
 
 void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
@@ -183,6 +197,90 @@ void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::o
   for (const auto& child : object.Children()) Collect(*child, &world, clip, order, sequence, items, index);
 }
 
+std::vector<UiRenderer::Item> UiRenderer::CollectAll() const {
+  std::vector<Item> items;
+  long index = 0;
+  for (Canvas* canvas : UiRuntime::Canvases()) {
+    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+    Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), items, index);
+  }
+  std::stable_sort(items.begin(), items.end());
+  return items;
+}
+
+std::uint64_t UiRenderer::Signature() const {
+  Digest digest;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  digest.Add(width).Add(height).Add(Screen::Width()).Add(Screen::Height());
+  for (const Item& item : CollectAll()) {
+    const Graphic& graphic = *item.graphic;
+    const Affine2& m = item.world;
+    digest.Add(&graphic).Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty);
+    digest.Add(item.rect.x).Add(item.rect.y).Add(item.rect.width).Add(item.rect.height);
+    if (item.clip) digest.Add(item.clip->x).Add(item.clip->y).Add(item.clip->w).Add(item.clip->h);
+    digest.Add(graphic.color.r).Add(graphic.color.g).Add(graphic.color.b).Add(graphic.EffectiveAlpha());
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+      digest.Add(image->sprite.get()).Add(image->SpriteName()).Add(static_cast<int>(image->type));
+      digest.Add(static_cast<int>(image->fillMethod)).Add(image->FillAmount()).Add(image->preserveAspect);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+      digest.Add(raw->texture.get()).Add(raw->uvRect.x).Add(raw->uvRect.y).Add(raw->uvRect.width).Add(raw->uvRect.height);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+      digest.Add(text->text).Add(text->font).Add(text->fontSize).Add(text->lineSpacing).Add(text->supportRichText);
+      digest.Add(static_cast<int>(text->alignment)).Add(static_cast<int>(text->horizontalOverflow));
+      digest.Add(text->BestFitSize());
+    }
+  }
+  return digest.Value();
+}
+
+Rectangle UiRenderer::TargetBounds(const Affine2& world, const Rectangle& r) const {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {
+    const SDL_FPoint p = ToTarget(world.Apply(corner));
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
+  std::vector<DrawnBox> boxes;
+  for (const Item& item : CollectAll()) {
+    const Graphic& graphic = *item.graphic;
+    const float alpha = graphic.EffectiveAlpha();
+    const std::string& name = graphic.Object().Name();
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+      if (text->text.empty() || alpha <= 0.0f) continue;
+      const float wrap = text->horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
+      const TextLayoutResult layout =
+          LayOutText(*text, static_cast<float>(text->BestFitSize()), wrap, FontMetrics::Current());
+      float blockWidth = 0;
+      for (const TextLine& line : layout.lines) blockWidth = std::max(blockWidth, line.width);
+      const Rectangle& r = item.rect;
+      const int column = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
+      const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - blockWidth) / 2 : r.width - blockWidth);
+      const float top = r.YMax() - (row == 0 ? 0 : row == 1 ? (r.height - layout.height) / 2 : r.height - layout.height);
+      DrawnBox box{name, true, TargetBounds(item.world, {left, top - layout.height, blockWidth, layout.height}),
+                   TargetBounds(item.world, r), item.clip.has_value()};
+      if (item.clip) {
+        const Rectangle clip{static_cast<float>(item.clip->x), static_cast<float>(item.clip->y),
+                             static_cast<float>(item.clip->w), static_cast<float>(item.clip->h)};
+        const float x0 = std::max(box.bounds.x, clip.x), y0 = std::max(box.bounds.y, clip.y);
+        const float x1 = std::min(box.bounds.XMax(), clip.XMax()), y1 = std::min(box.bounds.YMax(), clip.YMax());
+        box.bounds = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+      }
+      boxes.push_back(std::move(box));
+    } else if (alpha >= 0.99f) {
+      const Rectangle area = TargetBounds(item.world, item.rect);
+      boxes.push_back(DrawnBox{name, false, area, area, item.clip.has_value()});
+    }
+  }
+  return boxes;
+}
+
 void UiRenderer::Draw() {
   ++frame_;
   int width = 0, height = 0;
@@ -195,14 +293,7 @@ void UiRenderer::Draw() {
   SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
   SDL_RenderClear(renderer_);
 
-  std::vector<Item> items;
-  long index = 0;
-  for (Canvas* canvas : UiRuntime::Canvases()) {
-    if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), items, index);
-  }
-  std::stable_sort(items.begin(), items.end());
-  for (const Item& item : items) {
+  for (const Item& item : CollectAll()) {
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
     else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);

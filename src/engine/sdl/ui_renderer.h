@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/geometry.h"
 #include "engine/rect_transform.h"
+#include "engine/sdl/text_fit_check.h"
 
 namespace engine {
 class Graphic;
@@ -48,6 +50,11 @@ public:
 
   // Clears the target to the background colour and draws the canvases; does not present.
   void Draw();
+  // A digest of everything Draw would put on the target now: equal digests draw equal frames, so
+  // a caller may skip redrawing an unchanged screen.
+  std::uint64_t Signature() const;
+  // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
+  std::vector<DrawnBox> DrawnBoxes() const;
   Color background = Color::Black();
 
 private:
@@ -70,6 +77,7 @@ private:
     std::vector<int> indices;
   };
 
+  std::vector<Item> CollectAll() const;
   void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
                long sequence, std::vector<Item>& items, long& index) const;
   void DrawImage(const Image& image, const Item& item);
@@ -87,6 +95,8 @@ private:
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
   std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
   SDL_FPoint ToTarget(Vector2 world) const;
+  // The target-pixel bounds of a local rectangle.
+  Rectangle TargetBounds(const Affine2& world, const Rectangle& local) const;
 
   SDL_Renderer* renderer_;
   std::shared_ptr<FontLibrary> fonts_;

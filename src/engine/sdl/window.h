@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/sdl/frame_profile.h"
@@ -24,7 +26,7 @@ struct WindowOptions {
   bool profile = false;
 };
 
-// The desktop window: draws the UI after every engine frame, feeds mouse and touch into the
+// The desktop window: draws the UI after every engine frame that changed what is shown, feeds mouse and touch into the
 // pointer dispatch, reports size, focus and minimising to the engine, and plays sound.
 // One per process; main thread only.
 class Window {
@@ -34,12 +36,15 @@ public:
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Opens the window and hooks it into the engine. False (logged) when there is no display.
+  // Opens the window and hooks it into the engine. False (logged) when there is no display; SDL's
+  // offscreen and dummy displays count only when SDL_VIDEODRIVER names them.
   bool Open(const WindowOptions& options);
   // Runs frames until the window is closed. Answers the exit code.
   int Run();
   // Draws the current frame and writes it to a PNG file.
   bool Screenshot(const std::string& path, std::string& error);
+  // Texts of the current frame that leave their box or print over another (see FindTextFaults).
+  std::vector<std::string> TextFaults() const;
   bool QuitRequested() const { return quit_; }
   // CPU per frame of the main thread, and of the whole process.
   const FrameProfile& Profile() const { return profile_; }
@@ -69,6 +74,9 @@ private:
   double lastProcessCpu_ = -1;
   bool videoStarted_ = false;
   bool vsync_ = false;  // the renderer really waits for the display
+  std::uint64_t lastSignature_ = 0;
+  bool redrawNeeded_ = true;
+  bool presented_ = false;  // the last frame was drawn (not skipped as unchanged)
 };
 
 }  // namespace engine::sdl
