@@ -97,6 +97,15 @@ constexpr float kMiniHandSpacing = 14.0f;
 constexpr float kMiniRowSpacing = 10.0f;
 // The other hands stay smaller than the main hand even where there is room.
 constexpr float kMiniCardMaxWidth = 84.0f;
+// A mini hand's result strip, under its cards.
+// The share of a meter's width and height taken by its rim on each side.
+constexpr Vector2 kMeterWindow{0.1f, 0.16f};
+constexpr float kResultStripHeight = 18.0f;
+constexpr float kButtonHeight = 96.0f;
+constexpr float kDealButtonWidth = 150.0f;
+constexpr int kButtonFontSize = 24;
+// Room between a button's label and the edges of its face.
+constexpr float kButtonInset = 10.0f;
 
 // How a screen lays out its hands: the main hand's card width and the rows of other hands.
 struct HandLayout {
@@ -112,6 +121,17 @@ HandLayout LayoutFor(int hands) {
   const int perRow = others <= 4 ? 1 : 2;
   return {104.0f, perRow, (others + perRow - 1) / perRow};
 }
+
+// The pay grid's text and row sizes: roomy where the table has space, compact above other hands.
+struct PayGridLook {
+  int fontSize = 20;
+  float rowHeight = 28.0f;
+  float Height(int rows) const { return rows * rowHeight + 16.0f; }
+};
+constexpr PayGridLook kRoomyPayGrid{20, 28.0f};
+constexpr PayGridLook kCompactPayGrid{15, 19.0f};
+// Rows of the screens' paytables.
+constexpr int kPayGridRows = 9;
 
 std::filesystem::path AssetPath(const std::string& relative) {
   return std::filesystem::path(engine::Content::AssetDirectory()) / relative;
@@ -156,15 +176,28 @@ engine::Text& AddLabel(SceneObject& parent, const std::string& name, std::string
   return AddText(object, std::move(text), size);
 }
 
+// A label that stays on one line inside its button's face, shrinking to fit rather than wrapping.
+engine::Text& AddButtonLabel(SceneObject& button, const std::string& name, std::string text, int size) {
+  engine::Text& label = AddLabel(button, name, std::move(text), size);
+  engine::RectTransform& rect = engine::UiRect(label.Object());
+  rect.SetOffsetMin({kButtonInset, 0});
+  rect.SetOffsetMax({-kButtonInset, 0});
+  label.horizontalOverflow = engine::Text::Overflow::Overflow;
+  label.resizeTextForBestFit = true;
+  label.resizeTextMaxSize = size;
+  label.resizeTextMinSize = 12;
+  return label;
+}
+
 engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width) {
   SceneObject& object = engine::AddUiChild(parent, name);
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = UiSprite(sprite);
   image.type = engine::Image::Type::Sliced;
-  engine::AddPreferredSize(object, width, 96.0f);
+  engine::AddPreferredSize(object, width, kButtonHeight);
   auto& button = object.AddComponent<engine::Button>();
-  AddLabel(object, "Label", label, 26);
+  AddButtonLabel(object, "Label", label, kButtonFontSize);
   return button;
 }
 
@@ -173,17 +206,28 @@ BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string&
                                          BetButton::BetType type, float width) {
   engine::Button& button = AddButton(parent, name, caption, "button_normal", width);
   SceneObject& object = button.Object();
-  SceneObject& captionObject = *object.FindChild("Label");
-  engine::RectTransform& captionRect = engine::UiRect(captionObject);
-  captionRect.SetAnchors({0, 0.5f}, {1, 0.92f});
-  captionObject.GetComponent<engine::Text>()->fontSize = 20;
-  if (type == BetButton::BetType::BetMax) captionRect.SetAnchors({0, 0}, {1, 1});
-  engine::Text& value = AddLabel(object, name + "Value", type == BetButton::BetType::BetMax ? "" : "1", 30);
-  engine::UiRect(value.Object()).SetAnchors({0, 0.08f}, {1, 0.55f});
   auto& bet = object.AddComponent<BetButtonWithLabel>();
   bet.betType = type;
-  bet.label = type == BetButton::BetType::BetMax ? nullptr : &value;
+  // Bet max shows its caption alone, in the row's size.
+  if (type == BetButton::BetType::BetMax) return bet;
+  engine::Text& captionText = *object.FindChild("Label")->GetComponent<engine::Text>();
+  captionText.resizeTextMaxSize = 20;
+  engine::UiRect(captionText.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
+  engine::Text& value = AddButtonLabel(object, name + "Value", "1", 30);
+  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
+  bet.label = &value;
   return bet;
+}
+
+// The double-up button in a slot of its own that keeps its place while the button is hidden, so
+// the row never re-lays and DEAL stays under the player's finger.
+engine::Button& AddDoubleUpButton(SceneObject& row) {
+  SceneObject& slot = engine::AddUiChild(row, "DoubleUpSlot");
+  engine::AddPreferredSize(slot, 150.0f, kButtonHeight);
+  engine::Button& button = AddButton(slot, "DoubleUpButton", "DOUBLE UP", "button_deal_normal", 150.0f);
+  engine::Stretch(button.Object());
+  button.Object().SetActive(false);
+  return button;
 }
 
 engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
@@ -204,11 +248,12 @@ engine::VerticalLayoutGroup& Column(SceneObject& object, float spacing, TextAnch
   return column;
 }
 
-// Sits over the top part of its card and lets taps through to it; the picture says "HELD".
+// Sits across the middle of its card, clear of the rank and suit in its corners, and lets taps
+// through to it; the picture says "HELD".
 SceneObject& AddHeldMarker(SceneObject& card, const std::string& name, float heightShare) {
   SceneObject& held = engine::AddUiChild(card, name);
   engine::RectTransform& rect = engine::UiRect(held);
-  rect.SetAnchors({0, 1.0f - heightShare}, {1, 1});
+  rect.SetAnchors({0, 0.5f - heightShare / 2}, {1, 0.5f + heightShare / 2});
   rect.SetOffsetMin({0, 0});
   rect.SetOffsetMax({0, 0});
   auto& image = held.AddComponent<engine::Image>();
@@ -340,18 +385,27 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
       resizer.childElements.insert(resizer.childElements.end(), cards.cardElements.begin(), cards.cardElements.end());
       resizer.heldElements.insert(resizer.heldElements.end(), cards.heldElements.begin(), cards.heldElements.end());
 
-      // The hand's result on a strip over the lower edge of its cards.
+      // The hand's result on a strip of its own under the cards.
+      handObject.GetComponent<engine::HorizontalLayoutGroup>()->padding.bottom = static_cast<int>(kResultStripHeight);
       SceneObject& result = engine::AddUiChild(handObject, prefix + "Result");
       result.AddComponent<LayoutElement>().ignoreLayout = true;
       engine::RectTransform& resultRect = engine::UiRect(result);
       resultRect.SetAnchors({0, 0}, {1, 0});
       resultRect.SetPivot({0.5f, 0.0f});
-      resultRect.SetSizeDelta({0, 22});
+      resultRect.SetSizeDelta({0, kResultStripHeight});
       result.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.7f};
-      engine::Text& eval = AddLabel(result, prefix + "Eval", "", 16);
-      eval.alignment = TextAnchor::MiddleLeft;
-      engine::Text& win = AddLabel(result, prefix + "Win", "", 16);
-      win.alignment = TextAnchor::MiddleRight;
+      // The category on the left, the win on the right; each keeps to its part of the strip.
+      auto resultText = [&result](const std::string& objectName, TextAnchor alignment, float from, float to) -> engine::Text& {
+        engine::Text& text = AddButtonLabel(result, objectName, "", 14);
+        text.alignment = alignment;
+        engine::RectTransform& rect = engine::UiRect(text.Object());
+        rect.SetAnchors({from, 0}, {to, 1});
+        rect.SetOffsetMin({4, 0});
+        rect.SetOffsetMax({-4, 0});
+        return text;
+      };
+      engine::Text& eval = resultText(prefix + "Eval", TextAnchor::MiddleLeft, 0.0f, 0.75f);
+      engine::Text& win = resultText(prefix + "Win", TextAnchor::MiddleRight, 0.75f, 1.0f);
 
       auto& hand = handObject.AddComponent<Hands::Hand>();
       auto& indicator = handObject.AddComponent<HandIndicator>();
@@ -377,14 +431,21 @@ engine::Text& Meter(SceneObject& parent, const std::string& name, const std::str
   SceneObject& meter = engine::AddUiChild(parent, name);
   engine::AddPreferredSize(meter, 220.0f, 90.0f);
   meter.AddComponent<engine::Image>().sprite = UiSprite(sprite);
-  if (!caption.empty()) {
-    engine::Text& captionLabel = AddLabel(meter, name + "Label", caption, 20);
-    captionLabel.alignment = TextAnchor::UpperCenter;
-    if (captionText) *captionText = &captionLabel;
-  }
-  engine::Text& value = AddLabel(meter, name + "Text", "", 32);
-  value.alignment = TextAnchor::LowerCenter;
-  return value;
+  // Both lines sit inside the meter's window, clear of its rim; long numbers shrink to fit.
+  auto inside = [&meter](const std::string& objectName, std::string text, int size, float bottom, float top) -> engine::Text& {
+    engine::Text& label = AddLabel(meter, objectName, std::move(text), size);
+    engine::UiRect(label.Object()).SetAnchors({kMeterWindow.x, bottom}, {1.0f - kMeterWindow.x, top});
+    label.horizontalOverflow = engine::Text::Overflow::Overflow;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = size;
+    label.resizeTextMinSize = 8;
+    return label;
+  };
+  const float bottom = kMeterWindow.y, top = 1.0f - kMeterWindow.y;
+  if (caption.empty()) return inside(name + "Text", "", 30, bottom, top);
+  engine::Text& captionLabel = inside(name + "Label", caption, 17, 0.55f, top);
+  if (captionText) *captionText = &captionLabel;
+  return inside(name + "Text", "", 28, bottom, 0.54f);
 }
 
 void BuildAudio(SceneObject& audio) {
@@ -412,7 +473,8 @@ void BuildAudio(SceneObject& audio) {
 }
 
 // A column of the pay grid; its first text is the template of its rows.
-SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, TextAnchor alignment) {
+SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, TextAnchor alignment,
+                       const PayGridLook& look) {
   SceneObject& column = engine::AddUiChild(grid, name);
   engine::AddPreferredSize(column, width, -1.0f);
   auto& image = column.AddComponent<engine::Image>();
@@ -422,8 +484,8 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
   rows.childControlWidth = true;
   rows.childForceExpandWidth = true;
   SceneObject& row = engine::AddUiChild(column, name + "Row");
-  engine::AddPreferredSize(row, width, 28.0f);
-  engine::Text& text = AddText(row, "", 20, alignment);
+  engine::AddPreferredSize(row, width, look.rowHeight);
+  engine::Text& text = AddText(row, "", look.fontSize, alignment);
   text.color = SeePaysTable::LabelColor_Normal;
   text.horizontalOverflow = engine::Text::Overflow::Overflow;
   return column;
@@ -431,19 +493,19 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
 
 // The pays of the active paytable, one column per coin bet, over the table's free space. The
 // bet's column is lit and the round's win flashes in it.
-void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
+void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look) {
   SceneObject& object = engine::AddUiChild(area, "PayGrid");
   engine::Stretch(object);
   auto& row = Row(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
   auto& grid = object.AddComponent<GameSeePaysTable>();
-  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft);
+  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
   for (int bet = 1; bet <= 5; ++bet)
-    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight));
+    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
   SceneObject& unused = object.AddChild("PayGridUnused");
@@ -587,12 +649,14 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   AddLabel(cashOut, "Label", "CASH OUT", 20);
   cashOut.AddComponent<CashOutButton>();
 
+  // The pay grid's place: the table's free space above the hand, or above the other hands,
+  // which take the rest.
+  const PayGridLook& payLook = singleHand ? kRoomyPayGrid : kCompactPayGrid;
+  SceneObject& payGridArea = engine::AddUiChild(content, "PayGridArea");
+  engine::AddPreferredSize(payGridArea, kContentWidth, payLook.Height(kPayGridRows)).flexibleHeight =
+      singleHand ? 1.0f : 0.0f;
   OtherHands otherHands;
-  SceneObject* payGridArea = nullptr;
   if (singleHand) {
-    // The pay grid's place: the table's free space above the hand.
-    payGridArea = &engine::AddUiChild(content, "PayGridArea");
-    engine::AddPreferredSize(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
     if constexpr (StoplightInterface::UseStoplight) BuildTrainerPanel(content);
   } else {
     otherHands = BuildOtherHands(content, screen.hands, layout);
@@ -607,7 +671,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   SceneObject& drawHint = engine::AddUiChild(drawSlot, "DrawHint");
   engine::Stretch(drawHint);
   auto& drawText = drawHint.AddComponent<DrawText>();
-  drawText.text = "HOLD CARDS, THEN DRAW";
+  drawText.text = "TAP A CARD TO HOLD IT";
   drawText.fontSize = 20;
   drawText.raycastTarget = false;
   engine::Text& winText = Meter(winRow, "Win", "WIN", "meter_win");
@@ -620,7 +684,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   idleWin.Template = "LAST WIN <win>";
 
   const MainHand hand = BuildMainHand(content, layout.mainCardWidth);
-  if (payGridArea) BuildPayGrid(*payGridArea, hand.label);
+  BuildPayGrid(payGridArea, hand.label, payLook);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
@@ -643,7 +707,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   if (singleHand) {
     for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                                      std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
-      auto& bet = AddButton(buttons, name, label, "button_normal", 130.0f).Object().AddComponent<BetButton>();
+      auto& bet = AddButton(buttons, name, label, "button_normal", 120.0f).Object().AddComponent<BetButton>();
       bet.betType = type;
       betButtons.push_back(&bet);
     }
@@ -651,22 +715,18 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
     betButtons.push_back(&AddLabelledBetButton(buttons, "HandsButton", "HANDS", BetButton::BetType::HandsBet, 100.0f));
     betButtons.push_back(
         &AddLabelledBetButton(buttons, "BetPerHandButton", "BET", BetButton::BetType::BetPerHand, 100.0f));
-    betButtons.push_back(&AddLabelledBetButton(buttons, "BetMaxButton", "BET MAX", BetButton::BetType::BetMax, 110.0f));
+    betButtons.push_back(&AddLabelledBetButton(buttons, "BetMaxButton", "BET MAX", BetButton::BetType::BetMax, 120.0f));
   }
-  engine::Button* doubleUp = nullptr;
-  if (singleHand) {
-    doubleUp = &AddButton(buttons, "DoubleUpButton", "DOUBLE UP", "button_deal_normal", 150.0f);
-    doubleUp->Object().SetActive(false);
-  }
+  engine::Button* doubleUp = singleHand ? &AddDoubleUpButton(buttons) : nullptr;
   // Only one of the two shows at a time.
-  engine::Button& deal = AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", 160.0f);
-  engine::Button& draw = AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", 160.0f);
+  engine::Button& deal = AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", kDealButtonWidth);
+  engine::Button& draw = AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", kDealButtonWidth);
 
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kContentWidth, 32.0f);
   AddText(footer, "", 20);
-  footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD",
-                                                      "TAP A CARD TO HOLD IT"};
+  // How to hold is the draw hint's job, which shows only while the player holds.
+  footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD"};
 
   // Over the hands while a deal, draw or count-up runs: a tap finishes it at once.
   SceneObject& jam = engine::AddUiChild(canvasObject, "JamButton");
