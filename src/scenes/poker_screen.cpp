@@ -787,6 +787,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   if (singleHand) {
     DoubleUpPanelLook look;
+    look.background = UiSprite("table_bg");
     look.cardBack = CardBackSprite(false);
     look.marker = UiSprite("button_deal_normal");
     look.button = UiSprite("button_normal");
