@@ -1,9 +1,24 @@
 #include "lobby/bet_denom_select_dialog.h"
 
 #include "economy/credit_manager.h"
+#include "engine/image.h"
+#include "engine/scene_object.h"
+#include "poker/round/bet_denom_select_button.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "shell/dialog_system.h"
+
+void BetDenomSelectDialog::Open() {
+  MarkCurrentDenomination();
+  Dialog::Open();
+}
+
+void BetDenomSelectDialog::MarkCurrentDenomination() {
+  const std::int64_t current = CreditManager::Denom();
+  for (BetDenomSelectButton* choice : Object().GetComponentsInChildren<BetDenomSelectButton>(true))
+    if (auto* picture = choice->GetComponent<engine::Image>())
+      picture->sprite = choice->bet == current ? currentChoiceSprite : choiceSprite;
+}
 
 void BetDenomSelectDialog::SetBet(std::int32_t denomination) {
   OnDenomPreChange().Raise(static_cast<std::int32_t>(CreditManager::Denom()));

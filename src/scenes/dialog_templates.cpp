@@ -51,11 +51,16 @@ engine::Button& ChooserButton(SceneObject& parent, const std::string& name, cons
 
 BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
   SceneObject& root = engine::AddUiChild(parent, "BetDenomSelectDialog");
+  // Over the top of the table, clear of the hand the player is betting on.
   engine::RectTransform& rect = engine::UiRect(root);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetAnchoredPosition({0, -110});
   rect.SetSizeDelta({620, 520});
-  root.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  root.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 1.0f};
   auto& dialog = root.AddComponent<BetDenomSelectDialog>();
+  dialog.choiceSprite = engine::Sprite::Named("button_normal");
+  dialog.currentChoiceSprite = engine::Sprite::Named("button_deal_normal");
 
   SceneObject& header = engine::AddUiChild(root, "BetDenomHeader");
   engine::RectTransform& headerRect = engine::UiRect(header);

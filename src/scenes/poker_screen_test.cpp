@@ -20,6 +20,10 @@
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
+#include "economy/credit_manager.h"
+#include "engine/image.h"
+#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/game_interface.h"
 
 namespace {
 
@@ -87,6 +91,23 @@ TEST_F(PokerScreenTest, TheDialogManagerIsCreatedOnceAndOutlivesTheScreens) {
   for (engine::SceneObject* root : engine::SceneManager::Instance().PersistentScene().GetRootObjects())
     if (root->GetComponent<DialogSystem>()) ++managers;
   EXPECT_EQ(managers, 1);
+}
+
+TEST_F(PokerScreenTest, TheDenominationChooserMarksTheDenominationInPlay) {
+  GiveCoins(1000);
+  CreditManager::SetDenom(25);
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  GameInterface::_instance()->BetDenomPressed();
+  for (int i = 0; i < 5; ++i) Frame();
+  const BetDenomSelectDialog* dialog = DialogSystem::Find<BetDenomSelectDialog>();
+  ASSERT_NE(dialog, nullptr);
+  for (const char* choice : {"BetDenom1c", "BetDenom25c", "BetDenom$5"}) {
+    const engine::SceneObject* object = dialog->Object().FindInSubtree(choice);
+    ASSERT_NE(object, nullptr) << choice;
+    EXPECT_EQ(object->GetComponent<engine::Image>()->sprite,
+              std::string(choice) == "BetDenom25c" ? dialog->currentChoiceSprite : dialog->choiceSprite)
+        << choice;
+  }
 }
 
 TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {

@@ -20,6 +20,18 @@ bool Overlap(const Rectangle& a, const Rectangle& b) {
   return width > kTolerance && height > kTolerance;
 }
 
+Rectangle Intersection(const Rectangle& a, const Rectangle& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::min(a.XMax(), b.XMax()) - x, std::min(a.YMax(), b.YMax()) - y};
+}
+
+// An opaque picture drawn after `from` and before `to` that covers all of `area`.
+bool CoveredBetween(const std::vector<DrawnBox>& boxes, std::size_t from, std::size_t to, const Rectangle& area) {
+  for (std::size_t i = from + 1; i < to; ++i)
+    if (!boxes[i].isText && Contains(boxes[i].bounds, area)) return true;
+  return false;
+}
+
 std::string Describe(const Rectangle& r) {
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "(%.0f,%.0f %.0fx%.0f)", r.x, r.y, r.width, r.height);
@@ -27,9 +39,7 @@ std::string Describe(const Rectangle& r) {
 }
 
 bool Hidden(const std::vector<DrawnBox>& boxes, std::size_t text) {
-  for (std::size_t i = text + 1; i < boxes.size(); ++i)
-    if (!boxes[i].isText && Contains(boxes[i].bounds, boxes[text].bounds)) return true;
-  return false;
+  return CoveredBetween(boxes, text, boxes.size(), boxes[text].bounds);
 }
 
 }  // namespace
@@ -48,7 +58,9 @@ std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes) {
     for (std::size_t b = a + 1; b < shown.size(); ++b) {
       const DrawnBox& first = boxes[shown[a]];
       const DrawnBox& second = boxes[shown[b]];
-      if (Overlap(first.bounds, second.bounds))
+      // Where a picture between the two hides the first, they do not meet on screen.
+      if (Overlap(first.bounds, second.bounds) &&
+          !CoveredBetween(boxes, shown[a], shown[b], Intersection(first.bounds, second.bounds)))
         faults.push_back("'" + first.name + "' " + Describe(first.bounds) + " overlaps '" + second.name + "' " +
                          Describe(second.bounds));
     }

@@ -18,8 +18,9 @@ struct DrawnBox {
 };
 
 // What a player would see as broken, one line each: a text whose lines leave its box, and two
-// visible texts that print on top of each other. Boxes come in drawing order; a text that a later
-// opaque picture covers entirely does not show.
+// texts that print on top of each other where no opaque picture drawn between them hides the
+// first. Boxes come in drawing order; a text that a later opaque picture covers entirely does not
+// show.
 std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes);
 
 }  // namespace engine::sdl

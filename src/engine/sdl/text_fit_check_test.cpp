@@ -37,6 +37,10 @@ TEST(TextFitCheck, TextsUnderAnOpaquePictureOrCutByAMaskAreNoFault) {
                 .size(),
             1u);
   EXPECT_TRUE(FindTextFaults({Text("leader", {0, 0, 300, 20}, box, true)}).empty());
+  // A dialog over part of a text hides where a later text meets it.
+  EXPECT_TRUE(FindTextFaults({Text("wide", {0, 0, 100, 20}, box), Picture({50, -10, 200, 100}),
+                              Text("dialog", {60, 5, 60, 20}, {50, 0, 200, 40})})
+                  .empty());
 }
 
 }  // namespace
