@@ -41,6 +41,8 @@ void PrintProfile(const engine::sdl::Window& window, const WindowArguments& argu
   if (!arguments.options.profile) return;
   std::printf("profile: main thread %s\n", window.Profile().Summary().c_str());
   std::printf("profile: whole process %s\n", window.ProcessProfile().Summary().c_str());
+  std::printf("profile: whole process, drawn frames %s\n", window.DrawnProcessProfile().Summary().c_str());
+  std::printf("profile: whole process, unchanged frames %s\n", window.UnchangedProcessProfile().Summary().c_str());
 }
 
 }  // namespace

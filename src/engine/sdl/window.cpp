@@ -102,10 +102,13 @@ bool Window::Open(const WindowOptions& options) {
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
-  // OpenGL rasterised on the CPU costs several times what SDL's own software renderer does.
-  if (renderer_ && RasterisesOnCpu(renderer_)) {
+  // OpenGL rasterised on the CPU costs several times what SDL's own software renderer does,
+  // unless SDL_RENDER_DRIVER asks for it by name.
+  if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && RasterisesOnCpu(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
+    // The window's own surface goes straight to the display, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -114,7 +117,10 @@ bool Window::Open(const WindowOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer draws into the window's own surface, which keeps its pixels.
+  retainedTarget_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fonts_ = std::make_shared<FontLibrary>();
   if (fonts_->Ok()) FontMetrics::Install(std::make_shared<TtfFontMetrics>(fonts_));
   ui_ = std::make_unique<UiRenderer>(renderer_, fonts_);
@@ -226,20 +232,17 @@ void Window::Present() {
   PumpEvents();
   if (audio_) audio_->Update();
   // An unchanged screen is not drawn again; the window system keeps showing the last frame.
-  const std::uint64_t signature = ui_->Signature();
-  presented_ = redrawNeeded_ || signature != lastSignature_;
-  if (presented_) {
-    ui_->Draw();
-    SDL_RenderPresent(renderer_);
-    lastSignature_ = signature;
-    redrawNeeded_ = false;
-  }
+  if (redrawNeeded_) ui_->Invalidate();
+  redrawNeeded_ = false;
+  presented_ = ui_->DrawIfChanged(retainedTarget_);
+  if (presented_) SDL_RenderPresent(renderer_);
   if (options_.profile) {
     const double now = FrameProfile::ThreadCpuMilliseconds();
     const double process = FrameProfile::ProcessCpuMilliseconds();
     if (lastFrameCpu_ >= 0) {
       profile_.Add(now - lastFrameCpu_);
       processProfile_.Add(process - lastProcessCpu_);
+      (presented_ ? drawnProcessProfile_ : unchangedProcessProfile_).Add(process - lastProcessCpu_);
     }
     lastFrameCpu_ = now;
     lastProcessCpu_ = process;
@@ -266,6 +269,7 @@ int Window::Run() {
 std::vector<std::string> Window::TextFaults() const { return FindTextFaults(ui_->DrawnBoxes()); }
 
 bool Window::Screenshot(const std::string& path, std::string& error) {
+  // The whole frame: a back buffer may have lost its pixels after the last present.
   ui_->Draw();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -287,7 +291,6 @@ bool Window::Screenshot(const std::string& path, std::string& error) {
   }
   SDL_FreeSurface(surface);
   SDL_RenderPresent(renderer_);
-  lastSignature_ = ui_->Signature();
   // Encoding the picture is not part of any frame's cost.
   if (lastFrameCpu_ >= 0) {
     lastFrameCpu_ = FrameProfile::ThreadCpuMilliseconds();

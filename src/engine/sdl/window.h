@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +45,12 @@ public:
   // Texts of the current frame that leave their box or print over another (see FindTextFaults).
   std::vector<std::string> TextFaults() const;
   bool QuitRequested() const { return quit_; }
-  // CPU per frame of the main thread, and of the whole process.
+  // CPU per frame of the main thread, and of the whole process; the last two split the whole
+  // process's frames into those that drew and those left unchanged.
   const FrameProfile& Profile() const { return profile_; }
   const FrameProfile& ProcessProfile() const { return processProfile_; }
+  const FrameProfile& DrawnProcessProfile() const { return drawnProcessProfile_; }
+  const FrameProfile& UnchangedProcessProfile() const { return unchangedProcessProfile_; }
 
 private:
   void Present();
@@ -70,11 +72,13 @@ private:
   bool fingerDown_ = false;
   FrameProfile profile_;
   FrameProfile processProfile_;
+  FrameProfile drawnProcessProfile_;
+  FrameProfile unchangedProcessProfile_;
   double lastFrameCpu_ = -1;
   double lastProcessCpu_ = -1;
   bool videoStarted_ = false;
   bool vsync_ = false;  // the renderer really waits for the display
-  std::uint64_t lastSignature_ = 0;
+  bool retainedTarget_ = false;  // the target keeps its pixels between frames
   bool redrawNeeded_ = true;
   bool presented_ = false;  // the last frame was drawn (not skipped as unchanged)
 };
