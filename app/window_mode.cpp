@@ -31,7 +31,9 @@ std::string ChooseScene(const std::string& game) {
   scenes.RegisterBuilder(engine::sdl::kDemoSceneName, engine::sdl::BuildDemoScene);
   if (!game.empty()) {
     if (scenes.HasBuilder(game)) return game;
-    std::fprintf(stderr, "tresmonte: no screen named '%s'\n", game.c_str());
+    std::string known;
+    for (const std::string& name : scenes.BuilderNames()) known += (known.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "tresmonte: no screen named '%s'; --game takes one of: %s\n", game.c_str(), known.c_str());
     return {};
   }
   return scenes.HasBuilder(kPokerScreen) ? kPokerScreen : engine::sdl::kDemoSceneName;
@@ -92,6 +94,10 @@ int RunWindow(const WindowArguments& arguments) {
 }
 
 int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>& scriptArgs) {
+  if (!arguments.game.empty()) {
+    std::fputs("tresmonte: --game does not go with --script: the script loads its screens\n", stderr);
+    return kUsageError;
+  }
   arguments.options.vsync = false;
   engine::sdl::Window window;
   if (!window.Open(arguments.options)) {
