@@ -110,6 +110,26 @@ TEST_F(PokerScreenTest, TheDenominationChooserMarksTheDenominationInPlay) {
   }
 }
 
+TEST_F(PokerScreenTest, MetersShrinkLongNumbersToStayInsideTheirWindow) {
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  engine::Text& credits = *engine::SceneManager::Instance().ActiveScene().Find("CreditsText")->GetComponent<engine::Text>();
+  const engine::RectTransform& window = *credits.Object().Rect();
+  const engine::RectTransform& meter = *credits.Object().Parent()->Rect();
+  EXPECT_LT(window.Width(), meter.Width()) << "the value keeps off the meter's rim";
+  EXPECT_LT(window.Height(), meter.Height() / 2);
+  for (const char* value : {"1002", "1234567890", "9223372036854775807"}) {
+    credits.text = value;
+    credits.resizeTextForBestFit = true;
+    credits.fontSize = credits.BestFitSize();
+    credits.resizeTextForBestFit = false;
+    EXPECT_LE(credits.PreferredWidth(), window.Width()) << value;
+    EXPECT_LE(credits.PreferredHeight(), window.Height()) << value;
+  }
+  credits.resizeTextForBestFit = true;
+  credits.text = "1002";
+  EXPECT_EQ(credits.BestFitSize(), credits.resizeTextMaxSize) << "a short number keeps its full size";
+}
+
 TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {
   GiveCoins(1000);
   Load(scenes::FindPokerScreen(1)->sceneName);
