@@ -208,7 +208,9 @@ void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::o
   if (!masking || mask->showMaskGraphic) {
     for (const auto& component : object.Components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (!graphic || !graphic->Enabled()) continue;
+      // A see-through graphic (an invisible tap area) draws nothing, and showing or hiding it
+      // changes nothing on screen.
+      if (!graphic || !graphic->Enabled() || graphic->EffectiveAlpha() <= 0.0f) continue;
       items.push_back(Item{order, sequence, index++, graphic, world, rect->Rect(), clip});
     }
   }
