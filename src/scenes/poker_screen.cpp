@@ -688,11 +688,11 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
-  Row(meters, 20.0f);
+  // Room for the denomination button, which tablets show half as large again.
+  Row(meters, 32.0f);
   engine::Text* creditsCaption = nullptr;
   engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
   engine::Text& betText = Meter(meters, "Bet", "", "meter");
-  // Tablets show it half as large again.
   SceneObject& denom = engine::AddUiChild(meters, "DenomButton");
   engine::AddPreferredSize(denom, 64.0f, 64.0f);
   auto& denomImage = denom.AddComponent<engine::Image>();
