@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/stored_settings.h"
+#include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "script_mode.h"
 #include "window_mode.h"
@@ -133,6 +134,14 @@ void ConfigureApp() {
 // The player's record and settings live in the user folder (TRESMONTE_DATA_DIR keeps runs apart).
 void OpenStore() { engine::StoredSettings::OpenAt(engine::Paths::UserData() / "settings.db"); }
 
+// Folds the store's log into its file when the app ends, whichever mode ran.
+struct StoreCloser {
+  StoreCloser() = default;
+  StoreCloser(const StoreCloser&) = delete;
+  StoreCloser& operator=(const StoreCloser&) = delete;
+  ~StoreCloser() { engine::StoredSettings::Close(); }
+};
+
 // Takes "--seed S" out of a mode's arguments and seeds the engine's random source with it.
 bool TakeSeed(std::vector<std::string>& args) {
   const auto at = FindFlag(args, "--seed");
@@ -159,6 +168,8 @@ int main(int argc, char** argv) {
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   ConfigureApp();
   OpenStore();
+  const StoreCloser closeStoreAtExit;
+  DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {

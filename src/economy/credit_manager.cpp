@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/checked_math.h"
 #include "engine/formats.h"
 #include "shell/log_manager.h"
 #include "engine/stored_settings.h"
@@ -10,6 +11,8 @@
 #include "services/web/federated_user_system.h"
 #include "shell/app_constants.h"
 
+using engine::CheckedAdd;
+using engine::CheckedMultiply;
 using engine::StoredSettings;
 
 namespace {
@@ -17,18 +20,6 @@ namespace {
 std::optional<int>& StartingDenom() {
   static std::optional<int> denom;
   return denom;
-}
-
-std::optional<std::int64_t> CheckedAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
-  return sum;
-}
-
-std::optional<std::int64_t> CheckedMultiply(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
-  return product;
 }
 
 void LogOverflow(const char* operation, std::int64_t value) {
@@ -58,7 +49,15 @@ std::int64_t CreditManager::DenominatedCredits() {
   return coins / denom;
 }
 
-int CreditManager::Denom() { return StoredSettings::GetInt(DenomKey, StartingBetDenom()); }
+int CreditManager::Denom() {
+  const int stored = StoredSettings::GetInt(DenomKey, StartingBetDenom());
+  if (stored > 0) return stored;
+  // Every conversion divides or multiplies by it: a stored 0 or less would show no balance.
+  LogManager::LogError("Stored bet denomination " + std::to_string(stored) + " is not valid; using the default");
+  return DefaultDenom();
+}
+
+int CreditManager::DefaultDenom() { return StartingBetDenom() > 0 ? StartingBetDenom() : 1; }
 
 void CreditManager::SetDenom(int denom) { StoredSettings::SetInt(DenomKey, denom); }
 
@@ -66,24 +65,25 @@ void CreditManager::SetDefaultDenom() {
   StartingDenom() = RemoteConfigManager::GetInt("starting_bet_denom", AppConstants::StartingBetDenom());
 }
 
-void CreditManager::AddCoins(std::int64_t coins) {
-  const auto balance = CheckedAdd(Credits(), coins);
-  if (!balance) return LogOverflow("AddCoins", coins);
-  SetCredits(*balance);
-  UpdateOfflineLog(coins);
-  onCreditsChange.Raise(Credits());
-  OnCreditsAccumulated.Raise(coins);
-}
+void CreditManager::AddCoins(std::int64_t coins) { ApplyGain(coins, "AddCoins"); }
 
 void CreditManager::AddCredits(std::int64_t credits) {
-  const auto amount = CheckedCoins(credits, "AddCredits");
-  if (!amount) return;
-  const auto balance = CheckedAdd(Credits(), *amount);
-  if (!balance) return LogOverflow("AddCredits", *amount);
-  SetCredits(*balance);
-  UpdateOfflineLog(*amount);
+  if (!CheckedMultiply(credits, Denom())) LogOverflow("AddCredits", credits);
+  ApplyGain(engine::SaturatingMultiply(credits, Denom()), "AddCredits");
+}
+
+// A win or grant is never refused at the limit (its bet is already taken): the balance stops
+// at the largest value instead, logged.
+void CreditManager::ApplyGain(std::int64_t coins, const char* operation) {
+  const std::int64_t before = Credits();
+  const std::int64_t balance = engine::SaturatingAdd(before, coins);
+  if (!CheckedAdd(before, coins))
+    LogManager::LogError(std::string("CreditManager::") + operation + ": the balance stops at its limit");
+  const std::int64_t added = balance - before;
+  SetCredits(balance);
+  UpdateOfflineLog(added);
   onCreditsChange.Raise(Credits());
-  OnCreditsAccumulated.Raise(*amount);
+  OnCreditsAccumulated.Raise(added);
 }
 
 void CreditManager::DeductCredits(std::int64_t credits) {

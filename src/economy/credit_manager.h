@@ -27,16 +27,20 @@ public:
   // Saves the record; uploads it only when the balance rose.
   static void SetCredits(std::int64_t coins);
   static std::int64_t DenominatedCredits();
-  // Read afresh from the stored settings on every call.
+  // Read afresh from the stored settings on every call; a stored value of 0 or less is logged
+  // and the default is used.
   static int Denom();
   static void SetDenom(int denom);
+  // The denomination a new player starts with (always positive).
+  static int DefaultDenom();
   // Once at start-up, after remote configuration is ready.
   static void SetDefaultDenom();
 
-  // A change that would overflow the balance is refused: logged, nothing changes.
+  // A gain that would pass the 64-bit limit leaves the balance at the limit (logged).
   static void AddCoins(std::int64_t coins);
   static void AddCredits(std::int64_t credits);
-  // Does not test the balance: callers check VerifyBet first.
+  // Does not test the balance: callers check VerifyBet first. A deduction that would overflow
+  // is refused: logged, nothing changes.
   static void DeductCredits(std::int64_t credits);
   // Developer panel: sets the balance without an offline-log entry.
   static void SetCoins(std::int64_t coins);
@@ -57,6 +61,6 @@ public:
 
 private:
   static int StartingBetDenom();
-  static void ApplyChange(std::int64_t change);
+  static void ApplyGain(std::int64_t coins, const char* operation);
   static std::optional<std::int64_t> CheckedCoins(std::int64_t credits, const char* operation);
 };

@@ -127,7 +127,7 @@ TEST_F(CreditManagerTest, VerifyBetNeedsAWholeCreditAndEnoughOfThem) {
     bool allowed;
   };
   for (const Case& c : {Case{99, 100, 0, false}, Case{1000, 10, 100, true}, Case{1000, 10, 101, false},
-                        Case{1000, 0, 0, false}, Case{100, 100, 1, true}}) {
+                        Case{100, 100, 1, true}}) {
     SCOPED_TRACE(testing::Message() << c.coins << " coins at " << c.denom << ", bet " << c.bet);
     GiveCoins(c.coins);
     CreditManager::SetDenom(c.denom);
@@ -135,14 +135,16 @@ TEST_F(CreditManagerTest, VerifyBetNeedsAWholeCreditAndEnoughOfThem) {
   }
 }
 
-TEST_F(CreditManagerTest, ADenominationOfZeroGivesNoCreditsInsteadOfFaulting) {
+TEST_F(CreditManagerTest, AStoredDenominationOfZeroOrLessIsReplacedByTheDefault) {
   GiveCoins(1000);
-  CreditManager::SetDenom(0);
-  EXPECT_EQ(CreditManager::DenominatedCredits(), 0);
-  EXPECT_EQ(CreditManager::GetCreditValueOfCoins(1000), 0);
-  CreditManager::SetDenom(-1);
-  EXPECT_EQ(CreditManager::GetCreditValueOfCoins(std::numeric_limits<int>::min()),
-            -static_cast<std::int64_t>(std::numeric_limits<int>::min()));
+  for (const int bad : {0, -1}) {
+    engine::LogCapture log;
+    CreditManager::SetDenom(bad);
+    EXPECT_EQ(CreditManager::Denom(), 1);
+    EXPECT_EQ(CreditManager::DenominatedCredits(), 1000);
+    EXPECT_EQ(CreditManager::GetCreditValueOfCoins(1000), 1000);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not valid"));
+  }
 }
 
 TEST_F(CreditManagerTest, RollupLengthFollowsTheWinBands) {
@@ -175,31 +177,38 @@ TEST_F(CreditManagerTest, UnsetDenominationFollowsConfigurationThenRemoteStartin
   EXPECT_EQ(StoredSettings::GetInt(CreditManager::DenomKey), 10);
 }
 
-TEST_F(CreditManagerTest, ChangesThatWouldOverflowTheBalanceAreRefused) {
+TEST_F(CreditManagerTest, GainsStopAtTheLimitAndOverflowingDeductionsAreRefused) {
   constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
   constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
   CreditManager::SetDenom(1000);
-  EventLog events;
   engine::LogCapture log;
 
   GiveCoins(kMax - 10);
-  CreditManager::AddCoins(11);
-  CreditManager::AddCredits(1);
-  EXPECT_EQ(CreditManager::Credits(), kMax - 10);
+  {
+    EventLog events;
+    CreditManager::AddCoins(11);
+    EXPECT_EQ(CreditManager::Credits(), kMax);
+    CreditManager::AddCredits(1);
+    EXPECT_EQ(CreditManager::Credits(), kMax);
+    EXPECT_EQ(events.added, (std::vector<std::int64_t>{10, 0}));
+  }
 
   GiveCoins(0);
-  CreditManager::AddCredits(kMax / 10);    // credits x denomination does not fit
-  CreditManager::DeductCredits(kMax / 10);
-  EXPECT_EQ(CreditManager::Credits(), 0);
+  CreditManager::AddCredits(kMax / 10);  // credits x denomination does not fit
+  EXPECT_EQ(CreditManager::Credits(), kMax);
 
-  GiveCoins(kMin + 10);
-  CreditManager::DeductCredits(1);
-  EXPECT_EQ(CreditManager::Credits(), kMin + 10);
-
-  EXPECT_TRUE(events.changes.empty());
-  EXPECT_TRUE(events.added.empty());
-  EXPECT_TRUE(events.removed.empty());
+  GiveCoins(5);
+  {
+    EventLog events;
+    CreditManager::DeductCredits(kMax / 10);
+    EXPECT_EQ(CreditManager::Credits(), 5);
+    GiveCoins(kMin + 10);
+    CreditManager::DeductCredits(1);
+    EXPECT_EQ(CreditManager::Credits(), kMin + 10);
+    EXPECT_TRUE(events.removed.empty());
+  }
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "overflows"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "stops at its limit"));
 
   EXPECT_EQ(CreditManager::GetCoinValueOfCredits(kMax / 10), kMax);
   EXPECT_EQ(CreditManager::GetCoinValueOfCredits(kMin / 10), kMin);

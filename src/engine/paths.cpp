@@ -40,6 +40,19 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
   return path;
 }
 
+// Our own variable, unlike the XDG ones, may be relative: it is taken from the working folder.
+std::optional<std::filesystem::path> DataDirFromEnvironment() {
+  const char* value = std::getenv("TRESMONTE_DATA_DIR");
+  if (!value || !*value) return std::nullopt;
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(value, error);
+  if (error) {
+    Log::Error(std::string("TRESMONTE_DATA_DIR cannot be resolved: ") + error.message());
+    return std::nullopt;
+  }
+  return path.lexically_normal();
+}
+
 std::filesystem::path Home() {
   if (auto home = AbsoluteFromEnvironment("HOME")) return *home;
   if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
@@ -58,14 +71,14 @@ std::filesystem::path Ensure(const std::filesystem::path& folder) {
 
 std::filesystem::path Paths::UserData() {
   if (auto root = TestRootCopy()) return Ensure(*root / "data");
-  if (auto dir = AbsoluteFromEnvironment("TRESMONTE_DATA_DIR")) return Ensure(*dir);
+  if (auto dir = DataDirFromEnvironment()) return Ensure(*dir);
   const auto base = AbsoluteFromEnvironment("XDG_DATA_HOME").value_or(Home() / ".local" / "share");
   return Ensure(base / kAppFolder);
 }
 
 std::filesystem::path Paths::Cache() {
   if (auto root = TestRootCopy()) return Ensure(*root / "cache");
-  if (auto dir = AbsoluteFromEnvironment("TRESMONTE_DATA_DIR")) return Ensure(*dir / "cache");
+  if (auto dir = DataDirFromEnvironment()) return Ensure(*dir / "cache");
   const auto base = AbsoluteFromEnvironment("XDG_CACHE_HOME").value_or(Home() / ".cache");
   return Ensure(base / kAppFolder);
 }

@@ -71,5 +71,16 @@ TEST_F(PathsTest, DataDirVariableOverridesXdgAndTestRootOverridesBoth) {
   EXPECT_EQ(Paths::UserData(), scratch_ / "run1");
 }
 
+TEST_F(PathsTest, ARelativeDataDirIsTakenFromTheWorkingFolder) {
+  const fs::path before = fs::current_path();
+  fs::create_directories(scratch_ / "work");
+  fs::current_path(scratch_ / "work");
+  setenv("TRESMONTE_DATA_DIR", "./runs/../mine", 1);
+  const fs::path data = Paths::UserData();
+  fs::current_path(before);
+  EXPECT_EQ(data, scratch_ / "work" / "mine");
+  EXPECT_TRUE(fs::is_directory(scratch_ / "work" / "mine"));
+}
+
 }  // namespace
 }  // namespace engine

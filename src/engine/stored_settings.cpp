@@ -1,8 +1,10 @@
 #include "engine/stored_settings.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -36,6 +38,8 @@ constexpr const char* kSetup =
 struct State {
   std::recursive_mutex mutex;
   sqlite3* db = nullptr;
+  bool writable = true;
+  int transactionDepth = 0;
 };
 
 State& Shared() {
@@ -130,16 +134,19 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
 // Keeps the bad file and its journal files for a later look. The write-ahead log comes from
 // the copy taken before opening, since the database engine may drop the log of a file it
 // cannot read.
-void MoveAside(const fs::path& file, const std::optional<fs::path>& walCopy) {
+// False (logged) when the database file itself stayed where it was.
+bool MoveAside(const fs::path& file, const std::optional<fs::path>& walCopy) {
   std::error_code error;
-  if (!fs::is_regular_file(file, error)) return;
+  if (!fs::is_regular_file(file, error)) return true;
   const fs::path aside = UnusedAsideName(file);
   const auto move = [&](const fs::path& from, const fs::path& to) {
-    if (!fs::exists(from, error)) return;
+    if (!fs::exists(from, error)) return true;
     fs::rename(from, to, error);
-    if (error) Log::Error("Could not move " + from.string() + " aside: " + error.message());
+    if (!error) return true;
+    Log::Error("Could not move " + from.string() + " aside: " + error.message());
+    return false;
   };
-  move(file, aside);
+  if (!move(file, aside)) return false;
   move(WithSuffix(file, "-shm"), WithSuffix(aside, "-shm"));
   move(WithSuffix(file, "-journal"), WithSuffix(aside, "-journal"));
   if (walCopy) {
@@ -149,6 +156,65 @@ void MoveAside(const fs::path& file, const std::optional<fs::path>& walCopy) {
     move(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"));
   }
   Log::Error("Stored settings: moved the unusable file aside to " + aside.string());
+  return true;
+}
+
+// The database writes its journal files beside the file, so the folder must be writable too.
+bool CanWrite(const fs::path& file) {
+  std::error_code error;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (access(folder.c_str(), W_OK) != 0) return false;
+  return !fs::exists(file, error) || access(file.c_str(), W_OK) == 0;
+}
+
+std::string ReadOnlyUri(const fs::path& file, bool immutable) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// The file's rows copied into a new in-memory store; nullptr, with the reason, when unreadable.
+sqlite3* CopyIntoMemory(const fs::path& file, std::string& reason) {
+  sqlite3* source = nullptr;
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
+  // Read as it stands first (a log left by a killed run is then included); a folder where even
+  // the shared-memory file cannot be made is read as a plain file.
+  for (const bool immutable : {false, true}) {
+    CloseDb(source);
+    if (sqlite3_open_v2(ReadOnlyUri(file, immutable).c_str(), &source, flags, nullptr) != SQLITE_OK) {
+      reason = source ? sqlite3_errmsg(source) : "out of memory";
+      continue;
+    }
+    reason = QuickCheck(source);
+    if (reason.empty()) break;
+  }
+  if (!reason.empty()) {
+    CloseDb(source);
+    return nullptr;
+  }
+  sqlite3* memory = nullptr;
+  if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source, "main");
+    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE) reason = sqlite3_errmsg(memory);
+    sqlite3_backup_finish(backup);
+  } else {
+    reason = "no in-memory store";
+  }
+  CloseDb(source);
+  char* error = nullptr;
+  if (reason.empty() && sqlite3_exec(memory, kSetup, nullptr, nullptr, &error) != SQLITE_OK)
+    reason = error ? error : sqlite3_errmsg(memory);
+  sqlite3_free(error);
+  if (!reason.empty()) CloseDb(memory);
+  return memory;
 }
 
 // A log is left only by a run that did not close the store, so copying it is rare.
@@ -168,7 +234,22 @@ sqlite3* OpenInMemory() {
   return db;
 }
 
-sqlite3* OpenFile(const fs::path& file) {
+// Nothing of this session will reach the file: said once, loudly.
+sqlite3* OpenUnsaved(const fs::path& file, State& state, const std::string& why) {
+  state.writable = false;
+  Log::Error("Stored settings: " + file.string() + " " + why + "; progress will not be saved");
+  std::error_code error;
+  if (fs::exists(file, error)) {
+    std::string reason;
+    if (sqlite3* db = CopyIntoMemory(file, reason)) return db;
+    Log::Error("Stored settings: cannot read " + file.string() + ": " + reason);
+  }
+  return OpenInMemory();
+}
+
+sqlite3* OpenFile(const fs::path& file, State& state) {
+  state.writable = true;
+  if (!CanWrite(file)) return OpenUnsaved(file, state, "cannot be written");
   std::error_code error;
   const std::optional<fs::path> walCopy = CopyWal(file);
   std::string reason;
@@ -178,16 +259,29 @@ sqlite3* OpenFile(const fs::path& file) {
   }
   if (reason.size() > 300) reason = reason.substr(0, 300) + "...";
   Log::Error("Stored settings: cannot use " + file.string() + ": " + reason);
-  MoveAside(file, walCopy);
+  const bool moved = MoveAside(file, walCopy);
   if (walCopy) fs::remove(*walCopy, error);
+  if (!moved) return OpenUnsaved(file, state, "could not be moved aside");
   if (sqlite3* db = TryOpen(file.string(), reason)) return db;
-  Log::Error("Stored settings: starting an empty store in memory; " + file.string() + ": " + reason);
-  return OpenInMemory();
+  return OpenUnsaved(file, state, "cannot be opened (" + reason + ")");
 }
 
 sqlite3* Db(State& state) {
-  if (!state.db) state.db = OpenFile(Paths::UserData() / kFileName);
+  if (!state.db) state.db = OpenFile(Paths::UserData() / kFileName, state);
   return state.db;
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK;
+  if (!ok) Log::Error(std::string("Stored settings: ") + sql + " failed: " + (error ? error : sqlite3_errmsg(db)));
+  sqlite3_free(error);
+  return ok;
+}
+
+// A failed write is logged where it happens; the store then stops promising to save.
+void NoteWrite(State& state, bool ok) {
+  if (!ok) state.writable = false;
 }
 
 // The stored type and column of a key, read while the lock is held.
@@ -216,7 +310,7 @@ void Store(const std::string& key, ValueType type, BindValue bindValue) {
   insert.Bind(1, key);
   sqlite3_bind_int(insert.Get(), 2, static_cast<int>(type));
   bindValue(insert.Get());
-  insert.Run(db);
+  NoteWrite(state, insert.Run(db));
 }
 
 }  // namespace
@@ -291,7 +385,7 @@ void StoredSettings::DeleteKey(const std::string& key) {
   if (!db) return;
   Statement remove(db, "DELETE FROM settings WHERE key = ?1");
   remove.Bind(1, key);
-  remove.Run(db);
+  NoteWrite(state, remove.Run(db));
 }
 
 void StoredSettings::DeleteAll() {
@@ -300,28 +394,53 @@ void StoredSettings::DeleteAll() {
   sqlite3* db = Db(state);
   if (!db) return;
   Statement remove(db, "DELETE FROM settings");
-  remove.Run(db);
+  NoteWrite(state, remove.Run(db));
 }
 
 void StoredSettings::Save() {}
+
+bool StoredSettings::CanSave() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  Db(state);
+  return state.writable;
+}
+
+StoredSettings::Transaction::Transaction() {
+  State& state = Shared();
+  state.mutex.lock();  // held for the transaction's life: no other thread's write joins it
+  if (state.transactionDepth++ > 0) return;
+  if (sqlite3* db = Db(state)) NoteWrite(state, Exec(db, "BEGIN IMMEDIATE"));
+}
+
+StoredSettings::Transaction::~Transaction() {
+  State& state = Shared();
+  if (--state.transactionDepth == 0 && state.db && !sqlite3_get_autocommit(state.db))
+    NoteWrite(state, Exec(state.db, "COMMIT"));
+  state.mutex.unlock();
+}
 
 void StoredSettings::OpenAt(const std::filesystem::path& file) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   CloseDb(state.db);
-  state.db = OpenFile(file);
+  state.db = OpenFile(file, state);
 }
 
 void StoredSettings::UseInMemory() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   CloseDb(state.db);
+  state.writable = true;
   state.db = OpenInMemory();
 }
 
 void StoredSettings::Close() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
+  // The last connection's close folds the log into the file and removes it; truncating first
+  // keeps the log small even if a reader holds the file open elsewhere.
+  if (state.db && state.writable) sqlite3_exec(state.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
   CloseDb(state.db);
 }
 

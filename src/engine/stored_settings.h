@@ -30,11 +30,28 @@ public:
   // Writes are durable already; kept for callers that save explicitly.
   static void Save();
 
+  // False when the store could not be opened for writing (a read-only folder or file) or a
+  // write failed: what the session changes then lives in memory only and is lost at exit.
+  static bool CanSave();
+
+  // Groups the writes made while it lives into one transaction: a killed process leaves all
+  // of them or none. Nests; the outermost one commits.
+  class Transaction {
+  public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
+
   // Opens the store at a file. A file that cannot be opened or is corrupt is logged, moved
-  // aside (never deleted) and replaced by an empty store.
+  // aside (never deleted) and replaced by an empty store. A readable file that cannot be
+  // written (read-only file or folder) is read into memory, so the session starts from what it
+  // holds; CanSave then answers false.
   static void OpenAt(const std::filesystem::path& file);
   // An in-memory store that starts empty (tests).
   static void UseInMemory();
+  // Checkpoints the write-ahead log into the file and closes it (at exit).
   static void Close();
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -189,6 +190,12 @@ TEST_F(StoredSettingsTest, CallsFromAnotherThreadDoNotRace) {
   EXPECT_EQ(StoredSettings::GetInt("main99"), 99);
 }
 
+fs::path WithWal(const fs::path& file) {
+  fs::path wal = file;
+  wal += "-wal";
+  return wal;
+}
+
 std::string Payload(int i) { return "value-" + std::to_string(i) + std::string(3000, 'p'); }
 
 TEST_F(StoredSettingsTest, KilledWriterLeavesEveryValueOldOrNew) {
@@ -229,6 +236,98 @@ TEST_F(StoredSettingsTest, KilledWriterLeavesEveryValueOldOrNew) {
   EXPECT_GE(counter, 0);
   const std::string text = StoredSettings::GetString("text");
   EXPECT_TRUE(text == Payload(counter) || text == Payload(counter - 1)) << text.substr(0, 20);
+}
+
+TEST_F(StoredSettingsTest, KilledTransactionLeavesAllOfItsWritesOrNone) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt("balance", -1);
+  StoredSettings::SetInt("round", -1);
+  StoredSettings::Close();
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    StoredSettings::OpenAt(file_);
+    for (int i = 0; i < 1'000'000; ++i) {
+      StoredSettings::Transaction transaction;
+      StoredSettings::SetInt("balance", i);
+      StoredSettings::SetString("text", Payload(i));
+      {
+        StoredSettings::Transaction nested;
+        StoredSettings::SetInt("round", i);
+      }
+      if (i == 0) (void)!write(ready[1], "r", 1);
+    }
+    _exit(0);
+  }
+  close(ready[1]);
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  close(ready[0]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  StoredSettings::OpenAt(file_);
+  const int balance = StoredSettings::GetInt("balance", -2);
+  EXPECT_GE(balance, 0);
+  EXPECT_EQ(StoredSettings::GetInt("round", -2), balance);
+  EXPECT_EQ(StoredSettings::GetString("text"), Payload(balance));
+}
+
+TEST_F(StoredSettingsTest, ClosingFoldsTheWriteAheadLogIntoTheFile) {
+  StoredSettings::OpenAt(file_);
+  for (int i = 0; i < 200; ++i) StoredSettings::SetString("text" + std::to_string(i), Payload(i));
+  StoredSettings::Close();
+  std::error_code error;
+  EXPECT_EQ(fs::exists(WithWal(file_)) ? fs::file_size(WithWal(file_), error) : 0u, 0u);
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::GetString("text199"), Payload(199));
+}
+
+// Runs check in a child process that cannot write the folder: as root, permissions do not bind,
+// so the child gives up root first.
+int RunWithoutWriteAccess(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(StoredSettingsTest, ReadOnlyFolderIsReadIntoMemoryAndNeverClaimedMoved) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt64("credits", 1002);
+  StoredSettings::Close();
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const int result = RunWithoutWriteAccess([this] {
+    LogCapture log;
+    StoredSettings::OpenAt(file_);
+    bool ok = StoredSettings::GetInt64("credits") == 1002 && !StoredSettings::CanSave();
+    StoredSettings::SetInt64("credits", 7);
+    ok = ok && StoredSettings::GetInt64("credits") == 7;
+    ok = ok && log.Contains(LogLevel::Error, "will not be saved") && !log.Contains(LogLevel::Error, "moved");
+    StoredSettings::Close();
+    return ok;
+  });
+  fs::permissions(dir_, fs::perms::owner_all);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(result, 0);
+  EXPECT_TRUE(AsideFiles().empty());
+  StoredSettings::OpenAt(file_);
+  EXPECT_TRUE(StoredSettings::CanSave());
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 1002);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "lobby/bet_denom_select_dialog.h"
 
+#include <algorithm>
+#include <array>
+
 #include "economy/credit_manager.h"
 #include "engine/image.h"
 #include "engine/scene_object.h"
@@ -18,6 +21,16 @@ void BetDenomSelectDialog::MarkCurrentDenomination() {
   for (BetDenomSelectButton* choice : Object().GetComponentsInChildren<BetDenomSelectButton>(true))
     if (auto* picture = choice->GetComponent<engine::Image>())
       picture->sprite = choice->bet == current ? currentChoiceSprite : choiceSprite;
+}
+
+std::span<const std::int32_t> BetDenomSelectDialog::Denominations() {
+  static constexpr std::array<std::int32_t, 6> kDenominations{1, 5, 25, 100, 500, 2500};
+  return kDenominations;
+}
+
+bool BetDenomSelectDialog::Offers(std::int32_t denomination) {
+  const auto offered = Denominations();
+  return std::find(offered.begin(), offered.end(), denomination) != offered.end();
 }
 
 void BetDenomSelectDialog::SetBet(std::int32_t denomination) {

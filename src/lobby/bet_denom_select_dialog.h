@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/event.h"
 #include "engine/sprite.h"
@@ -21,6 +22,10 @@ public:
   void Open() override;
   // Gives the choice (a BetDenomSelectButton's picture) of the denomination in play its own picture.
   void MarkCurrentDenomination();
+
+  // The denominations the chooser offers, in coins per credit, smallest first.
+  static std::span<const std::int32_t> Denominations();
+  static bool Offers(std::int32_t denomination);
 
   // Announces the old denomination, stores a positive new one, announces it and closes.
   void SetBet(std::int32_t denomination);

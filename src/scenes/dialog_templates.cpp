@@ -21,8 +21,6 @@ namespace {
 
 using engine::SceneObject;
 
-// The denominations the chooser offers, in coins per credit.
-constexpr std::array<int, 6> kChooserDenoms{1, 5, 25, 100, 500, 2500};
 
 engine::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int size) {
   SceneObject& object = engine::AddUiChild(parent, name);
@@ -80,7 +78,7 @@ BetDenomSelectDialog* BuildBetDenomChooser(SceneObject& parent) {
   layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   layout.constraintCount = 3;
   layout.childAlignment = engine::TextAnchor::MiddleCenter;
-  for (int denom : kChooserDenoms) {
+  for (const int denom : BetDenomSelectDialog::Denominations()) {
     const std::string name = GameInterface::DenomImageName(denom);
     SceneObject& choice = ChooserButton(grid, "BetDenom" + name, name).Object();
     auto& select = choice.AddComponent<BetDenomSelectButton>();

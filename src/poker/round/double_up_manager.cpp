@@ -4,6 +4,7 @@
 
 #include "economy/credit_manager.h"
 #include "engine/scene_object.h"
+#include "engine/stored_settings.h"
 #include "lobby/settings_events.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -81,8 +82,30 @@ bool DoubleUpManager::DeductStake(std::int64_t coins) {
         "Double-up stake of {} coins refused: not a whole number of credits at {}", coins, denom));
     return false;
   }
+  engine::StoredSettings::Transaction transaction;
   CreditManager::DeductCredits(coins / denom);
+  RecordStakeInPlay(coins);
   return true;
+}
+
+void DoubleUpManager::RecordStakeInPlay(std::int64_t coins) {
+  if (coins > 0)
+    engine::StoredSettings::SetInt64(StakeInPlayKey, coins);
+  else
+    engine::StoredSettings::DeleteKey(StakeInPlayKey);
+}
+
+void DoubleUpManager::RefundStakeInPlay() {
+  if (!engine::StoredSettings::HasKey(StakeInPlayKey)) return;
+  const auto coins = engine::StoredSettings::TryGetInt64(StakeInPlayKey);
+  engine::StoredSettings::Transaction transaction;
+  if (coins && *coins > 0) {
+    CreditManager::AddCoins(*coins);
+    LogManager::LogError(fmt::format("A double-up game left {} coins in play; paid back", *coins));
+  } else {
+    LogManager::LogError("The stored double-up stake is not a number of coins; dropped");
+  }
+  engine::StoredSettings::DeleteKey(StakeInPlayKey);
 }
 
 void DoubleUpManager::OnYesClicked() {
@@ -100,7 +123,9 @@ void DoubleUpManager::OnNoClicked() {
   if (dealer) {
     const std::int32_t payout = dealer->TotalWinnings;
     dealer->TotalWinnings = dealer->currentGameWinnings;
+    engine::StoredSettings::Transaction transaction;
     if (payout > 0) CreditManager::AddCoins(CoinValueOf(payout));
+    RecordStakeInPlay(0);
     Velkrin::LogDoubleUpGame(dealer->InitialCreditsWon, dealer->RoundsPlayed, payout);
   }
   SetGameActive(false);

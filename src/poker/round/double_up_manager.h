@@ -51,6 +51,14 @@ public:
   int StakeDenom() const { return stakeDenom_; }
   std::int64_t CoinValueOf(std::int32_t credits) const;
 
+  // The coins a running double-up game would pay on collecting, kept in the stored settings
+  // from the first yes until the game ends, so a killed run does not lose the stake.
+  static constexpr const char* StakeInPlayKey = "double_up_stake_in_play";
+  // After a pick: what the game now holds in coins (0 after a loss).
+  void RecordStakeInPlay(std::int64_t coins);
+  // At start-up: pays back what a run that ended mid-game left in play.
+  static void RefundStakeInPlay();
+
 private:
   void ShowPanel(bool show);
   bool DeductStake(std::int64_t coins);

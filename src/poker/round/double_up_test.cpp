@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/scene_object.h"
+#include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/settings_events.h"
 #include "poker/round/bet_manager.h"
@@ -186,6 +188,41 @@ TEST_F(DoubleUpTest, ALostDoubleTakesTheStakeAndClosesASecondAfterTheReveal) {
   EXPECT_TRUE(dynamic_cast<Idle*>(main->ActiveState()));
   EXPECT_FALSE(main->isBonusGame);
   EXPECT_FALSE(lastWin->Enabled()) << "a lost double leaves no last win";
+}
+
+std::optional<std::int64_t> CoinsInPlay() {
+  return engine::StoredSettings::TryGetInt64(DoubleUpManager::StakeInPlayKey);
+}
+
+TEST_F(DoubleUpTest, TheCoinsInPlayAreStoredUntilTheGameEndsAndAStartPaysThemBack) {
+  Enter();
+  EXPECT_EQ(CoinsInPlay(), std::nullopt);
+  Yes();
+  EXPECT_EQ(CoinsInPlay(), kWin);
+  Duel(Card(Card::King, Card::Spades), Card(Card::Ace, Card::Hearts));
+  FinishReveal();
+  EXPECT_EQ(CoinsInPlay(), 2 * kWin);
+  No();
+  EXPECT_EQ(CoinsInPlay(), std::nullopt) << "collecting pays and forgets them in one write";
+  EXPECT_EQ(Balance(), kBalance + kWin);
+
+  // A run killed after a won pick: the next start pays what the game held.
+  engine::StoredSettings::SetInt64(DoubleUpManager::StakeInPlayKey, 2 * kWin);
+  engine::LogCapture log;
+  DoubleUpManager::RefundStakeInPlay();
+  EXPECT_EQ(Balance(), kBalance + 3 * kWin);
+  EXPECT_EQ(CoinsInPlay(), std::nullopt);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "paid back"));
+  DoubleUpManager::RefundStakeInPlay();
+  EXPECT_EQ(Balance(), kBalance + 3 * kWin) << "paid once";
+}
+
+TEST_F(DoubleUpTest, ALostPickLeavesNothingInPlay) {
+  Enter();
+  Yes();
+  Duel(Card(Card::Ace, Card::Spades), Card(Card::King, Card::Hearts));
+  Run(1.0f + 4 * 0.25f + 0.1f);
+  EXPECT_EQ(CoinsInPlay(), std::nullopt);
 }
 
 TEST_F(DoubleUpTest, ATiedRankKeepsThePickOpenUntilADecidingCard) {

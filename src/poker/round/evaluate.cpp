@@ -9,6 +9,7 @@
 #include "poker/round/dealer.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
+#include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 
 void Evaluate::OnStart() { StartRoutine(EvaluateHands(), "EvaluateHands"); }
@@ -24,9 +25,15 @@ engine::Routine Evaluate::EvaluateHands() {
                                      : EvalType::None;
       hand->OnEvaluate(eval);
     }
+    if (i + 1 == count) PayRound();
     co_await TimeUntilNextHand();
   }
   if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
+}
+
+void Evaluate::PayRound() {
+  StateManager* machine = StateManager::_instance();
+  if (States::Rollup* rollup = machine ? machine->FindState<States::Rollup>() : nullptr) rollup->PayRound();
 }
 
 engine::Routine Evaluate::TimeUntilNextHand() {

@@ -1,5 +1,7 @@
 #include "poker/round/game_interface.h"
 
+#include "poker/round/evaluate.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -21,11 +23,13 @@
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/game_service_manager.h"
 #include "shell/dialog_system.h"
+#include "shell/log_manager.h"
 #include "tutorials/tutorial.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/app_audio_settings.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/evaluate.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -103,8 +107,19 @@ void GameInterface::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+// A stored denomination this screen does not offer (a damaged value, or one an older build
+// offered) would show a balance the player cannot choose back: the default takes its place.
+void GameInterface::CheckBetDenom() {
+  const int denom = CreditManager::Denom();
+  if (BetDenomSelectDialog::Offers(denom)) return;
+  LogManager::LogError("Stored bet denomination " + std::to_string(denom) + " is not offered here; using " +
+                       std::to_string(CreditManager::DefaultDenom()));
+  CreditManager::SetDenom(CreditManager::DefaultDenom());
+}
+
 void GameInterface::Initialise() {
   wired_.clear();
+  CheckBetDenom();
   SetInteractable(dealBtn, false);
   SetInteractable(drawBtn, false);
   auto wire = [this](engine::Button* button, std::function<void()> handler) {
@@ -396,8 +411,10 @@ std::int64_t GameInterface::CreditsTarget(bool& cashForm) const {
 
 void GameInterface::SetCredits() {
   State* state = ActiveState();
-  // A running roll-up owns the counter until it lands.
-  if (dynamic_cast<States::Rollup*>(state) || dynamic_cast<BonusGame*>(state)) return;
+  // A running roll-up owns the counter until it lands; the win is credited during the
+  // evaluation already, and the counter shows it only by counting up.
+  if (dynamic_cast<States::Rollup*>(state) || dynamic_cast<BonusGame*>(state) || dynamic_cast<Evaluate*>(state))
+    return;
   if (!creditsCounter) return;
   bool cash = false;
   const std::int64_t value = CreditsTarget(cash);

@@ -139,6 +139,8 @@ public:
 
   void SetCredits();
   void CheckTrainerSettings();
+  // Replaces a stored denomination that the denomination chooser does not offer by the default.
+  static void CheckBetDenom();
   static void CheckXpProgressBarSettings();
   void SetPortraitMenuButtonActive(bool setActive);
   static int GetBetDenom();

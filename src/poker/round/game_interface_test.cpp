@@ -241,6 +241,17 @@ TEST_F(GameInterfaceTest, DenominationImagesAreFoundByName) {
   EXPECT_EQ(image.SpriteName(), "25c") << "no image of that name keeps the current one";
 }
 
+TEST_F(GameInterfaceTest, AStoredDenominationTheChooserDoesNotOfferGivesWayToTheDefault) {
+  EXPECT_EQ(CreditManager::Denom(), 25) << "an offered one stays";
+  for (const int stored : {10, 0, -25, 7}) {
+    SCOPED_TRACE(stored);
+    engine::StoredSettings::SetInt(CreditManager::DenomKey, stored);
+    GameInterface::CheckBetDenom();
+    EXPECT_EQ(CreditManager::Denom(), CreditManager::DefaultDenom());
+    EXPECT_GT(CreditManager::DenominatedCredits(), 0);
+  }
+}
+
 TEST_F(GameInterfaceTest, TheHooksEnableWhatEachStateAllows) {
   panel->IdleStateBegins();
   EXPECT_TRUE(panel->dealBtn->Object().ActiveSelf());

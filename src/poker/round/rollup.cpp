@@ -11,6 +11,7 @@
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
 #include "economy/xp_manager.h"
+#include "engine/checked_math.h"
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
 #include "lobby/game.h"
@@ -44,17 +45,8 @@ int ClampToInt(std::int64_t value) {
                                                    kInt32Max));
 }
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum)) return std::numeric_limits<std::int64_t>::max();
-  return sum;
-}
-
-std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
-  std::int64_t product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) return std::numeric_limits<std::int64_t>::max();
-  return product;
-}
+using engine::SaturatingAdd;
+using engine::SaturatingMultiply;
 
 GameAudio* Audio() { return AudioController::Get<GameAudio>(); }
 
@@ -80,61 +72,74 @@ void Rollup::OnStart() {
     StartRoutine(HandleRollup(), "HandleRollup");
 }
 
-engine::Routine Rollup::HandleRollup() {
+void Rollup::PayRound() {
+  if (payout_) return;
+  engine::StoredSettings::Transaction transaction;
+  Payout payout;
   const std::vector<Hands::Hand*> hands = AllHands();
-  AchievementTracker::OnGamePlayed(hands);
   Dealer* dealer = Dealer::_instance();
-  int credits = dealer ? dealer->TotalWin() : 0;
-  const std::int64_t coins = CreditManager::GetCoinValueOfCredits(credits);
-  if (credits == 0) {
+  payout.credits = dealer ? dealer->TotalWin() : 0;
+  payout_ = payout;
+  if (payout.credits == 0) return;
+  const std::int64_t coins = CreditManager::GetCoinValueOfCredits(payout.credits);
+  const int numTopAwards = CountHandsAt(hands, PaytableController::TopAwardEval());
+  UpdateUser(payout.credits, numTopAwards);
+  if (ContestController::InContest()) {
+    if (ContestSession* session = ContestController::CurrentSession()) session->AddGameWin(payout.credits);
+    return;
+  }
+  if (ProgressiveManager::CheckHandsForTopAward(hands))
+    payout.progressiveCoins = SaturatingMultiply(ProgressiveManager::GetActivePotValue(), numTopAwards);
+  payout.totalWinCoins = SaturatingAdd(coins, payout.progressiveCoins);
+  HandleTopAwardLeaderboard(hands, payout.totalWinCoins);
+  if (payout.progressiveCoins != 0) {
+    CreditManager::AddCoins(payout.totalWinCoins);
+    const int denom = CreditManager::Denom();
+    if (denom > 0) payout.credits = ClampToInt(SaturatingAdd(payout.credits, payout.progressiveCoins / denom));
+    ProgressiveManager::OnJackpotWon();
+  } else {
+    CreditManager::AddCredits(payout.credits);
+  }
+  payout_ = payout;
+}
+
+engine::Routine Rollup::HandleRollup() {
+  AchievementTracker::OnGamePlayed(AllHands());
+  PayRound();
+  const Payout payout = *payout_;
+  payout_.reset();
+  if (payout.credits == 0) {
     RollupComplete();
     LogPokerGame(0);
     co_return;
   }
-  const int numTopAwards = CountHandsAt(hands, PaytableController::TopAwardEval());
-  UpdateUser(credits, numTopAwards);
   GameInterface* panel = GameInterface::_instance();
   if (panel) panel->RollupStateBegins();
+  // Paid before the dialog shows: a dialog that never opens or is destroyed must neither lose
+  // the win nor hold the round.
+  if (payout.progressiveCoins != 0) ShowProgressiveWin(payout.totalWinCoins);
 
-  if (ContestController::InContest()) {
-    if (ContestSession* session = ContestController::CurrentSession()) session->AddGameWin(credits);
-  } else {
-    std::int64_t progressiveCoins = 0;
-    if (ProgressiveManager::CheckHandsForTopAward(hands))
-      progressiveCoins = SaturatingMultiply(ProgressiveManager::GetActivePotValue(), numTopAwards);
-    const std::int64_t totalWinCoins = SaturatingAdd(coins, progressiveCoins);
-    HandleTopAwardLeaderboard(hands, totalWinCoins);
-    if (progressiveCoins != 0) {
-      // Paid before the dialog shows: a dialog that never opens or is destroyed must neither
-      // lose the win nor hold the round.
-      CreditManager::AddCoins(totalWinCoins);
-      const int denom = CreditManager::Denom();
-      if (denom > 0) credits = ClampToInt(SaturatingAdd(credits, progressiveCoins / denom));
-      ProgressiveManager::OnJackpotWon();
-      // Set before the push so a skip waits even before the dialog shows; cleared when it
-      // closes, or at once when no dialog manager exists to open it.
-      progressiveWinDialogOpen = DialogSystem::Instance() != nullptr;
-      const std::string winText =
-          engine::Format::Currency(static_cast<float>(totalWinCoins) / 100.0f);
-      if (progressiveWinDialogOpen)
-        DialogSystem::Push<ProgressiveWinDialog>(
-            DialogSystem::OpenMethod::Stack,
-            std::function<void(ProgressiveWinDialog&)>([this, winText](ProgressiveWinDialog& dialog) {
-              dialog.SetWin(winText);
-              dialogClosed_ = dialog.OnClose.Subscribe([this] { progressiveWinDialogOpen = false; });
-            }));
-    } else {
-      CreditManager::AddCredits(credits);
-    }
-  }
-
-  const float duration = GetRollupLength(credits);
+  const float duration = GetRollupLength(payout.credits);
   if (panel)
-    panel->Rollup(credits, duration, [this] { RollupComplete(); });
+    panel->Rollup(payout.credits, duration, [this] { RollupComplete(); });
   if (GameAudio* audio = Audio()) audio->PlayRollup(duration);
-  LogPokerGame(credits);
+  LogPokerGame(payout.credits);
   // Without a panel nothing counts up to call the completion.
   if (!panel) RollupComplete();
+}
+
+void Rollup::ShowProgressiveWin(std::int64_t totalWinCoins) {
+  // Set before the push so a skip waits even before the dialog shows; cleared when it closes,
+  // or at once when no dialog manager exists to open it.
+  progressiveWinDialogOpen = DialogSystem::Instance() != nullptr;
+  if (!progressiveWinDialogOpen) return;
+  const std::string winText = engine::Format::Currency(static_cast<float>(totalWinCoins) / 100.0f);
+  DialogSystem::Push<ProgressiveWinDialog>(
+      DialogSystem::OpenMethod::Stack,
+      std::function<void(ProgressiveWinDialog&)>([this, winText](ProgressiveWinDialog& dialog) {
+        dialog.SetWin(winText);
+        dialogClosed_ = dialog.OnClose.Subscribe([this] { progressiveWinDialogOpen = false; });
+      }));
 }
 
 engine::Routine Rollup::HandleBonusRollup() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/event.h"
@@ -17,10 +18,21 @@ namespace States {
 // Pays the round's win, counts it up on the panel and records the round everywhere it counts.
 class Rollup : public ::State {
 public:
+  // What a round paid: its credits (with a progressive's share, for the count-up) and coins.
+  struct Payout {
+    int credits = 0;
+    std::int64_t totalWinCoins = 0;
+    std::int64_t progressiveCoins = 0;
+  };
+
   // From the push of a progressive-win dialog until that dialog has closed.
   bool progressiveWinDialogOpen = false;
 
   void OnStart() override;
+  // Credits the round's win, the records that go with it and a progressive, in one stored write,
+  // once per round: the evaluation calls it as soon as the hands are known, so a process killed
+  // before the count-up keeps the win. The roll-up pays here itself when nothing did.
+  void PayRound();
   // The end of every roll-up: called by the panel when the count-up ends, or directly.
   virtual void RollupComplete();
   // Moves the machine on (to the bonus slot).
@@ -43,6 +55,9 @@ public:
   static constexpr const char* RoyalFlushesKey = "video_poker_royal_flushes";
 
 private:
+  void ShowProgressiveWin(std::int64_t totalWinCoins);
+
+  std::optional<Payout> payout_;
   engine::Subscription dialogClosed_;
 };
 

@@ -58,6 +58,13 @@ public:
   void BeginNextState() override;
   // Stops the current state and starts the first state that is a T; none when the list has
   // no T or the current state refuses to stop.
+  // The first state of the list that is a T, or nullptr.
+  template <typename T>
+  T* FindState() const {
+    for (State* state : gameStates)
+      if (auto* found = dynamic_cast<T*>(state)) return found;
+    return nullptr;
+  }
   template <typename T>
   State* BeginState() {
     for (State* state : gameStates)

@@ -1,6 +1,8 @@
 #include "services/web/persistence.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 #include <cstdio>
 #include <random>
 
@@ -37,6 +39,42 @@ UserData NewGuestRecord() {
     StoredSettings::SetInt(Persistence::SessionKey, 0);
   }
   return record;
+}
+
+void Store(const UserData& record) {
+  StoredSettings::SetString(Persistence::UserStateKey, record.SerializeToJson());
+}
+
+// A damaged record is kept aside, never overwritten: its readable fields stay, and a balance
+// that cannot be read comes back from the device's copy, which every change of it also writes.
+UserData RecoverRecord(const std::string& text, const std::vector<std::string>& unread) {
+  StoredSettings::Transaction transaction;
+  StoredSettings::SetString(Persistence::UnreadableUserStateKey, text);
+  std::vector<std::string> ignored;
+  UserData record = UserData::Salvage(text, ignored);
+  std::string recovery = "the other fields were kept";
+  if (std::find(unread.begin(), unread.end(), "credits") != unread.end()) {
+    if (const auto coins = StoredSettings::TryGetInt64(Persistence::DeviceCreditsKey)) {
+      record.credits = *coins;
+      recovery = "the balance of " + std::to_string(*coins) + " came from " + Persistence::DeviceCreditsKey;
+    } else {
+      record.credits = AppConstants::AppStartingCurrency();
+      recovery = "no other copy of the balance exists, so it starts at " + std::to_string(record.credits);
+    }
+  }
+  std::string fields;
+  for (const std::string& key : unread) fields += (fields.empty() ? "" : ", ") + key;
+  LogManager::LogError("The stored player record could not be read (" + fields + "); it is kept as " +
+                       Persistence::UnreadableUserStateKey + " and " + recovery);
+  Store(record);
+  return record;
+}
+
+UserData ReadStoredRecord() {
+  const std::string text = StoredSettings::GetString(Persistence::UserStateKey);
+  std::vector<std::string> unread;
+  UserData record = UserData::Salvage(text, unread);
+  return unread.empty() ? record : RecoverRecord(text, unread);
 }
 
 }  // namespace
@@ -78,19 +116,14 @@ void Persistence::SetLoginCredentials(const std::optional<LoginCredentials>& cre
 
 UserData& Persistence::UserDetails() {
   auto& held = State();
-  if (!held.record) {
-    if (StoredSettings::HasKey(UserStateKey))
-      held.record = UserData::Build(StoredSettings::GetString(UserStateKey));
-    else
-      held.record = NewGuestRecord();
-  }
+  if (!held.record) held.record = StoredSettings::HasKey(UserStateKey) ? ReadStoredRecord() : NewGuestRecord();
   return *held.record;
 }
 
 void Persistence::SetUserDetails(const UserData& record) {
   auto& held = State();
   if (!held.record || &*held.record != &record) held.record = record;
-  StoredSettings::SetString(UserStateKey, held.record->SerializeToJson());
+  Store(*held.record);
 }
 
 void Persistence::ClearUserDetails() {

@@ -16,6 +16,8 @@ public:
   static constexpr const char* LoginTokenKey = "logintoken";
   static constexpr const char* LoginCredentialsKey = "logincredentials";
   static constexpr const char* UserStateKey = "user_state";
+  // Where a stored record that could not be read is kept.
+  static constexpr const char* UnreadableUserStateKey = "user_state_unreadable";
   static constexpr const char* UserIdKey = "user_id";
   static constexpr const char* UserSupportIdKey = "user_support_id";
   static constexpr const char* SessionKey = "session";
@@ -34,7 +36,8 @@ public:
   // Credentials that are missing or not valid delete the stored ones.
   static void SetLoginCredentials(const std::optional<LoginCredentials>& credentials);
 
-  // The held record; made from "user_state", or as a new guest record, on first use.
+  // The held record; made from "user_state", or as a new guest record, on first use. A damaged
+  // record is kept aside and recovered (the balance from "device_credits"), logged.
   // The reference stays valid until the record is replaced or cleared.
   static UserData& UserDetails();
   static void SetUserDetails(const UserData& record);

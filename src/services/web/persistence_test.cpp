@@ -55,15 +55,50 @@ TEST_F(PersistenceTest, RecordSurvivesClosingAndReopeningTheStore) {
   StoredSettings::UseInMemory();
 }
 
-TEST_F(PersistenceTest, ACorruptStoredRecordIsHeldAsAFailedRecord) {
-  StoredSettings::SetString(Persistence::UserStateKey, "{broken");
+TEST_F(PersistenceTest, ADamagedRecordIsKeptAsideAndItsBalanceComesFromTheDeviceCopy) {
+  struct Case {
+    const char* stored;
+    std::int64_t credits;
+    int level;
+  };
+  const Case cases[] = {
+      {"{broken", 1002, 0},
+      {R"({"credits":"1000","level":7})", 1002, 7},
+      {R"({"credits":null,"level":7})", 1002, 7},
+      {R"({"credits":99999999999999999999,"level":7})", 1002, 7},
+      {R"({"credits":1e300,"level":7})", 1002, 7},
+      {R"({"credits":18446744073709551615,"level":7})", 1002, 7},
+      {R"({"credits":900,"level":4000000000})", 900, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Persistence::ResetForTests();
+    StoredSettings::SetString(Persistence::UserStateKey, c.stored);
+    StoredSettings::SetInt64(Persistence::DeviceCreditsKey, 1002);
+    engine::LogCapture log;
+    const UserData& record = Persistence::UserDetails();
+    EXPECT_FALSE(record.requestFailed);
+    EXPECT_EQ(record.credits, c.credits);
+    EXPECT_EQ(record.level, c.level);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be read"));
+    EXPECT_EQ(StoredSettings::GetString(Persistence::UnreadableUserStateKey), c.stored);
+    // The recovered record is what the next start reads.
+    Persistence::ResetForTests();
+    EXPECT_EQ(Persistence::UserDetails().credits, c.credits);
+  }
+}
+
+TEST_F(PersistenceTest, ADamagedRecordWithoutADeviceCopyStartsAtTheStartingBalanceNotZero) {
+  StoredSettings::SetString(Persistence::UserStateKey, R"({"credits":"lots"})");
   engine::LogCapture log;
-  const UserData& record = Persistence::UserDetails();
-  EXPECT_TRUE(record.requestFailed);
-  EXPECT_EQ(record.credits, 0);
-  EXPECT_EQ(record.level, 0);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error building APIResponse from json"));
-  EXPECT_EQ(&Persistence::UserDetails(), &record);
+  EXPECT_EQ(Persistence::UserDetails().credits, 5000);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no other copy"));
+}
+
+TEST_F(PersistenceTest, ARecordStoredWithTheFailedFlagIsStillTheRecord) {
+  StoredSettings::SetString(Persistence::UserStateKey, R"({"requestFailed":true,"credits":321})");
+  EXPECT_EQ(Persistence::UserDetails().credits, 321);
+  EXPECT_FALSE(Persistence::UserDetails().requestFailed);
 }
 
 TEST_F(PersistenceTest, TokenIsFlushedOnWriteAndDeletedOnlyByNone) {

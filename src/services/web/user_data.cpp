@@ -1,6 +1,8 @@
 #include "services/web/user_data.h"
 
 #include <charconv>
+#include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,15 +31,58 @@ void ReadField(const nlohmann::json& json, const char* key, T& field) {
   if (found != json.end()) found->get_to(field);
 }
 
-// A number that does not fit the field is a bad record, not a silently wrapped value.
-void ReadField(const nlohmann::json& json, const char* key, int& field) {
+[[noreturn]] void RefuseField(const char* key, const char* what, const nlohmann::json& value) {
+  throw nlohmann::json::type_error::create(302, std::string(key) + " is not " + what, &value);
+}
+
+// A number that does not fit the field is a bad record, not a silently converted value.
+void ReadField(const nlohmann::json& json, const char* key, std::int64_t& field) {
   const auto found = json.find(key);
   if (found == json.end()) return;
-  const auto value = found->is_number_integer() ? found->get<std::int64_t>() : INT64_MAX;
-  if (value < INT32_MIN || value > INT32_MAX)
-    throw nlohmann::json::type_error::create(302, std::string(key) + " is not a 32-bit integer",
-                                             &*found);
+  if (!found->is_number_integer()) RefuseField(key, "a whole number", *found);
+  if (found->is_number_unsigned() && found->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+    RefuseField(key, "a 64-bit integer", *found);
+  field = found->get<std::int64_t>();
+}
+
+void ReadField(const nlohmann::json& json, const char* key, int& field) {
+  std::int64_t value = 0;
+  if (json.find(key) == json.end()) return;
+  ReadField(json, key, value);
+  if (value < INT32_MIN || value > INT32_MAX) RefuseField(key, "a 32-bit integer", json.at(key));
   field = static_cast<int>(value);
+}
+
+// Reads every field it can; answers the keys that were there but could not be read.
+std::vector<std::string> ReadFields(const nlohmann::json& json, UserData& record) {
+  std::vector<std::string> unread;
+  const auto read = [&](const char* key, auto& field) {
+    try {
+      ReadField(json, key, field);
+    } catch (const nlohmann::json::exception&) {
+      unread.emplace_back(key);
+    }
+  };
+  read("requestFailed", record.requestFailed);
+  read("credits", record.credits);
+  read("handsPlayed", record.handsPlayed);
+  read("handsWon", record.handsWon);
+  read("biggestWin", record.biggestWin);
+  read("royalFlush", record.royalFlush);
+  read("payer", record.payer);
+  read("level", record.level);
+  read("xp", record.xp);
+  read("kwid", record.kwid);
+  read("formattedName", record.formattedName);
+  read("avatarURL", record.avatarURL);
+  read("vip", record.vip);
+  return unread;
+}
+
+std::optional<nlohmann::json> ParseObject(const std::string& text) {
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  return json;
 }
 
 }  // namespace
@@ -69,8 +114,12 @@ void UserData::SetVIP(int value) {
 void UserData::SetCredits(std::int64_t value) {
   const std::int64_t old = credits;
   credits = value;
-  if (kwid == 0) Persistence::SetAnonDeviceCredits(value);
-  Persist();
+  {
+    // The device's copy and the record move together, so either is a good copy of the balance.
+    engine::StoredSettings::Transaction transaction;
+    if (kwid == 0) Persistence::SetAnonDeviceCredits(value);
+    Persist();
+  }
   // Spending travels with the next rise or the next other change.
   if (value > old) FederatedUserSystem::UpdateUserDetails();
 }
@@ -172,26 +221,21 @@ UserData UserData::Build(const std::string& text) {
   UserData failed;
   failed.requestFailed = true;
   if (text.empty() || text == "FAIL") return failed;
-  try {
-    const auto json = nlohmann::json::parse(text);
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &json);
-    UserData record;
-    ReadField(json, "requestFailed", record.requestFailed);
-    ReadField(json, "credits", record.credits);
-    ReadField(json, "handsPlayed", record.handsPlayed);
-    ReadField(json, "handsWon", record.handsWon);
-    ReadField(json, "biggestWin", record.biggestWin);
-    ReadField(json, "royalFlush", record.royalFlush);
-    ReadField(json, "payer", record.payer);
-    ReadField(json, "level", record.level);
-    ReadField(json, "xp", record.xp);
-    ReadField(json, "kwid", record.kwid);
-    ReadField(json, "formattedName", record.formattedName);
-    ReadField(json, "avatarURL", record.avatarURL);
-    ReadField(json, "vip", record.vip);
-    return record;
-  } catch (const nlohmann::json::exception&) {
-    LogManager::LogError("Error building APIResponse from json\ntype: UserData\nJSON: " + text);
-    return failed;
+  UserData record;
+  const auto json = ParseObject(text);
+  if (json && ReadFields(*json, record).empty()) return record;
+  LogManager::LogError("Error building APIResponse from json\ntype: UserData\nJSON: " + text);
+  return failed;
+}
+
+UserData UserData::Salvage(const std::string& text, std::vector<std::string>& unread) {
+  UserData record;
+  unread.clear();
+  if (const auto json = ParseObject(text)) {
+    unread = ReadFields(*json, record);
+  } else {
+    unread.emplace_back("credits");
   }
+  record.requestFailed = false;
+  return record;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "services/web/api_response.h"
 #include "services/web/user_details_response.h"
@@ -51,4 +52,7 @@ public:
   std::string SerializeToJson() const;
   // A text that is not a record gives a record with requestFailed set, the error logged.
   static UserData Build(const std::string& json);
+  // Every field of a damaged record that can still be read; unread names the others ("credits"
+  // among them when the text is no record at all).
+  static UserData Salvage(const std::string& json, std::vector<std::string>& unread);
 };

@@ -91,7 +91,9 @@ TEST_F(UserDataTest, RecordJsonKeepsItsKeyOrderAndReadsAnySubset) {
 }
 
 TEST_F(UserDataTest, UnreadableRecordsGiveAFailedEmptyRecord) {
-  for (const char* text : {"", "FAIL", "{not json", "[1,2]", R"({"level":"high"})", R"({"level":3000000000})"}) {
+  for (const char* text : {"", "FAIL", "{not json", "[1,2]", R"({"level":"high"})", R"({"level":3000000000})",
+                           R"({"credits":1e300})", R"({"credits":99999999999999999999})",
+                           R"({"credits":18446744073709551615})", R"({"credits":null})"}) {
     SCOPED_TRACE(text);
     const UserData record = UserData::Build(text);
     EXPECT_TRUE(record.requestFailed);

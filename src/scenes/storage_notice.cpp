@@ -1,0 +1,54 @@
+#include "scenes/storage_notice.h"
+
+#include "engine/canvas.h"
+#include "engine/canvas_scaler.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/stored_settings.h"
+#include "engine/text.h"
+
+namespace scenes {
+namespace {
+
+// Above the dialogs: the player must see it whatever is open.
+constexpr int kNoticeSortingOrder = 200;
+constexpr const char* kNoticeText = "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
+
+}  // namespace
+
+void ShowStorageNoticeIfUnsaved() {
+  if (engine::StoredSettings::CanSave()) return;
+  engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
+  for (engine::SceneObject* root : persistent.GetRootObjects())
+    if (root->Name() == "StorageNotice") return;
+  engine::SceneObject& host = persistent.CreateObject("StorageNotice");
+  engine::UiRect(host);
+  host.AddComponent<engine::Canvas>().sortingOrder = kNoticeSortingOrder;
+  auto& scaler = host.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = {720.0f, 1280.0f};
+  scaler.matchWidthOrHeight = 0.5f;
+
+  engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
+  engine::RectTransform& rect = engine::UiRect(strip);
+  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetSizeDelta({0.0f, 44.0f});
+  auto& background = strip.AddComponent<engine::Image>();
+  background.color = {0.55f, 0.05f, 0.05f, 0.9f};
+  background.raycastTarget = false;
+
+  engine::SceneObject& label = engine::AddUiChild(strip, "StorageNoticeText");
+  engine::Stretch(label);
+  auto& text = label.AddComponent<engine::Text>();
+  text.text = kNoticeText;
+  text.fontSize = 20;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.raycastTarget = false;
+  text.resizeTextForBestFit = true;
+}
+
+}  // namespace scenes
