@@ -272,8 +272,20 @@ bool UiRenderer::DrawIfChanged(bool retainedTarget) {
   const std::vector<Item> items = CollectAll();
   std::unordered_map<const Graphic*, DrawnItem> now;
   now.reserve(items.size());
-  std::optional<Rectangle> dirty;
-  auto add = [&dirty](const Rectangle& area) { dirty = dirty ? Union(*dirty, area) : area; };
+  // Changes far apart are drawn as separate regions; overlapping ones merge.
+  std::vector<Rectangle> dirty;
+  auto add = [&dirty](Rectangle area) {
+    for (auto it = dirty.begin(); it != dirty.end();) {
+      if (Intersection(*it, area).width > 0 && Intersection(*it, area).height > 0) {
+        area = Union(area, *it);
+        dirty.erase(it);
+        it = dirty.begin();
+      } else {
+        ++it;
+      }
+    }
+    dirty.push_back(area);
+  };
   const Graphic* previous = nullptr;
   for (const Item& item : items) {
     const std::uint64_t digest = ItemDigest(item, previous);
@@ -293,17 +305,20 @@ bool UiRenderer::DrawIfChanged(bool retainedTarget) {
   drawn_ = std::move(now);
   const bool whole = !retainedTarget || !valid_ || sizeChanged;
   valid_ = true;
-  if (!whole && !dirty) return false;
   if (whole) {
     DrawItems(items, std::nullopt);
-  } else {
-    const Rectangle area = Intersection(*dirty, {0, 0, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_)});
+    return true;
+  }
+  bool drew = false;
+  for (const Rectangle& changed : dirty) {
+    const Rectangle area = Intersection(changed, {0, 0, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_)});
     const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
     const SDL_Rect region{x0, y0, static_cast<int>(std::ceil(area.XMax())) - x0, static_cast<int>(std::ceil(area.YMax())) - y0};
-    if (region.w <= 0 || region.h <= 0) return false;
+    if (region.w <= 0 || region.h <= 0) continue;
     DrawItems(items, region);
+    drew = true;
   }
-  return true;
+  return drew;
 }
 
 void UiRenderer::Invalidate() { valid_ = false; }
