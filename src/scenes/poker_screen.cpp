@@ -97,9 +97,9 @@ constexpr float kMiniHandSpacing = 14.0f;
 constexpr float kMiniRowSpacing = 10.0f;
 // The other hands stay smaller than the main hand even where there is room.
 constexpr float kMiniCardMaxWidth = 84.0f;
-// A mini hand's result strip, under its cards.
 // The share of a meter's width and height taken by its rim on each side.
 constexpr Vector2 kMeterWindow{0.1f, 0.16f};
+// A mini hand's result strip, under its cards.
 constexpr float kResultStripHeight = 18.0f;
 constexpr float kButtonHeight = 96.0f;
 constexpr float kDealButtonWidth = 150.0f;
