@@ -230,15 +230,6 @@ engine::Button& AddDoubleUpButton(SceneObject& row) {
   return button;
 }
 
-engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childAlignment = TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  return row;
-}
-
 engine::VerticalLayoutGroup& Column(SceneObject& object, float spacing, TextAnchor alignment) {
   auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = spacing;
@@ -274,7 +265,7 @@ CardRow AddCards(SceneObject& handObject, const std::string& prefix, float cardW
                  CardInputArea::CardType type, const std::shared_ptr<const engine::Sprite>& back,
                  float heldShare) {
   CardRow row;
-  auto& layout = Row(handObject, spacing);
+  auto& layout = engine::AddRow(handObject, spacing);
   layout.childControlHeight = true;
   layout.childForceExpandHeight = true;
   row.swipe = &handObject.AddComponent<SwipeableCards>();
@@ -372,7 +363,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
     rowElement.minHeight = -gapShare;
     rowElement.flexibleHeight = 0.0f;
     rowElement.preferredWidth = kContentWidth;
-    auto& row = Row(rowObject, kMiniHandSpacing);
+    auto& row = engine::AddRow(rowObject, kMiniHandSpacing);
     row.childControlHeight = true;
     row.childForceExpandHeight = true;
     resizer.groupElements.push_back(&rowElement);
@@ -496,7 +487,7 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
 void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look) {
   SceneObject& object = engine::AddUiChild(area, "PayGrid");
   engine::Stretch(object);
-  auto& row = Row(object, 4.0f);
+  auto& row = engine::AddRow(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
   auto& grid = object.AddComponent<GameSeePaysTable>();
@@ -524,7 +515,7 @@ void BuildTrainerPanel(SceneObject& content) {
   engine::AddPreferredSize(panel, kContentWidth, 96.0f);
   panel.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.5f};
   panel.AddComponent<engine::CanvasGroup>();
-  Row(panel, 12.0f);
+  engine::AddRow(panel, 12.0f);
   auto& view = panel.AddComponent<StoplightView>();
 
   SceneObject& light = engine::AddUiChild(panel, "TrainerLight");
@@ -547,7 +538,7 @@ void BuildTrainerPanel(SceneObject& content) {
 
   SceneObject& handObject = engine::AddUiChild(panel, "TrainerHand");
   engine::AddPreferredSize(handObject, 5 * 44.0f + 4 * 4.0f, 60.0f);
-  Row(handObject, 4.0f);
+  engine::AddRow(handObject, 4.0f);
   auto& hand = handObject.AddComponent<StoplightHand>();
   const auto back = CardBackSprite(true);
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
@@ -565,7 +556,7 @@ void BuildTrainerPanel(SceneObject& content) {
   auto countText = [&counts](const std::string& name, const std::string& caption) -> engine::Text& {
     SceneObject& line = engine::AddUiChild(counts, name + "Line");
     engine::AddPreferredSize(line, 300.0f, 26.0f);
-    Row(line, 8.0f).childAlignment = TextAnchor::MiddleLeft;
+    engine::AddRow(line, 8.0f).childAlignment = TextAnchor::MiddleLeft;
     SceneObject& captionObject = engine::AddUiChild(line, name + "Caption");
     engine::AddPreferredSize(captionObject, 120.0f, 26.0f);
     AddText(captionObject, caption, 18, TextAnchor::MiddleLeft);
@@ -664,7 +655,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& winRow = engine::AddUiChild(content, "WinRow");
   engine::AddPreferredSize(winRow, kContentWidth, 72.0f);
-  Row(winRow, 16.0f);
+  engine::AddRow(winRow, 16.0f);
   // The hint and the last win come and go in fixed slots, so the win meter stays put.
   SceneObject& drawSlot = engine::AddUiChild(winRow, "DrawHintSlot");
   engine::AddPreferredSize(drawSlot, 200.0f, 72.0f);
@@ -689,7 +680,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
   // Room for the denomination button, which tablets show half as large again.
-  Row(meters, 32.0f);
+  engine::AddRow(meters, 32.0f);
   engine::Text* creditsCaption = nullptr;
   engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
   engine::Text& betText = Meter(meters, "Bet", "", "meter");
@@ -701,7 +692,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& buttons = engine::AddUiChild(content, "Buttons");
   engine::AddPreferredSize(buttons, kContentWidth, 96.0f);
-  Row(buttons, 10.0f);
+  engine::AddRow(buttons, 10.0f);
   engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 100.0f);
   std::vector<BetButton*> betButtons;
   if (singleHand) {

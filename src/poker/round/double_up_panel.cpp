@@ -38,15 +38,6 @@ engine::Text& AddText(SceneObject& object, int size) {
   return text;
 }
 
-engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childAlignment = TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  return row;
-}
-
 engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                           const DoubleUpPanelLook& look) {
   SceneObject& object = engine::AddUiChild(parent, name);
@@ -65,7 +56,7 @@ void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanel
                const AddDoubleUpHandDisplay& addDisplay) {
   SceneObject& handObject = engine::AddUiChild(content, "DoubleUpHand");
   engine::AddPreferredSize(handObject, kPanelWidth, look.cardHeight);
-  Row(handObject, 8.0f);
+  engine::AddRow(handObject, 8.0f);
   auto& swipe = handObject.AddComponent<SwipeableCards>();
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
     SceneObject& card = engine::AddUiChild(handObject, "DoubleUpCard" + std::to_string(i));
@@ -141,7 +132,7 @@ DoubleUpPanel BuildDoubleUpPanel(SceneObject& host, SceneObject& parent, StateMa
   engine::AddPreferredSize(boxSlot, kPanelWidth, 96.0f);
   SceneObject& box = engine::AddUiChild(boxSlot, "DoubleUpBox");
   engine::Stretch(box);
-  Row(box, 40.0f);
+  engine::AddRow(box, 40.0f);
   panel.ui->yesButton = &AddButton(box, "DoubleUpYes", "YES", look);
   panel.ui->noButton = &AddButton(box, "DoubleUpNo", "NO", look);
   panel.ui->doubleUpBox = &box;
