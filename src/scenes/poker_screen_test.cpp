@@ -22,6 +22,7 @@
 #include "shell/dialog_system.h"
 #include "economy/credit_manager.h"
 #include "engine/image.h"
+#include "engine/random.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "poker/round/game_interface.h"
 
@@ -32,6 +33,8 @@ protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetScreens();
+    // The deals repeat from run to run.
+    engine::Random::InitState(7);
     engine::Screen::SetSize(720, 1280);
     scenes::RegisterAll();
   }
@@ -151,6 +154,8 @@ TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {
   const std::array<Card, 5> twoPair{Card(Card::Five, Card::Spades), Card(Card::Five, Card::Hearts),
                                     Card(Card::Nine, Card::Clubs), Card(Card::Nine, Card::Diamonds),
                                     Card(Card::King, Card::Spades)};
+  // The dealt cards go back first, so each wanted card is in the pack whatever the deal was.
+  dealt.ReturnAllCardsToPack();
   for (int i = 0; i < 5; ++i) {
     dealt.DealSpecificCard(i, twoPair[static_cast<std::size_t>(i)], false);
     Dealer::_instance()->HoldCard(i, true);
