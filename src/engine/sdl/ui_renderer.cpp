@@ -94,6 +94,14 @@ Vector2 RimPoint(const Rectangle& rect, float angle) {
   return {center.x + dx * t, center.y + dy * t};
 }
 
+// Where a block of lines of that size sits in rect by the alignment (local units, y up).
+Rectangle AlignBlock(const Rectangle& rect, TextAnchor alignment, float width, float height) {
+  const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  const float left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - width) / 2 : rect.width - width);
+  const float top = rect.YMax() - (row == 0 ? 0 : row == 1 ? (rect.height - height) / 2 : rect.height - height);
+  return {left, top - height, width, height};
+}
+
 Rectangle Union(const Rectangle& a, const Rectangle& b) {
   const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(a.XMax(), b.XMax()) - x, std::max(a.YMax(), b.YMax()) - y};
@@ -349,18 +357,9 @@ std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
       float blockWidth = 0;
       for (const TextLine& line : layout.lines) blockWidth = std::max(blockWidth, line.width);
       const Rectangle& r = item.rect;
-      const int column = static_cast<int>(text->alignment) % 3, row = static_cast<int>(text->alignment) / 3;
-      const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - blockWidth) / 2 : r.width - blockWidth);
-      const float top = r.YMax() - (row == 0 ? 0 : row == 1 ? (r.height - layout.height) / 2 : r.height - layout.height);
-      DrawnBox box{name, true, TargetBounds(item.world, {left, top - layout.height, blockWidth, layout.height}),
+      DrawnBox box{name, true, TargetBounds(item.world, AlignBlock(r, text->alignment, blockWidth, layout.height)),
                    TargetBounds(item.world, r), item.clip.has_value()};
-      if (item.clip) {
-        const Rectangle clip{static_cast<float>(item.clip->x), static_cast<float>(item.clip->y),
-                             static_cast<float>(item.clip->w), static_cast<float>(item.clip->h)};
-        const float x0 = std::max(box.bounds.x, clip.x), y0 = std::max(box.bounds.y, clip.y);
-        const float x1 = std::min(box.bounds.XMax(), clip.XMax()), y1 = std::min(box.bounds.YMax(), clip.YMax());
-        box.bounds = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-      }
+      if (item.clip) box.bounds = Intersection(box.bounds, ToRectangle(*item.clip));
       boxes.push_back(std::move(box));
     } else if (alpha >= 0.99f) {
       const Rectangle area = TargetBounds(item.world, item.rect);
@@ -581,9 +580,8 @@ std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text,
   if (!composed || !composed->texture) return std::nullopt;
 
   const Rectangle& r = item.rect;
-  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
-  const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - composed->blockWidth) / 2 : r.width - composed->blockWidth);
-  const float top = r.YMax() - (row == 0 ? 0 : row == 1 ? (r.height - composed->blockHeight) / 2 : r.height - composed->blockHeight);
+  const Rectangle block = AlignBlock(r, text.alignment, composed->blockWidth, composed->blockHeight);
+  const float left = block.x, top = block.YMax();
   const float pad = kTextPad / scale;
   const float width = composed->width / scale, height = composed->height / scale;
   return TextPlacement{composed, {left - pad, top + pad - height, width, height}};
