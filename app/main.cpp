@@ -26,19 +26,39 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 struct Options {
   bool headless = false;
-  std::int64_t frames = 0;
+  std::optional<std::int64_t> frames;
   std::optional<std::uint64_t> seed;
 };
 
-void PrintUsage() {
-  std::fputs(
-      "usage: tresmonte [--headless] [--frames N] [--seed S]\n"
-      "       tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
-      "       tresmonte --autoplay ...\n"
-      "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
-      "       tresmonte [--headless] --script FILE [--seed S] [--size WxH | --tablet] [--profile]\n",
-      stderr);
-}
+constexpr const char* kUsage =
+    "usage: tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
+    "       tresmonte --headless [--frames N] [--seed S]\n"
+    "       tresmonte --script FILE [--size WxH | --tablet] [--profile] [--seed S]\n"
+    "       tresmonte --headless --script FILE [--seed S]\n"
+    "       tresmonte --autoplay FAMILY [--hands N] [--games G] [--seed S]\n"
+    "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
+    "       tresmonte --help\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "  (no mode)        open the window on the single-hand poker screen\n"
+    "  --game NAME      open that screen instead; an unknown name lists the screens\n"
+    "  --size WxH       window shape in pixels (64 to 8192 each); default 720x1280, a phone\n"
+    "  --tablet         a tablet's shape, 1536x2048\n"
+    "  --profile        on exit, print CPU milliseconds per frame (main thread, whole process)\n"
+    "  --seed S         seed the random source, so a run repeats\n"
+    "  --headless       no window: run N frames (--frames, default 0) of an empty scene\n"
+    "  --script FILE    play a script of commands (- reads standard input), in the window or\n"
+    "                   with --headless; exits 1 at the first failing line\n"
+    "  --autoplay       play G games (default 1) of N hands (1 to 100, default 1) of the pay\n"
+    "                   schedule FAMILY (e.g. F0SF0) with the hold advisor's holds, one coin a\n"
+    "                   hand, and print the report; needs no display\n"
+    "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
+    "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
+    "\n"
+    "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
+
+void PrintUsage() { std::fputs(kUsage, stderr); }
 
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -89,7 +109,7 @@ int RunHeadless(const Options& options) {
   engine::SceneManager& scenes = engine.Scenes();
   scenes.RegisterBuilder("Boot", [](engine::Scene&) {});
   scenes.Load("Boot");
-  for (std::int64_t frame = 0; frame < options.frames; ++frame) engine.Step(kHeadlessFrameSeconds);
+  for (std::int64_t frame = 0; frame < options.frames.value_or(0); ++frame) engine.Step(kHeadlessFrameSeconds);
   return 0;
 }
 
@@ -150,6 +170,11 @@ int AfterClosingScreens(int exitCode) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (FindFlag(args, "--help") || FindFlag(args, "-h")) {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   ConfigureApp();
@@ -180,6 +205,11 @@ int main(int argc, char** argv) {
   }
   const std::optional<Options> options = ParseOptions(optionArgs);
   if (!options) {
+    PrintUsage();
+    return kUsageError;
+  }
+  if (options->frames && !options->headless) {
+    std::fputs("tresmonte: --frames goes with --headless\n", stderr);
     PrintUsage();
     return kUsageError;
   }

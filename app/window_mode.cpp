@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
+#include "engine/screen.h"
 #include "engine/script_runner.h"
 #include "engine/sdl/demo_scene.h"
 #include "script_mode.h"
@@ -30,7 +31,9 @@ std::string ChooseScene(const std::string& game) {
   scenes.RegisterBuilder(engine::sdl::kDemoSceneName, engine::sdl::BuildDemoScene);
   if (!game.empty()) {
     if (scenes.HasBuilder(game)) return game;
-    std::fprintf(stderr, "tresmonte: no screen named '%s'\n", game.c_str());
+    std::string known;
+    for (const std::string& name : scenes.BuilderNames()) known += (known.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "tresmonte: no screen named '%s'; --game takes one of: %s\n", game.c_str(), known.c_str());
     return {};
   }
   return scenes.HasBuilder(kPokerScreen) ? kPokerScreen : engine::sdl::kDemoSceneName;
@@ -40,6 +43,8 @@ void PrintProfile(const engine::sdl::Window& window, const WindowArguments& argu
   if (!arguments.options.profile) return;
   std::printf("profile: main thread %s\n", window.Profile().Summary().c_str());
   std::printf("profile: whole process %s\n", window.ProcessProfile().Summary().c_str());
+  std::printf("profile: whole process, drawn frames %s\n", window.DrawnProcessProfile().Summary().c_str());
+  std::printf("profile: whole process, unchanged frames %s\n", window.UnchangedProcessProfile().Summary().c_str());
 }
 
 }  // namespace
@@ -77,8 +82,8 @@ std::optional<WindowArguments> TakeWindowArguments(std::vector<std::string>& arg
 int RunWindow(const WindowArguments& arguments) {
   engine::sdl::Window window;
   if (!window.Open(arguments.options)) {
-    std::fputs("tresmonte: cannot open the window (no display?); use --headless\n", stderr);
-    return 1;
+    std::fputs("tresmonte: cannot open a window (no display?)\n", stderr);
+    return kUsageError;
   }
   const std::string scene = ChooseScene(arguments.game);
   if (scene.empty()) return kUsageError;
@@ -89,11 +94,15 @@ int RunWindow(const WindowArguments& arguments) {
 }
 
 int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>& scriptArgs) {
+  if (!arguments.game.empty()) {
+    std::fputs("tresmonte: --game does not go with --script: the script loads its screens\n", stderr);
+    return kUsageError;
+  }
   arguments.options.vsync = false;
   engine::sdl::Window window;
   if (!window.Open(arguments.options)) {
-    std::fputs("tresmonte: cannot open the window (no display?); use --headless\n", stderr);
-    return 1;
+    std::fputs("tresmonte: cannot open a window (no display?)\n", stderr);
+    return kUsageError;
   }
   // The script loads its own screens; the demo is among them.
   engine::Engine::Instance().Scenes().RegisterBuilder(engine::sdl::kDemoSceneName, engine::sdl::BuildDemoScene);
@@ -103,6 +112,15 @@ int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>&
       return false;
     }
     return window.Screenshot(args[1], error);
+  });
+  // checktexts [LABEL]: fails when a text of the frame leaves its box or prints over another.
+  engine::ScriptRunner::RegisterCommand("checktexts", [&window](const std::vector<std::string>& args, std::string& error) {
+    const std::vector<std::string> faults = window.TextFaults();
+    if (faults.empty()) return true;
+    error = "texts " + (args.size() > 1 ? args[1] + " " : std::string()) + "at " + std::to_string(engine::Screen::Width()) +
+            "x" + std::to_string(engine::Screen::Height()) + ":";
+    for (const std::string& fault : faults) error += "\n  " + fault;
+    return false;
   });
   const int code = RunScript(scriptArgs);
   engine::ScriptRunner::ClearCommands();

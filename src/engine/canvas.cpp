@@ -1,5 +1,6 @@
 #include "engine/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas_group.h"
@@ -48,6 +49,7 @@ float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
     return 1.0f;
   const float logW = std::log2(screenWidth / referenceResolution.x);
   const float logH = std::log2(screenHeight / referenceResolution.y);
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::pow(2.0f, std::min(logW, logH));
   return std::pow(2.0f, Lerp(logW, logH, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
 }
 

@@ -12,7 +12,11 @@ namespace engine {
 class CanvasScaler : public Component {
 public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // Expand: the whole reference area shows at the largest scale that fits, so the canvas is at
+  // least the reference size on both axes (a portrait layout letterboxed in a landscape window).
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   Vector2 referenceResolution{1920.0f, 1080.0f};
   float matchWidthOrHeight = 0.0f;
   float scaleFactor = 1.0f;  // for ConstantPixelSize

@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/layout_source.h"
+#include "engine/scene_object.h"
 #include "engine/text.h"
 
 namespace engine {
@@ -123,5 +124,15 @@ public:
   void SetLayout(Axis axis) override;
   std::unique_ptr<Component> Clone() const override { return CloneAs<ContentSizeFitter>(); }
 };
+
+// A horizontal row that lays its children out at their own sizes, centred, with `spacing` between.
+inline HorizontalLayoutGroup& AddRow(SceneObject& object, float spacing) {
+  auto& row = object.AddComponent<HorizontalLayoutGroup>();
+  row.spacing = spacing;
+  row.childAlignment = TextAnchor::MiddleCenter;
+  row.childForceExpandWidth = false;
+  row.childForceExpandHeight = false;
+  return row;
+}
 
 }  // namespace engine

@@ -175,6 +175,15 @@ TEST_F(LayoutTest, CanvasScalerBlendsWidthAndHeightFit) {
   EXPECT_NEAR(canvas.Rect()->Width(), 2000 / std::sqrt(2.0f), 1e-2);
   // World space stays in screen pixels.
   EXPECT_NEAR(canvas.Rect()->WorldRect().width, 2000, 1e-2);
+
+  // Expanding shows the whole portrait reference in a landscape screen, and is wider than it.
+  Screen::SetSize(1280, 720);
+  scaler.referenceResolution = {720, 1280};
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  Frames(1);
+  EXPECT_NEAR(canvas.GetComponent<Canvas>()->ScaleFactor(), 720.0f / 1280.0f, 1e-5);
+  EXPECT_NEAR(canvas.Rect()->Height(), 1280, 1e-2);
+  EXPECT_GT(canvas.Rect()->Width(), 720);
 }
 
 Routine ReadAtEndOfFrame(const RectTransform* rect, float* width) {

@@ -49,6 +49,12 @@ void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
 
 bool SceneManager::HasBuilder(const std::string& name) const { return IndexOf(name) >= 0; }
 
+std::vector<std::string> SceneManager::BuilderNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  return names;
+}
+
 int SceneManager::IndexOf(const std::string& name) const {
   for (std::size_t i = 0; i < builders_.size(); ++i)
     if (builders_[i].first == name) return static_cast<int>(i);

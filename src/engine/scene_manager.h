@@ -51,6 +51,8 @@ public:
   // replaces its builder and keeps its index.
   void RegisterBuilder(const std::string& name, Builder builder);
   bool HasBuilder(const std::string& name) const;
+  // The names with a builder, in registration order.
+  std::vector<std::string> BuilderNames() const;
 
   // Single unloads every other scene except the persistent one and makes the new scene active;
   // Additive keeps them and leaves the active scene alone. An unknown name is logged and

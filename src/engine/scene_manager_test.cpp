@@ -72,6 +72,11 @@ protected:
   Partner* second = nullptr;
 };
 
+TEST_F(SceneManagerTest, BuilderNamesListTheScenesInRegistrationOrder) {
+  scenes().RegisterBuilder("Game", [](Scene&) {});
+  EXPECT_EQ(scenes().BuilderNames(), (std::vector<std::string>{"Lobby", "Game"})) << "a second Game replaces the first";
+}
+
 TEST_F(SceneManagerTest, LoadCompletesInTheNextFrameAndRunsEveryAwakeBeforeAnyStart) {
   std::vector<std::pair<std::string, int>> loaded;
   Subscription subscription =

@@ -4,9 +4,24 @@
 #include <array>
 
 #include "economy/credit_manager.h"
+#include "engine/image.h"
+#include "engine/scene_object.h"
+#include "poker/round/bet_denom_select_button.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "shell/dialog_system.h"
+
+void BetDenomSelectDialog::Open() {
+  MarkCurrentDenomination();
+  Dialog::Open();
+}
+
+void BetDenomSelectDialog::MarkCurrentDenomination() {
+  const std::int64_t current = CreditManager::Denom();
+  for (BetDenomSelectButton* choice : Object().GetComponentsInChildren<BetDenomSelectButton>(true))
+    if (auto* picture = choice->GetComponent<engine::Image>())
+      picture->sprite = choice->bet == current ? currentChoiceSprite : choiceSprite;
+}
 
 std::span<const std::int32_t> BetDenomSelectDialog::Denominations() {
   static constexpr std::array<std::int32_t, 6> kDenominations{1, 5, 25, 100, 500, 2500};

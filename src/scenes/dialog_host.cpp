@@ -74,7 +74,8 @@ void EnsureDialogSystem() {
   host.AddComponent<engine::Canvas>().sortingOrder = kDialogSortingOrder;
   auto& scaler = host.AddComponent<engine::CanvasScaler>();
   scaler.referenceResolution = {720.0f, 1280.0f};
-  scaler.matchWidthOrHeight = 0.5f;
+  // Dialogs sit on the screens' letterboxed portrait table in any window.
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
   auto& system = host.AddComponent<DialogSystem>();
   system.raycastBlocker = &MakeBlocker(host);
   system.dialogAssetRefs = References(AllDialogKeys());

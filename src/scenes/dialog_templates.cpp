@@ -55,7 +55,15 @@ engine::Button& BottomButton(SceneObject& panel, const std::string& name, const 
 SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   SceneObject& dialogRoot = DialogRoot(parent, "BetDenomSelectDialog");
   SceneObject& root = CentredPanel(dialogRoot, {620, 520});
+  // Over the top of the table, clear of the hand the player is betting on.
+  engine::RectTransform& rect = engine::UiRect(root);
+  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetAnchoredPosition({0, -110});
+  root.GetComponent<engine::Image>()->color = {0.05f, 0.1f, 0.25f, 1.0f};
   auto& dialog = dialogRoot.AddComponent<BetDenomSelectDialog>();
+  dialog.choiceSprite = engine::Sprite::Named("button_normal");
+  dialog.currentChoiceSprite = engine::Sprite::Named("button_deal_normal");
 
   SceneObject& header = engine::AddUiChild(root, "BetDenomHeader");
   engine::RectTransform& headerRect = engine::UiRect(header);

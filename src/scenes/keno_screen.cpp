@@ -228,7 +228,7 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
-  Row(meters, 10.0f);
+  engine::AddRow(meters, 10.0f);
   engine::Text* creditsCaption = nullptr;
   engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
   engine::Text& betText = Meter(meters, "Bet", "", "meter");
@@ -239,7 +239,7 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
 
   SceneObject& buttons = engine::AddUiChild(content, "Buttons");
   engine::AddPreferredSize(buttons, kContentWidth, 96.0f);
-  Row(buttons, 8.0f);
+  engine::AddRow(buttons, 8.0f);
   engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 92.0f);
   engine::Button& erase = AddButton(buttons, "EraseButton", "ERASE", "button_normal", 92.0f);
   engine::Button& quickPick = AddButton(buttons, "QuickPickButton", "QUICK PICK", "button_normal", 112.0f);
@@ -254,7 +254,7 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
 
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kContentWidth, 72.0f);
-  Row(footer, 20.0f);
+  engine::AddRow(footer, 20.0f);
   SceneObject& denom = engine::AddUiChild(footer, "DenomButton");
   engine::AddPreferredSize(denom, 64.0f, 64.0f);
   denom.AddComponent<engine::Image>().preserveAspect = true;

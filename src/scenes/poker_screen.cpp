@@ -102,6 +102,10 @@ constexpr float kMiniHandSpacing = 14.0f;
 constexpr float kMiniRowSpacing = 10.0f;
 // The other hands stay smaller than the main hand even where there is room.
 constexpr float kMiniCardMaxWidth = 84.0f;
+// A mini hand's result strip, under its cards.
+constexpr float kResultStripHeight = 18.0f;
+constexpr float kButtonHeight = 96.0f;
+constexpr float kDealButtonWidth = 150.0f;
 
 // How a screen lays out its hands: the main hand's card width and the rows of other hands.
 struct HandLayout {
@@ -118,29 +122,52 @@ HandLayout LayoutFor(int hands) {
   return {104.0f, perRow, (others + perRow - 1) / perRow};
 }
 
+// The pay grid's text and row sizes: roomy where the table has space, compact above other hands.
+struct PayGridLook {
+  int fontSize = 20;
+  float rowHeight = 28.0f;
+  float Height(int rows) const { return rows * rowHeight + 16.0f; }
+};
+constexpr PayGridLook kRoomyPayGrid{20, 28.0f};
+constexpr PayGridLook kCompactPayGrid{15, 19.0f};
+// Rows of the screens' paytables.
+constexpr int kPayGridRows = 9;
+
 // A button with a caption over the value its bet button keeps on the label.
 BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                          BetButton::BetType type, float width) {
   engine::Button& button = AddButton(parent, name, caption, "button_normal", width);
   SceneObject& object = button.Object();
-  SceneObject& captionObject = *object.FindChild("Label");
-  engine::RectTransform& captionRect = engine::UiRect(captionObject);
-  captionRect.SetAnchors({0, 0.5f}, {1, 0.92f});
-  captionObject.GetComponent<engine::Text>()->fontSize = 20;
-  if (type == BetButton::BetType::BetMax) captionRect.SetAnchors({0, 0}, {1, 1});
-  engine::Text& value = AddLabel(object, name + "Value", type == BetButton::BetType::BetMax ? "" : "1", 30);
-  engine::UiRect(value.Object()).SetAnchors({0, 0.08f}, {1, 0.55f});
   auto& bet = object.AddComponent<BetButtonWithLabel>();
   bet.betType = type;
-  bet.label = type == BetButton::BetType::BetMax ? nullptr : &value;
+  // Bet max shows its caption alone, in the row's size.
+  if (type == BetButton::BetType::BetMax) return bet;
+  engine::Text& captionText = *object.FindChild("Label")->GetComponent<engine::Text>();
+  captionText.resizeTextMaxSize = 20;
+  engine::UiRect(captionText.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
+  engine::Text& value = AddButtonLabel(object, name + "Value", "1", 30);
+  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
+  bet.label = &value;
   return bet;
 }
 
-// Sits over the top part of its card and lets taps through to it; the picture says "HELD".
+// The double-up button in a slot of its own that keeps its place while the button is hidden, so
+// the row never re-lays and DEAL stays under the player's finger.
+engine::Button& AddDoubleUpButton(SceneObject& row) {
+  SceneObject& slot = engine::AddUiChild(row, "DoubleUpSlot");
+  engine::AddPreferredSize(slot, 150.0f, kButtonHeight);
+  engine::Button& button = AddButton(slot, "DoubleUpButton", "DOUBLE UP", "button_deal_normal", 150.0f);
+  engine::Stretch(button.Object());
+  button.Object().SetActive(false);
+  return button;
+}
+
+// Sits across the middle of its card, clear of the rank and suit in its corners, and lets taps
+// through to it; the picture says "HELD".
 SceneObject& AddHeldMarker(SceneObject& card, const std::string& name, float heightShare) {
   SceneObject& held = engine::AddUiChild(card, name);
   engine::RectTransform& rect = engine::UiRect(held);
-  rect.SetAnchors({0, 1.0f - heightShare}, {1, 1});
+  rect.SetAnchors({0, 0.5f - heightShare / 2}, {1, 0.5f + heightShare / 2});
   rect.SetOffsetMin({0, 0});
   rect.SetOffsetMax({0, 0});
   auto& image = held.AddComponent<engine::Image>();
@@ -161,7 +188,7 @@ CardRow AddCards(SceneObject& handObject, const std::string& prefix, float cardW
                  CardInputArea::CardType type, const std::shared_ptr<const engine::Sprite>& back,
                  float heldShare) {
   CardRow row;
-  auto& layout = Row(handObject, spacing);
+  auto& layout = engine::AddRow(handObject, spacing);
   layout.childControlHeight = true;
   layout.childForceExpandHeight = true;
   row.swipe = &handObject.AddComponent<SwipeableCards>();
@@ -259,7 +286,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
     rowElement.minHeight = -gapShare;
     rowElement.flexibleHeight = 0.0f;
     rowElement.preferredWidth = kContentWidth;
-    auto& row = Row(rowObject, kMiniHandSpacing);
+    auto& row = engine::AddRow(rowObject, kMiniHandSpacing);
     row.childControlHeight = true;
     row.childForceExpandHeight = true;
     resizer.groupElements.push_back(&rowElement);
@@ -272,18 +299,27 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
       resizer.childElements.insert(resizer.childElements.end(), cards.cardElements.begin(), cards.cardElements.end());
       resizer.heldElements.insert(resizer.heldElements.end(), cards.heldElements.begin(), cards.heldElements.end());
 
-      // The hand's result on a strip over the lower edge of its cards.
+      // The hand's result on a strip of its own under the cards.
+      handObject.GetComponent<engine::HorizontalLayoutGroup>()->padding.bottom = static_cast<int>(kResultStripHeight);
       SceneObject& result = engine::AddUiChild(handObject, prefix + "Result");
       result.AddComponent<LayoutElement>().ignoreLayout = true;
       engine::RectTransform& resultRect = engine::UiRect(result);
       resultRect.SetAnchors({0, 0}, {1, 0});
       resultRect.SetPivot({0.5f, 0.0f});
-      resultRect.SetSizeDelta({0, 22});
+      resultRect.SetSizeDelta({0, kResultStripHeight});
       result.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.7f};
-      engine::Text& eval = AddLabel(result, prefix + "Eval", "", 16);
-      eval.alignment = TextAnchor::MiddleLeft;
-      engine::Text& win = AddLabel(result, prefix + "Win", "", 16);
-      win.alignment = TextAnchor::MiddleRight;
+      // The category on the left, the win on the right; each keeps to its part of the strip.
+      auto resultText = [&result](const std::string& objectName, TextAnchor alignment, float from, float to) -> engine::Text& {
+        engine::Text& text = AddButtonLabel(result, objectName, "", 14);
+        text.alignment = alignment;
+        engine::RectTransform& rect = engine::UiRect(text.Object());
+        rect.SetAnchors({from, 0}, {to, 1});
+        rect.SetOffsetMin({4, 0});
+        rect.SetOffsetMax({-4, 0});
+        return text;
+      };
+      engine::Text& eval = resultText(prefix + "Eval", TextAnchor::MiddleLeft, 0.0f, 0.75f);
+      engine::Text& win = resultText(prefix + "Win", TextAnchor::MiddleRight, 0.75f, 1.0f);
 
       auto& hand = handObject.AddComponent<Hands::Hand>();
       auto& indicator = handObject.AddComponent<HandIndicator>();
@@ -329,7 +365,8 @@ void BuildAudio(SceneObject& audio) {
 }
 
 // A column of the pay grid; its first text is the template of its rows.
-SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, TextAnchor alignment) {
+SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, TextAnchor alignment,
+                       const PayGridLook& look) {
   SceneObject& column = engine::AddUiChild(grid, name);
   engine::AddPreferredSize(column, width, -1.0f);
   auto& image = column.AddComponent<engine::Image>();
@@ -339,8 +376,8 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
   rows.childControlWidth = true;
   rows.childForceExpandWidth = true;
   SceneObject& row = engine::AddUiChild(column, name + "Row");
-  engine::AddPreferredSize(row, width, 28.0f);
-  engine::Text& text = AddText(row, "", 20, alignment);
+  engine::AddPreferredSize(row, width, look.rowHeight);
+  engine::Text& text = AddText(row, "", look.fontSize, alignment);
   text.color = SeePaysTable::LabelColor_Normal;
   text.horizontalOverflow = engine::Text::Overflow::Overflow;
   return column;
@@ -348,19 +385,19 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
 
 // The pays of the active paytable, one column per coin bet, over the table's free space. The
 // bet's column is lit and the round's win flashes in it.
-void BuildPayGrid(SceneObject& area, engine::Text* handLabel) {
+void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look) {
   SceneObject& object = engine::AddUiChild(area, "PayGrid");
   engine::Stretch(object);
-  auto& row = Row(object, 4.0f);
+  auto& row = engine::AddRow(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
   auto& grid = object.AddComponent<GameSeePaysTable>();
-  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft);
+  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
   for (int bet = 1; bet <= 5; ++bet)
-    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight));
+    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
   SceneObject& unused = object.AddChild("PayGridUnused");
@@ -380,7 +417,7 @@ void BuildTrainerPanel(SceneObject& content) {
   engine::AddPreferredSize(panel, kContentWidth, 96.0f);
   panel.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.5f};
   panel.AddComponent<engine::CanvasGroup>();
-  Row(panel, 12.0f);
+  engine::AddRow(panel, 12.0f);
   auto& view = panel.AddComponent<StoplightView>();
 
   SceneObject& light = engine::AddUiChild(panel, "TrainerLight");
@@ -403,7 +440,7 @@ void BuildTrainerPanel(SceneObject& content) {
 
   SceneObject& handObject = engine::AddUiChild(panel, "TrainerHand");
   engine::AddPreferredSize(handObject, 5 * 44.0f + 4 * 4.0f, 60.0f);
-  Row(handObject, 4.0f);
+  engine::AddRow(handObject, 4.0f);
   auto& hand = handObject.AddComponent<StoplightHand>();
   const auto back = CardBackSprite(true);
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
@@ -421,7 +458,7 @@ void BuildTrainerPanel(SceneObject& content) {
   auto countText = [&counts](const std::string& name, const std::string& caption) -> engine::Text& {
     SceneObject& line = engine::AddUiChild(counts, name + "Line");
     engine::AddPreferredSize(line, 300.0f, 26.0f);
-    Row(line, 8.0f).childAlignment = TextAnchor::MiddleLeft;
+    engine::AddRow(line, 8.0f).childAlignment = TextAnchor::MiddleLeft;
     SceneObject& captionObject = engine::AddUiChild(line, name + "Caption");
     engine::AddPreferredSize(captionObject, 120.0f, 26.0f);
     AddText(captionObject, caption, 18, TextAnchor::MiddleLeft);
@@ -466,7 +503,7 @@ void BuildCardPickPanel(engine::Scene& scene) {
   const auto addRow = [&container](const std::string& name, float height, float spacing) -> SceneObject& {
     SceneObject& row = engine::AddUiChild(container, name);
     engine::AddPreferredSize(row, kContentWidth, height);
-    Row(row, spacing);
+    engine::AddRow(row, spacing);
     return row;
   };
   const auto addCard = [](SceneObject& card) -> Pick::PickCard& {
@@ -550,7 +587,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   canvasObject.AddComponent<engine::Canvas>();
   auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
   scaler.referenceResolution = kReferenceCanvas;
-  scaler.matchWidthOrHeight = 0.5f;
+  // The whole portrait table shows in any window; a wider or taller window gives it margins.
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
   SceneObject& background = engine::AddUiChild(canvasObject, "Background");
   engine::Stretch(background);
@@ -575,12 +613,14 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   AddLabel(cashOut, "Label", "CASH OUT", 20);
   cashOut.AddComponent<CashOutButton>();
 
+  // The pay grid's place: the table's free space above the hand, or above the other hands,
+  // which take the rest.
+  const PayGridLook& payLook = singleHand ? kRoomyPayGrid : kCompactPayGrid;
+  SceneObject& payGridArea = engine::AddUiChild(content, "PayGridArea");
+  engine::AddPreferredSize(payGridArea, kContentWidth, payLook.Height(kPayGridRows)).flexibleHeight =
+      singleHand ? 1.0f : 0.0f;
   OtherHands otherHands;
-  SceneObject* payGridArea = nullptr;
   if (singleHand) {
-    // The pay grid's place: the table's free space above the hand.
-    payGridArea = &engine::AddUiChild(content, "PayGridArea");
-    engine::AddPreferredSize(*payGridArea, kContentWidth, 200.0f).flexibleHeight = 1.0f;
     BuildTrainerPanel(content);
   } else {
     otherHands = BuildOtherHands(content, screen.hands, layout);
@@ -588,14 +628,14 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& winRow = engine::AddUiChild(content, "WinRow");
   engine::AddPreferredSize(winRow, kContentWidth, 72.0f);
-  Row(winRow, 16.0f);
+  engine::AddRow(winRow, 16.0f);
   // The hint and the last win come and go in fixed slots, so the win meter stays put.
   SceneObject& drawSlot = engine::AddUiChild(winRow, "DrawHintSlot");
   engine::AddPreferredSize(drawSlot, 200.0f, 72.0f);
   SceneObject& drawHint = engine::AddUiChild(drawSlot, "DrawHint");
   engine::Stretch(drawHint);
   auto& drawText = drawHint.AddComponent<DrawText>();
-  drawText.text = "HOLD CARDS, THEN DRAW";
+  drawText.text = "TAP A CARD TO HOLD IT";
   drawText.fontSize = 20;
   drawText.raycastTarget = false;
   engine::Text& winText = Meter(winRow, "Win", "WIN", "meter_win");
@@ -608,15 +648,15 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   idleWin.Template = "LAST WIN <win>";
 
   const MainHand hand = BuildMainHand(content, layout.mainCardWidth);
-  if (payGridArea) BuildPayGrid(*payGridArea, hand.label);
+  BuildPayGrid(payGridArea, hand.label, payLook);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
-  Row(meters, 20.0f);
+  // Room for the denomination button, which tablets show half as large again.
+  engine::AddRow(meters, 32.0f);
   engine::Text* creditsCaption = nullptr;
   engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
   engine::Text& betText = Meter(meters, "Bet", "", "meter");
-  // Tablets show it half as large again.
   SceneObject& denom = engine::AddUiChild(meters, "DenomButton");
   engine::AddPreferredSize(denom, 64.0f, 64.0f);
   auto& denomImage = denom.AddComponent<engine::Image>();
@@ -625,13 +665,13 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& buttons = engine::AddUiChild(content, "Buttons");
   engine::AddPreferredSize(buttons, kContentWidth, 96.0f);
-  Row(buttons, 10.0f);
+  engine::AddRow(buttons, 10.0f);
   engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 100.0f);
   std::vector<BetButton*> betButtons;
   if (singleHand) {
     for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                                      std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
-      auto& bet = AddButton(buttons, name, label, "button_normal", 130.0f).Object().AddComponent<BetButton>();
+      auto& bet = AddButton(buttons, name, label, "button_normal", 120.0f).Object().AddComponent<BetButton>();
       bet.betType = type;
       betButtons.push_back(&bet);
     }
@@ -639,22 +679,18 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
     betButtons.push_back(&AddLabelledBetButton(buttons, "HandsButton", "HANDS", BetButton::BetType::HandsBet, 100.0f));
     betButtons.push_back(
         &AddLabelledBetButton(buttons, "BetPerHandButton", "BET", BetButton::BetType::BetPerHand, 100.0f));
-    betButtons.push_back(&AddLabelledBetButton(buttons, "BetMaxButton", "BET MAX", BetButton::BetType::BetMax, 110.0f));
+    betButtons.push_back(&AddLabelledBetButton(buttons, "BetMaxButton", "BET MAX", BetButton::BetType::BetMax, 120.0f));
   }
-  engine::Button* doubleUp = nullptr;
-  if (singleHand) {
-    doubleUp = &AddButton(buttons, "DoubleUpButton", "DOUBLE UP", "button_deal_normal", 150.0f);
-    doubleUp->Object().SetActive(false);
-  }
+  engine::Button* doubleUp = singleHand ? &AddDoubleUpButton(buttons) : nullptr;
   // Only one of the two shows at a time.
-  engine::Button& deal = AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", 160.0f);
-  engine::Button& draw = AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", 160.0f);
+  engine::Button& deal = AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", kDealButtonWidth);
+  engine::Button& draw = AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", kDealButtonWidth);
 
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kContentWidth, 32.0f);
   AddText(footer, "", 20);
-  footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD",
-                                                      "TAP A CARD TO HOLD IT"};
+  // How to hold is the draw hint's job, which shows only while the player holds.
+  footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD"};
 
   // Over the hands while a deal, draw or count-up runs: a tap finishes it at once.
   SceneObject& jam = engine::AddUiChild(canvasObject, "JamButton");
@@ -715,6 +751,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   if (singleHand) {
     DoubleUpPanelLook look;
+    look.background = UiSprite("table_bg");
     look.cardBack = CardBackSprite(false);
     look.marker = UiSprite("button_deal_normal");
     look.button = UiSprite("button_normal");

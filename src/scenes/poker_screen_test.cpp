@@ -28,6 +28,11 @@
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
+#include "economy/credit_manager.h"
+#include "engine/image.h"
+#include "engine/random.h"
+#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/game_interface.h"
 
 namespace {
 
@@ -36,6 +41,8 @@ protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetScreens();
+    // The deals repeat from run to run.
+    engine::Random::InitState(7);
     engine::Screen::SetSize(720, 1280);
     scenes::RegisterAll();
   }
@@ -97,6 +104,43 @@ TEST_F(PokerScreenTest, TheDialogManagerIsCreatedOnceAndOutlivesTheScreens) {
   for (engine::SceneObject* root : engine::SceneManager::Instance().PersistentScene().GetRootObjects())
     if (root->GetComponent<DialogSystem>()) ++managers;
   EXPECT_EQ(managers, 1);
+}
+
+TEST_F(PokerScreenTest, TheDenominationChooserMarksTheDenominationInPlay) {
+  GiveCoins(1000);
+  CreditManager::SetDenom(25);
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  GameInterface::_instance()->BetDenomPressed();
+  for (int i = 0; i < 5; ++i) Frame();
+  const BetDenomSelectDialog* dialog = DialogSystem::Find<BetDenomSelectDialog>();
+  ASSERT_NE(dialog, nullptr);
+  for (const char* choice : {"BetDenom1c", "BetDenom25c", "BetDenom$5"}) {
+    const engine::SceneObject* object = dialog->Object().FindInSubtree(choice);
+    ASSERT_NE(object, nullptr) << choice;
+    EXPECT_EQ(object->GetComponent<engine::Image>()->sprite,
+              std::string(choice) == "BetDenom25c" ? dialog->currentChoiceSprite : dialog->choiceSprite)
+        << choice;
+  }
+}
+
+TEST_F(PokerScreenTest, MetersShrinkLongNumbersToStayInsideTheirWindow) {
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  engine::Text& credits = *engine::SceneManager::Instance().ActiveScene().Find("CreditsText")->GetComponent<engine::Text>();
+  const engine::RectTransform& window = *credits.Object().Rect();
+  const engine::RectTransform& meter = *credits.Object().Parent()->Rect();
+  EXPECT_LT(window.Width(), meter.Width()) << "the value keeps off the meter's rim";
+  EXPECT_LT(window.Height(), meter.Height() / 2);
+  for (const char* value : {"1002", "1234567890", "9223372036854775807"}) {
+    credits.text = value;
+    credits.resizeTextForBestFit = true;
+    credits.fontSize = credits.BestFitSize();
+    credits.resizeTextForBestFit = false;
+    EXPECT_LE(credits.PreferredWidth(), window.Width()) << value;
+    EXPECT_LE(credits.PreferredHeight(), window.Height()) << value;
+  }
+  credits.resizeTextForBestFit = true;
+  credits.text = "1002";
+  EXPECT_EQ(credits.BestFitSize(), credits.resizeTextMaxSize) << "a short number keeps its full size";
 }
 
 TEST_F(PokerScreenTest, PayGridLightsTheBetsColumnAndFlashesTheWinningRow) {

@@ -13,6 +13,12 @@
 namespace scenes {
 namespace {
 
+// The part of a meter's picture inside its rim, as fractions of its size.
+constexpr engine::Vector2 kMeterWindow{0.1f, 0.16f};
+constexpr int kButtonFontSize = 24;
+// Room between a button's label and the edges of its face.
+constexpr float kButtonInset = 10.0f;
+
 std::filesystem::path AssetPath(const std::string& relative) {
   return std::filesystem::path(engine::Content::AssetDirectory()) / relative;
 }
@@ -56,6 +62,18 @@ engine::Text& AddLabel(engine::SceneObject& parent, const std::string& name, std
   return AddText(object, std::move(text), size);
 }
 
+engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& name, std::string text, int size) {
+  engine::Text& label = AddLabel(button, name, std::move(text), size);
+  engine::RectTransform& rect = engine::UiRect(label.Object());
+  rect.SetOffsetMin({kButtonInset, 0});
+  rect.SetOffsetMax({-kButtonInset, 0});
+  label.horizontalOverflow = engine::Text::Overflow::Overflow;
+  label.resizeTextForBestFit = true;
+  label.resizeTextMaxSize = size;
+  label.resizeTextMinSize = 12;
+  return label;
+}
+
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width, float height) {
   engine::SceneObject& object = engine::AddUiChild(parent, name);
@@ -64,17 +82,8 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, 
   image.type = engine::Image::Type::Sliced;
   engine::AddPreferredSize(object, width, height);
   auto& button = object.AddComponent<engine::Button>();
-  AddLabel(object, "Label", label, 26);
+  AddButtonLabel(object, "Label", label, kButtonFontSize);
   return button;
-}
-
-engine::HorizontalLayoutGroup& Row(engine::SceneObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childAlignment = engine::TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  return row;
 }
 
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment) {
@@ -91,14 +100,22 @@ engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const 
   engine::SceneObject& meter = engine::AddUiChild(parent, name);
   engine::AddPreferredSize(meter, 220.0f, 90.0f);
   meter.AddComponent<engine::Image>().sprite = UiSprite(sprite);
-  if (!caption.empty()) {
-    engine::Text& captionLabel = AddLabel(meter, name + "Label", caption, 20);
-    captionLabel.alignment = engine::TextAnchor::UpperCenter;
-    if (captionText) *captionText = &captionLabel;
-  }
-  engine::Text& value = AddLabel(meter, name + "Text", "", 32);
-  value.alignment = engine::TextAnchor::LowerCenter;
-  return value;
+  // Both lines sit inside the meter's window, clear of its rim; long numbers shrink to fit.
+  auto inside = [&meter](const std::string& objectName, std::string text, int size, float bottom,
+                         float top) -> engine::Text& {
+    engine::Text& label = AddLabel(meter, objectName, std::move(text), size);
+    engine::UiRect(label.Object()).SetAnchors({kMeterWindow.x, bottom}, {1.0f - kMeterWindow.x, top});
+    label.horizontalOverflow = engine::Text::Overflow::Overflow;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = size;
+    label.resizeTextMinSize = 8;
+    return label;
+  };
+  const float bottom = kMeterWindow.y, top = 1.0f - kMeterWindow.y;
+  if (caption.empty()) return inside(name + "Text", "", 30, bottom, top);
+  engine::Text& captionLabel = inside(name + "Label", caption, 17, 0.55f, top);
+  if (captionText) *captionText = &captionLabel;
+  return inside(name + "Text", "", 28, bottom, 0.54f);
 }
 
 }  // namespace scenes

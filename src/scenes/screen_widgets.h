@@ -27,13 +27,15 @@ engine::Text& AddText(engine::SceneObject& object, std::string text, int size,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A child text stretched over its parent.
 engine::Text& AddLabel(engine::SceneObject& parent, const std::string& name, std::string text, int size);
-// A sliced button of a layout row, with its caption on a child "Label".
+// A label that stays on one line inside its button's face, shrinking to fit rather than wrapping.
+engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& name, std::string text, int size);
+// A sliced button of a layout row, with its one-line caption on a child "Label".
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width, float height = 96.0f);
-// Layout groups that leave their children's sizes alone.
-engine::HorizontalLayoutGroup& Row(engine::SceneObject& object, float spacing);
+// A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
-// A meter: its caption at the top (none when empty) and its value, which is returned, below.
+// A meter: its caption (none when empty) and its value, which is returned, both inside the
+// meter's window; long values shrink to fit.
 engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                     const std::string& sprite, engine::Text** captionText = nullptr);
 

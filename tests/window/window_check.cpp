@@ -72,8 +72,10 @@ double ChannelDifference(Uint32 a, Uint32 b) {
 }
 
 // Mean difference (0..255) between the screenshot inside box and the picture stretched over it,
-// sampled on a grid inset from the edges (rounded corners, anti-aliasing).
-double DifferenceFromPicture(const SDL_Surface* shot, const Box& box, const SDL_Surface* picture) {
+// sampled on a grid inset from the edges (rounded corners, anti-aliasing), leaving out what lies
+// under `skip` (a marker drawn over the picture).
+double DifferenceFromPicture(const SDL_Surface* shot, const Box& box, const SDL_Surface* picture,
+                             const Box* skip = nullptr) {
   constexpr int kGrid = 32;
   constexpr double kInset = 0.1;
   double sum = 0;
@@ -84,8 +86,10 @@ double DifferenceFromPicture(const SDL_Surface* shot, const Box& box, const SDL_
       const double v = kInset + (1 - 2 * kInset) * (j + 0.5) / kGrid;  // from the top
       const Uint32 p = Pixel(picture, static_cast<int>(u * picture->w), static_cast<int>(v * picture->h));
       if ((p >> 24) < 250) continue;  // see-through parts show what lies behind
-      const int sx = static_cast<int>(box.x + u * box.width);
-      const int sy = shot->h - 1 - static_cast<int>(box.y + (1 - v) * box.height);
+      const double x = box.x + u * box.width, y = box.y + (1 - v) * box.height;
+      if (skip && x >= skip->x && x <= skip->x + skip->width && y >= skip->y && y <= skip->y + skip->height) continue;
+      const int sx = static_cast<int>(x);
+      const int sy = shot->h - 1 - static_cast<int>(y);
       sum += ChannelDifference(Pixel(shot, sx, sy), p);
       ++count;
     }
@@ -143,8 +147,11 @@ int main(int argc, char** argv) {
   auto faceCheck = [&](const SDL_Surface* shot, const Slot& card, const char* phase) {
     SDL_Surface* face = Load(assets + "/sprites/cards/" + card.sprite + ".png");
     if (!face) return Check(false, card.name + " shows a card picture");
-    const double toFace = DifferenceFromPicture(shot, card.rect, face);
-    const double toBack = DifferenceFromPicture(shot, card.rect, back);
+    // A held card's marker covers part of its face.
+    const Slot* mark = Find(card, "Held" + card.name.substr(4));
+    const Box* skip = mark && mark->active ? &mark->rect : nullptr;
+    const double toFace = DifferenceFromPicture(shot, card.rect, face, skip);
+    const double toBack = DifferenceFromPicture(shot, card.rect, back, skip);
     Check(card.sprite != "back" && toFace < 30 && toFace + 30 < toBack,
           std::string(phase) + ": " + card.name + " shows " + card.sprite + Fmt(" (difference %.1f, from the back %.1f)", toFace, toBack));
     SDL_FreeSurface(face);

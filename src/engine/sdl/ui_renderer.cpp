@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/canvas.h"
 #include "engine/content.h"
@@ -15,6 +16,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/mask.h"
+#include "engine/raw_image.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "engine/sdl/font_library.h"
@@ -92,6 +94,53 @@ Vector2 RimPoint(const Rectangle& rect, float angle) {
   return {center.x + dx * t, center.y + dy * t};
 }
 
+// Where a block of lines of that size sits in rect by the alignment (local units, y up).
+Rectangle AlignBlock(const Rectangle& rect, TextAnchor alignment, float width, float height) {
+  const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  const float left = rect.x + (column == 0 ? 0 : column == 1 ? (rect.width - width) / 2 : rect.width - width);
+  const float top = rect.YMax() - (row == 0 ? 0 : row == 1 ? (rect.height - height) / 2 : rect.height - height);
+  return {left, top - height, width, height};
+}
+
+Rectangle Union(const Rectangle& a, const Rectangle& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.XMax(), b.XMax()) - x, std::max(a.YMax(), b.YMax()) - y};
+}
+
+Rectangle Intersection(const Rectangle& a, const Rectangle& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
+Rectangle ToRectangle(const SDL_Rect& r) {
+  return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+bool Overlaps(const Rectangle& a, const SDL_Rect& b) {
+  return a.x < static_cast<float>(b.x + b.w) && a.XMax() > static_cast<float>(b.x) &&
+         a.y < static_cast<float>(b.y + b.h) && a.YMax() > static_cast<float>(b.y);
+}
+
+// FNV-1a over the bytes of the values added.
+class Digest {
+public:
+  template <typename T>
+  Digest& Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return Bytes(&value, sizeof value);
+  }
+  Digest& Add(const std::string& value) { return Add(value.size()).Bytes(value.data(), value.size()); }
+  std::uint64_t Value() const { return hash_; }
+
+private:
+  Digest& Bytes(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    return *this;
+  }
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
 }  // namespace
 
 struct UiRenderer::Item {
@@ -145,18 +194,10 @@ SDL_FPoint UiRenderer::ToTarget(Vector2 world) const {
 }
 
 std::optional<SDL_Rect> UiRenderer::ClipOf(const RectTransform& rect, const Affine2& world) const {
-  const Rectangle r = rect.Rect();
-  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {
-    const SDL_FPoint p = ToTarget(world.Apply(corner));
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
-  return SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(maxX)) - x0),
-                  std::max(0, static_cast<int>(std::ceil(maxY)) - y0)};
+  const Rectangle bounds = TargetBounds(world, rect.Rect());
+  const int x0 = static_cast<int>(std::floor(bounds.x)), y0 = static_cast<int>(std::floor(bounds.y));
+  return SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(bounds.XMax())) - x0),
+                  std::max(0, static_cast<int>(std::ceil(bounds.YMax())) - y0)};
 }
 
 void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
@@ -177,7 +218,9 @@ void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::o
   if (!masking || mask->showMaskGraphic) {
     for (const auto& component : object.Components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (!graphic || !graphic->Enabled()) continue;
+      // A see-through graphic (an invisible tap area) draws nothing, and showing or hiding it
+      // changes nothing on screen.
+      if (!graphic || !graphic->Enabled() || graphic->EffectiveAlpha() <= 0.0f) continue;
       items.push_back(Item{order, sequence, index++, graphic, world, rect->Rect(), clip});
     }
   }
@@ -185,18 +228,7 @@ void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::o
   for (const auto& child : object.Children()) Collect(*child, &world, clip, order, sequence, items, index);
 }
 
-void UiRenderer::Draw() {
-  ++frame_;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  targetHeight_ = height;
-  scaleX_ = Screen::Width() > 0 ? static_cast<float>(width) / static_cast<float>(Screen::Width()) : 1.0f;
-  scaleY_ = Screen::Height() > 0 ? static_cast<float>(height) / static_cast<float>(Screen::Height()) : 1.0f;
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-  SDL_RenderClear(renderer_);
-
+std::vector<UiRenderer::Item> UiRenderer::CollectAll() const {
   std::vector<Item> items;
   long index = 0;
   for (Canvas* canvas : UiRuntime::Canvases()) {
@@ -204,13 +236,187 @@ void UiRenderer::Draw() {
     Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), items, index);
   }
   std::stable_sort(items.begin(), items.end());
+  return items;
+}
+
+std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) const {
+  Digest digest;
+  const Graphic& graphic = *item.graphic;
+  const Affine2& m = item.world;
+  // The one drawn before it: a change of drawing order redraws where it happened.
+  digest.Add(&graphic).Add(previous).Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty);
+  digest.Add(item.rect.x).Add(item.rect.y).Add(item.rect.width).Add(item.rect.height);
+  if (item.clip) digest.Add(item.clip->x).Add(item.clip->y).Add(item.clip->w).Add(item.clip->h);
+  digest.Add(graphic.color.r).Add(graphic.color.g).Add(graphic.color.b).Add(graphic.EffectiveAlpha());
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    digest.Add(image->sprite.get()).Add(image->SpriteName()).Add(static_cast<int>(image->type));
+    digest.Add(static_cast<int>(image->fillMethod)).Add(image->FillAmount()).Add(image->preserveAspect);
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    digest.Add(raw->texture.get()).Add(raw->uvRect.x).Add(raw->uvRect.y).Add(raw->uvRect.width).Add(raw->uvRect.height);
+  } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    digest.Add(text->text).Add(text->font).Add(text->fontSize).Add(text->lineSpacing).Add(text->supportRichText);
+    digest.Add(static_cast<int>(text->alignment)).Add(static_cast<int>(text->horizontalOverflow));
+    // What best fit depends on besides the rectangle, so the size need not be searched each frame.
+    digest.Add(text->resizeTextForBestFit).Add(text->resizeTextMinSize).Add(text->resizeTextMaxSize);
+    digest.Add(static_cast<int>(text->verticalOverflow));
+  }
+  return digest.Value();
+}
+
+Rectangle UiRenderer::ItemBounds(const Item& item) {
+  Rectangle bounds = TargetBounds(item.world, item.rect);
+  if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+    if (const std::optional<TextPlacement> placed = PlaceText(*text, item))
+      bounds = Union(bounds, TargetBounds(item.world, placed->quad));
+  }
+  if (item.clip) bounds = Intersection(bounds, ToRectangle(*item.clip));
+  // Anti-aliased edges reach a pixel beyond.
+  return {bounds.x - 2, bounds.y - 2, bounds.width + 4, bounds.height + 4};
+}
+
+bool UiRenderer::DrawIfChanged(bool retainedTarget) {
+  BeginFrame();
+  const bool sizeChanged = targetWidth_ != lastTargetWidth_ || targetHeight_ != lastTargetHeight_;
+  lastTargetWidth_ = targetWidth_;
+  lastTargetHeight_ = targetHeight_;
+  const std::vector<Item> items = CollectAll();
+  std::unordered_map<const Graphic*, DrawnItem> now;
+  now.reserve(items.size());
+  // Changes far apart are drawn as separate regions; overlapping ones merge.
+  std::vector<Rectangle> dirty;
+  auto add = [&dirty](Rectangle area) {
+    for (auto it = dirty.begin(); it != dirty.end();) {
+      if (Intersection(*it, area).width > 0 && Intersection(*it, area).height > 0) {
+        area = Union(area, *it);
+        dirty.erase(it);
+        it = dirty.begin();
+      } else {
+        ++it;
+      }
+    }
+    dirty.push_back(area);
+  };
+  const Graphic* previous = nullptr;
   for (const Item& item : items) {
+    const std::uint64_t digest = ItemDigest(item, previous);
+    previous = item.graphic;
+    const auto last = drawn_.find(item.graphic);
+    if (last != drawn_.end() && last->second.digest == digest) {
+      now.emplace(item.graphic, last->second);
+      continue;
+    }
+    const Rectangle bounds = ItemBounds(item);
+    add(bounds);
+    if (last != drawn_.end()) add(last->second.bounds);
+    now.emplace(item.graphic, DrawnItem{digest, bounds});
+  }
+  for (const auto& [graphic, was] : drawn_)
+    if (!now.contains(graphic)) add(was.bounds);
+  drawn_ = std::move(now);
+  const bool whole = !retainedTarget || !valid_ || sizeChanged;
+  valid_ = true;
+  if (whole) {
+    DrawItems(items, std::nullopt);
+    return true;
+  }
+  bool drew = false;
+  for (const Rectangle& changed : dirty) {
+    const Rectangle area = Intersection(changed, {0, 0, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_)});
+    const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    const SDL_Rect region{x0, y0, static_cast<int>(std::ceil(area.XMax())) - x0, static_cast<int>(std::ceil(area.YMax())) - y0};
+    if (region.w <= 0 || region.h <= 0) continue;
+    DrawItems(items, region);
+    drew = true;
+  }
+  return drew;
+}
+
+void UiRenderer::Invalidate() { valid_ = false; }
+
+Rectangle UiRenderer::TargetBounds(const Affine2& world, const Rectangle& r) const {
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {
+    const SDL_FPoint p = ToTarget(world.Apply(corner));
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
+  std::vector<DrawnBox> boxes;
+  for (const Item& item : CollectAll()) {
+    const Graphic& graphic = *item.graphic;
+    const float alpha = graphic.EffectiveAlpha();
+    const std::string& name = graphic.Object().Name();
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+      if (text->text.empty() || alpha <= 0.0f) continue;
+      const float wrap = text->horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
+      const TextLayoutResult layout =
+          LayOutText(*text, static_cast<float>(text->BestFitSize()), wrap, FontMetrics::Current());
+      float blockWidth = 0;
+      for (const TextLine& line : layout.lines) blockWidth = std::max(blockWidth, line.width);
+      const Rectangle& r = item.rect;
+      DrawnBox box{name, true, TargetBounds(item.world, AlignBlock(r, text->alignment, blockWidth, layout.height)),
+                   TargetBounds(item.world, r), item.clip.has_value()};
+      if (item.clip) box.bounds = Intersection(box.bounds, ToRectangle(*item.clip));
+      boxes.push_back(std::move(box));
+    } else if (alpha >= 0.99f) {
+      const Rectangle area = TargetBounds(item.world, item.rect);
+      boxes.push_back(DrawnBox{name, false, area, area, item.clip.has_value()});
+    }
+  }
+  return boxes;
+}
+
+void UiRenderer::BeginFrame() {
+  ++frame_;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  targetWidth_ = width;
+  targetHeight_ = height;
+  scaleX_ = Screen::Width() > 0 ? static_cast<float>(width) / static_cast<float>(Screen::Width()) : 1.0f;
+  scaleY_ = Screen::Height() > 0 ? static_cast<float>(height) / static_cast<float>(Screen::Height()) : 1.0f;
+}
+
+void UiRenderer::Draw() {
+  BeginFrame();
+  const std::vector<Item> items = CollectAll();
+  drawn_.clear();
+  const Graphic* previous = nullptr;
+  for (const Item& item : items) {
+    drawn_.emplace(item.graphic, DrawnItem{ItemDigest(item, previous), ItemBounds(item)});
+    previous = item.graphic;
+  }
+  lastTargetWidth_ = targetWidth_;
+  lastTargetHeight_ = targetHeight_;
+  valid_ = true;
+  DrawItems(items, std::nullopt);
+}
+
+void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region) {
+  region_ = region;
+  SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+  if (region) {
+    SDL_RenderSetClipRect(renderer_, &*region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &*region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+  }
+  for (const Item& item : items) {
+    if (region && !Overlaps(drawn_.at(item.graphic).bounds, *region)) continue;
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
     else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  region_.reset();
 
   std::erase_if(texts_, [&](auto& entry) {
     if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
@@ -228,7 +434,8 @@ void UiRenderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) 
 
 void UiRenderer::Flush() {
   if (!batch_.indices.empty()) {
-    if (batch_.clip) SDL_RenderSetClipRect(renderer_, &*batch_.clip);
+    const std::optional<SDL_Rect> clip = Intersect(batch_.clip, region_);
+    if (clip) SDL_RenderSetClipRect(renderer_, &*clip);
     else SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
                        batch_.indices.data(), static_cast<int>(batch_.indices.size()));
@@ -366,26 +573,32 @@ void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
   Quad(item, {r.x, r.y}, {r.XMax(), r.YMax()}, uv.x, 1 - uv.YMax(), uv.XMax(), 1 - uv.y, color);
 }
 
-void UiRenderer::DrawText(const Text& text, const Item& item) {
-  if (text.text.empty() || !fonts_ || !fonts_->Ok()) return;
-  const SDL_Color vertex = VertexColor(text, false);
-  if (vertex.a == 0) return;
+std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text, const Item& item) {
+  if (text.text.empty() || !fonts_ || !fonts_->Ok()) return std::nullopt;
   const Affine2& m = item.world;
   const float scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c) * scaleX_ * scaleY_);
-  if (scale <= 0) return;
+  if (scale <= 0) return std::nullopt;
   const float size = static_cast<float>(text.BestFitSize());
   const float wrap = text.horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
   ComposedText* composed = Compose(text, size, wrap, scale, text.color);
-  if (!composed || !composed->texture) return;
+  if (!composed || !composed->texture) return std::nullopt;
 
   const Rectangle& r = item.rect;
-  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
-  const float left = r.x + (column == 0 ? 0 : column == 1 ? (r.width - composed->blockWidth) / 2 : r.width - composed->blockWidth);
-  const float top = r.YMax() - (row == 0 ? 0 : row == 1 ? (r.height - composed->blockHeight) / 2 : r.height - composed->blockHeight);
+  const Rectangle block = AlignBlock(r, text.alignment, composed->blockWidth, composed->blockHeight);
+  const float left = block.x, top = block.YMax();
   const float pad = kTextPad / scale;
-  Use(composed->texture, item.clip);
-  Quad(item, {left - pad, top + pad - composed->height / scale}, {left - pad + composed->width / scale, top + pad}, 0, 0,
-       1, 1, vertex);
+  const float width = composed->width / scale, height = composed->height / scale;
+  return TextPlacement{composed, {left - pad, top + pad - height, width, height}};
+}
+
+void UiRenderer::DrawText(const Text& text, const Item& item) {
+  const SDL_Color vertex = VertexColor(text, false);
+  if (vertex.a == 0) return;
+  const std::optional<TextPlacement> placed = PlaceText(text, item);
+  if (!placed) return;
+  const Rectangle& q = placed->quad;
+  Use(placed->composed->texture, item.clip);
+  Quad(item, {q.x, q.y}, {q.XMax(), q.YMax()}, 0, 0, 1, 1, vertex);
 }
 
 UiRenderer::ComposedText* UiRenderer::Compose(const Text& text, float size, float wrap, float scale, Color color) {

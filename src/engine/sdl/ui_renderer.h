@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/geometry.h"
 #include "engine/rect_transform.h"
 #include "engine/sprite.h"
+#include "engine/sdl/text_fit_check.h"
 
 namespace engine {
 class Graphic;
@@ -48,6 +50,14 @@ public:
 
   // Clears the target to the background colour and draws the canvases; does not present.
   void Draw();
+  // Draws the frame only when something on it changed since the last one drawn; false (nothing
+  // drawn) when nothing did. With retainedTarget only the changed region is drawn again: the target
+  // must keep its pixels from frame to frame (SDL's software renderer does).
+  bool DrawIfChanged(bool retainedTarget);
+  // The next DrawIfChanged draws the whole frame (the target lost its pixels, or a picture is taken).
+  void Invalidate();
+  // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
+  std::vector<DrawnBox> DrawnBoxes() const;
   Color background = Color::Black();
 
 private:
@@ -63,6 +73,14 @@ private:
     long lastUsed = 0;
   };
   struct Item;
+  struct DrawnItem {
+    std::uint64_t digest = 0;
+    Rectangle bounds;  // target pixels
+  };
+  struct TextPlacement {
+    ComposedText* composed = nullptr;
+    Rectangle quad;  // local units
+  };
   struct Batch {
     SDL_Texture* texture = nullptr;
     std::optional<SDL_Rect> clip;
@@ -70,11 +88,18 @@ private:
     std::vector<int> indices;
   };
 
+  std::vector<Item> CollectAll() const;
   void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
                long sequence, std::vector<Item>& items, long& index) const;
   void DrawImage(const Image& image, const Item& item);
   void DrawRawImage(const RawImage& image, const Item& item);
   void DrawText(const Text& text, const Item& item);
+  std::optional<TextPlacement> PlaceText(const Text& text, const Item& item);
+  void BeginFrame();
+  // region: draw only there, over what the target already shows.
+  void DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region);
+  std::uint64_t ItemDigest(const Item& item, const Graphic* previous) const;
+  Rectangle ItemBounds(const Item& item);
   // A quad of local corners (lower-left, upper-right) with texture coordinates (u0, v0 at the top-left).
   void Quad(const Item& item, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, SDL_Color color);
   void Fan(const Item& item, Vector2 center, const std::vector<Vector2>& rim, const LoadedTexture* texture,
@@ -89,6 +114,8 @@ private:
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
   std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
   SDL_FPoint ToTarget(Vector2 world) const;
+  // The target-pixel bounds of a local rectangle.
+  Rectangle TargetBounds(const Affine2& world, const Rectangle& local) const;
 
   SDL_Renderer* renderer_;
   std::shared_ptr<FontLibrary> fonts_;
@@ -103,7 +130,11 @@ private:
   Batch batch_;
   long frame_ = 0;
   float scaleX_ = 1, scaleY_ = 1;
-  int targetHeight_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  int lastTargetWidth_ = -1, lastTargetHeight_ = -1;
+  std::unordered_map<const Graphic*, DrawnItem> drawn_;  // as last drawn
+  bool valid_ = false;  // the target shows what drawn_ describes
+  std::optional<SDL_Rect> region_;
 };
 
 }  // namespace engine::sdl

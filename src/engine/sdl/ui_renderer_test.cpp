@@ -222,3 +222,49 @@ TEST_F(UiRendererTest, TextInkFollowsAlignmentAndColourTags) {
 
 }  // namespace
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+namespace {
+
+TEST_F(UiRendererTest, OnlyWhatChangedIsDrawnAgain) {
+  Image& red = Solid(*canvas_, "Red", {10, 10, 50, 30}, {1, 0, 0, 1});
+  Image& blue = Solid(*canvas_, "Blue", {120, 10, 50, 30}, {0, 0, 1, 1});
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(true)) << "the first frame draws";
+  Frames(1);
+  EXPECT_FALSE(ui_->DrawIfChanged(true)) << "an unchanged frame is not drawn";
+
+  // A mark far from the change survives: only the changed region is drawn again.
+  SDL_Rect mark{190, 0, 4, 4};
+  SDL_FillRect(surface_, &mark, SDL_MapRGB(surface_->format, 0, 255, 0));
+  red.color = {1, 1, 0, 1};
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(true));
+  SDL_RenderFlush(renderer_);
+  ExpectRgb(At(15, kHeight - 1 - 15), {255, 255, 0}, "the changed image");
+  ExpectRgb(At(191, 1), {0, 255, 0}, "outside the change, untouched");
+
+  // Two changes far apart are drawn as two regions: what lies between them stays as it was.
+  SDL_Rect between{90, kHeight - 1 - 25, 4, 4};
+  SDL_SetClipRect(surface_, nullptr);  // the renderer leaves its last clip on the surface
+  SDL_FillRect(surface_, &between, SDL_MapRGB(surface_->format, 0, 255, 0));
+  red.color = {1, 0, 1, 1};
+  blue.color = {0, 1, 1, 1};
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(true));
+  SDL_RenderFlush(renderer_);
+  ExpectRgb(At(15, kHeight - 1 - 15), {255, 0, 255}, "the first change");
+  ExpectRgb(At(130, kHeight - 1 - 15), {0, 255, 255}, "the second change");
+  ExpectRgb(At(91, kHeight - 1 - 24), {0, 255, 0}, "between the two, untouched");
+
+  // What goes away leaves the background; a target that loses its pixels is drawn whole.
+  blue.Object().SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(false));
+  SDL_RenderFlush(renderer_);
+  ExpectRgb(At(130, kHeight - 1 - 15), {0, 0, 0}, "where the hidden image was");
+  ExpectRgb(At(191, 1), {0, 0, 0}, "a whole frame clears the mark");
+}
+
+}  // namespace
+}  // namespace engine::sdl

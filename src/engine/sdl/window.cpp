@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/event_system.h"
@@ -40,6 +41,33 @@ SDL_Point FitToDisplay(int width, int height) {
   return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
+// SDL falls back to a display that shows nothing when there is none; only a run that asked
+// for such a driver by name (tests) gets it.
+bool DisplayChosen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string current = driver;
+  if (current != "offscreen" && current != "dummy") return true;
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && current == wanted;
+}
+
+// An OpenGL renderer whose driver draws in software (no GPU: llvmpipe and its kin).
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+    if (text.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 Window::Window() = default;
@@ -70,6 +98,11 @@ bool Window::Open(const WindowOptions& options) {
     return false;
   }
   videoStarted_ = true;
+  if (!DisplayChosen()) {
+    Log::Error("Cannot open the window: no display (SDL fell back to its '" +
+               std::string(SDL_GetCurrentVideoDriver()) + "' driver)");
+    return false;
+  }
   IMG_Init(IMG_INIT_PNG);
   const SDL_Point size = FitToDisplay(options.width, options.height);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -80,6 +113,14 @@ bool Window::Open(const WindowOptions& options) {
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  // OpenGL rasterised on the CPU costs several times what SDL's own software renderer does,
+  // unless SDL_RENDER_DRIVER asks for it by name.
+  if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && RasterisesOnCpu(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    // The window's own surface goes straight to the display, not through OpenGL again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -87,7 +128,10 @@ bool Window::Open(const WindowOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  // The software renderer draws into the window's own surface, which keeps its pixels.
+  retainedTarget_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   fonts_ = std::make_shared<FontLibrary>();
   if (fonts_->Ok()) FontMetrics::Install(std::make_shared<TtfFontMetrics>(fonts_));
   ui_ = std::make_unique<UiRenderer>(renderer_, fonts_);
@@ -120,6 +164,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateScreenSize();
+      redrawNeeded_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      redrawNeeded_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       engine.SendApplicationFocus(true);
@@ -197,14 +245,18 @@ void Window::PumpEvents() {
 void Window::Present() {
   PumpEvents();
   if (audio_) audio_->Update();
-  ui_->Draw();
-  SDL_RenderPresent(renderer_);
+  // An unchanged screen is not drawn again; the window system keeps showing the last frame.
+  if (redrawNeeded_) ui_->Invalidate();
+  redrawNeeded_ = false;
+  presented_ = ui_->DrawIfChanged(retainedTarget_);
+  if (presented_) SDL_RenderPresent(renderer_);
   if (options_.profile) {
     const double now = FrameProfile::ThreadCpuMilliseconds();
     const double process = FrameProfile::ProcessCpuMilliseconds();
     if (lastFrameCpu_ >= 0) {
       profile_.Add(now - lastFrameCpu_);
       processProfile_.Add(process - lastProcessCpu_);
+      (presented_ ? drawnProcessProfile_ : unchangedProcessProfile_).Add(process - lastProcessCpu_);
     }
     lastFrameCpu_ = now;
     lastProcessCpu_ = process;
@@ -219,7 +271,8 @@ int Window::Run() {
     const float dt = std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, kMaxFrameSeconds);
     last = start;
     Engine::Instance().Step(dt);
-    if (!vsync_) {
+    // A skipped frame has no display wait to pace it.
+    if (!vsync_ || !presented_) {
       const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
       if (spent < kFrameMilliseconds) SDL_Delay(kFrameMilliseconds - static_cast<Uint32>(spent));
     }
@@ -227,7 +280,10 @@ int Window::Run() {
   return 0;
 }
 
+std::vector<std::string> Window::TextFaults() const { return FindTextFaults(ui_->DrawnBoxes()); }
+
 bool Window::Screenshot(const std::string& path, std::string& error) {
+  // The whole frame: a back buffer may have lost its pixels after the last present.
   ui_->Draw();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/sdl/frame_profile.h"
@@ -24,7 +25,7 @@ struct WindowOptions {
   bool profile = false;
 };
 
-// The desktop window: draws the UI after every engine frame, feeds mouse and touch into the
+// The desktop window: draws the UI after every engine frame that changed what is shown, feeds mouse and touch into the
 // pointer dispatch, reports size, focus and minimising to the engine, and plays sound.
 // One per process; main thread only.
 class Window {
@@ -34,16 +35,22 @@ public:
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Opens the window and hooks it into the engine. False (logged) when there is no display.
+  // Opens the window and hooks it into the engine. False (logged) when there is no display; SDL's
+  // offscreen and dummy displays count only when SDL_VIDEODRIVER names them.
   bool Open(const WindowOptions& options);
   // Runs frames until the window is closed. Answers the exit code.
   int Run();
   // Draws the current frame and writes it to a PNG file.
   bool Screenshot(const std::string& path, std::string& error);
+  // Texts of the current frame that leave their box or print over another (see FindTextFaults).
+  std::vector<std::string> TextFaults() const;
   bool QuitRequested() const { return quit_; }
-  // CPU per frame of the main thread, and of the whole process.
+  // CPU per frame of the main thread, and of the whole process; the last two split the whole
+  // process's frames into those that drew and those left unchanged.
   const FrameProfile& Profile() const { return profile_; }
   const FrameProfile& ProcessProfile() const { return processProfile_; }
+  const FrameProfile& DrawnProcessProfile() const { return drawnProcessProfile_; }
+  const FrameProfile& UnchangedProcessProfile() const { return unchangedProcessProfile_; }
 
 private:
   void Present();
@@ -65,10 +72,15 @@ private:
   bool fingerDown_ = false;
   FrameProfile profile_;
   FrameProfile processProfile_;
+  FrameProfile drawnProcessProfile_;
+  FrameProfile unchangedProcessProfile_;
   double lastFrameCpu_ = -1;
   double lastProcessCpu_ = -1;
   bool videoStarted_ = false;
   bool vsync_ = false;  // the renderer really waits for the display
+  bool retainedTarget_ = false;  // the target keeps its pixels between frames
+  bool redrawNeeded_ = true;
+  bool presented_ = false;  // the last frame was drawn (not skipped as unchanged)
 };
 
 }  // namespace engine::sdl

@@ -38,15 +38,6 @@ engine::Text& AddText(SceneObject& object, int size) {
   return text;
 }
 
-engine::HorizontalLayoutGroup& Row(SceneObject& object, float spacing) {
-  auto& row = object.AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = spacing;
-  row.childAlignment = TextAnchor::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  return row;
-}
-
 engine::Button& AddButton(SceneObject& parent, const std::string& name, const std::string& label,
                           const DoubleUpPanelLook& look) {
   SceneObject& object = engine::AddUiChild(parent, name);
@@ -65,7 +56,7 @@ void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanel
                const AddDoubleUpHandDisplay& addDisplay) {
   SceneObject& handObject = engine::AddUiChild(content, "DoubleUpHand");
   engine::AddPreferredSize(handObject, kPanelWidth, look.cardHeight);
-  Row(handObject, 8.0f);
+  engine::AddRow(handObject, 8.0f);
   auto& swipe = handObject.AddComponent<SwipeableCards>();
   for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
     SceneObject& card = engine::AddUiChild(handObject, "DoubleUpCard" + std::to_string(i));
@@ -78,11 +69,11 @@ void BuildHand(SceneObject& content, DoubleUpDealer& dealer, const DoubleUpPanel
     swipe.cards.push_back(&slot);
     dealer._cards.push_back(&card.AddComponent<engine::Button>());
 
-    // Over the top of the card, letting taps through to it.
+    // Across the middle of the card, clear of the rank and suit in its corners, letting taps
+    // through to it.
     SceneObject& marker = engine::AddUiChild(card, "DoubleUpMarker" + std::to_string(i));
     engine::RectTransform& markerRect = engine::UiRect(marker);
-    markerRect.SetAnchors({0, 1}, {1, 1});
-    markerRect.SetPivot({0.5f, 1.0f});
+    markerRect.SetAnchors({0, 0.5f}, {1, 0.5f});
     markerRect.SetSizeDelta({0, 40});
     auto& markerImage = marker.AddComponent<engine::Image>();
     markerImage.sprite = look.marker;
@@ -108,10 +99,11 @@ DoubleUpPanel BuildDoubleUpPanel(SceneObject& host, SceneObject& parent, StateMa
   container.SetActive(false);
   engine::Stretch(container);
   panel.container = &container;
-  // Covers the screen so the round's buttons below take no taps while the game runs.
+  // Covers the screen, opaque, so nothing of the round shows through and its buttons take no taps
+  // while the game runs.
   auto& background = container.AddComponent<engine::Image>();
   background.sprite = look.background;
-  if (!look.background) background.color = {0.0f, 0.0f, 0.0f, 0.8f};
+  if (!look.background) background.color = {0.0f, 0.0f, 0.0f, 1.0f};
 
   // The dealer before the texts and the machine: each opening starts from the dealer's counters.
   panel.dealer = &container.AddComponent<DoubleUpDealer>();
@@ -135,9 +127,12 @@ DoubleUpPanel BuildDoubleUpPanel(SceneObject& host, SceneObject& parent, StateMa
 
   BuildHand(content, *panel.dealer, look, addDisplay);
 
-  SceneObject& box = engine::AddUiChild(content, "DoubleUpBox");
-  engine::AddPreferredSize(box, kPanelWidth, 96.0f);
-  Row(box, 40.0f);
+  // The box comes and goes in a slot that keeps its height, so nothing above it moves.
+  SceneObject& boxSlot = engine::AddUiChild(content, "DoubleUpBoxSlot");
+  engine::AddPreferredSize(boxSlot, kPanelWidth, 96.0f);
+  SceneObject& box = engine::AddUiChild(boxSlot, "DoubleUpBox");
+  engine::Stretch(box);
+  engine::AddRow(box, 40.0f);
   panel.ui->yesButton = &AddButton(box, "DoubleUpYes", "YES", look);
   panel.ui->noButton = &AddButton(box, "DoubleUpNo", "NO", look);
   panel.ui->doubleUpBox = &box;

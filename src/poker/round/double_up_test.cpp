@@ -23,6 +23,7 @@
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
 #include "poker/round/idle.h"
+#include "poker/round/idle_win_text.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/reveal.h"
 #include "poker/round/rollup.h"
@@ -59,6 +60,9 @@ protected:
                         &screen.AddChild("Next").AddComponent<NextRound>(),
                         &screen.AddChild("Rollup").AddComponent<States::Rollup>(),
                         &screen.AddChild("Bonus").AddComponent<BonusGame>()};
+    engine::SceneObject& lastWinObject = screen.AddChild("LastWin");
+    lastWin = &lastWinObject.AddComponent<engine::Text>();
+    lastWinObject.AddComponent<IdleWinText>();
     parts = BuildDoubleUpPanel(screen, screen, main);
     screen.SetActive(true);
     Frame();
@@ -114,6 +118,7 @@ protected:
   BetManager* bets = nullptr;
   GameInterface* panel = nullptr;
   StateManager* main = nullptr;
+  engine::Text* lastWin = nullptr;
   DoubleUpPanel parts;
 };
 
@@ -127,6 +132,7 @@ TEST_F(DoubleUpTest, AWonDoubleStakedOnceAndCollectedPaysTwiceTheStake) {
 
   Yes();
   EXPECT_EQ(Balance(), kBalance - kWin);
+  EXPECT_EQ(Prompt(), "SELECT A CARD");
   Duel(Card(Card::King, Card::Spades), Card(Card::Ace, Card::Hearts));
   FinishReveal();
   EXPECT_TRUE(dynamic_cast<WaitingForDeal*>(Machine().ActiveState()));
@@ -146,6 +152,8 @@ TEST_F(DoubleUpTest, AWonDoubleStakedOnceAndCollectedPaysTwiceTheStake) {
   Run(2.0f);
   EXPECT_TRUE(dynamic_cast<Idle*>(main->ActiveState())) << "the bonus roll-up leads back to Idle";
   EXPECT_FALSE(main->isBonusGame);
+  EXPECT_TRUE(lastWin->Enabled());
+  EXPECT_EQ(lastWin->text, "80") << "the last win is what the player collected";
 }
 
 TEST_F(DoubleUpTest, TwoWinsThenCollectPayFourTimesTheWin) {
@@ -179,6 +187,7 @@ TEST_F(DoubleUpTest, ALostDoubleTakesTheStakeAndClosesASecondAfterTheReveal) {
   Run(2.0f);
   EXPECT_TRUE(dynamic_cast<Idle*>(main->ActiveState()));
   EXPECT_FALSE(main->isBonusGame);
+  EXPECT_FALSE(lastWin->Enabled()) << "a lost double leaves no last win";
 }
 
 std::optional<std::int64_t> CoinsInPlay() {

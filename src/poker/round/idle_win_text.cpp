@@ -5,7 +5,10 @@
 #include "engine/text.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/dealer.h"
+#include "poker/round/deal.h"
+#include "poker/round/double_up_dealer.h"
 #include "poker/round/idle.h"
+#include "poker/round/bonus_game.h"
 #include "poker/round/state_manager.h"
 
 namespace {
@@ -34,8 +37,14 @@ void IdleWinText::OnDisable() {
 }
 
 void IdleWinText::OnStateBegins(State* state) {
+  // A double-up game replaces the round's win by what the player kept: the collected amount, the
+  // untouched win when declined, 0 after a loss. Only a double-up stops in the bonus state.
+  const StateManager* machine = StateManager::_instance();
+  if (dynamic_cast<BonusGame*>(state) && machine && machine->isBonusGame) doubleUpPlayed_ = true;
+  else if (dynamic_cast<States::Deal*>(state)) doubleUpPlayed_ = false;
   const Dealer* dealer = Dealer::_instance();
-  const std::int32_t win = dealer ? dealer->TotalWin() : 0;
+  const DoubleUpDealer* doubleUp = DoubleUpDealer::_instance();
+  const std::int32_t win = doubleUpPlayed_ ? (doubleUp ? doubleUp->TotalWinnings : 0) : dealer ? dealer->TotalWin() : 0;
   // An idle start with nothing to show hides the text too, so no earlier win lingers.
   const bool shown = dynamic_cast<Idle*>(state) && (win > 0 || ShowNoWin);
   if (shown && text) text->SetText(ReplaceAll(Template, "<win>", std::to_string(win)));

@@ -14,7 +14,8 @@ class State;
 // Shows the last round's win while the next round is being bet; hidden in every other state.
 class IdleWinText : public engine::Component {
 public:
-  // Every "<win>" becomes the dealer's total win in credits.
+  // Every "<win>" becomes the dealer's total win in credits, or after a double-up game what the
+  // player collected from it.
   std::string Template = "<win>";
   // Also show a win of 0.
   bool ShowNoWin = false;
@@ -32,4 +33,6 @@ private:
   void SetShown(bool shown);
 
   engine::Subscription stateBegins_, gameTypeChanged_;
+  // This round went on into the double-up game.
+  bool doubleUpPlayed_ = false;
 };

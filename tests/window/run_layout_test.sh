@@ -1,0 +1,26 @@
+#!/bin/sh
+# Plays every poker screen in the window at phone, landscape, tablet and small and large desktop
+# shapes on a virtual display; the script's checktexts fails on any text that leaves its box or
+# prints over another. Screenshots of each shape land in OUT_DIR/<shape>/.
+# usage: run_layout_test.sh APP SCRIPT ASSET_DIR OUT_DIR
+set -eu
+app=$1 script=$2 assets=$3 out=$4
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed (scripts/setup.sh installs the xvfb package)"
+  exit 77
+fi
+rm -rf "$out"
+status=0
+for shape in 720x1280 1280x720 tablet 480x640 1920x1080; do
+  mkdir -p "$out/$shape/data"
+  if [ "$shape" = tablet ]; then size="--tablet"; else size="--size $shape"; fi
+  # A display large enough that no shape is scaled down to fit it.
+  if ! (cd "$out/$shape" &&
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy TRESMONTE_ASSET_DIR="$assets" TRESMONTE_DATA_DIR="$out/$shape/data" \
+        xvfb-run -a -s "-screen 0 2400x2400x24" "$app" --seed 7 $size --script "$script" > dumps.txt); then
+    echo "FAIL at $shape"
+    status=1
+  fi
+done
+exit $status
