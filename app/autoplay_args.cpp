@@ -1,21 +1,11 @@
 #include "autoplay_args.h"
 
+#include "engine/parse_number.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
-
-namespace {
-
-template <typename T>
-std::optional<T> ParseWhole(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::optional<AutoplayFlags> ParseAutoplayFlags(const std::vector<std::string>& args, std::size_t first,
                                                 const std::vector<std::string>& countFlags) {
@@ -28,7 +18,7 @@ std::optional<AutoplayFlags> ParseAutoplayFlags(const std::vector<std::string>& 
     }
     const std::string& text = args[i + 1];
     if (flag == "--seed") {
-      const auto seed = ParseWhole<std::uint64_t>(text);
+      const auto seed = engine::ParseNumber<std::uint64_t>(text);
       if (!seed) {
         std::fprintf(stderr, "tresmonte: --seed wants a whole number of 0 or more, not '%s'\n", text.c_str());
         return std::nullopt;
@@ -40,7 +30,7 @@ std::optional<AutoplayFlags> ParseAutoplayFlags(const std::vector<std::string>& 
       std::fprintf(stderr, "tresmonte: unknown autoplay argument '%s'\n", flag.c_str());
       return std::nullopt;
     }
-    const auto value = ParseWhole<std::int64_t>(text);
+    const auto value = engine::ParseNumber<std::int64_t>(text);
     if (!value || *value < 1) {
       std::fprintf(stderr, "tresmonte: %s wants a whole number of 1 or more, not '%s'\n", flag.c_str(), text.c_str());
       return std::nullopt;

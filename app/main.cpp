@@ -9,6 +9,7 @@
 #include "autoplay.h"
 #include "keno_autoplay.h"
 #include "engine/engine.h"
+#include "engine/parse_number.h"
 #include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
@@ -60,13 +61,6 @@ constexpr const char* kHelp =
 
 void PrintUsage() { std::fputs(kUsage, stderr); }
 
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // Answers the options, or nullopt after printing what was wrong.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
@@ -81,7 +75,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {
-      const auto frames = ParseNumber<std::int64_t>(args[++i]);
+      const auto frames = engine::ParseNumber<std::int64_t>(args[++i]);
       if (!frames || *frames < 0) {
         std::fprintf(stderr, "tresmonte: --frames wants a whole number of 0 or more, not '%s'\n",
                      args[i].c_str());
@@ -89,7 +83,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
       }
       options.frames = *frames;
     } else if (arg == "--seed") {
-      const auto seed = ParseNumber<std::uint64_t>(args[++i]);
+      const auto seed = engine::ParseNumber<std::uint64_t>(args[++i]);
       if (!seed) {
         std::fprintf(stderr, "tresmonte: --seed wants a whole number of 0 or more, not '%s'\n",
                      args[i].c_str());
@@ -150,7 +144,7 @@ struct StoreCloser {
 bool TakeSeed(std::vector<std::string>& args) {
   const auto at = FindFlag(args, "--seed");
   if (!at) return true;
-  const auto seed = *at + 1 < args.size() ? ParseNumber<std::uint64_t>(args[*at + 1]) : std::nullopt;
+  const auto seed = *at + 1 < args.size() ? engine::ParseNumber<std::uint64_t>(args[*at + 1]) : std::nullopt;
   if (!seed) {
     std::fputs("tresmonte: --seed wants a whole number of 0 or more\n", stderr);
     return false;

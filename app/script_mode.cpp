@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/parse_number.h"
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
 
@@ -34,8 +35,8 @@ int RunScript(const std::vector<std::string>& args) {
   }
   // setting KEY INT: a stored player setting, for the scripts of optional features.
   engine::ScriptRunner::RegisterCommand("setting", [](const std::vector<std::string>& words, std::string& error) {
-    int value = 0;
-    if (words.size() != 3 || !engine::ScriptRunner::ParseWholeNumber(words[2], value)) {
+    const auto value = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
+    if (!value) {
       error = "setting wants KEY INT (a whole number)";
       return false;
     }
@@ -43,7 +44,7 @@ int RunScript(const std::vector<std::string>& args) {
       error = "setting wants a KEY that is not empty";
       return false;
     }
-    engine::StoredSettings::SetInt(words[1], value);
+    engine::StoredSettings::SetInt(words[1], *value);
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);

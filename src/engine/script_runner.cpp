@@ -17,6 +17,7 @@
 #include "engine/layout_pass.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
+#include "engine/parse_number.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/selectable.h"
@@ -61,8 +62,9 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
 
 template <typename T>
 bool Number(const std::string& text, T& value) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
+  const auto parsed = ParseNumber<T>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 enum class LineRead { Line, End, TooLong, Binary };
@@ -153,7 +155,6 @@ nlohmann::ordered_json DumpJson(const SceneObject& object) {
 
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& notes) : out_(out), notes_(notes) {}
 
-bool ScriptRunner::ParseWholeNumber(const std::string& text, int& value) { return Number(text, value); }
 
 void ScriptRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) Engine::Instance().Step(kStepSeconds);

@@ -48,9 +48,6 @@ public:
 
   static constexpr float kStepSeconds = 1.0f / 60.0f;
 
-  // The whole text as a decimal integer; false for "1.5", "12abc", "" or out of range.
-  static bool ParseWholeNumber(const std::string& text, int& value);
-
   // A command a backend adds (the window's "screenshot"): args[0] is the command's name; false
   // with error set fails the line. Without the window, "screenshot" fails saying so.
   using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;

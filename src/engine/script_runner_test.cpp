@@ -1,5 +1,7 @@
 #include "engine/script_runner.h"
 
+#include "engine/parse_number.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -182,11 +184,9 @@ TEST_F(ScriptRunnerTest, InputThatIsNotATextFileOfLinesIsUnreadable) {
 }
 
 TEST(ScriptNumbersTest, OnlyWholeDecimalIntegersParse) {
-  int value = 0;
-  EXPECT_TRUE(ScriptRunner::ParseWholeNumber("-12", value));
-  EXPECT_EQ(value, -12);
+  EXPECT_EQ(ParseNumber<int>("-12"), -12);
   for (const char* text : {"1.5", "12abc", "", " 1", "99999999999", "0x10"})
-    EXPECT_FALSE(ScriptRunner::ParseWholeNumber(text, value)) << text;
+    EXPECT_EQ(ParseNumber<int>(text), std::nullopt) << text;
 }
 
 }  // namespace

@@ -198,35 +198,42 @@ fs::path WithWal(const fs::path& file) {
 
 std::string Payload(int i) { return "value-" + std::to_string(i) + std::string(3000, 'p'); }
 
-TEST_F(StoredSettingsTest, KilledWriterLeavesEveryValueOldOrNew) {
-  StoredSettings::OpenAt(file_);
-  StoredSettings::SetInt("counter", -1);
-  StoredSettings::SetString("text", Payload(-1));
-  StoredSettings::Close();
-
+// Runs write(i) for i = 0, 1, ... on the file in a child process and kills it with SIGKILL
+// mid-way; true when the child was killed (not finished).
+bool KillWhileWriting(const fs::path& file, const std::function<void(int)>& write) {
   int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
+  if (pipe(ready) != 0) return false;
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return false;
   if (child == 0) {
     close(ready[0]);
-    StoredSettings::OpenAt(file_);
+    StoredSettings::OpenAt(file);
     for (int i = 0; i < 1'000'000; ++i) {
-      StoredSettings::SetInt("counter", i);
-      StoredSettings::SetString("text", Payload(i));
-      if (i == 0) (void)!write(ready[1], "r", 1);
+      write(i);
+      if (i == 0) (void)!::write(ready[1], "r", 1);
     }
     _exit(0);
   }
   close(ready[1]);
   char signal = 0;
-  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  const bool started = read(ready[0], &signal, 1) == 1;
   close(ready[0]);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  return started && WIFSIGNALED(status);
+}
+
+TEST_F(StoredSettingsTest, KilledWriterLeavesEveryValueOldOrNew) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt("counter", -1);
+  StoredSettings::SetString("text", Payload(-1));
+  StoredSettings::Close();
+  ASSERT_TRUE(KillWhileWriting(file_, [](int i) {
+    StoredSettings::SetInt("counter", i);
+    StoredSettings::SetString("text", Payload(i));
+  }));
 
   LogCapture log;
   StoredSettings::OpenAt(file_);
@@ -243,35 +250,13 @@ TEST_F(StoredSettingsTest, KilledTransactionLeavesAllOfItsWritesOrNone) {
   StoredSettings::SetInt("balance", -1);
   StoredSettings::SetInt("round", -1);
   StoredSettings::Close();
-
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(ready[0]);
-    StoredSettings::OpenAt(file_);
-    for (int i = 0; i < 1'000'000; ++i) {
-      StoredSettings::Transaction transaction;
-      StoredSettings::SetInt("balance", i);
-      StoredSettings::SetString("text", Payload(i));
-      {
-        StoredSettings::Transaction nested;
-        StoredSettings::SetInt("round", i);
-      }
-      if (i == 0) (void)!write(ready[1], "r", 1);
-    }
-    _exit(0);
-  }
-  close(ready[1]);
-  char signal = 0;
-  ASSERT_EQ(read(ready[0], &signal, 1), 1);
-  close(ready[0]);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(KillWhileWriting(file_, [](int i) {
+    StoredSettings::Transaction transaction;
+    StoredSettings::SetInt("balance", i);
+    StoredSettings::SetString("text", Payload(i));
+    StoredSettings::Transaction nested;
+    StoredSettings::SetInt("round", i);
+  }));
 
   StoredSettings::OpenAt(file_);
   const int balance = StoredSettings::GetInt("balance", -2);

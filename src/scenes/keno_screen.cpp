@@ -35,7 +35,6 @@
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/state_manager.h"
-#include "scenes/canvas_fit.h"
 #include "scenes/dialog_host.h"
 #include "scenes/screen_widgets.h"
 
@@ -204,20 +203,8 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   game.AddComponent<KenoCardsController>().game = Game::ClassicKeno;
   game.AddComponent<KenoBetManager>();
 
-  SceneObject& canvasObject = scene.CreateObject("KenoCanvas");
-  engine::UiRect(canvasObject);
-  canvasObject.AddComponent<engine::Canvas>();
-  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = kReferenceCanvas;
-  canvasObject.AddComponent<FitCanvasToScreen>();
-  SceneObject& background = engine::AddUiChild(canvasObject, "Background");
-  engine::Stretch(background);
-  background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
-
-  SceneObject& content = engine::AddUiChild(canvasObject, "Content");
-  engine::Stretch(content);
-  auto& column = Column(content, 14, TextAnchor::UpperCenter);
-  column.padding = {20, 20, 36, 24};
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", 14, {20, 20, 36, 24});
+  SceneObject& canvasObject = *content.Parent();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kContentWidth, 52.0f);

@@ -582,22 +582,9 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   controller.gameConfigs = BuildGameTypes(game.AddChild("Paytables"), &bets);
 
   // Screen.
-  SceneObject& canvasObject = scene.CreateObject("PokerCanvas");
-  engine::UiRect(canvasObject);
-  canvasObject.AddComponent<engine::Canvas>();
-  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = kReferenceCanvas;
-  // The whole portrait table shows in any window; a wider or taller window gives it margins.
-  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-
-  SceneObject& background = engine::AddUiChild(canvasObject, "Background");
-  engine::Stretch(background);
-  background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
-
-  SceneObject& content = engine::AddUiChild(canvasObject, "Content");
-  engine::Stretch(content);
-  auto& column = Column(content, 16, TextAnchor::UpperCenter);
-  column.padding = {20, 20, 40, 24};
+  SceneObject& content = AddPortraitTable(scene, "PokerCanvas", 16, {20, 20, 40, 24});
+  SceneObject& canvasObject = *content.Parent();
+  auto& column = *content.GetComponent<engine::VerticalLayoutGroup>();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kContentWidth, 56.0f);

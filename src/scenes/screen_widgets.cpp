@@ -3,10 +3,13 @@
 #include <array>
 #include <filesystem>
 
+#include "engine/canvas.h"
+#include "engine/canvas_scaler.h"
 #include "engine/content.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/rect_transform.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "poker/round/game_interface.h"
 
@@ -84,6 +87,25 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, 
   auto& button = object.AddComponent<engine::Button>();
   AddButtonLabel(object, "Label", label, kButtonFontSize);
   return button;
+}
+
+engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
+                                      engine::RectOffset padding) {
+  engine::SceneObject& canvasObject = scene.CreateObject(canvasName);
+  engine::UiRect(canvasObject);
+  canvasObject.AddComponent<engine::Canvas>();
+  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = {720.0f, 1280.0f};
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+
+  engine::SceneObject& background = engine::AddUiChild(canvasObject, "Background");
+  engine::Stretch(background);
+  background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
+
+  engine::SceneObject& content = engine::AddUiChild(canvasObject, "Content");
+  engine::Stretch(content);
+  Column(content, spacing, engine::TextAnchor::UpperCenter).padding = padding;
+  return content;
 }
 
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment) {

@@ -11,6 +11,7 @@
 #include "engine/text.h"
 
 namespace engine {
+class Scene;
 class SceneObject;
 }
 
@@ -32,6 +33,10 @@ engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& nam
 // A sliced button of a layout row, with its one-line caption on a child "Label".
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width, float height = 96.0f);
+// A portrait table canvas (reference 720x1280) that shows whole in any window, wider or taller
+// ones giving it margins, with the table picture behind; answers its "Content" column.
+engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
+                                      engine::RectOffset padding);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
 // A meter: its caption (none when empty) and its value, which is returned, both inside the
