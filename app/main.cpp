@@ -122,13 +122,6 @@ std::optional<std::size_t> FindFlag(const std::vector<std::string>& args, std::s
   return std::nullopt;
 }
 
-// This build's configured values, until the app configuration is loaded from an asset.
-void ConfigureApp() {
-  AppConstants::Configuration configuration;
-  configuration.appStartingCurrency = 1000;
-  AppConstants::Configure(configuration);
-}
-
 // The player's record and settings live in the user folder (TRESMONTE_DATA_DIR keeps runs apart).
 void OpenStore() { engine::StoredSettings::OpenAt(engine::Paths::UserData() / "settings.db"); }
 
@@ -169,9 +162,13 @@ int main(int argc, char** argv) {
     std::fputs(kHelp, stdout);
     return 0;
   }
+  // Every mode reads the build's configuration before anything else.
+  if (!AppConstants::ConfigureFromBuildAsset()) {
+    std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);
+    return 1;
+  }
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
-  ConfigureApp();
   OpenStore();
   const StoreCloser closeStoreAtExit;
   DoubleUpManager::RefundStakeInPlay();

@@ -162,7 +162,7 @@ TEST_F(CreditManagerTest, RollupLengthFollowsTheWinBands) {
 }
 
 TEST_F(CreditManagerTest, UnsetDenominationFollowsConfigurationThenRemoteStartingDenomination) {
-  AppConstants::Configure({.startingBetDenom = 5, .appStartingCurrency = 0});
+  AppConstants::Configure({.startCurrency = 0, .startingBetDenom = 5});
   EXPECT_EQ(CreditManager::Denom(), 5);
 
   CreditManager::SetDefaultDenom();  // remote configuration not ready: the configured value
@@ -227,7 +227,7 @@ TEST_F(CreditManagerTest, BalanceSurvivesClosingAndReopeningTheStore) {
   std::filesystem::remove(file);
   StoredSettings::OpenAt(file);
   ResetServices();
-  AppConstants::Configure({.startingBetDenom = 1, .appStartingCurrency = 2000});
+  AppConstants::Configure({.startCurrency = 2000, .startingBetDenom = 1});
   CreditManager::SetDenom(5);
   CreditManager::DeductCredits(100);
   CreditManager::AddCoins(50);

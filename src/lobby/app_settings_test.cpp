@@ -71,7 +71,7 @@ TEST_F(LobbyTest, AContestOrAnOffFeatureForcesTheChoicesOffWithoutForgettingThem
   ContestController::SetCurrentSession(nullptr);
   EXPECT_TRUE(AppSettings::DoubleUp());
 
-  AppConstants::Configuration configuration;
+  AppConfig configuration;
   configuration.progressivesEnabled = false;
   AppConstants::Configure(configuration);
   EXPECT_FALSE(AppSettings::ProgressiveJackpots());

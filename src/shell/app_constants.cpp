@@ -1,26 +1,107 @@
 #include "shell/app_constants.h"
 
+#include <arpa/inet.h>
+
+#include "services/telemetry/remote_config_manager.h"
+#include "shell/log_manager.h"
+
+#ifndef TRESMONTE_APP_VERSION
+#define TRESMONTE_APP_VERSION "0.0.0"
+#endif
+
 namespace {
 
-AppConstants::Configuration& Current() {
-  static AppConstants::Configuration configuration;
-  return configuration;
+struct State {
+  AppConfig config;
+  std::optional<AppConstants::NakamaConfiguration> nakama;
+};
+
+State& Current() {
+  static State state;
+  return state;
 }
+
+// A name such as "127.example.com" is not a loopback address, so only real addresses count.
+bool IsLoopbackHost(const std::string& host) {
+  if (host == "localhost" || host == "::1" || host == "[::1]") return true;
+  in_addr address{};
+  return ::inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+int Multiplied(int award) { return award * AppConstants::CreditMultiplier; }
 
 }  // namespace
 
-int AppConstants::StartingBetDenom() { return Current().startingBetDenom; }
+void AppConstants::Configure(const AppConfig& config) {
+  Current() = State{.config = config, .nakama = std::nullopt};
+  LogManager::Log("AppConstants Initialised with " + std::string(AppTypeName(config.app)));
+}
 
-int AppConstants::AppStartingCurrency() { return Current().appStartingCurrency; }
+bool AppConstants::ConfigureFromBuildAsset() {
+  std::string error;
+  const auto config = LoadAppConfig(AppConfigPath(BuildAppConfigName()), error);
+  if (!config) {
+    LogManager::LogError("The app configuration cannot be read: " + error);
+    return false;
+  }
+  Configure(*config);
+  return true;
+}
 
-bool AppConstants::FeatureEnabled::DoubleUp() { return Current().doubleUpEnabled; }
+void AppConstants::ResetForTests() {
+  // Tests start from the switches every shipped app has on.
+  Current() = State{.config = AppConfig{.progressivesEnabled = true, .doubleUpEnabled = true}, .nakama = std::nullopt};
+  CreditMultiplier = 1;
+  WheelMultiplier = 1;
+  AchievementRewardMultiplier = 1;
+}
 
-bool AppConstants::FeatureEnabled::Progressives() { return Current().progressivesEnabled; }
+const AppConfig& AppConstants::Config() { return Current().config; }
 
-bool AppConstants::FeatureEnabled::CrossPromo() { return Current().crossPromoEnabled; }
+int AppConstants::HourlyBonusAward() { return Multiplied(Config().hourlyBonus); }
+int AppConstants::WatchVideoCoinAward() { return Multiplied(Config().watchVideoAward); }
+int AppConstants::RatingAward() { return Multiplied(Config().ratingAward); }
+int AppConstants::DailyAwardBonusPerDay() { return Multiplied(Config().dailyBonusAwardPerDay); }
 
-int AppConstants::DefaultGame() { return Current().defaultGame; }
+void AppConstants::SetCreditMultiplier() { CreditMultiplier = RemoteConfigManager::GetInt("credit_multiplier", CreditMultiplier); }
+void AppConstants::SetWheelMultiplier() { WheelMultiplier = RemoteConfigManager::GetInt("wheel_multiplier", WheelMultiplier); }
+void AppConstants::SetAchievementRewardMultiplier() {
+  AchievementRewardMultiplier = RemoteConfigManager::GetInt("achievement_reward_multiplier", AchievementRewardMultiplier);
+}
 
-void AppConstants::Configure(const Configuration& configuration) { Current() = configuration; }
+AppConstants::NakamaConfiguration AppConstants::GetNakamaConfigurationFrom(
+    const NakamaScriptableConfig::Configuration& configuration, NakamaConfigurationType env) {
+  NakamaConfiguration built{.protocol = configuration.Protocol(),
+                            .server = configuration.address,
+                            .port = configuration.port,
+                            .key = configuration.key,
+                            .env = env};
+  // Plain HTTP is for the local fakes only; a remote server is never spoken to in the clear.
+  if (built.protocol == "http" && !IsLoopbackHost(built.server)) {
+    LogManager::LogWarning("The game server " + built.server + " is not local; using https instead of http");
+    built.protocol = "https";
+  }
+  return built;
+}
 
-void AppConstants::ResetForTests() { Current() = Configuration{}; }
+AppConstants::NakamaConfiguration AppConstants::NakamaConfig() {
+  State& state = Current();
+  if (state.nakama) return *state.nakama;
+  if (!state.config.nakamaConfig) return {};
+  state.nakama = GetNakamaConfigurationFrom(state.config.nakamaConfig->ProductionConfiguration, NakamaConfigurationType::PRODUCTION);
+  return *state.nakama;
+}
+
+std::string AppConstants::Urls::PrivacyPolicy() { return Config().makerWebSite + "/privacy/"; }
+std::string AppConstants::Urls::TermsOfService() { return Config().brandWebSite + "/terms/"; }
+std::string AppConstants::Urls::ResponsiblePlay() { return Config().brandWebSite + "/responsible_play/"; }
+std::string AppConstants::Urls::DoNotSell() { return Config().brandWebSite + "/privacy/settings/"; }
+std::string AppConstants::Urls::CCPA() { return Config().brandWebSite + "/privacy/ccpa/"; }
+
+std::string AppConstants::SettingsKeys::SeasonalPromo() {
+  return "SeasonalPromo" + RemoteConfigManager::GetString(std::string(RemoteConfig::SeasonalOffer::PromoKey), "_not_set");
+}
+
+std::string_view ApplicationInfo::VersionNumber() { return TRESMONTE_APP_VERSION; }
+
+const std::string ApplicationInfo::BundleId = "com.orrindale.tresmonte";

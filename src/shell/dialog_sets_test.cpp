@@ -268,7 +268,7 @@ TEST_F(DialogSetsTest, ProfileVersionFollowsRemoteConfigurationAndTheCrossPromoS
       {"V3", false, false, "V1"}, {"V3", false, true, "V3"},
   };
   for (const auto& c : cases) {
-    AppConstants::Configuration configuration;
+    AppConfig configuration;
     configuration.crossPromoEnabled = c.crossPromo;
     AppConstants::Configure(configuration);
     std::map<std::string, std::string> values{{"profile_dialog_version", c.remote}};

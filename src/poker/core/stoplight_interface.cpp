@@ -7,7 +7,6 @@
 
 #include "engine/canvas_group.h"
 #include "engine/formats.h"
-#include "engine/screen.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/game_menu.h"
@@ -20,16 +19,9 @@
 #include "poker/round/hand.h"
 #include "poker/round/side_cat_controller.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/screen_safe_area_handler.h"
 
 namespace {
-
-// Landscape and wider than 1.51 : 1.
-bool IsWidescreen() {
-  const int width = engine::Screen::Width();
-  const int height = engine::Screen::Height();
-  return width > height && height > 0 &&
-         static_cast<float>(width) / static_cast<float>(height) > 1.51f;
-}
 
 const Hands::Hand* MainHand() {
   const Dealer* dealer = Dealer::_instance();
@@ -65,7 +57,7 @@ bool StoplightInterface::JudgeHoldEnd() {
 void StoplightInterface::Awake() {
   instance_ = this;
   if (!canvasGrp) canvasGrp = GetComponent<engine::CanvasGroup>();
-  const bool phone = IsWidescreen() || singleHand;
+  const bool phone = ScreenSafeArea::IsWidescreen() || singleHand;
   currentStoplightView = phone ? phoneLayout : tabletLayout;
   ShowView(phoneLayout, phone);
   ShowView(tabletLayout, !phone);

@@ -18,7 +18,7 @@ protected:
   void SetUp() override {
     engine::StoredSettings::UseInMemory();
     Reset();
-    AppConstants::Configure({.startingBetDenom = 1, .appStartingCurrency = 5000});
+    AppConstants::Configure({.startCurrency = 5000, .startingBetDenom = 1});
     uploader = std::make_shared<RecordingUserDetailsUploader>();
     FederatedUserSystem::SetUserDetailsUploader(uploader);
     secure = std::make_shared<InMemorySecureStorage>();
