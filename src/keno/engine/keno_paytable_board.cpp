@@ -155,6 +155,8 @@ void SingleKenoPaytableBoard::UpdateDisplay(int picks, int multiplier) {
   ClearBoard();
   if (bet == 0 || !paytable || (picks == 0 && !hideNoWinHits)) return;
   const KenoPaytable::Row& wins = paytable->GetWinsForPick(picks);
+  const KenoGameConfig* config = KenoGameConfig::Instance();
+  const Game configured = config ? config->game : Game::ClassicKeno;
   std::size_t index = 0;
   for (std::size_t i = 0; i < wins.size() && index < boardRows.size(); ++i) {
     if (hideNoWinHits && wins[i] == 0) continue;
@@ -163,7 +165,7 @@ void SingleKenoPaytableBoard::UpdateDisplay(int picks, int multiplier) {
     const bool jackpot = JackpotApplies(picks, i + 1 == wins.size());
     if (jackpot)
       row.SetCustomWinText(ProgressiveManager::GetSpecificJackpotWinFormattedString(
-          KenoGameConfig::Instance()->game, CreditManager::Denom(), picks, static_cast<int>(paytable->key)));
+          configured, CreditManager::Denom(), picks, static_cast<int>(paytable->key)));
     else
       row.SetWin(multiplier * bet * wins[i]);
     row.SetProgressiveHighlight(jackpot);
@@ -197,7 +199,10 @@ void SingleKenoPaytableBoard::BuildRows(const KenoPaytable& table) {
   boardRows.clear();
   if (!rowTemplate || !rowParent) return;
   for (std::size_t i = 0; i < table.paytable.size(); ++i) {
-    auto* row = rowTemplate->Instantiate(*rowParent).GetComponent<PaytableBoardRow>();
+    engine::SceneObject& object = rowTemplate->Instantiate(*rowParent);
+    // Numbered, so each row can be found by name.
+    object.SetName(object.Name() + std::to_string(i));
+    auto* row = object.GetComponent<PaytableBoardRow>();
     if (!row) continue;
     boardRows.push_back(row);
     row->SetHighlightColor(labelHighlightColor);
