@@ -198,7 +198,7 @@ engine::Button& BuildStopLayer(SceneObject& canvas) {
 }
 
 constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr float kPayCellWidth = 56.0f;
+constexpr float kPayCellWidth = 49.0f;
 
 // One row of the pay list: the hit count over its pay.
 SceneObject& BuildPaytableRow(SceneObject& parent) {
@@ -235,8 +235,17 @@ void BuildPaytableBoard(SceneObject& content) {
     engine::AddPreferredSize(value, 40.0f, 28.0f);
     *target = &AddText(value, "", 20);
   }
+  // Names the two lines of the rows beside it.
+  SceneObject& header = engine::AddUiChild(list, "PaytableHeader");
+  engine::AddPreferredSize(header, 64.0f, 64.0f);
+  Column(header, 2.0f, TextAnchor::MiddleCenter);
+  for (auto [name, caption] : {std::pair{"PaytableHeaderHit", "CATCH"}, std::pair{"PaytableHeaderWin", "PAYS"}}) {
+    SceneObject& label = engine::AddUiChild(header, name);
+    engine::AddPreferredSize(label, 64.0f, 28.0f);
+    AddText(label, caption, 16).color = Color{0.6f, 0.85f, 1.0f, 1.0f};
+  }
   SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
-  engine::AddPreferredSize(rows, kContentWidth - 120.0f, 64.0f);
+  engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
   Row(rows, 0.0f);
   board.rowParent = &rows;
   board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
