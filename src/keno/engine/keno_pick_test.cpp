@@ -8,6 +8,8 @@
 
 #include "engine/button.h"
 #include "engine/canvas_group.h"
+#include "engine/random.h"
+#include "engine/scene.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
 #include "poker/round/pick_button.h"
@@ -18,6 +20,7 @@ class KenoPickTest : public KenoTest {
 protected:
   void SetUp() override {
     KenoTest::SetUp();
+    engine::Random::InitState(5);
     game = &engine::CreateObject("Game").AddComponent<KenoGame>();
     engine::SceneObject& object = engine::CreateObject("KenoPick");
     panel = &object.AddComponent<KenoPick>();
@@ -27,9 +30,9 @@ protected:
       cell.AddComponent<engine::Button>();
       panel->boardValues.push_back(&cell.AddComponent<KenoPickBoardValue>());
     }
-    openObject = &engine::CreateObject("PickButton");
-    openButton = &openObject->AddComponent<engine::Button>();
-    openObject->AddComponent<PickButton>();
+    engine::SceneObject& open = engine::CreateObject("PickButton");
+    open.AddComponent<engine::Button>();
+    open.AddComponent<PickButton>();
     Step();
   }
 
@@ -41,8 +44,6 @@ protected:
 
   KenoGame* game = nullptr;
   KenoPick* panel = nullptr;
-  engine::SceneObject* openObject = nullptr;
-  engine::Button* openButton = nullptr;
 };
 
 TEST_F(KenoPickTest, StartsClosedAndEmptySoDrawsComeFromTheBag) {
@@ -56,8 +57,16 @@ TEST_F(KenoPickTest, StartsClosedAndEmptySoDrawsComeFromTheBag) {
   EXPECT_NE(drawn, ordered);
 }
 
-TEST_F(KenoPickTest, OnlyADevelopmentBuildKeepsThePickButton) {
-  EXPECT_EQ(openObject->ActiveSelf() && !openObject->IsDestroyed(), PickButton::KeptOnScreen);
+TEST_F(KenoPickTest, OnlyADevelopmentBuildKeepsThePickButtonWhichOpensThePanel) {
+  Step();
+  engine::SceneObject* open = engine::Engine::Instance().Scenes().ActiveScene().Find("PickButton");
+  if constexpr (PickButton::KeptOnScreen) {
+    ASSERT_NE(open, nullptr);
+    open->GetComponent<engine::Button>()->onClick.Raise();
+    EXPECT_EQ(panel->Picked.size(), 20u);
+  } else {
+    EXPECT_EQ(open, nullptr);
+  }
 }
 
 TEST_F(KenoPickTest, OpeningQueuesOneToTwentyAndTheDrawTakesThemInOrder) {
