@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "lobby/game.h"
 #include "poker/core/eval_type.h"
 
 namespace Hands {
@@ -32,6 +33,9 @@ public:
   static std::string GetJackpotWinFormattedString();
   static void OnProgressiveEnabledStateChanged(bool enabled);
 
+  // The jackpot shown on a keno pay list's top row. One pot serves every pick count, table and
+  // denomination for now; empty without an active pot.
+  static std::string GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, int paytableKey);
   // 6, 7 or 8 picks.
   static bool KenoPicksValid(int picks);
   // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit.

@@ -17,6 +17,11 @@ engine::Subscription& ProgressiveManager::KenoDialogClosed() {
   return subscription;
 }
 
+std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game, int, int, int) {
+  if (!ActivePotExists()) return {};
+  return engine::Format::Currency(static_cast<float>(GetActivePotValue()) / 100.0f);
+}
+
 bool ProgressiveManager::KenoPicksValid(int picks) { return picks >= 6 && picks <= 8; }
 
 bool ProgressiveManager::IsKenoWinValid() {

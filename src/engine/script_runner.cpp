@@ -244,16 +244,28 @@ bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::st
 
 bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& error) {
   if (args.size() != 4) {
-    error = "expect wants PATH text \"...\", PATH active true|false or PATH interactable true|false";
+    error = "expect wants PATH text \"...\", PATH color #RRGGBBAA, PATH active true|false or PATH interactable true|false";
     return false;
   }
   SceneObject* object = Resolve(args[1], error);
   if (!object) return false;
   const std::string& what = args[2];
   const std::string& wanted = args[3];
-  if (what != "text" && what != "active" && what != "interactable") {
-    error = "expect cannot check '" + what + "'; it checks text, active or interactable";
+  if (what != "text" && what != "color" && what != "active" && what != "interactable") {
+    error = "expect cannot check '" + what + "'; it checks text, color, active or interactable";
     return false;
+  }
+  if (what == "color") {
+    const Graphic* graphic = object->GetComponent<Graphic>();
+    if (!graphic) {
+      error = "'" + args[1] + "' has no graphic";
+      return false;
+    }
+    if (ColorText(graphic->color) != wanted) {
+      error = "expected color " + wanted + " at '" + args[1] + "', found " + ColorText(graphic->color);
+      return false;
+    }
+    return true;
   }
   if (what == "text") {
     const Text* text = object->GetComponent<Text>();

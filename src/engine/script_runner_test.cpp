@@ -100,7 +100,8 @@ frames 6
   const int midway = Engine::Instance().Scenes().ActiveScene().Find("Counter")->GetComponent<TweenedCounter>()->value;
   EXPECT_GT(midway, 100);
   EXPECT_LT(midway, 200);
-  ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n").ok);
+  ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n"
+                  "expect Cover color #00000000\n").ok);
 
   ASSERT_TRUE(Run("dump Counter\n").ok);
   EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
@@ -134,7 +135,9 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
       {"frames many\n", 1, "whole number"},
       {"frames -1\n", 1, "from 0 to 216000"},
       {"frames 216001\n", 1, "from 0 to 216000"},
-      {"load CounterTest\nexpect Counter color red\n", 2, "cannot check 'color'"},
+      {"load CounterTest\nexpect Counter size 3\n", 2, "cannot check 'size'"},
+      {"load CounterTest\nexpect Counter color #FF0000FF\n", 2, "expected color #FF0000FF at 'Counter', found #FFFFFFFF"},
+      {"load CounterTest\nexpect Column color #FFFFFFFF\n", 2, "has no graphic"},
       {"expect Counter text \"open\n", 1, "unterminated"},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,13 @@
 #include "scenes/dialog_templates.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <type_traits>
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/layout_element.h"
 #include "engine/layout_group.h"
 #include "engine/prefab.h"
 #include "engine/rect_transform.h"
@@ -13,6 +15,7 @@
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "economy/out_of_coins_dialog.h"
+#include "keno/engine/keno_game_info.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/ui_parts.h"
@@ -125,9 +128,97 @@ SceneObject& BuildMessageDialog(SceneObject& parent, const std::string& name, co
   return root;
 }
 
+// A text object that fills the place it is put in.
+engine::Text& AddPlainText(SceneObject& object, const std::string& shown, int size, engine::Color color) {
+  auto& text = object.AddComponent<engine::Text>();
+  text.text = shown;
+  text.fontSize = size;
+  text.color = color;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.raycastTarget = false;
+  return text;
+}
+
+std::shared_ptr<engine::Prefab> TextTemplate(const std::string& name, const std::string& shown, int size,
+                                             engine::Color color) {
+  return std::make_shared<engine::Prefab>(name, [name, shown, size, color](SceneObject& parent) -> SceneObject& {
+    SceneObject& object = engine::AddUiChild(parent, name);
+    AddPlainText(object, shown, size, color);
+    return object;
+  });
+}
+
+// The keno pays: the game's name, the pay grid, the panel's own bet steps and a close button.
+SceneObject& BuildKenoGameInfoDialog(SceneObject& parent) {
+  SceneObject& root = DialogRoot(parent, "KenoGameInfoDialog");
+  auto& dialog = root.AddComponent<KenoGameInfoDialog>();
+  SceneObject& panel = CentredPanel(root, {700, 1000});
+  auto& info = panel.AddComponent<KenoGameInfo>();
+  dialog.gameInfo = &info;
+
+  SceneObject& title = engine::AddUiChild(panel, "GameInfoTitle");
+  engine::RectTransform& titleRect = engine::UiRect(title);
+  titleRect.SetAnchors({0, 1}, {1, 1});
+  titleRect.SetPivot({0.5f, 1.0f});
+  titleRect.SetSizeDelta({-40, 70});
+  info.titleLabel = &AddLabel(title, "GameInfoTitleText", "", 32);
+
+  SceneObject& table = engine::AddUiChild(panel, "GameInfoTable");
+  engine::RectTransform& tableRect = engine::UiRect(table);
+  tableRect.SetAnchors({0, 0}, {1, 1});
+  tableRect.SetOffsetMin({24, 220});
+  tableRect.SetOffsetMax({-8, -80});
+  info.tableParent = &table;
+  const engine::Color gold{1.0f, 0.85f, 0.3f, 1.0f};
+  const engine::Color white = engine::Color::White();
+  info.hitTitleTemplate = TextTemplate("HitTitle", "HITS", 18, white);
+  info.hitRowTemplate = TextTemplate("HitRow", "", 20, white);
+  info.payColumnTemplate = std::make_shared<engine::Prefab>("PayColumn", [gold, white](SceneObject& parent) -> SceneObject& {
+    SceneObject& object = engine::AddUiChild(parent, "PayColumn");
+    auto& column = object.AddComponent<KenoGameInfoPayColumn>();
+    SceneObject& background = engine::AddUiChild(object, "PayColumnBackground");
+    background.AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.08f};
+    column.columnTransform = &background;
+    SceneObject& heading = engine::AddUiChild(object, "PayColumnTitle");
+    engine::RectTransform& headingRect = engine::UiRect(heading);
+    headingRect.SetAnchors({0, 0.85f}, {1, 1});
+    column.titleLabel = &AddPlainText(heading, "", 12, white);
+    column.strikeTemplate = TextTemplate("Strike", "-", 16, {0.6f, 0.6f, 0.6f, 1.0f});
+    column.payLabelTemplate = TextTemplate("Pay", "", 14, gold);
+    column.separatorTemplate = std::make_shared<engine::Prefab>("Separator", [](SceneObject& parent) -> SceneObject& {
+      SceneObject& line = engine::AddUiChild(parent, "Separator");
+      engine::UiRect(line).SetSizeDelta({0, 1});
+      line.AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.2f};
+      return line;
+    });
+    return object;
+  });
+
+  SceneObject& bet = engine::AddUiChild(panel, "GameInfoBet");
+  engine::RectTransform& betRect = engine::UiRect(bet);
+  betRect.SetAnchors({0, 0}, {1, 0});
+  betRect.SetPivot({0.5f, 0});
+  betRect.SetSizeDelta({-40, 90});
+  betRect.SetAnchoredPosition({0, 110});
+  auto& betRow = bet.AddComponent<engine::HorizontalLayoutGroup>();
+  betRow.spacing = 20.0f;
+  betRow.childAlignment = engine::TextAnchor::MiddleCenter;
+  betRow.childForceExpandWidth = false;
+  betRow.childForceExpandHeight = false;
+  info.betDownBtn = &AddTextButton(bet, "GameInfoBetDown", "BET -", {140, 80});
+  SceneObject& betLabel = engine::AddUiChild(bet, "GameInfoBetLabel");
+  engine::AddPreferredSize(betLabel, 300.0f, 80.0f);
+  info.betLabel = &AddPlainText(betLabel, "", 22, engine::Color::White());
+  info.betUpBtn = &AddTextButton(bet, "GameInfoBetUp", "BET +", {140, 80});
+
+  dialog.closeButton = &BottomButton(panel, "GameInfoClose", "CLOSE", 16);
+  return root;
+}
+
 }  // namespace
 
 void RegisterDialogTemplates() {
+  engine::Prefab::Register("KenoGameInfoDialog", BuildKenoGameInfoDialog);
   engine::Prefab::Register("BetDenomSelectDialog", BuildBetDenomChooser);
   engine::Prefab::Register("GenericDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<GenericDialog>(parent, "GenericDialog", "", "");

@@ -16,7 +16,10 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_bet_button.h"
+#include "engine/canvas_group.h"
+#include "engine/prefab.h"
 #include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_bet_nag.h"
 #include "keno/engine/keno_board_styles.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_card_display_controller.h"
@@ -25,7 +28,10 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_game_config.h"
+#include "keno/engine/keno_game_info.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/engine/keno_paytable_board.h"
+#include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "poker/round/app_audio.h"
@@ -34,6 +40,7 @@
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/multi_stage_button.h"
+#include "poker/round/pick_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
 #include "scenes/screen_widgets.h"
@@ -189,6 +196,148 @@ engine::Button& BuildStopLayer(SceneObject& canvas) {
   return stop.AddComponent<engine::Button>();
 }
 
+constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr float kPayCellWidth = 49.0f;
+
+// One row of the pay list: the hit count over its pay.
+SceneObject& BuildPaytableRow(SceneObject& parent) {
+  SceneObject& object = engine::AddUiChild(parent, "PaytableRow");
+  engine::AddPreferredSize(object, kPayCellWidth, 64.0f);
+  Column(object, 2.0f, TextAnchor::MiddleCenter);
+  auto& row = object.AddComponent<PaytableBoardRow>();
+  for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
+    SceneObject& label = engine::AddUiChild(object, name);
+    engine::AddPreferredSize(label, kPayCellWidth, 28.0f);
+    *target = &AddText(label, "", size);
+  }
+  return object;
+}
+
+// The pay list under the board: the marked and hit counts, then a row per paying hit count.
+void BuildPaytableBoard(SceneObject& content) {
+  SceneObject& list = engine::AddUiChild(content, "Paytable");
+  engine::AddPreferredSize(list, kContentWidth, 64.0f);
+  Row(list, 4.0f);
+  SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
+  engine::AddPreferredSize(counts, 112.0f, 64.0f);
+  Column(counts, 2.0f, TextAnchor::MiddleCenter);
+  auto& board = list.AddComponent<SingleKenoPaytableBoard>();
+  for (auto [name, caption, target] :
+       {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
+    SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
+    engine::AddPreferredSize(line, 112.0f, 28.0f);
+    Row(line, 6.0f);
+    SceneObject& captionObject = engine::AddUiChild(line, std::string(name) + "Caption");
+    engine::AddPreferredSize(captionObject, 60.0f, 28.0f);
+    AddText(captionObject, caption, 16);
+    SceneObject& value = engine::AddUiChild(line, std::string(name) + "Label");
+    engine::AddPreferredSize(value, 40.0f, 28.0f);
+    *target = &AddText(value, "", 20);
+  }
+  // Names the two lines of the rows beside it.
+  SceneObject& header = engine::AddUiChild(list, "PaytableHeader");
+  engine::AddPreferredSize(header, 64.0f, 64.0f);
+  Column(header, 2.0f, TextAnchor::MiddleCenter);
+  for (auto [name, caption] : {std::pair{"PaytableHeaderHit", "CATCH"}, std::pair{"PaytableHeaderWin", "PAYS"}}) {
+    SceneObject& label = engine::AddUiChild(header, name);
+    engine::AddPreferredSize(label, 64.0f, 28.0f);
+    AddText(label, caption, 16).color = Color{0.6f, 0.85f, 1.0f, 1.0f};
+  }
+  SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
+  engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
+  Row(rows, 0.0f);
+  board.rowParent = &rows;
+  board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
+  board.labelHighlightColor = kRowHighlight;
+}
+
+// The prompt under the board, taking turns with a banner in the same place.
+void BuildBetNag(SceneObject& content) {
+  SceneObject& line = engine::AddUiChild(content, "BetNagLine");
+  engine::AddPreferredSize(line, kContentWidth, 36.0f);
+  SceneObject& banner = engine::AddUiChild(line, "BetNagBanner");
+  engine::Stretch(banner);
+  engine::Text& bannerText = AddText(banner, "20 BALLS DRAWN EVERY GAME", 24);
+  bannerText.color = Color{0.6f, 0.85f, 1.0f, 1.0f};
+  SceneObject& prompt = engine::AddUiChild(line, "BetNag");
+  engine::Stretch(prompt);
+  AddText(prompt, "", 24).color = kRowHighlight;
+  auto& nag = prompt.AddComponent<KenoBetNag>();
+  nag.alternatingBetNag = &bannerText;
+  nag.flashRate = 0.75f;
+  nag.disableBannerOnMaxBet = true;
+  nag.appendText = " OR BET MAX";
+  nag.preBetText = "PLACE YOUR BET";
+  nag.preBetTextRD = "CHANGE YOUR BET OR TOUCH START";
+  nag.betText = "MARK 2 TO 10 SPOTS";
+  nag.betTextRD = "CHANGE YOUR SPOTS OR TOUCH START";
+  nag.pickText = "TOUCH START";
+  nag.appendPickText = true;
+  nag.pickMinSpotsReachedText = "MARK 2 TO 10 SPOTS";
+  nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - TOUCH START";
+  nag.gameText = "GOOD LUCK!";
+  nag.selectCardText = "SELECT A CARD";
+}
+
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+// A development build's panel that forces the next draw, on its own canvas above the screen,
+// with its open button in the top corner.
+void BuildKenoPickPanel(engine::Scene& scene) {
+  constexpr int kAboveTheScreen = 50;
+  SceneObject& canvas = scene.CreateObject("KenoPickCanvas");
+  engine::UiRect(canvas);
+  canvas.AddComponent<engine::Canvas>().sortingOrder = kAboveTheScreen;
+  canvas.AddComponent<engine::CanvasScaler>().referenceResolution = kReferenceCanvas;
+  canvas.AddComponent<FitCanvasToScreen>();
+
+  SceneObject& object = engine::AddUiChild(canvas, "KenoPick");
+  engine::Stretch(object);
+  object.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.85f};
+  Column(object, 16.0f, TextAnchor::MiddleCenter);
+  auto& panel = object.AddComponent<KenoPick>();
+  panel.containerGrp = &object.AddComponent<engine::CanvasGroup>();
+  SceneObject& board = engine::AddUiChild(object, "KenoPickBoard");
+  engine::AddPreferredSize(board, kBoardColumns * kCellSize + (kBoardColumns - 1) * kCellSpacing,
+                           8 * kCellSize + 7 * kCellSpacing);
+  Grid(board, kCellSize, kCellSpacing, kBoardColumns);
+  for (int number = 1; number <= KenoGame::kBoardSize; ++number) {
+    const std::string n = std::to_string(number);
+    SceneObject& cell = engine::AddUiChild(board, "PickCell" + n);
+    cell.AddComponent<engine::Image>().sprite = UiSprite("keno_cell");
+    cell.AddComponent<engine::Button>();
+    engine::Text& numberText = AddLabel(cell, "PickNumber" + n, n, 26);
+    SceneObject& badge = engine::AddUiChild(cell, "PickBadge" + n);
+    engine::Stretch(badge);
+    auto& badgeImage = badge.AddComponent<engine::Image>();
+    badgeImage.sprite = UiSprite("keno_badge");
+    badgeImage.preserveAspect = true;
+    badgeImage.raycastTarget = false;
+    AddLabel(badge, "PickBadgeNumber" + n, n, 26).color = Color{0.16f, 0.11f, 0.0f, 1.0f};
+    badge.SetActive(false);
+    auto& value = cell.AddComponent<KenoPickBoardValue>();
+    value.number = &numberText;
+    value.pickBadge = &badge;
+    panel.boardValues.push_back(&value);
+  }
+  SceneObject& controls = engine::AddUiChild(object, "KenoPickControls");
+  engine::AddPreferredSize(controls, kContentWidth, 96.0f);
+  Row(controls, 16.0f);
+  panel.clearBtn = &AddButton(controls, "KenoPickClear", "CLEAR", "button_normal", 160.0f);
+  panel.closeBtn = &AddButton(controls, "KenoPickClose", "CLOSE", "button_normal", 160.0f);
+
+  SceneObject& open = engine::AddUiChild(canvas, "PickButton");
+  engine::RectTransform& openRect = engine::UiRect(open);
+  openRect.SetAnchors({0, 1}, {0, 1});
+  openRect.SetPivot({0, 1});
+  openRect.SetSizeDelta({96, 48});
+  openRect.SetAnchoredPosition({8, -8});
+  open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  open.AddComponent<engine::Button>();
+  AddLabel(open, "Label", "PICK", 20);
+  open.AddComponent<PickButton>();
+}
+#endif
+
 }  // namespace
 
 void BuildClassicKenoScreen(engine::Scene& scene) {
@@ -212,6 +361,8 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
 
   const BallRail rail = BuildBallRail(content);
   const Board board = BuildBoard(content, game);
+  BuildBetNag(content);
+  BuildPaytableBoard(content);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
@@ -250,6 +401,9 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   denomButton.denomImages = DenomSprites();
   denomButton.SetBetDenomAmount();
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
+  AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 160.0f, 64.0f)
+      .Object()
+      .AddComponent<OpenSeePaysDialogButton>();
 
   // The layer the balls fly in, over the board.
   SceneObject& ballLayer = engine::AddUiChild(canvasObject, "Balls");
@@ -300,6 +454,9 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
       &states.AddChild("Rollup").AddComponent<State::Rollup>(),
   };
 
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+  BuildKenoPickPanel(scene);
+#endif
   // Last, so every other part has started when the game starts its first round.
   scene.CreateObject("KenoGame").AddComponent<KenoGame>();
   (void)board;

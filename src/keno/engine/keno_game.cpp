@@ -12,6 +12,7 @@
 #include "keno/engine/keno_draw_controller.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
 #include "poker/round/state_manager.h"
 #include "shell/log_manager.h"
@@ -189,6 +190,11 @@ void KenoGame::RefillForRedraw() {
 }
 
 int KenoGame::DrawFromBag() {
+  if (KenoPick* forced = KenoPick::Instance(); forced && KenoPick::HasPicks()) {
+    const int number = forced->GetNextPick();
+    std::erase(drawBag, number);
+    return number;
+  }
   if (!drawBag.empty()) {
     const int number = drawBag.front();
     drawBag.erase(drawBag.begin());
@@ -197,7 +203,7 @@ int KenoGame::DrawFromBag() {
   LogManager::LogException(
       fmt::format("Caught DrawFromBag argument out of range exception. DrawBag count is {0}. Has Picks: {1}. "
                   "IsTutorial: {2}. CurrentFrame: {3}, Bag Last Filled Frame {4}",
-                  drawBag.size(), "False", KenoTutorial::IsActive() ? "True" : "False", engine::Time::FrameCount(),
+                  drawBag.size(), KenoPick::HasPicks() ? "True" : "False", KenoTutorial::IsActive() ? "True" : "False", engine::Time::FrameCount(),
                   bagLastFilledFrame));
   RefillForRedraw();
   const int number = drawBag.front();

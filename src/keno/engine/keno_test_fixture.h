@@ -21,6 +21,7 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/engine/keno_pick.h"
 #include "lobby/app_settings.h"
 #include "lobby/game_config.h"
 #include "poker/round/audio_controller.h"
@@ -64,6 +65,7 @@ protected:
     KenoCardsController::ResetInstance();
     KenoDrawController::ResetInstance();
     KenoGameInterface::ResetInstance();
+    KenoPick::ResetInstance();
     KenoGameInterface::AutoPlayEnabled = false;
     GameConfig::ResetInstance();
     StateManager::ResetInstance();
