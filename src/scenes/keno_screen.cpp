@@ -217,7 +217,7 @@ SceneObject& BuildPaytableRow(SceneObject& parent) {
 void BuildPaytableBoard(SceneObject& content) {
   SceneObject& list = engine::AddUiChild(content, "Paytable");
   engine::AddPreferredSize(list, kContentWidth, 64.0f);
-  Row(list, 4.0f);
+  engine::AddRow(list, 4.0f);
   SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
   engine::AddPreferredSize(counts, 112.0f, 64.0f);
   Column(counts, 2.0f, TextAnchor::MiddleCenter);
@@ -226,7 +226,7 @@ void BuildPaytableBoard(SceneObject& content) {
        {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
     SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
     engine::AddPreferredSize(line, 112.0f, 28.0f);
-    Row(line, 6.0f);
+    engine::AddRow(line, 6.0f);
     SceneObject& captionObject = engine::AddUiChild(line, std::string(name) + "Caption");
     engine::AddPreferredSize(captionObject, 60.0f, 28.0f);
     AddText(captionObject, caption, 16);
@@ -245,7 +245,7 @@ void BuildPaytableBoard(SceneObject& content) {
   }
   SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
   engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
-  Row(rows, 0.0f);
+  engine::AddRow(rows, 0.0f);
   board.rowParent = &rows;
   board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
   board.labelHighlightColor = kRowHighlight;
@@ -287,8 +287,9 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   SceneObject& canvas = scene.CreateObject("KenoPickCanvas");
   engine::UiRect(canvas);
   canvas.AddComponent<engine::Canvas>().sortingOrder = kAboveTheScreen;
-  canvas.AddComponent<engine::CanvasScaler>().referenceResolution = kReferenceCanvas;
-  canvas.AddComponent<FitCanvasToScreen>();
+  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = kReferenceCanvas;
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
   SceneObject& object = engine::AddUiChild(canvas, "KenoPick");
   engine::Stretch(object);
@@ -321,7 +322,7 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   }
   SceneObject& controls = engine::AddUiChild(object, "KenoPickControls");
   engine::AddPreferredSize(controls, kContentWidth, 96.0f);
-  Row(controls, 16.0f);
+  engine::AddRow(controls, 16.0f);
   panel.clearBtn = &AddButton(controls, "KenoPickClear", "CLEAR", "button_normal", 160.0f);
   panel.closeBtn = &AddButton(controls, "KenoPickClose", "CLOSE", "button_normal", 160.0f);
 
