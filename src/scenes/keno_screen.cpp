@@ -326,16 +326,7 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   panel.clearBtn = &AddButton(controls, "KenoPickClear", "CLEAR", "button_normal", 160.0f);
   panel.closeBtn = &AddButton(controls, "KenoPickClose", "CLOSE", "button_normal", 160.0f);
 
-  SceneObject& open = engine::AddUiChild(canvas, "PickButton");
-  engine::RectTransform& openRect = engine::UiRect(open);
-  openRect.SetAnchors({0, 1}, {0, 1});
-  openRect.SetPivot({0, 1});
-  openRect.SetSizeDelta({96, 48});
-  openRect.SetAnchoredPosition({8, -8});
-  open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
-  open.AddComponent<engine::Button>();
-  AddLabel(open, "Label", "PICK", 20);
-  open.AddComponent<PickButton>();
+  AddPickButton(canvas);
 }
 #endif
 

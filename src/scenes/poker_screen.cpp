@@ -535,16 +535,7 @@ void BuildCardPickPanel(engine::Scene& scene) {
   addCard(cardTemplate);
   panel.cardTemplate = &cardTemplate;
 
-  SceneObject& open = engine::AddUiChild(canvas, "PickButton");
-  engine::RectTransform& openRect = engine::UiRect(open);
-  openRect.SetAnchors({0, 1}, {0, 1});
-  openRect.SetPivot({0, 1});
-  openRect.SetSizeDelta({96, 48});
-  openRect.SetAnchoredPosition({8, -8});
-  open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
-  open.AddComponent<engine::Button>();
-  AddLabel(open, "Label", "PICK", 20);
-  open.AddComponent<PickButton>();
+  AddPickButton(canvas);
 }
 #endif
 

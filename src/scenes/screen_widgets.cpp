@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "poker/round/game_interface.h"
+#include "poker/round/pick_button.h"
 
 namespace scenes {
 namespace {
@@ -106,6 +107,19 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
   engine::Stretch(content);
   Column(content, spacing, engine::TextAnchor::UpperCenter).padding = padding;
   return content;
+}
+
+void AddPickButton(engine::SceneObject& canvas) {
+  engine::SceneObject& open = engine::AddUiChild(canvas, "PickButton");
+  engine::RectTransform& openRect = engine::UiRect(open);
+  openRect.SetAnchors({0, 1}, {0, 1});
+  openRect.SetPivot({0, 1});
+  openRect.SetSizeDelta({96, 48});
+  openRect.SetAnchoredPosition({8, -8});
+  open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  open.AddComponent<engine::Button>();
+  AddLabel(open, "Label", "PICK", 20);
+  open.AddComponent<PickButton>();
 }
 
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment) {

@@ -37,6 +37,8 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, 
 // ones giving it margins, with the table picture behind; answers its "Content" column.
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
                                       engine::RectOffset padding);
+// The open button of a development panel, in the top corner of its canvas.
+void AddPickButton(engine::SceneObject& canvas);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
 // A meter: its caption (none when empty) and its value, which is returned, both inside the
