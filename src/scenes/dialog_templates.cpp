@@ -18,7 +18,7 @@
 #include "keno/engine/keno_game_info.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
-#include "scenes/ui_parts.h"
+#include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
 #include "shell/dialog_testing.h"
 #include "shell/startup_dialogs.h"

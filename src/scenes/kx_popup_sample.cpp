@@ -17,7 +17,7 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "scenes/button_binding.h"
-#include "scenes/ui_parts.h"
+#include "scenes/screen_widgets.h"
 #include "shell/grid_scroll_adapter.h"
 #include "shell/kx_asset_manager.h"
 #include "shell/kx_hud.h"

@@ -66,6 +66,17 @@ engine::Text& AddLabel(engine::SceneObject& parent, const std::string& name, std
   return AddText(object, std::move(text), size);
 }
 
+engine::Button& AddTextButton(engine::SceneObject& parent, const std::string& name, const std::string& text,
+                              engine::Vector2 size) {
+  engine::SceneObject& object = engine::AddUiChild(parent, name);
+  engine::AddPreferredSize(object, size.x, size.y);
+  engine::UiRect(object).SetSizeDelta(size);
+  object.AddComponent<engine::Image>().sprite = engine::Sprite::Named("button_normal");
+  auto& button = object.AddComponent<engine::Button>();
+  AddLabel(object, "Label", text, 30);
+  return button;
+}
+
 engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& name, std::string text, int size) {
   engine::Text& label = AddLabel(button, name, std::move(text), size);
   engine::RectTransform& rect = engine::UiRect(label.Object());

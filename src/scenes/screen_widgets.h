@@ -28,6 +28,9 @@ engine::Text& AddText(engine::SceneObject& object, std::string text, int size,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A child text stretched over its parent.
 engine::Text& AddLabel(engine::SceneObject& parent, const std::string& name, std::string text, int size);
+// A button of the dialogs' standard look with a centred label, sized for layout groups.
+engine::Button& AddTextButton(engine::SceneObject& parent, const std::string& name, const std::string& text,
+                              engine::Vector2 size = {180, 90});
 // A label that stays on one line inside its button's face, shrinking to fit rather than wrapping.
 engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& name, std::string text, int size);
 // A sliced button of a layout row, with its one-line caption on a child "Label".
