@@ -1,5 +1,7 @@
 #include "scenes/dialog_host.h"
 
+#include "scenes/screen_widgets.h"
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "scenes/dialog_templates.h"
+#include "scenes/screen_widgets.h"
 #include "shell/addressable_utilities.h"
 #include "shell/dialog_system.h"
 
@@ -69,14 +72,9 @@ void EnsureDialogSystem() {
   if (DialogSystem::Instance()) return;
   RegisterDialogTemplates();
   AddressableUtilities::Initialise();
-  engine::SceneObject& host =
-      engine::Engine::Instance().Scenes().PersistentScene().CreateObject("DialogSystem");
-  host.AddComponent<engine::RectTransform>();
-  host.AddComponent<engine::Canvas>().sortingOrder = kDialogSortingOrder;
-  auto& scaler = host.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = {720.0f, 1280.0f};
   // Dialogs sit on the screens' letterboxed portrait table in any window.
-  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  engine::SceneObject& host =
+      AddPortraitCanvas(engine::Engine::Instance().Scenes().PersistentScene(), "DialogSystem", kDialogSortingOrder);
   auto& system = host.AddComponent<DialogSystem>();
   system.raycastBlocker = &MakeBlocker(host);
   system.dialogAssetRefs = References(AllDialogKeys());

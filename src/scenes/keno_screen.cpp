@@ -53,8 +53,7 @@ using engine::SceneObject;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Vector2 kReferenceCanvas{720.0f, 1280.0f};
-constexpr float kContentWidth = 680.0f;
+constexpr float kContentWidth = kPortraitContentWidth;
 constexpr int kBoardColumns = 10;
 constexpr float kCellSize = 62.0f;
 constexpr float kCellSpacing = 5.0f;
@@ -284,12 +283,7 @@ void BuildBetNag(SceneObject& content) {
 // with its open button in the top corner.
 void BuildKenoPickPanel(engine::Scene& scene) {
   constexpr int kAboveTheScreen = 50;
-  SceneObject& canvas = scene.CreateObject("KenoPickCanvas");
-  engine::UiRect(canvas);
-  canvas.AddComponent<engine::Canvas>().sortingOrder = kAboveTheScreen;
-  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = kReferenceCanvas;
-  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  SceneObject& canvas = AddPortraitCanvas(scene, "KenoPickCanvas", kAboveTheScreen);
 
   SceneObject& object = engine::AddUiChild(canvas, "KenoPick");
   engine::Stretch(object);

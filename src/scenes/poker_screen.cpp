@@ -91,8 +91,7 @@ using engine::SceneObject;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr Vector2 kReferenceCanvas{720.0f, 1280.0f};
-constexpr float kContentWidth = 680.0f;
+constexpr float kContentWidth = kPortraitContentWidth;
 // Seconds between cards per speed level; the last level deals without waits.
 constexpr std::array<float, 4> kTimeBetweenCards{0.2f, 0.12f, 0.06f, 0.0f};
 constexpr float kCardAspect = 0.725f;
@@ -229,7 +228,7 @@ MainHand BuildMainHand(SceneObject& content, float cardWidth) {
   Column(area, 8, TextAnchor::MiddleCenter).childControlHeight = true;
 
   SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
-  engine::AddPreferredSize(labelObject, kReferenceCanvas.x, 48.0f);
+  engine::AddPreferredSize(labelObject, kPortraitReference.x, 48.0f);
   engine::Text& label = AddText(labelObject, "", 36);
 
   SceneObject& handObject = engine::AddUiChild(area, "Hand");
@@ -484,12 +483,7 @@ void BuildCardPickPanel(engine::Scene& scene) {
   constexpr int kAboveTheScreen = 50;
   constexpr float kPickCardWidth = 48.0f;
   constexpr float kPickCardHeight = 66.0f;
-  SceneObject& canvas = scene.CreateObject("CardPickCanvas");
-  engine::UiRect(canvas);
-  canvas.AddComponent<engine::Canvas>().sortingOrder = kAboveTheScreen;
-  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = kReferenceCanvas;
-  scaler.matchWidthOrHeight = 0.5f;
+  SceneObject& canvas = AddPortraitCanvas(scene, "CardPickCanvas", kAboveTheScreen);
 
   SceneObject& object = engine::AddUiChild(canvas, "CardPick");
   engine::Stretch(object);

@@ -101,14 +101,19 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, 
   return button;
 }
 
+engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  engine::SceneObject& canvasObject = scene.CreateObject(name);
+  engine::UiRect(canvasObject);
+  canvasObject.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+  scaler.referenceResolution = kPortraitReference;
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  return canvasObject;
+}
+
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
                                       engine::RectOffset padding) {
-  engine::SceneObject& canvasObject = scene.CreateObject(canvasName);
-  engine::UiRect(canvasObject);
-  canvasObject.AddComponent<engine::Canvas>();
-  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = {720.0f, 1280.0f};
-  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  engine::SceneObject& canvasObject = AddPortraitCanvas(scene, canvasName);
 
   engine::SceneObject& background = engine::AddUiChild(canvasObject, "Background");
   engine::Stretch(background);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio_clip.h"
+#include "engine/geometry.h"
 #include "engine/button.h"
 #include "engine/layout_group.h"
 #include "engine/sprite.h"
@@ -36,6 +37,12 @@ engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& nam
 // A sliced button of a layout row, with its one-line caption on a child "Label".
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width, float height = 96.0f);
+// The portrait table every screen is laid out on, and the width of its content column.
+inline constexpr engine::Vector2 kPortraitReference{720.0f, 1280.0f};
+inline constexpr float kPortraitContentWidth = 680.0f;
+
+// A canvas over the portrait table that shows whole in any window, drawn in sorting order.
+engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);
 // A portrait table canvas (reference 720x1280) that shows whole in any window, wider or taller
 // ones giving it margins, with the table picture behind; answers its "Content" column.
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,

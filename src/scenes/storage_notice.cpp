@@ -10,6 +10,7 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
+#include "scenes/screen_widgets.h"
 
 namespace scenes {
 namespace {
@@ -25,12 +26,7 @@ void ShowStorageNoticeIfUnsaved() {
   engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
   for (engine::SceneObject* root : persistent.GetRootObjects())
     if (root->Name() == "StorageNotice") return;
-  engine::SceneObject& host = persistent.CreateObject("StorageNotice");
-  engine::UiRect(host);
-  host.AddComponent<engine::Canvas>().sortingOrder = kNoticeSortingOrder;
-  auto& scaler = host.AddComponent<engine::CanvasScaler>();
-  scaler.referenceResolution = {720.0f, 1280.0f};
-  scaler.matchWidthOrHeight = 0.5f;
+  engine::SceneObject& host = AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder);
 
   engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
   engine::RectTransform& rect = engine::UiRect(strip);
