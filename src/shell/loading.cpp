@@ -1,0 +1,10 @@
+#include "shell/loading.h"
+
+// Stand-in until the coordinator lands: nothing loads.
+Loading* Loading::Instance() { return nullptr; }
+bool Loading::IsAppInitialised() { return false; }
+bool Loading::IsLoading() { return false; }
+void Loading::LoadDefaultGame() {}
+engine::Routine Loading::WaitForGameLoad() { co_return; }
+void Loading::ShowLoadingState(const std::string&, int, int) {}
+void Loading::ResetForTests() {}
