@@ -54,6 +54,15 @@ void FederatedUserSystem::UpdateUserDetails(std::function<void()> onDone) {
   if (onDone) onDone();
 }
 
+void FederatedUserSystem::CallWhenInitialised(std::function<void()> action) {
+  if (action) action();
+}
+
+engine::Event<>& FederatedUserSystem::OnLoginStateChange() {
+  static engine::Event<> event;
+  return event;
+}
+
 void FederatedUserSystem::SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader) {
   State().uploader = std::move(uploader);
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/event.h"
 #include "services/web/user_data.h"
 #include "services/web/user_details_uploader.h"
 
@@ -30,6 +31,11 @@ public:
   // Starts the upload of the player's record; onDone runs when it ends, or at once when there
   // is nothing to upload through.
   static void UpdateUserDetails(std::function<void()> onDone = {});
+
+  // Runs the action once sign-in has initialised: at once, as a guest needs no sign-in yet.
+  static void CallWhenInitialised(std::function<void()> action);
+  // Raised when the player signs in or out.
+  static engine::Event<>& OnLoginStateChange();
 
   static void SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader);
   static void ResetForTests();
