@@ -41,9 +41,3 @@ void ScreenSafeAreaHandler::ApplySafeArea() {
   currentOrientation = engine::Screen::Orientation();
   currentSafeArea = safe;
 }
-
-bool ScreenSafeArea::IsWidescreen() {
-  const int width = engine::Screen::Width();
-  const int height = engine::Screen::Height();
-  return width > height && height > 0 && static_cast<float>(width) / static_cast<float>(height) > 1.51f;
-}

@@ -29,10 +29,3 @@ private:
   engine::Rectangle currentSafeArea{};
   engine::ScreenOrientation currentOrientation = engine::ScreenOrientation::AutoRotation;
 };
-
-// The older safe-area component's one shared question.
-class ScreenSafeArea {
-public:
-  // Landscape and wider than 1.51 : 1; reads only the screen size.
-  static bool IsWidescreen();
-};

@@ -9,7 +9,7 @@ using engine::Screen;
 using engine::ScreenOrientation;
 using engine::Vector2;
 
-class ScreenSafeAreaTest : public engine::UiTest {
+class ScreenSafeAreaHandlerTest : public engine::UiTest {
 protected:
   ScreenSafeAreaHandler& Handler(bool ignoreTop = false, bool ignoreBottom = false) {
     engine::SceneObject& canvasObject = MakeCanvas();
@@ -30,7 +30,7 @@ protected:
   }
 };
 
-TEST_F(ScreenSafeAreaTest, ThePanelFillsTheSafeAreaAndFollowsItsChanges) {
+TEST_F(ScreenSafeAreaHandlerTest, ThePanelFillsTheSafeAreaAndFollowsItsChanges) {
   Screen::SetSize(2400, 1000);
   Screen::SetSafeArea({100, 0, 2300, 1000});
   const auto& handler = Handler();
@@ -43,7 +43,7 @@ TEST_F(ScreenSafeAreaTest, ThePanelFillsTheSafeAreaAndFollowsItsChanges) {
   ExpectAnchors(handler, {0, 0.05f}, {1, 0.95f});
 }
 
-TEST_F(ScreenSafeAreaTest, IgnoredTopKeepsTheLowerEdgeAndIgnoredBottomTheUpper) {
+TEST_F(ScreenSafeAreaHandlerTest, IgnoredTopKeepsTheLowerEdgeAndIgnoredBottomTheUpper) {
   Screen::SetSize(1000, 1000);
   Screen::SetSafeArea({0, 100, 1000, 800});
   const auto& keepsLower = Handler(true, false);
@@ -51,17 +51,6 @@ TEST_F(ScreenSafeAreaTest, IgnoredTopKeepsTheLowerEdgeAndIgnoredBottomTheUpper) 
   Frames(1);
   ExpectAnchors(keepsLower, {0, 0.3f}, {1, 0.9f});
   ExpectAnchors(keepsUpper, {0, 0.1f}, {1, 0.8f});
-}
-
-TEST_F(ScreenSafeAreaTest, WidescreenIsLandscapeAboveOnePointFiftyOne) {
-  const struct {
-    int width, height;
-    bool wide;
-  } cases[] = {{1920, 1080, true}, {1510, 1000, false}, {1520, 1000, true}, {1080, 1920, false}, {1000, 0, false}};
-  for (const auto& c : cases) {
-    Screen::SetSize(c.width, c.height);
-    EXPECT_EQ(ScreenSafeArea::IsWidescreen(), c.wide) << c.width << "x" << c.height;
-  }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "poker/round/hand.h"
 #include "poker/round/side_cat_controller.h"
 #include "services/gameserver/contest_controller.h"
-#include "shell/screen_safe_area_handler.h"
+#include "shell/screen_safe_area.h"
 
 namespace {
 
