@@ -459,7 +459,7 @@ def startup_logo_svg():
     w, h = 560, 220
     body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="36" fill="#0b1d5c" '
             f'stroke="{GOLD}" stroke-width="8"/>'
-            + text(w / 2, 135, "TRESMONTE", 80, GOLD)
+            + text(w / 2, 132, "TRESMONTE", 68, GOLD)
             + text(w / 2, 185, "VIDEO POKER · KENO", 28, "#ffffff"))
     return svg_doc(w, h, body)
 

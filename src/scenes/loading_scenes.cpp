@@ -94,12 +94,14 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
   engine::SceneObject& backdrop = engine::AddUiChild(screen, "LoadingBackdrop");
   engine::Stretch(backdrop);
-  backdrop.AddComponent<engine::Image>().sprite = LoadingSprite("LoadingBackdrop", "fallback");
+  backdrop.AddComponent<engine::Image>().color = {0.04f, 0.09f, 0.19f, 1};
 
   engine::SceneObject& artwork = engine::AddUiChild(screen, "LoadingArtwork");
   engine::Stretch(artwork);
   auto& artworkImage = artwork.AddComponent<engine::Image>();
-  artwork.SetActive(false);  // the start-up logo shows until the first hide
+  // Hidden behind the start-up logo until the first hide, which fades it out with the screen.
+  artworkImage.sprite = LoadingSprite(kFallbackArtwork, "fallback");
+  artwork.SetActive(false);
 
   engine::SceneObject& logo = engine::AddUiChild(screen, "StartupLogo");
   Place(logo, {0.5f, 0.5f}, {560, 220}, {0, 0});
@@ -120,10 +122,11 @@ void BuildLoadingScreen(engine::Scene& scene) {
 }
 
 void AddGameButton(engine::SceneObject& column, const GameData& row) {
-  engine::Button& button =
-      AddTextButton(column, "GameMenu_" + std::string(GameName(row.game)), row.FormattedName, {560, 64});
   // A row whose screen is not built yet stays on the list, greyed.
-  button.interactable = row.IsAvailable && engine::SceneManager::Instance().HasBuilder(row.SceneName);
+  const bool playable = row.IsAvailable && engine::SceneManager::Instance().HasBuilder(row.SceneName);
+  engine::Button& button = AddButton(column, "GameMenu_" + std::string(GameName(row.game)), row.FormattedName,
+                                     playable ? "button_normal" : "button_disabled", 560, 72);
+  button.interactable = playable;
   const GameLoadInfo info{row.game, row.SceneName};
   button.Object().AddComponent<ButtonBinding>().onClick = [info] {
     if (GameMenu* menu = GameMenu::Instance()) menu->Close();
@@ -149,7 +152,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
   engine::SceneObject& column = engine::AddUiChild(panel, "GameMenuList");
   engine::Stretch(column);
-  Column(column, 10, engine::TextAnchor::UpperCenter).padding = {20, 20, 72, 20};
+  Column(column, 8, engine::TextAnchor::UpperCenter).padding = {20, 20, 72, 20};
   for (const GameData& row : GameManagement::Games()) AddGameButton(column, row);
   // Over the open panel, so it also closes it.
   engine::SceneObject& toggle = engine::AddUiChild(canvas, "GameMenuButton");
