@@ -42,8 +42,9 @@ constexpr const char* kUsage =
 
 constexpr const char* kHelp =
     "\n"
-    "  (no mode)        open the window on the single-hand poker screen\n"
-    "  --game NAME      open that screen instead; an unknown name lists the screens\n"
+    "  (no mode)        open the window and start the app: the start-up steps behind the loading\n"
+    "                   screen, then the default game with the games menu over it\n"
+    "  --game NAME      open that screen directly instead; an unknown name lists the screens\n"
     "  --size WxH       window shape in pixels (64 to 8192 each); default 720x1280, a phone\n"
     "  --tablet         a tablet's shape, 1536x2048\n"
     "  --profile        on exit, print CPU milliseconds per frame (main thread, whole process)\n"

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr const char* kPokerScreen = "Poker_SinglePlay";
+// The start-up scene: the numbered steps behind the loading screen, then the default game.
+constexpr const char* kStartScene = "Mother";
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
@@ -36,7 +37,7 @@ std::string ChooseScene(const std::string& game) {
     std::fprintf(stderr, "tresmonte: no screen named '%s'; --game takes one of: %s\n", game.c_str(), known.c_str());
     return {};
   }
-  return scenes.HasBuilder(kPokerScreen) ? kPokerScreen : engine::sdl::kDemoSceneName;
+  return scenes.HasBuilder(kStartScene) ? kStartScene : engine::sdl::kDemoSceneName;
 }
 
 void PrintProfile(const engine::sdl::Window& window, const WindowArguments& arguments) {

@@ -6,7 +6,7 @@ sounds are synthesised into 16-bit mono WAV. Only the Python standard library is
 The outputs are committed, so the build never runs this.
 
     tools/generate_assets.py                 # everything
-    tools/generate_assets.py --only sounds   # cards | ui | sounds
+    tools/generate_assets.py --only sounds   # cards | ui | loading | sounds
     tools/generate_assets.py --sheet /tmp/sheet.png   # also a contact sheet for checking
 """
 
@@ -438,6 +438,49 @@ def keno_jobs():
     ]
 
 
+def loading_art_svg(title, subtitle, top, bottom, accent):
+    """A portrait loading artwork: the game's colours, its name and a fan of card backs."""
+    w, h = 720, 1280
+    defs = (f'<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+            f'</linearGradient>')
+    fan = "".join(
+        f'<rect x="{w / 2 - 70}" y="520" width="140" height="200" rx="14" fill="{accent}" '
+        f'stroke="#ffffff" stroke-width="5" transform="rotate({a} {w / 2} 820)"/>'
+        for a in (-24, -12, 0, 12, 24))
+    body = (f'<rect width="{w}" height="{h}" fill="url(#sky)"/>'
+            f'<circle cx="{w / 2}" cy="640" r="300" fill="#ffffff" fill-opacity="0.07"/>' + fan
+            + text(w / 2, 330, title, 76, "#ffffff")
+            + text(w / 2, 410, subtitle, 40, GOLD))
+    return svg_doc(w, h, body, defs)
+
+
+def startup_logo_svg():
+    w, h = 560, 220
+    body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="36" fill="#0b1d5c" '
+            f'stroke="{GOLD}" stroke-width="8"/>'
+            + text(w / 2, 132, "TRESMONTE", 68, GOLD)
+            + text(w / 2, 185, "VIDEO POKER · KENO", 28, "#ffffff"))
+    return svg_doc(w, h, body)
+
+
+# The loading screen: one artwork per poker screen (named by the game), a fallback and the logo.
+LOADING_ART = [
+    ("SinglePlay", "SINGLE PLAY", "one hand", "#1f4fa8", "#0a1630", "#c8102e"),
+    ("Trevane", "TREVANE", "three hands", "#1f7a45", "#0b3a22", "#1f4fa8"),
+    ("Fenmore", "FENMORE", "five hands", "#8a2a91", "#2a0a30", "#1f7a45"),
+    ("Tamberly", "TAMBERLY", "ten hands", "#b0102a", "#3a0a10", "#5b2a91"),
+]
+
+
+def loading_jobs():
+    jobs = [(f"loading/{game}", loading_art_svg(title, sub, top, bottom, accent))
+            for game, title, sub, top, bottom, accent in LOADING_ART]
+    jobs.append(("loading/fallback", loading_art_svg("TRESMONTE", "loading", "#3d3f44", "#161616", GOLD_DARK)))
+    jobs.append(("loading/startup_logo", startup_logo_svg()))
+    return jobs
+
+
 def slices():
     """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced."""
     out = {}
@@ -730,11 +773,11 @@ def write_sounds(sounds_dir):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
-    ap.add_argument("--only", choices=("cards", "ui", "sounds"), action="append")
+    ap.add_argument("--only", choices=("cards", "ui", "loading", "sounds"), action="append")
     ap.add_argument("--svg-dir", help="keep the SVG sources here instead of a temporary folder")
     ap.add_argument("--sheet", help="also write a contact sheet PNG to this path")
     args = ap.parse_args()
-    parts = set(args.only or ("cards", "ui", "sounds"))
+    parts = set(args.only or ("cards", "ui", "loading", "sounds"))
     sprites = os.path.join(args.root, "assets", "sprites")
     with tempfile.TemporaryDirectory() as tmp:
         svg_dir = args.svg_dir or tmp
@@ -747,6 +790,8 @@ def main():
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)
                 f.write("\n")
+        if "loading" in parts:
+            jobs += loading_jobs()
         rasterise(jobs, sprites, svg_dir)
         if "sounds" in parts:
             write_sounds(os.path.join(args.root, "assets", "sounds"))

@@ -4,4 +4,6 @@
 class HourlyBonusSystem {
 public:
   static bool IsBonusReady() { return false; }
+  // Runs the hourly bonus check now; with no clock there is nothing to check.
+  static void CheckBonus() {}
 };

@@ -18,6 +18,10 @@ std::vector<GameData> BuildCatalog() {
       row(Game::FourCardRistaneKeno, "FourCardRistane", "Four Card Ristane", false, true),
       row(Game::Ondrith, "Ondrith", "Ondrith", false, true),
       row(Game::EightCardKeno, "EightCard", "Eight Card Keno", false, true),
+      row(Game::SinglePlay, "Poker_SinglePlay", "Single Play Poker", false, true),
+      row(Game::Trevane, "Poker_Trevane", "Trevane Three Hand", false, true),
+      row(Game::Fenmore, "Poker_Fenmore", "Fenmore Five Hand", false, true),
+      row(Game::Tamberly, "Poker_Tamberly", "Tamberly Ten Hand", false, true),
   };
 }
 

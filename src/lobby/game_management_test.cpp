@@ -28,12 +28,15 @@ TEST(GameManagementTest, LooksUpRowsByGameAndByExactSceneName) {
   EXPECT_EQ(GameManagement::GetGameFromSceneName("EightCard"), Game::EightCardKeno);
   EXPECT_FALSE(GameManagement::GetGameFromSceneName("eightcard").has_value());
   EXPECT_FALSE(GameManagement::GetGameFromSceneName("FourCardKenoNew").has_value());
+
+  EXPECT_EQ(GameManagement::GetGameLoadInfo(Game::Tamberly)->sceneName, "Poker_Tamberly");
+  EXPECT_EQ(GameManagement::GetGameFromSceneName("Poker_SinglePlay"), Game::SinglePlay);
 }
 
 TEST(GameManagementTest, GamesWithoutARowHaveNoDataNorProgressives) {
   EXPECT_EQ(GameManagement::GetGameData(Game::Corlith), nullptr);
-  EXPECT_EQ(GameManagement::GetGameData(Game::SinglePlay), nullptr);
-  EXPECT_FALSE(GameManagement::GetGameLoadInfo(Game::SinglePlay).has_value());
+  EXPECT_EQ(GameManagement::GetGameData(Game::VL), nullptr);
+  EXPECT_FALSE(GameManagement::GetGameLoadInfo(Game::VL).has_value());
   EXPECT_TRUE(GameManagement::GetGamesWithProgressiveFeature().empty());
   EXPECT_FALSE(GameManagement::GameHasProgressives(Game::Ondrith));
 }

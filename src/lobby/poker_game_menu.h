@@ -1,10 +1,14 @@
 #pragma once
 
 #include "lobby/game_menu.h"
+#include "poker/core/paytable.h"
 
-// The game menu of poker screens; none exists yet.
+// The game menu of poker screens.
 class PokerGameMenu : public GameMenu {
 public:
-  static PokerGameMenu* Instance() { return nullptr; }
-  void Open() {}
+  // The game menu when it is the poker one, else null.
+  static PokerGameMenu* Instance() { return dynamic_cast<PokerGameMenu*>(GameMenu::Instance()); }
+  // Once the default game has loaded: loads the family's paytable on the screen, closing the
+  // menu when asked.
+  void LoadDefaultPaytable(Paytable::FamilyType family, bool hideMenu);
 };

@@ -3,6 +3,7 @@
 #include "engine/scene_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/kx_popup_sample.h"
+#include "scenes/loading_scenes.h"
 #include "scenes/poker_screen.h"
 
 namespace scenes {
@@ -13,6 +14,10 @@ void RegisterAll() {
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
   engine::SceneManager::Instance().RegisterBuilder(kClassicKenoScene, BuildClassicKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("KxPopupSample", BuildKxPopupSample);
+  engine::SceneManager::Instance().RegisterBuilder("Mother", BuildMotherScene);
+  engine::SceneManager::Instance().RegisterBuilder("Additive_GameMenu", BuildGameMenuScene);
+  engine::SceneManager::Instance().RegisterBuilder("Additive_DailyBonus", BuildDailyBonusScene);
+  engine::SceneManager::Instance().RegisterBuilder("MemoryFlush", BuildMemoryFlushScene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/dialog.h"
+
+// Asks for the notification permission.
+class NotificationDialog : public Dialog {};

@@ -1,0 +1,176 @@
+#include "scenes/loading_scenes.h"
+
+#include <memory>
+#include <string>
+
+#include "economy/daily_bonus_controller.h"
+#include "engine/canvas_group.h"
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/layout_group.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "lobby/game_management.h"
+#include "lobby/game_menu.h"
+#include "scenes/button_binding.h"
+#include "scenes/dialog_host.h"
+#include "scenes/poker_screen.h"
+#include "scenes/screen_widgets.h"
+#include "shell/engine_config.h"
+#include "shell/loading.h"
+#include "shell/loading_interface.h"
+#include "shell/loading_tip.h"
+
+namespace scenes {
+namespace {
+
+// Above the game screens and the games menu, beneath the dialogs.
+constexpr int kLoadingSortingOrder = 90;
+constexpr int kGameMenuSortingOrder = 50;
+constexpr const char* kFallbackArtwork = "LoadingScreen_Fallback";
+
+// Keeps its object's root for the run, so the start-up routine outlives the start-up scene.
+class KeepForTheRun : public engine::Component {
+public:
+  void Awake() override { Object().DontDestroyOnLoad(); }
+};
+
+std::string ArtworkKey(Game game) { return "LoadingScreen_" + std::string(GameName(game)); }
+
+std::shared_ptr<const engine::Sprite> LoadingSprite(const std::string& name, const std::string& file) {
+  return std::make_shared<engine::Sprite>(
+      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/loading/" + file + ".png"});
+}
+
+engine::RectTransform& Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 size,
+                             engine::Vector2 position) {
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+LoadingInterface::LoadingBar BuildLoadingBar(engine::SceneObject& screen) {
+  engine::SceneObject& bar = engine::AddUiChild(screen, "LoadingBar");
+  Place(bar, {0.5f, 0}, {560, 28}, {0, 120});
+  LoadingInterface::LoadingBar loadingBar;
+  loadingBar.canvasGroup = &bar.AddComponent<engine::CanvasGroup>();
+  bar.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+
+  engine::SceneObject& fill = engine::AddUiChild(bar, "LoadingBarFill");
+  engine::Stretch(fill);
+  auto& fillImage = fill.AddComponent<engine::Image>();
+  fillImage.type = engine::Image::Type::Filled;
+  fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
+  fillImage.color = loadingBar.defaultColor;
+  loadingBar.fillImage = &fillImage;
+
+  engine::SceneObject& status = engine::AddUiChild(bar, "LoadingBarStatus");
+  engine::Stretch(status);
+  loadingBar.statusText = &AddText(status, "", 20);
+  loadingBar.HideLoadingState();
+  return loadingBar;
+}
+
+LoadingTip& BuildTip(engine::SceneObject& screen) {
+  engine::SceneObject& object = engine::AddUiChild(screen, "LoadingTipLine");
+  Place(object, {0.5f, 0}, {640, 60}, {0, 170});
+  auto& tip = object.AddComponent<LoadingTip>();
+  tip.tip = &AddText(object, "", 28);
+  object.SetActive(false);
+  return tip;
+}
+
+void BuildLoadingScreen(engine::Scene& scene) {
+  engine::SceneObject& screen = AddPortraitCanvas(scene, "LoadingScreen", kLoadingSortingOrder);
+  auto& group = screen.AddComponent<engine::CanvasGroup>();
+
+  engine::SceneObject& backdrop = engine::AddUiChild(screen, "LoadingBackdrop");
+  engine::Stretch(backdrop);
+  backdrop.AddComponent<engine::Image>().color = {0.04f, 0.09f, 0.19f, 1};
+
+  engine::SceneObject& artwork = engine::AddUiChild(screen, "LoadingArtwork");
+  engine::Stretch(artwork);
+  auto& artworkImage = artwork.AddComponent<engine::Image>();
+  // Hidden behind the start-up logo until the first hide, which fades it out with the screen.
+  artworkImage.sprite = LoadingSprite(kFallbackArtwork, "fallback");
+  artwork.SetActive(false);
+
+  engine::SceneObject& logo = engine::AddUiChild(screen, "StartupLogo");
+  Place(logo, {0.5f, 0.5f}, {560, 220}, {0, 0});
+  logo.AddComponent<engine::Image>().sprite = LoadingSprite("StartupLogo", "startup_logo");
+
+  LoadingTip& tip = BuildTip(screen);
+  LoadingInterface::LoadingBar bar = BuildLoadingBar(screen);
+
+  auto& loadingScreen = screen.AddComponent<LoadingInterface>();
+  for (const PokerScreen& poker : PokerScreens()) loadingScreen.LoadScreens.push_back({poker.game, ArtworkKey(poker.game)});
+  loadingScreen.FallBackLoadingScreen = kFallbackArtwork;
+  loadingScreen.loadScreenImg = &artworkImage;
+  loadingScreen.loadGrp = &group;
+  loadingScreen.tooltip = &tip;
+  loadingScreen.startupLogoGrp = &logo;
+  loadingScreen.loadingBar = bar;
+  screen.AddComponent<Loading>();
+}
+
+void AddGameButton(engine::SceneObject& column, const GameData& row) {
+  // A row whose screen is not built yet stays on the list, greyed.
+  const bool playable = row.IsAvailable && engine::SceneManager::Instance().HasBuilder(row.SceneName);
+  engine::Button& button = AddButton(column, "GameMenu_" + std::string(GameName(row.game)), row.FormattedName,
+                                     playable ? "button_normal" : "button_disabled", 560, 72);
+  button.interactable = playable;
+  const GameLoadInfo info{row.game, row.SceneName};
+  button.Object().AddComponent<ButtonBinding>().onClick = [info] {
+    if (GameMenu* menu = GameMenu::Instance()) menu->Close();
+    Loading::Load(info);
+  };
+}
+
+}  // namespace
+
+void BuildMotherScene(engine::Scene& scene) {
+  EnsureDialogSystem();
+  engine::SceneObject& startUp = scene.CreateObject("StartUp");
+  startUp.AddComponent<KeepForTheRun>();
+  startUp.AddComponent<EngineConfig>();
+  BuildLoadingScreen(scene);
+}
+
+void BuildGameMenuScene(engine::Scene& scene) {
+  engine::SceneObject& canvas = AddPortraitCanvas(scene, "GameMenu", kGameMenuSortingOrder);
+
+  engine::SceneObject& panel = engine::AddUiChild(canvas, "GameMenuPanel");
+  engine::Stretch(panel);
+  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
+  engine::SceneObject& column = engine::AddUiChild(panel, "GameMenuList");
+  engine::Stretch(column);
+  Column(column, 8, engine::TextAnchor::UpperCenter).padding = {20, 20, 72, 20};
+  for (const GameData& row : GameManagement::Games()) AddGameButton(column, row);
+  // Over the open panel, so it also closes it.
+  engine::SceneObject& toggle = engine::AddUiChild(canvas, "GameMenuButton");
+  Place(toggle, {1, 1}, {120, 48}, {-8, -8});
+  toggle.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  toggle.AddComponent<engine::Button>();
+  AddLabel(toggle, "GameMenuButtonLabel", "GAMES", 20);
+  toggle.AddComponent<ButtonBinding>().onClick = [] {
+    if (GameMenu* menu = GameMenu::Instance()) menu->Toggle();
+  };
+
+  canvas.AddComponent<GameMenu>().panel = &panel;
+}
+
+void BuildDailyBonusScene(engine::Scene& scene) {
+  scene.CreateObject("DailyBonus").AddComponent<DailyBonusController>();
+}
+
+void BuildMemoryFlushScene(engine::Scene&) {}
+
+}  // namespace scenes

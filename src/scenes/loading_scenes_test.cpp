@@ -1,0 +1,126 @@
+#include "scenes/loading_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/daily_bonus_controller.h"
+#include "engine/button.h"
+#include "engine/canvas_group.h"
+#include "engine/content.h"
+#include "engine/event_system.h"
+#include "engine/image.h"
+#include "engine/layout_pass.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/screen.h"
+#include "engine/sprite.h"
+#include "lobby/game_management.h"
+#include "lobby/game_menu.h"
+#include "platform/device_info.h"
+#include "poker/round/panel_test_fixture.h"
+#include "scenes/register_all.h"
+#include "shell/addressable_sprite_loader.h"
+#include "shell/addressable_utilities.h"
+#include "shell/dialog_system.h"
+#include "shell/loading.h"
+#include "shell/streaming_scene_controller.h"
+
+namespace {
+
+class LoadingScenesTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ResetLoading();
+    engine::Screen::SetSize(720, 1280);
+    scenes::RegisterAll();
+  }
+  void TearDown() override {
+    PanelTest::TearDown();
+    ResetLoading();
+  }
+  static void ResetLoading() {
+    Loading::ResetForTests();
+    StreamingSceneController::ResetForTests();
+    GameMenu::ResetForTests();
+    DailyBonusController::ResetForTests();
+    DialogSystem::ResetInstance();
+    DialogSystem::ResetForTests();
+    AddressableUtilities::ResetForTests();
+    AddressableSpriteLoadManager::ResetForTests();
+    engine::Content::Reset();
+    platform::DeviceInfo::SetSystemMemorySizeForTests(std::nullopt);
+  }
+  static engine::SceneObject& Find(const std::string& name) {
+    engine::SceneObject* object = engine::SceneManager::Instance().FindObject(name);
+    EXPECT_NE(object, nullptr) << name;
+    return *object;
+  }
+  static bool FrameUntil(const std::function<bool()>& pred, int frames = 600) {
+    for (int i = 0; i < frames && !pred(); ++i) Frame(0.05f);
+    return pred();
+  }
+  // What the pointer would hit at the middle of the object.
+  static engine::SceneObject* HitAt(engine::SceneObject& object) {
+    engine::LayoutPass::Run();
+    const engine::RectTransform* rect = object.Rect();
+    return engine::EventSystem::Current().Raycast(rect->WorldMatrix().Apply(rect->Rect().Center()));
+  }
+};
+
+TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenAndInputFree) {
+  engine::SceneManager::Instance().Load("Mother");
+  Frame();
+  engine::CanvasGroup* screen = Find("LoadingScreen").GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(Loading::Instance(), nullptr);
+  EXPECT_TRUE(Find("StartupLogo").ActiveSelf());
+  Loading::ShowLoadingState("audio settings", 12, 23);
+  EXPECT_FLOAT_EQ(Find("LoadingBarFill").GetComponent<engine::Image>()->FillAmount(), 12.0f / 23.0f);
+
+  // What the start-up steps do at steps 19 and 21.
+  bool gameLoaded = false;
+  engine::Engine::Instance().StartRoutine([](bool* done) -> engine::Routine {
+    Loading::LoadDefaultGame();
+    co_await Loading::WaitForGameLoad();
+    *done = true;
+  }(&gameLoaded));
+  ASSERT_TRUE(FrameUntil([&] { return gameLoaded && !Loading::IsLoading(); }));
+  EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Poker_SinglePlay");
+  EXPECT_NE(engine::SceneManager::Instance().FindObject("StartUp"), nullptr) << "the start-up object outlives Mother";
+  EXPECT_FALSE(Find("StartupLogo").ActiveSelf());
+  EXPECT_FLOAT_EQ(screen->alpha, 0.0f);
+  EXPECT_FALSE(screen->blocksRaycasts);
+  engine::SceneObject& deal = Find("DealButton");
+  for (engine::SceneObject* hit = HitAt(deal); hit != &deal; hit = hit->Parent())
+    ASSERT_NE(hit, nullptr) << "the deal button takes the pointer";
+
+  // The lobby stand-in: one button per catalog row; a poker row loads behind its artwork.
+  ASSERT_NE(GameMenu::Instance(), nullptr);
+  EXPECT_FALSE(GameMenu::Instance()->IsOpen());
+  EXPECT_EQ(Find("GameMenuList").ChildCount(), static_cast<int>(GameManagement::Games().size()));
+  Find("GameMenuButton").GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_TRUE(GameMenu::Instance()->IsOpen());
+  Find("GameMenu_Trevane").GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_FALSE(GameMenu::Instance()->IsOpen());
+  engine::Image* artwork = Find("LoadingArtwork").GetComponent<engine::Image>();
+  ASSERT_TRUE(FrameUntil([&] { return artwork->sprite != nullptr; }));
+  EXPECT_EQ(artwork->sprite->name, "LoadingScreen_Trevane");
+  EXPECT_TRUE(std::filesystem::is_regular_file(artwork->sprite->path));
+  ASSERT_TRUE(FrameUntil([] { return !Loading::IsLoading(); }));
+  EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Poker_Trevane");
+  EXPECT_FALSE(screen->blocksRaycasts);
+}
+
+TEST_F(LoadingScenesTest, EveryPokerScreenHasItsArtworkAndTheFallbackIsThere) {
+  ASSERT_TRUE(engine::Content::InitializeNow());
+  for (const char* key : {"LoadingScreen_SinglePlay", "LoadingScreen_Trevane", "LoadingScreen_Fenmore",
+                          "LoadingScreen_Tamberly", "LoadingScreen_Fallback"}) {
+    const engine::AssetEntry* entry = engine::Content::Locate(key);
+    ASSERT_NE(entry, nullptr) << key;
+    EXPECT_TRUE(std::filesystem::is_regular_file(engine::Content::AssetDirectory() + "/" + entry->path)) << key;
+  }
+}
+
+}  // namespace
