@@ -13,6 +13,8 @@ void RegisterAll() {
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
   engine::SceneManager::Instance().RegisterBuilder(kClassicKenoScene, BuildClassicKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("KxPopupSample", BuildKxPopupSample);
+  engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
 }
 
 }  // namespace scenes
