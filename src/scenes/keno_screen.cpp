@@ -340,14 +340,19 @@ void BuildMultiPaytableBoard(SceneObject& content) {
   grid.childAlignment = TextAnchor::UpperCenter;
   board.overviewRowParent = &rows;
   board.overviewRowTemplate = std::make_shared<engine::Prefab>("CardRow", BuildSummaryRow);
-  SceneObject& played = engine::AddUiChild(headers, "CardsPlayed");
-  played.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& playedRect = engine::UiRect(played);
-  playedRect.SetAnchors({0, 0}, {0, 1});
-  playedRect.SetPivot({0, 0.5f});
-  playedRect.SetSizeDelta({150, 0});
-  board.numCardsPlayedLabel = &AddText(played, "", 14);
-  board.numCardsPlayedLabel->color = kCaptionColor;
+  // Over the empty first header: "PLAYED" and the count of cards with a bet.
+  auto corner = [&headers](const std::string& name, float left, float width) -> SceneObject& {
+    SceneObject& object = engine::AddUiChild(headers, name);
+    object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::RectTransform& rect = engine::UiRect(object);
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({width, 0});
+    rect.SetAnchoredPosition({left, 0});
+    return object;
+  };
+  AddText(corner("CardsPlayedCaption", 0.0f, 62.0f), "PLAYED", 14).color = kCaptionColor;
+  board.numCardsPlayedLabel = &AddText(corner("CardsPlayed", 62.0f, 30.0f), "", 14);
   // The screen opens on the merged board, with no card shown.
   single.SetActive(false);
 }
@@ -543,6 +548,7 @@ struct KenoScreen {
   float cellSpacing = kCellSpacing;
   float spacing = 14.0f;
   float titleHeight = 52.0f;
+  int titleSize = 40;
   bool starPrompt = false;
   // Pays and help in the footer in place of the see-pays button.
   bool paysAndHelp = false;
@@ -572,7 +578,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kContentWidth, screen.titleHeight);
-  AddText(title, screen.title, 40);
+  AddText(title, screen.title, screen.titleSize);
 
   const BallRail rail = BuildBallRail(content);
   if (multiCard)
@@ -720,6 +726,7 @@ const KenoScreen& EightCardKeno() {
       .cellSize = 56.0f,
       .spacing = 10.0f,
       .titleHeight = 40.0f,
+      .titleSize = 30,
       .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                      BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
       .addGame = Add<MultiKenoGame>(),
@@ -739,6 +746,7 @@ const KenoScreen& StarKeno() {
       .cellSize = 56.0f,
       .spacing = 10.0f,
       .titleHeight = 40.0f,
+      .titleSize = 30,
       .starPrompt = true,
       .paysAndHelp = true,
       .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::KenoBetOnePerCard},
