@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -113,12 +114,7 @@ SceneObject& AddBoardGrid(SceneObject& parent, const std::string& name, float ce
   return board;
 }
 
-struct Board {
-  KenoCardDisplayController* display = nullptr;
-  SceneObject* object = nullptr;
-};
-
-Board BuildBoard(SceneObject& content, SceneObject& game) {
+void BuildBoard(SceneObject& content, SceneObject& game) {
   SceneObject& board = AddBoardGrid(content, "Board", kCellSize, kCellSpacing);
   auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardValueBadgeStyles>();
   styles.pickBadge = UiSprite("keno_badge");
@@ -126,7 +122,6 @@ Board BuildBoard(SceneObject& content, SceneObject& game) {
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number)
     display.boardValues.push_back(&AddCell(board, "", number, 26));
-  return {&display, &board};
 }
 
 struct BallRail {
@@ -464,8 +459,7 @@ void BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDispl
   engine::AddRow(buttons, 6.0f);
   for (int c = 0; c < cards; ++c) {
     const std::string letter(1, KenoCard::kLetters[c]);
-    std::string lower = letter;
-    lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    const std::string lower(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0]))));
     auto& style = game.AddChild("CardStyle" + letter).AddComponent<KenoBoardValueBadgeStyles>();
     style.pickBadge = UiSprite("keno_badge_" + lower);
     display.styles.push_back(&style);

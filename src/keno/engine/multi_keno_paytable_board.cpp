@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_game.h"
+#include "keno/engine/keno_game_interface.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ void MultiKenoPaytableBoard::OnEnable() {
   SingleKenoPaytableBoard::OnEnable();
   instance_ = this;
   subscriptions_.push_back(KenoGame::OnDisplayOverview.Subscribe([this] { OnDisplayOverview(); }));
+  // Quick picks and erases of the all-cards view change spots without a bet change or a hit.
+  auto spotsChanged = [this] {
+    if (activeBoardIndex == -1) UpdateOverview();
+  };
+  subscriptions_.push_back(KenoGame::OnPicksChanged.Subscribe(spotsChanged));
+  subscriptions_.push_back(KenoGameInterface::OnErasePressed.Subscribe(spotsChanged));
 }
 
 void MultiKenoPaytableBoard::OnDisable() {

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_test_fixture.h"
+#include "keno/engine/multi_keno_game.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
   void SetUp() override {
     KenoTest::SetUp();
     MakeConfig(KenoPaytable::Key::KenoTable00);
-    game = &engine::CreateObject("Game").AddComponent<KenoGame>();
+    game = &engine::CreateObject("Game").AddComponent<MultiKenoGame>();
     game->numBoards = 8;
     engine::SceneObject& object = engine::CreateObject("Paytable");
     board = &object.AddComponent<MultiKenoPaytableBoard>();
@@ -48,7 +49,7 @@ protected:
       if (Card(card).Bet > 0) Card(card).GetBoardValue(n)->SetDrawn(true);
   }
 
-  KenoGame* game = nullptr;
+  MultiKenoGame* game = nullptr;
   MultiKenoPaytableBoard* board = nullptr;
 };
 
@@ -82,6 +83,15 @@ TEST_F(MultiPaytableBoardTest, ARowWhoseCardLosesItsBetOrItsGameIsClearedBlanksH
   EXPECT_EQ(Row(1).hitLabel->text, "");
   EXPECT_EQ(Row(1).paysLabel->text, "");
   EXPECT_EQ(Row(1).pickedLabel->text, "5");
+}
+
+TEST_F(MultiPaytableBoardTest, AQuickPickOrAnEraseOfTheAllCardsViewShowsTheNewSpots) {
+  Card(2).SetBet(1, true);
+  Card(2).QuickPick(6);
+  EXPECT_EQ(Row(2).pickedLabel->text, "6");
+  Card(2).ClearPicks();
+  KenoGameInterface::OnErasePressed.Raise();
+  EXPECT_EQ(Row(2).pickedLabel->text, "0");
 }
 
 }  // namespace
