@@ -6,6 +6,10 @@
 // tutorial it leaves start, erase, quick pick and the bet buttons as the tutorial set them.
 class MultiOmbriskGameInterface : public MultiKenoGameInterface {
 public:
+  static MultiOmbriskGameInterface* Instance() {
+    return dynamic_cast<MultiOmbriskGameInterface*>(KenoGameInterface::Instance());
+  }
+
   void Initialise() override;
   void OnPickStateBegins() override;
   void OnDrawStateBegins() override;
