@@ -418,11 +418,18 @@ def keno_ball_svg(fill, edge):
     return svg_doc(s, s, body, defs)
 
 
-def keno_badge_svg():
+def keno_badge_svg(fill=GOLD, edge="#3a2a00", ring="#fff2b0"):
     s = 64
-    body = (f'<circle cx="32" cy="32" r="28" fill="{GOLD}" stroke="#3a2a00" stroke-width="3"/>'
-            f'<circle cx="32" cy="32" r="21" fill="none" stroke="#fff2b0" stroke-width="2"/>')
+    body = (f'<circle cx="32" cy="32" r="28" fill="{fill}" stroke="{edge}" stroke-width="3"/>'
+            f'<circle cx="32" cy="32" r="21" fill="none" stroke="{ring}" stroke-width="2"/>')
     return svg_doc(s, s, body)
+
+
+# One badge colour per card of the multi-card screens, and the badge of a spot on several cards.
+KENO_CARD_BADGES = [
+    ("a", "#f2c230"), ("b", "#4fc3f7"), ("c", "#81c784"), ("d", "#f48fb1"),
+    ("e", "#ffb74d"), ("f", "#b39ddb"), ("g", "#4db6ac"), ("h", "#e57373"),
+]
 
 
 def keno_jobs():
@@ -435,6 +442,8 @@ def keno_jobs():
         ("ui/keno_start", button_svg("#4fd16a", "#1f8a3a", "#0b4a1c")),
         ("ui/keno_stop", button_svg("#f05a4a", "#b01a1a", "#5a0a0a")),
         ("ui/keno_start_disabled", button_svg(*BUTTON_DISABLED)),
+    ] + [(f"ui/keno_badge_{card}", keno_badge_svg(fill)) for card, fill in KENO_CARD_BADGES] + [
+        ("ui/keno_badge_shared", keno_badge_svg("#ffffff", "#202020", "#909090")),
     ]
 
 

@@ -16,6 +16,8 @@
 #include "lobby/bet_denom_select_dialog.h"
 #include "economy/out_of_coins_dialog.h"
 #include "keno/engine/keno_game_info.h"
+#include "keno/engine/multi_ombrisk_game_interface.h"
+#include "lobby/help_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/screen_widgets.h"
@@ -153,7 +155,9 @@ SceneObject& BuildKenoGameInfoDialog(SceneObject& parent) {
   SceneObject& root = DialogRoot(parent, "KenoGameInfoDialog");
   auto& dialog = root.AddComponent<KenoGameInfoDialog>();
   SceneObject& panel = CentredPanel(root, {700, 1000});
-  auto& info = panel.AddComponent<KenoGameInfo>();
+  // The star screens' panel behaves the same under its own name.
+  KenoGameInfo& info = MultiOmbriskGameInterface::Instance() ? panel.AddComponent<OmbriskGameInfo>()
+                                                             : panel.AddComponent<KenoGameInfo>();
   dialog.gameInfo = &info;
 
   SceneObject& title = engine::AddUiChild(panel, "GameInfoTitle");
@@ -234,6 +238,11 @@ void RegisterDialogTemplates() {
   engine::Prefab::Register("OutOfCoinsDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<OutOfCoinsDialog>(parent, "OutOfCoinsDialog", "OUT OF COINS!",
                                                 "Your balance does not cover this bet.");
+  });
+  engine::Prefab::Register("HelpDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<HelpDialog>(parent, "HelpDialog", "HOW TO PLAY",
+                                          "Bet on each card, mark 3 to 10 spots on every card and touch start: "
+                                          "20 balls are drawn for all cards at once.");
   });
 #ifdef TRESMONTE_DEV_TOOLS
   engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {

@@ -1,6 +1,9 @@
 #include "scenes/keno_screen.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -33,6 +36,12 @@
 #include "keno/engine/keno_paytable_board.h"
 #include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/multi_keno_game.h"
+#include "keno/engine/multi_keno_game_interface.h"
+#include "keno/engine/multi_keno_paytable_board.h"
+#include "keno/engine/multi_ombrisk_game_interface.h"
+#include "keno/engine/ombrisk_bet_nag.h"
+#include "keno/games/ombrisk_display_controller.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
@@ -55,8 +64,13 @@ using engine::Vector2;
 
 constexpr float kContentWidth = kPortraitContentWidth;
 constexpr int kBoardColumns = 10;
+constexpr int kBoardRows = 8;
 constexpr float kCellSize = 62.0f;
 constexpr float kCellSpacing = 5.0f;
+constexpr int kCardsPerPage = 4;
+
+float BoardSide(float cell, float spacing) { return kBoardColumns * cell + (kBoardColumns - 1) * spacing; }
+float BoardHeight(float cell, float spacing) { return kBoardRows * cell + (kBoardRows - 1) * spacing; }
 constexpr float kBallSize = 52.0f;
 constexpr int kSpeedCount = 3;
 
@@ -71,43 +85,43 @@ engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, in
 }
 
 // One cell: the number, and over it the badge (with the number again) that marks it.
-KenoBadgeBoardValue& AddCell(SceneObject& board, int number) {
+template <typename Cell = KenoBadgeBoardValue>
+Cell& AddCell(SceneObject& board, const std::string& prefix, int number, int fontSize) {
   const std::string n = std::to_string(number);
-  SceneObject& cell = engine::AddUiChild(board, "Cell" + n);
+  SceneObject& cell = engine::AddUiChild(board, prefix + "Cell" + n);
   auto& image = cell.AddComponent<engine::Image>();
   image.sprite = UiSprite("keno_cell");
   image.type = engine::Image::Type::Sliced;
   cell.AddComponent<engine::Button>();
-  engine::Text& numberText = AddLabel(cell, "Number" + n, n, 26);
-  SceneObject& badge = engine::AddUiChild(cell, "Badge" + n);
+  engine::Text& numberText = AddLabel(cell, prefix + "Number" + n, n, fontSize);
+  SceneObject& badge = engine::AddUiChild(cell, prefix + "Badge" + n);
   engine::Stretch(badge);
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.preserveAspect = true;
   badgeImage.raycastTarget = false;
-  AddLabel(badge, "BadgeNumber" + n, n, 26).color = Color{0.16f, 0.11f, 0.0f, 1.0f};
+  AddLabel(badge, prefix + "BadgeNumber" + n, n, fontSize).color = Color{0.16f, 0.11f, 0.0f, 1.0f};
   // The cell's parts are set before its creation step runs.
-  auto& value = cell.AddComponent<KenoBadgeBoardValue>();
+  auto& value = cell.AddComponent<Cell>();
   value.number = &numberText;
   value.pickBadge = &badge;
   return value;
 }
 
-struct Board {
-  KenoCardDisplayController* display = nullptr;
-  SceneObject* object = nullptr;
-};
+SceneObject& AddBoardGrid(SceneObject& parent, const std::string& name, float cell, float spacing) {
+  SceneObject& board = engine::AddUiChild(parent, name);
+  engine::AddPreferredSize(board, BoardSide(cell, spacing), BoardHeight(cell, spacing));
+  Grid(board, cell, spacing, kBoardColumns);
+  return board;
+}
 
-Board BuildBoard(SceneObject& content, SceneObject& game) {
-  SceneObject& board = engine::AddUiChild(content, "Board");
-  const float side = kBoardColumns * kCellSize + (kBoardColumns - 1) * kCellSpacing;
-  engine::AddPreferredSize(board, side, 8 * kCellSize + 7 * kCellSpacing);
-  Grid(board, kCellSize, kCellSpacing, kBoardColumns);
+void BuildBoard(SceneObject& content, SceneObject& game) {
+  SceneObject& board = AddBoardGrid(content, "Board", kCellSize, kCellSpacing);
   auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardValueBadgeStyles>();
   styles.pickBadge = UiSprite("keno_badge");
   auto& display = game.AddComponent<KenoCardDisplayController>();
   display.styles = {&styles};
-  for (int number = 1; number <= KenoGame::kBoardSize; ++number) display.boardValues.push_back(&AddCell(board, number));
-  return {&display, &board};
+  for (int number = 1; number <= KenoGame::kBoardSize; ++number)
+    display.boardValues.push_back(&AddCell(board, "", number, 26));
 }
 
 struct BallRail {
@@ -187,15 +201,17 @@ ZevaZavatButton& BuildStartButton(SceneObject& buttons) {
   return button;
 }
 
-// Over the whole screen while autoplaying: a tap anywhere stops it.
-engine::Button& BuildStopLayer(SceneObject& canvas) {
-  SceneObject& stop = engine::AddUiChild(canvas, "AutoplayStopButton");
+// Over what comes before it in parent while autoplaying: a tap there stops it.
+engine::Button& BuildStopLayer(SceneObject& parent) {
+  SceneObject& stop = engine::AddUiChild(parent, "AutoplayStopButton");
+  stop.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::Stretch(stop);
   stop.AddComponent<engine::Image>().color = Color::Clear();
   return stop.AddComponent<engine::Button>();
 }
 
 constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Color kCaptionColor{0.6f, 0.85f, 1.0f, 1.0f};
 constexpr float kPayCellWidth = 49.0f;
 
 // One row of the pay list: the hit count over its pay.
@@ -212,15 +228,12 @@ SceneObject& BuildPaytableRow(SceneObject& parent) {
   return object;
 }
 
-// The pay list under the board: the marked and hit counts, then a row per paying hit count.
-void BuildPaytableBoard(SceneObject& content) {
-  SceneObject& list = engine::AddUiChild(content, "Paytable");
-  engine::AddPreferredSize(list, kContentWidth, 64.0f);
+// The marked and hit counts, then a row per paying hit count, side by side in list.
+void FillPayList(SceneObject& list, SingleKenoPaytableBoard& board) {
   engine::AddRow(list, 4.0f);
   SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
   engine::AddPreferredSize(counts, 112.0f, 64.0f);
   Column(counts, 2.0f, TextAnchor::MiddleCenter);
-  auto& board = list.AddComponent<SingleKenoPaytableBoard>();
   for (auto [name, caption, target] :
        {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
     SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
@@ -240,7 +253,7 @@ void BuildPaytableBoard(SceneObject& content) {
   for (auto [name, caption] : {std::pair{"PaytableHeaderHit", "CATCH"}, std::pair{"PaytableHeaderWin", "PAYS"}}) {
     SceneObject& label = engine::AddUiChild(header, name);
     engine::AddPreferredSize(label, 64.0f, 28.0f);
-    AddText(label, caption, 16).color = Color{0.6f, 0.85f, 1.0f, 1.0f};
+    AddText(label, caption, 16).color = kCaptionColor;
   }
   SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
   engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
@@ -250,14 +263,103 @@ void BuildPaytableBoard(SceneObject& content) {
   board.labelHighlightColor = kRowHighlight;
 }
 
+// The pay list under the board of the single-card screen.
+void BuildPaytableBoard(SceneObject& content) {
+  SceneObject& list = engine::AddUiChild(content, "Paytable");
+  engine::AddPreferredSize(list, kContentWidth, 64.0f);
+  FillPayList(list, list.AddComponent<SingleKenoPaytableBoard>());
+}
+
+constexpr float kSummaryWidth = 340.0f;
+constexpr float kSummaryHeight = 20.0f;
+constexpr std::array<std::pair<const char*, float>, 5> kSummaryColumns{
+    {{"Id", 96.0f}, {"Bet", 56.0f}, {"Picked", 60.0f}, {"Hits", 56.0f}, {"Pays", 72.0f}}};
+
+// A line of the all-cards view: one text per column.
+std::vector<engine::Text*> SummaryLine(SceneObject& line, const std::array<const char*, 5>& texts, int size) {
+  engine::AddPreferredSize(line, kSummaryWidth, kSummaryHeight);
+  engine::AddRow(line, 0.0f);
+  std::vector<engine::Text*> labels;
+  for (std::size_t i = 0; i < kSummaryColumns.size(); ++i) {
+    SceneObject& cell = engine::AddUiChild(line, kSummaryColumns[i].first);
+    engine::AddPreferredSize(cell, kSummaryColumns[i].second, kSummaryHeight);
+    labels.push_back(&AddText(cell, texts[i], size));
+  }
+  return labels;
+}
+
+SceneObject& BuildSummaryRow(SceneObject& parent) {
+  SceneObject& object = engine::AddUiChild(parent, "CardRow");
+  auto& row = object.AddComponent<KenoPaytableBoardOverviewRow>();
+  const std::vector<engine::Text*> labels = SummaryLine(object, {"", "", "", "", ""}, 16);
+  row.idLabel = labels[0];
+  row.betLabel = labels[1];
+  row.pickedLabel = labels[2];
+  row.hitLabel = labels[3];
+  row.paysLabel = labels[4];
+  return object;
+}
+
+// The multi-card pay list: the shown card's list, or with no card shown a summary row per card,
+// two columns of them under their headers, and the count of cards played.
+void BuildMultiPaytableBoard(SceneObject& content) {
+  SceneObject& area = engine::AddUiChild(content, "Paytable");
+  engine::AddPreferredSize(area, kContentWidth, 112.0f);
+  auto& board = area.AddComponent<MultiKenoPaytableBoard>();
+
+  SceneObject& single = engine::AddUiChild(area, "SingleCardView");
+  engine::RectTransform& singleRect = engine::UiRect(single);
+  singleRect.SetAnchors({0, 1}, {1, 1});
+  singleRect.SetPivot({0.5f, 1.0f});
+  singleRect.SetSizeDelta({0, 64});
+  FillPayList(single, board);
+  board.singleCardView = &single;
+
+  SceneObject& all = engine::AddUiChild(area, "AllCardView");
+  engine::Stretch(all);
+  Column(all, 2.0f, TextAnchor::UpperCenter);
+  board.allCardView = &all;
+  SceneObject& headers = engine::AddUiChild(all, "AllCardHeaders");
+  engine::AddPreferredSize(headers, kContentWidth, kSummaryHeight);
+  engine::AddRow(headers, 8.0f);
+  for (const char* name : {"AllCardHeaderLeft", "AllCardHeaderRight"})
+    for (engine::Text* label : SummaryLine(engine::AddUiChild(headers, name), {"", "BET", "SPOTS", "HITS", "PAYS"}, 14))
+      label->color = kCaptionColor;
+  SceneObject& rows = engine::AddUiChild(all, "CardRows");
+  engine::AddPreferredSize(rows, kContentWidth, 4 * kSummaryHeight + 6.0f);
+  auto& grid = rows.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = {kSummaryWidth, kSummaryHeight};
+  grid.spacing = {8.0f, 2.0f};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 2;
+  grid.childAlignment = TextAnchor::UpperCenter;
+  board.overviewRowParent = &rows;
+  board.overviewRowTemplate = std::make_shared<engine::Prefab>("CardRow", BuildSummaryRow);
+  // Over the empty first header: "PLAYED" and the count of cards with a bet.
+  auto corner = [&headers](const std::string& name, float left, float width) -> SceneObject& {
+    SceneObject& object = engine::AddUiChild(headers, name);
+    object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::RectTransform& rect = engine::UiRect(object);
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({width, 0});
+    rect.SetAnchoredPosition({left, 0});
+    return object;
+  };
+  AddText(corner("CardsPlayedCaption", 0.0f, 62.0f), "PLAYED", 14).color = kCaptionColor;
+  board.numCardsPlayedLabel = &AddText(corner("CardsPlayed", 62.0f, 30.0f), "", 14);
+  // The screen opens on the merged board, with no card shown.
+  single.SetActive(false);
+}
+
 // The prompt under the board, taking turns with a banner in the same place.
-void BuildBetNag(SceneObject& content) {
+void BuildBetNag(SceneObject& content, bool multiCard) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& banner = engine::AddUiChild(line, "BetNagBanner");
   engine::Stretch(banner);
   engine::Text& bannerText = AddText(banner, "20 BALLS DRAWN EVERY GAME", 24);
-  bannerText.color = Color{0.6f, 0.85f, 1.0f, 1.0f};
+  bannerText.color = kCaptionColor;
   SceneObject& prompt = engine::AddUiChild(line, "BetNag");
   engine::Stretch(prompt);
   AddText(prompt, "", 24).color = kRowHighlight;
@@ -266,7 +368,7 @@ void BuildBetNag(SceneObject& content) {
   nag.flashRate = 0.75f;
   nag.disableBannerOnMaxBet = true;
   nag.appendText = " OR BET MAX";
-  nag.preBetText = "PLACE YOUR BET";
+  nag.preBetText = multiCard ? "SELECT A CARD OR PLACE YOUR BETS" : "PLACE YOUR BET";
   nag.preBetTextRD = "CHANGE YOUR BET OR TOUCH START";
   nag.betText = "MARK 2 TO 10 SPOTS";
   nag.betTextRD = "CHANGE YOUR SPOTS OR TOUCH START";
@@ -276,6 +378,16 @@ void BuildBetNag(SceneObject& content) {
   nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - TOUCH START";
   nag.gameText = "GOOD LUCK!";
   nag.selectCardText = "SELECT A CARD";
+}
+
+// The star screens' prompt, its four texts its own.
+void BuildOmbriskBetNag(SceneObject& content) {
+  SceneObject& line = engine::AddUiChild(content, "BetNagLine");
+  engine::AddPreferredSize(line, kContentWidth, 36.0f);
+  SceneObject& prompt = engine::AddUiChild(line, "BetNag");
+  engine::Stretch(prompt);
+  AddText(prompt, "", 22).color = kRowHighlight;
+  prompt.AddComponent<OmbriskBetNag>();
 }
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
@@ -292,8 +404,7 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   auto& panel = object.AddComponent<KenoPick>();
   panel.containerGrp = &object.AddComponent<engine::CanvasGroup>();
   SceneObject& board = engine::AddUiChild(object, "KenoPickBoard");
-  engine::AddPreferredSize(board, kBoardColumns * kCellSize + (kBoardColumns - 1) * kCellSpacing,
-                           8 * kCellSize + 7 * kCellSpacing);
+  engine::AddPreferredSize(board, BoardSide(kCellSize, kCellSpacing), BoardHeight(kCellSize, kCellSpacing));
   Grid(board, kCellSize, kCellSpacing, kBoardColumns);
   for (int number = 1; number <= KenoGame::kBoardSize; ++number) {
     const std::string n = std::to_string(number);
@@ -324,42 +435,160 @@ void BuildKenoPickPanel(engine::Scene& scene) {
 }
 #endif
 
-}  // namespace
+constexpr float kMiniCell = 28.0f;
+constexpr float kMiniSpacing = 2.0f;
 
-void BuildClassicKenoScreen(engine::Scene& scene) {
+// The multi-card board: the big board, pages of four small boards, a button per card and the
+// overview button that steps through the pages and the merged board.
+void BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display, int cards,
+                     float cell, float spacing) {
+  SceneObject& area = engine::AddUiChild(content, "BoardArea");
+  engine::AddPreferredSize(area, BoardSide(cell, spacing), BoardHeight(cell, spacing));
+  SceneObject& single = AddBoardGrid(area, "Board", cell, spacing);
+  engine::Stretch(single);
+  display.singleView = &single;
+  for (int number = 1; number <= KenoGame::kBoardSize; ++number)
+    display.boardValues.push_back(&AddCell(single, "", number, 24));
+
+  auto& shared = game.AddChild("DrawBoardStyle").AddComponent<KenoBoardValueBadgeStyles>();
+  shared.pickBadge = UiSprite("keno_badge_shared");
+  display.drawBoardStyle = &shared;
+
+  SceneObject& buttons = engine::AddUiChild(content, "CardButtons");
+  engine::AddPreferredSize(buttons, kContentWidth, 52.0f);
+  engine::AddRow(buttons, 6.0f);
+  for (int c = 0; c < cards; ++c) {
+    const std::string letter(1, KenoCard::kLetters[c]);
+    const std::string lower(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0]))));
+    auto& style = game.AddChild("CardStyle" + letter).AddComponent<KenoBoardValueBadgeStyles>();
+    style.pickBadge = UiSprite("keno_badge_" + lower);
+    display.styles.push_back(&style);
+    engine::Button& button = AddButton(buttons, "CardButton" + letter, letter, "button_normal", 60.0f, 52.0f);
+    SceneObject& badge = engine::AddUiChild(button.Object(), "CardBadge" + letter);
+    engine::RectTransform& badgeRect = engine::UiRect(badge);
+    badgeRect.SetAnchors({0, 0}, {0, 0});
+    badgeRect.SetPivot({0, 0});
+    badgeRect.SetSizeDelta({18, 18});
+    badgeRect.SetAnchoredPosition({4, 4});
+    auto& badgeImage = badge.AddComponent<engine::Image>();
+    badgeImage.sprite = style.pickBadge;
+    badgeImage.raycastTarget = false;
+    display.boardSelectionBtns.push_back(&button);
+  }
+  display.boardsOverviewBtn = &AddButton(buttons, "OverviewButton", "ALL CARDS", "button_normal", 150.0f, 52.0f);
+
+  const float miniSide = BoardSide(kMiniCell, kMiniSpacing);
+  const float miniHeight = BoardHeight(kMiniCell, kMiniSpacing);
+  for (int page = 0; page * kCardsPerPage < cards; ++page) {
+    SceneObject& pageObject = engine::AddUiChild(area, "OverviewPage" + std::to_string(page));
+    engine::Stretch(pageObject);
+    auto& grid = pageObject.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {miniSide, miniHeight};
+    grid.spacing = {BoardSide(cell, spacing) - 2 * miniSide, BoardHeight(cell, spacing) - 2 * miniHeight};
+    grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 2;
+    grid.childAlignment = TextAnchor::MiddleCenter;
+    display.overviews.push_back(&pageObject);
+    for (int c = page * kCardsPerPage; c < std::min(cards, (page + 1) * kCardsPerPage); ++c) {
+      const std::string prefix = std::string("Mini") + KenoCard::kLetters[c];
+      SceneObject& mini = engine::AddUiChild(pageObject, prefix + "Board");
+      Grid(mini, kMiniCell, kMiniSpacing, kBoardColumns);
+      MultiKenoCardDisplayController::OverviewBoard board;
+      for (int number = 1; number <= KenoGame::kBoardSize; ++number)
+        board.boardValues.push_back(&AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
+      display.overviewBoards.push_back(std::move(board));
+    }
+  }
+}
+
+// The meters: credits, bet and win, the game-over line over the win's caption.
+struct Meters {
+  engine::Text* credits = nullptr;
+  engine::Text* creditsCaption = nullptr;
+  engine::Text* bet = nullptr;
+  engine::Text* win = nullptr;
+  SceneObject* gameOver = nullptr;
+};
+
+Meters BuildMeters(SceneObject& content) {
+  Meters built;
+  SceneObject& meters = engine::AddUiChild(content, "Meters");
+  engine::AddPreferredSize(meters, kContentWidth, 90.0f);
+  engine::AddRow(meters, 10.0f);
+  built.credits = &Meter(meters, "Credits", "CREDITS", "meter", &built.creditsCaption);
+  built.bet = &Meter(meters, "Bet", "", "meter");
+  built.win = &Meter(meters, "Win", "WIN", "meter_win");
+  // In place of the caption, so that the value under it stays readable.
+  SceneObject& gameOver = engine::AddUiChild(*built.win->Object().Parent(), "GameOver");
+  engine::RectTransform& rect = engine::UiRect(gameOver);
+  rect.SetAnchors({0.1f, 0.55f}, {0.9f, 0.84f});
+  rect.SetSizeDelta({0, 0});
+  gameOver.AddComponent<engine::Image>().color = Color{0.227f, 0.039f, 0.063f, 1.0f};
+  engine::Text& text = AddLabel(gameOver, "GameOverText", "GAME OVER", 17);
+  text.color = Color{1.0f, 0.85f, 0.3f, 1.0f};
+  built.gameOver = &gameOver;
+  return built;
+}
+
+using BetButtonSpec = std::tuple<const char*, const char*, BetButton::BetType>;
+
+// What one keno screen is made of; the builder below lays every screen out the same way.
+struct KenoScreen {
+  const char* title;
+  Game game;
+  KenoPaytable::Key paytable = KenoPaytable::Key::KenoTable00;
+  int cards = 1;
+  float cellSize = kCellSize;
+  float cellSpacing = kCellSpacing;
+  float spacing = 14.0f;
+  float titleHeight = 52.0f;
+  int titleSize = 40;
+  bool starPrompt = false;
+  // Pays and help in the footer in place of the see-pays button.
+  bool paysAndHelp = false;
+  std::vector<BetButtonSpec> betButtons;
+  std::function<KenoGame&(SceneObject&)> addGame;
+  std::function<KenoBetManager&(SceneObject&)> addBetManager;
+  std::function<KenoGameInterface&(SceneObject&)> addPanel;
+  // Multi-card screens only.
+  std::function<MultiKenoCardDisplayController&(SceneObject&)> addMultiBoard;
+};
+
+void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   EnsureDialogSystem();
+  const bool multiCard = screen.cards > 1;
 
   SceneObject& game = scene.CreateObject("Game");
   BuildAudio(game.AddChild("Audio"));
   auto& config = game.AddComponent<KenoGameConfig>();
-  config.game = Game::ClassicKeno;
-  config.paytable = KenoPaytable::Key::KenoTable00;
+  config.game = screen.game;
+  config.paytable = screen.paytable;
   game.AddComponent<XPLevelProgression>();
-  game.AddComponent<KenoCardsController>().game = Game::ClassicKeno;
-  game.AddComponent<KenoBetManager>();
+  game.AddComponent<KenoCardsController>().game = screen.game;
+  screen.addBetManager(game);
 
-  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", 14, {20, 20, 36, 24});
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, 36, 24});
   SceneObject& canvasObject = *content.Parent();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
-  engine::AddPreferredSize(title, kContentWidth, 52.0f);
-  AddText(title, "CLASSIC KENO", 40);
+  engine::AddPreferredSize(title, kContentWidth, screen.titleHeight);
+  AddText(title, screen.title, screen.titleSize);
 
   const BallRail rail = BuildBallRail(content);
-  const Board board = BuildBoard(content, game);
-  BuildBetNag(content);
-  BuildPaytableBoard(content);
+  if (multiCard)
+    BuildMultiBoard(content, game, screen.addMultiBoard(game), screen.cards, screen.cellSize, screen.cellSpacing);
+  else
+    BuildBoard(content, game);
+  if (screen.starPrompt)
+    BuildOmbriskBetNag(content);
+  else
+    BuildBetNag(content, multiCard);
+  if (multiCard)
+    BuildMultiPaytableBoard(content);
+  else
+    BuildPaytableBoard(content);
 
-  SceneObject& meters = engine::AddUiChild(content, "Meters");
-  engine::AddPreferredSize(meters, kContentWidth, 90.0f);
-  engine::AddRow(meters, 10.0f);
-  engine::Text* creditsCaption = nullptr;
-  engine::Text& creditsText = Meter(meters, "Credits", "CREDITS", "meter", &creditsCaption);
-  engine::Text& betText = Meter(meters, "Bet", "", "meter");
-  engine::Text& winText = Meter(meters, "Win", "WIN", "meter_win");
-  SceneObject& gameOver = engine::AddUiChild(*winText.Object().Parent(), "GameOver");
-  engine::Stretch(gameOver);
-  AddText(gameOver, "GAME OVER", 26).color = Color{1.0f, 0.85f, 0.3f, 1.0f};
+  const Meters meters = BuildMeters(content);
 
   SceneObject& buttons = engine::AddUiChild(content, "Buttons");
   engine::AddPreferredSize(buttons, kContentWidth, 96.0f);
@@ -368,14 +597,14 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   engine::Button& erase = AddButton(buttons, "EraseButton", "ERASE", "button_normal", 92.0f);
   engine::Button& quickPick = AddButton(buttons, "QuickPickButton", "QUICK PICK", "button_normal", 112.0f);
   std::vector<BetButton*> betButtons;
-  for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                                   std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
+  for (auto [name, label, type] : screen.betButtons) {
     auto& bet = AddButton(buttons, name, label, "button_normal", 104.0f).Object().AddComponent<KenoBetButton>();
     bet.betType = type;
     betButtons.push_back(&bet);
   }
   ZevaZavatButton& start = BuildStartButton(buttons);
 
+  engine::Button* stopLayer = screen.paysAndHelp ? &BuildStopLayer(content) : nullptr;
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kContentWidth, 72.0f);
   engine::AddRow(footer, 20.0f);
@@ -387,9 +616,16 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   denomButton.denomImages = DenomSprites();
   denomButton.SetBetDenomAmount();
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
-  AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 160.0f, 64.0f)
-      .Object()
-      .AddComponent<OpenSeePaysDialogButton>();
+  engine::Button* pays = nullptr;
+  engine::Button* help = nullptr;
+  if (screen.paysAndHelp) {
+    pays = &AddButton(footer, "PaysButton", "PAYS", "button_normal", 120.0f, 64.0f);
+    help = &AddButton(footer, "HelpButton", "HELP", "button_normal", 120.0f, 64.0f);
+  } else {
+    AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 160.0f, 64.0f)
+        .Object()
+        .AddComponent<OpenSeePaysDialogButton>();
+  }
 
   // The layer the balls fly in, over the board.
   SceneObject& ballLayer = engine::AddUiChild(canvasObject, "Balls");
@@ -402,18 +638,20 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   ballStartRect.SetSizeDelta({kBallSize, kBallSize});
   ballStartRect.SetAnchoredPosition({0.0f, kBallSize});
   SceneObject& ballTemplate = BuildBallTemplate(ballLayer);
-  start.bigTransparentStopButton = &BuildStopLayer(canvasObject);
+  // Over the whole screen, unless the footer's pays and help are to stay pressable (they stop
+  // autoplay themselves): then under the footer.
+  start.bigTransparentStopButton = stopLayer ? stopLayer : &BuildStopLayer(canvasObject);
 
   // Panel.
-  auto& winCounter = winText.Object().AddComponent<CreditCounter>();
-  winCounter.counter = &winText;
-  auto& creditsCounter = creditsText.Object().AddComponent<CreditLabelCreditCounter>();
-  creditsCounter.counter = &creditsText;
-  creditsCounter.prefixText = creditsCaption;
+  auto& winCounter = meters.win->Object().AddComponent<CreditCounter>();
+  winCounter.counter = meters.win;
+  auto& creditsCounter = meters.credits->Object().AddComponent<CreditLabelCreditCounter>();
+  creditsCounter.counter = meters.credits;
+  creditsCounter.prefixText = meters.creditsCaption;
   auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
   speedButton.stages.assign(kSpeedCount, UiSprite("button_normal"));
 
-  auto& panel = game.AddComponent<KenoGameInterface>();
+  KenoGameInterface& panel = screen.addPanel(game);
   panel.startButton = &start;
   panel.eraseBtn = &erase;
   panel.quickPickBtn = &quickPick;
@@ -423,8 +661,12 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   panel.denomBtn = &denomButton;
   panel.winCounter = &winCounter;
   panel.creditsCounter = &creditsCounter;
-  panel.betCounter = &betText;
-  panel.gameOverText = &gameOver;
+  panel.betCounter = meters.bet;
+  panel.gameOverText = meters.gameOver;
+  if (auto* multiPanel = dynamic_cast<MultiKenoGameInterface*>(&panel)) {
+    multiPanel->paysBtn = pays;
+    multiPanel->helpBtn = help;
+  }
 
   auto& draw = game.AddComponent<KenoBallDrawController>();
   draw.drawBallStartPos = ballStart.Rect();
@@ -444,10 +686,93 @@ void BuildClassicKenoScreen(engine::Scene& scene) {
   BuildKenoPickPanel(scene);
 #endif
   // Last, so every other part has started when the game starts its first round.
-  scene.CreateObject("KenoGame").AddComponent<KenoGame>();
-  (void)board;
+  screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
   if (!AudioSourcePool::Instance()) scene.CreateObject("AudioSourcePool").AddComponent<AudioSourcePool>();
 }
+
+template <typename T>
+std::function<T&(SceneObject&)> Add() {
+  return [](SceneObject& object) -> T& { return object.AddComponent<T>(); };
+}
+
+const KenoScreen& ClassicKeno() {
+  static const KenoScreen screen{
+      .title = "CLASSIC KENO",
+      .game = Game::ClassicKeno,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .addGame = Add<KenoGame>(),
+      .addBetManager = Add<KenoBetManager>(),
+      .addPanel = Add<KenoGameInterface>(),
+      .addMultiBoard = nullptr,
+  };
+  return screen;
+}
+
+// Eight cards; card A is played at the start. The bet buttons bet the shown card, or in the
+// all-cards view the cards in turn.
+const KenoScreen& EightCardKeno() {
+  static const KenoScreen screen{
+      .title = "EIGHT CARD KENO",
+      .game = Game::EightCardKeno,
+      .cards = 8,
+      .cellSize = 56.0f,
+      .spacing = 10.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .addGame = Add<MultiKenoGame>(),
+      .addBetManager = Add<KenoBetManager>(),
+      .addPanel = Add<MultiKenoGameInterface>(),
+      .addMultiBoard = Add<MultiKenoCardDisplayController>(),
+  };
+  return screen;
+}
+
+// Four cards, all played, with the bonus bet: 4 x 8 + 8 = 40 credits at the maximum.
+const KenoScreen& StarKeno() {
+  static const KenoScreen screen{
+      .title = "FOUR CARD KENO",
+      .game = Game::FourCardKenoNew,
+      .cards = 4,
+      .cellSize = 56.0f,
+      .spacing = 10.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .starPrompt = true,
+      .paysAndHelp = true,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::KenoBetOnePerCard},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
+      .addGame = Add<MultiKenoGame>(),
+      .addBetManager =
+          [](SceneObject& object) -> KenoBetManager& {
+        auto& bets = object.AddComponent<KenoBetManagerWithBonusBet>();
+        bets.initialCards = 4;
+        bets.minimumCards = 4;
+        bets.bonusMode = KenoBetManager::BonusBetMode::MatchSingleHand;
+        return bets;
+      },
+      .addPanel =
+          [](SceneObject& object) -> KenoGameInterface& {
+        auto& panel = object.AddComponent<MultiOmbriskGameInterface>();
+        panel.enableMultiQuickPick = true;
+        // At 40 credits the bet-one press goes round to 1 a card again.
+        panel.enableBetRollover = true;
+        return panel;
+      },
+      .addMultiBoard = Add<OmbriskDisplayController>(),
+  };
+  return screen;
+}
+
+}  // namespace
+
+void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, ClassicKeno()); }
+
+void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
+
+void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
 
 }  // namespace scenes

@@ -8,10 +8,18 @@ namespace scenes {
 
 // The single-card keno screen's scene name, which is also its game's name.
 inline constexpr const char* kClassicKenoScene = "ClassicKeno";
+// The eight-card screen and the four-card star screen.
+inline constexpr const char* kEightCardKenoScene = "EightCard";
+inline constexpr const char* kStarKenoScene = "FourCardOmbrisk";
 
 // Builds the single-card keno screen for a 720x1280 portrait canvas: the 8 x 10 number board,
 // the ball rail of the 20 drawn numbers, the meters and the control panel, and the round's
 // states, game, bets, draw and sounds, paying from KenoTable00.
 void BuildClassicKenoScreen(engine::Scene& scene);
+// The same screen with eight cards: a card button each, two overview pages of four small boards,
+// the merged board, and a pay list with a summary row per card.
+void BuildEightCardKenoScreen(engine::Scene& scene);
+// Four cards with a bonus bet (40 credits at the maximum), the star prompt, pays and help.
+void BuildStarKenoScreen(engine::Scene& scene);
 
 }  // namespace scenes

@@ -9,7 +9,9 @@
 #include "engine/stored_settings.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_game_info.h"
 #include "keno/engine/keno_test_fixture.h"
+#include "keno/engine/multi_ombrisk_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "scenes/register_all.h"
 #include "services/telemetry/velkrin.h"
@@ -175,6 +177,32 @@ TEST_F(KenoScreenTest, SpotsChangeOnlyInThePickState) {
 TEST(KenoRollup, ExperienceIsTheDenominationInHundredsTimesTheFirstCardsBet) {
   const std::tuple<int, int, int> cases[] = {{500, 4, 20}, {100, 4, 4}, {25, 4, 4}, {10000, 1, 100}, {500, 0, 0}};
   for (auto [denom, bet, xp] : cases) EXPECT_EQ(State::Rollup::ExperienceFor(denom, bet), xp) << denom << " " << bet;
+}
+
+// The star screen's pays open the game info under the star panel's own class; the eight-card
+// screen's see-pays the plain one.
+TEST_F(KenoTest, OnlyTheStarScreenOpensTheStarGameInfo) {
+  engine::Screen::SetSize(720, 1280);
+  scenes::RegisterAll();
+  for (const bool star : {true, false}) {
+    SCOPED_TRACE(star ? "star" : "eight cards");
+    engine::SceneManager::Instance().Load(star ? scenes::kStarKenoScene : scenes::kEightCardKenoScene);
+    Step(5);
+    ASSERT_EQ(MultiOmbriskGameInterface::Instance() != nullptr, star);
+    if (star)
+      MultiOmbriskGameInterface::Instance()->PaysPressed();
+    else
+      DialogSystem::Push<KenoGameInfoDialog>();
+    Step(30);
+    engine::SceneObject* root = engine::SceneManager::Instance().FindObject("KenoGameInfoDialog");
+    ASSERT_NE(root, nullptr);
+    auto* dialog = root->GetComponent<KenoGameInfoDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dynamic_cast<OmbriskGameInfo*>(dialog->gameInfo) != nullptr, star);
+    EXPECT_EQ(dialog->gameInfo->titleLabel->text, star ? "Four Card Keno" : "Eight Card Keno");
+    dialog->Close();
+    Step(60);
+  }
 }
 
 class KenoJackpotTest : public KenoTest {};

@@ -18,6 +18,8 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder("Additive_GameMenu", BuildGameMenuScene);
   engine::SceneManager::Instance().RegisterBuilder("Additive_DailyBonus", BuildDailyBonusScene);
   engine::SceneManager::Instance().RegisterBuilder("MemoryFlush", BuildMemoryFlushScene);
+  engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
 }
 
 }  // namespace scenes

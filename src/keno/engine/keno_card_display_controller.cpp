@@ -82,6 +82,7 @@ void KenoCardDisplayController::OnPickPressed(KenoBoardValue&) {
 void KenoCardDisplayController::EraseAllPicks(bool) {
   for (KenoBoardValue* cell : boardValues)
     if (cell) cell->ClearPick();
+  // A multi-card board may erase before any card was shown.
   if (ActiveCard) ActiveCard->ClearPicks();
 }
 

@@ -88,6 +88,9 @@ private:
   std::vector<engine::Subscription> subscriptions_;
 };
 
+// The game info panel of the star-board screens; it behaves as the plain panel.
+class OmbriskGameInfo : public KenoGameInfo {};
+
 // The dialog that holds the game info panel.
 class KenoGameInfoDialog : public Dialog {
 public:

@@ -108,4 +108,15 @@ TEST_F(KenoGameInfoTest, TheBetStepsByTheIncrementAndStaysInsideItsBounds) {
   EXPECT_EQ(info->betLabel->text, "BET PER CARD: 6\nBONUS BET PER CARD: 6");
 }
 
+TEST_F(KenoGameInfoTest, AGameWithoutACatalogRowShowsNoTitle) {
+  info->titleLabel = &engine::AddUiChild(info->Object(), "Title").AddComponent<engine::Text>();
+  info->titleLabel->text = "unset";
+  ASSERT_EQ(KenoGameConfig::Instance()->game, Game::ClassicKeno);
+  Step();
+  EXPECT_EQ(info->titleLabel->text, "unset");
+  KenoGameConfig::Instance()->game = Game::EightCardKeno;
+  info->Start();
+  EXPECT_EQ(info->titleLabel->text, "Eight Card Keno");
+}
+
 }  // namespace

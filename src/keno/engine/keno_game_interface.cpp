@@ -145,6 +145,10 @@ void KenoGameInterface::OnPickStateBegins() {
   EnableQuickPickButton(false);
   EnableBetButtons(true);
   SetOthersUsable(true);
+  ContinueAutoPlayWhenOn();
+}
+
+void KenoGameInterface::ContinueAutoPlayWhenOn() {
   if (AutoPlayEnabled) autoPlay_ = StartRoutine(ContinueAutoPlay(), "ContinueAutoPlay");
 }
 

@@ -99,12 +99,17 @@ public:
   void LevelUp(int newLevel);
   void OnGameMenuStateChanged(bool open);
 
+protected:
+  void StopAutoplay();
+  // Speed, options, more games and denomination.
+  void SetOthersUsable(bool usable);
+  // The pause of autoplay between games, then the next draw.
+  void ContinueAutoPlayWhenOn();
+
 private:
   void OnStateBegins(State* state);
   void OnSetAutoplayActive(bool on);
   void StartPressed();
-  void StopAutoplay();
-  void SetOthersUsable(bool usable);
   bool ActiveCardCanStart(bool needsBet) const;
   void EnableFirstBetButtonOf(bool enabled, int typeA, int typeB);
   engine::Routine ContinueAutoPlay();

@@ -14,6 +14,7 @@
 #include "keno/engine/keno_states.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_management.h"
+#include "lobby/progressive_setting.h"
 #include "poker/round/state_manager.h"
 
 void PaytableBoardRow::SetHighlightColor(engine::Color color) {
@@ -81,6 +82,7 @@ void SingleKenoPaytableBoard::OnEnable() {
   subscriptions_.push_back(ProgressiveManager::onActivePotUpdated().Subscribe([this](std::int64_t) { Refresh(); }));
   subscriptions_.push_back(BetDenomSelectDialog::OnDenomChanged().Subscribe([this](std::int32_t) { Refresh(); }));
   subscriptions_.push_back(ProgressiveManager::onProgressiveEnabledChanged().Subscribe([this](bool) { Refresh(); }));
+  subscriptions_.push_back(ProgressiveSetting::OnProgressiveToggleChanged.Subscribe([this](bool) { Refresh(); }));
 }
 
 void SingleKenoPaytableBoard::Start() {

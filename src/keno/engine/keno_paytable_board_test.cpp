@@ -12,6 +12,7 @@
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
+#include "lobby/progressive_setting.h"
 
 namespace {
 
@@ -109,6 +110,16 @@ TEST_F(KenoPaytableBoardTest, TheJackpotRowKeepsThePotWhateverTheMultiplier) {
   KenoBetManager::OnBetChanged.Raise();
   EXPECT_EQ(top.winLabel->text, std::to_string(3 * 2 * table->PayFor(8, 8)));
   EXPECT_EQ(top.winLabel->color, top.defaultColor);
+}
+
+TEST_F(KenoPaytableBoardTest, ThePlayersProgressiveSettingRefillsTheRows) {
+  Mark(8);
+  board->jackpot = true;
+  ProgressiveSetting::OnProgressiveToggleChanged.Raise(true);
+  EXPECT_EQ(RowFor(8).winLabel->color, PaytableBoardRow::kProgressiveColor);
+  board->jackpot = false;
+  ProgressiveSetting::OnProgressiveToggleChanged.Raise(false);
+  EXPECT_EQ(RowFor(8).winLabel->text, std::to_string(2 * table->PayFor(8, 8)));
 }
 
 TEST_F(KenoPaytableBoardTest, AWinLightsItsRowThroughTheRollupThenFlashesUntilABetChange) {

@@ -9,6 +9,7 @@
 #include "engine/rect_transform.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_test_fixture.h"
+#include "keno/engine/multi_keno_game.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
 
   void SetUp() override {
     KenoTest::SetUp();
-    game = &engine::CreateObject("Game").AddComponent<KenoGame>();
+    game = &AddGame(engine::CreateObject("Game"));
     // The game builds its cards when it starts, with the board.
     game->numBoards = kCards;
     engine::SceneObject& root = engine::CreateObject("Board");
@@ -52,6 +53,8 @@ protected:
     Step();
     ASSERT_EQ(game->Cards.size(), static_cast<std::size_t>(kCards));
   }
+
+  virtual KenoGame& AddGame(engine::SceneObject& object) { return object.AddComponent<KenoGame>(); }
 
   template <typename T>
   static T& Cell(engine::SceneObject& parent, const std::string& name) {
@@ -136,6 +139,20 @@ TEST_F(MultiBoardTest, EraseClearsTheShownCardOnlyInTheSingleView) {
   EXPECT_EQ(game->Cards[4]->Picked(), 0);
   EXPECT_EQ(game->Cards[5]->Picked(), 1);
   display->LoadOverviewState();
+  display->EraseAllPicks(false);
+  for (int c = 0; c < kCards; ++c) EXPECT_EQ(game->Cards[static_cast<std::size_t>(c)]->Picked(), 0) << c;
+}
+
+// The multi-card game: it opens on the merged board with no card shown.
+class MultiGameBoardTest : public MultiBoardTest {
+protected:
+  KenoGame& AddGame(engine::SceneObject& object) override { return object.AddComponent<MultiKenoGame>(); }
+};
+
+TEST_F(MultiGameBoardTest, EraseOnTheMergedBoardBeforeAnyCardWasOpenedClearsEveryCard) {
+  ASSERT_EQ(display->CurrentDisplayState, KenoCardDisplayController::DisplayState::Draw);
+  ASSERT_EQ(display->ActiveCard, nullptr);
+  for (int c = 0; c < kCards; ++c) game->Cards[static_cast<std::size_t>(c)]->GetBoardValue(3)->SetPicked(true, true);
   display->EraseAllPicks(false);
   for (int c = 0; c < kCards; ++c) EXPECT_EQ(game->Cards[static_cast<std::size_t>(c)]->Picked(), 0) << c;
 }
