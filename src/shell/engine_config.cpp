@@ -99,6 +99,8 @@ void EngineConfig::LogStartupStep(const std::string& name, int step) {
 
 void EngineConfig::SetLoadingStateView(LoadingStateView view) { loadingStateView_ = std::move(view); }
 
+void EngineConfig::SetGameLoader(GameLoader loader) { gameLoader_ = std::move(loader); }
+
 void EngineConfig::SetSessionOrigin(SessionOriginType origin) {
   origin_ = origin;
   const std::string name = SessionOriginName(origin);
@@ -257,7 +259,10 @@ engine::Routine EngineConfig::StartSequence() {
   LogStartupStep("settings_dialog_finish", 18);
 
   LogStartupStep("load_default_game_start", 19);
-  Loading::LoadDefaultGame();
+  if (gameLoader_.loadDefaultGame)
+    gameLoader_.loadDefaultGame();
+  else
+    Loading::LoadDefaultGame();
 
   LogStartupStep("waiting_for_preload_dialogs", 20);
   co_await engine::Until([firstSessionDialogs] { return Finished(firstSessionDialogs); });
@@ -266,7 +271,8 @@ engine::Routine EngineConfig::StartSequence() {
 
   LogStartupStep("all_dialogs_start_(background)", 21);
   const engine::Task<void> allDialogs = DialogSystem::LoadAllDialogsAsync();
-  co_await Loading::WaitForGameLoad();
+  engine::Routine gameLoad = gameLoader_.waitForGameLoad ? gameLoader_.waitForGameLoad() : Loading::WaitForGameLoad();
+  co_await std::move(gameLoad);
 
   LogStartupStep("load_default_game_finish", 22);
   isInitialised_ = true;
@@ -370,4 +376,5 @@ void EngineConfig::ResetForTests() {
   unfocusedSecondsCurrent_ = 0;
   unfocusedSecondsTotal_ = 0;
   loadingStateView_ = nullptr;
+  gameLoader_ = {};
 }

@@ -56,6 +56,12 @@ public:
   // Where numbered steps are shown: the loading screen unless a test looks on instead.
   using LoadingStateView = std::function<void(const std::string& name, int step, int steps)>;
   static void SetLoadingStateView(LoadingStateView view);
+  // What steps 19 and 21 start and wait for: Loading's first load unless a test stands in.
+  struct GameLoader {
+    std::function<void()> loadDefaultGame;
+    std::function<engine::Routine()> waitForGameLoad;
+  };
+  static void SetGameLoader(GameLoader loader);
 
   static float UnfocusedSecondsCurrent() { return unfocusedSecondsCurrent_.load(); }
   static float UnfocusedSecondsTotal() { return unfocusedSecondsTotal_.load(); }
@@ -83,4 +89,5 @@ private:
   static inline std::atomic<float> unfocusedSecondsCurrent_{0};
   static inline std::atomic<float> unfocusedSecondsTotal_{0};
   static inline LoadingStateView loadingStateView_;
+  static inline GameLoader gameLoader_;
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -122,6 +123,18 @@ protected:
       shown.emplace_back(name, step);
       if (const auto hook = onStep.find(name); hook != onStep.end()) hook->second();
     });
+    // A stub default game that takes three frames to come up.
+    gameLoads = 0;
+    gameUp = false;
+    EngineConfig::SetGameLoader({[this] {
+                                   ++gameLoads;
+                                   shown.emplace_back("(default game load)", -1);
+                                 },
+                                 [this]() -> engine::Routine {
+                                   for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame();
+                                   gameUp = true;
+                                 }});
+    onStep["load_default_game_finish"] = [this] { EXPECT_TRUE(gameUp); };
   }
   void TearDown() override {
     engine::EngineTest::TearDown();
@@ -181,6 +194,8 @@ protected:
   }
 
   std::vector<ShownStep> shown;
+  int gameLoads = 0;
+  bool gameUp = false;
   std::map<std::string, std::function<void()>> onStep;
   EngineConfig* config = nullptr;
   PurchaseManager* purchases = nullptr;
@@ -191,7 +206,11 @@ TEST_F(EngineConfigTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalyti
   MakeStartupObject().longStartupThreshold = 0;  // keeps the step log for reading
   RunUntilFinished();
 
-  EXPECT_THAT(shown, ElementsAreArray(ExpectedSteps()));
+  std::vector<ShownStep> expectedShown = ExpectedSteps();
+  const auto loadStart = std::find(expectedShown.begin(), expectedShown.end(), ShownStep{"load_default_game_start", 19});
+  expectedShown.insert(loadStart + 1, ShownStep{"(default game load)", -1});
+  EXPECT_THAT(shown, ElementsAreArray(expectedShown));
+  EXPECT_EQ(gameLoads, 1);
 
   // Analytics gets the numbered steps and, inside step 13, the permission flow's own steps.
   std::vector<std::string> expectedSent;
@@ -214,6 +233,7 @@ TEST_F(EngineConfigTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalyti
 }
 
 TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
+  engine::LogCapture capture;
   MakeStartupObject();
   Step(kFrame);
   EXPECT_EQ(UserData::GetSessionCount(), 1);
@@ -241,6 +261,8 @@ TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
   const auto playerData = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LogPlayerData"; });
   ASSERT_NE(playerData, events.end());
   EXPECT_EQ(playerData->parameters.at("loginType"), "none");
+  for (const auto& entry : capture.Entries())
+    EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
 TEST_F(EngineConfigTest, EachStartCountsOneSession) {
@@ -396,6 +418,20 @@ TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionAndTerm
     EXPECT_EQ(WelcomeNotificationController::OpenCount(), c.welcome);
     EXPECT_EQ(TermsOfServiceController::OpenCount(), c.terms);
   }
+}
+
+TEST_F(EngineConfigTest, StepsLoggedFromOtherThreadsAllArriveOnTheMainThread) {
+  constexpr int kThreads = 4;
+  constexpr int kSteps = 50;
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t)
+    workers.emplace_back([t] {
+      for (int i = 0; i < kSteps; ++i) EngineConfig::LogStartupStep("worker_" + std::to_string(t) + "_" + std::to_string(i));
+    });
+  for (auto& worker : workers) worker.join();
+  EXPECT_TRUE(Velkrin::RecordedEvents().empty());  // nothing runs off the main thread
+  Step(kFrame);
+  EXPECT_EQ(SentSteps().size(), static_cast<std::size_t>(kThreads * kSteps));
 }
 
 }  // namespace
