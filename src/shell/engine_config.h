@@ -29,7 +29,7 @@ public:
 
   // Records one start-up step; any thread. The log work runs on the main thread in the next frame.
   static void LogStartupStep(const std::string& name);
-  // Shows the step on the loading screen as step / LoadSteps, then records it.
+  // Shows the step on the loading screen as step / LoadSteps, then records it. Main thread.
   static void LogStartupStep(const std::string& name, int step);
   static void SetSessionOrigin(SessionOriginType origin);
   static void CheckSuspension(bool useCachedSuspensionValue);

@@ -35,7 +35,12 @@
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
+#include "poker/round/app_audio_settings.h"
+#include "services/telemetry/game_logging_service.h"
+#include "shell/addressable_utilities.h"
 #include "shell/app_constants.h"
+#include "shell/crash_report_settings.h"
+#include "shell/utility.h"
 #include "shell/dialog_system.h"
 #include "shell/startup_diagnostics.h"
 
@@ -160,6 +165,12 @@ protected:
     AdManager::ResetForTests();
     WelcomeNotificationController::ResetForTests();
     TermsOfServiceController::ResetForTests();
+    CrashReportSettings::ResetForTests();
+    DialogSystem::ResetForTests();
+    AddressableUtilities::ResetForTests();
+    AppAudioSettings::ResetForTests();
+    GameLoggingService::ResetForTests();
+    Utility::ResetForTests();
   }
 
   EngineConfig& MakeStartupObject() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The local notification schedule. No reminders exist yet, so a reschedule only clears it.
+// The local notification schedule. No reminders exist yet, so a reschedule is only counted.
 class KxNotificationManager {
 public:
   // Cancels and reschedules every local notification.
