@@ -231,7 +231,8 @@ engine::Routine EngineConfig::StartSequence() {
 
   LogStartupStep("remote_config_start", 12);
   RemoteConfigManager::Init(RemoteConfigDefaults::Defaults());
-  co_await RemoteConfigManager::WaitUntilReady();
+  engine::Until remoteConfigReady = RemoteConfigManager::WaitUntilReady();
+  co_await remoteConfigReady;
   LogStartupStep("remote_config_finish", 12);
 
   LogStartupStep("notifications_request_start", 13);
@@ -265,8 +266,11 @@ engine::Routine EngineConfig::StartSequence() {
     Loading::LoadDefaultGame();
 
   LogStartupStep("waiting_for_preload_dialogs", 20);
-  co_await engine::Until([firstSessionDialogs] { return Finished(firstSessionDialogs); });
-  co_await engine::Until([appStartDialogs] { return Finished(appStartDialogs); });
+  // Awaitables that hold copies stay named: a temporary one is destroyed twice by this compiler.
+  engine::Until firstSessionPreloaded([firstSessionDialogs] { return Finished(firstSessionDialogs); });
+  co_await firstSessionPreloaded;
+  engine::Until appStartPreloaded([appStartDialogs] { return Finished(appStartDialogs); });
+  co_await appStartPreloaded;
   LogStartupStep("preload_dialogs_finish", 20);
 
   LogStartupStep("all_dialogs_start_(background)", 21);
@@ -289,7 +293,8 @@ engine::Routine EngineConfig::StartSequence() {
   LogStartupStep("check_valid_app_version_finish_(background)", 24);
 
   LogStartupStep("waiting_for_all_dialogs_(background)", 25);
-  co_await engine::Until([allDialogs] { return Finished(allDialogs); });
+  engine::Until allDialogsLoaded([allDialogs] { return Finished(allDialogs); });
+  co_await allDialogsLoaded;
   DialogSystem::dialogsInitialised = true;
   LogStartupStep("all_dialogs_finish_(background)", 25);
 
@@ -351,11 +356,12 @@ engine::Routine EngineConfig::InitFirebase() {
   FirebaseController::CallWhenFireBaseAvailable([] { Velkrin::SetUserProperty("release_build", "true"); });
   FirebaseController::Init();
   const double deadline = engine::Time::RealtimeSinceStartup() + firebaseWaitSeconds;
-  co_await engine::Until([deadline] {
+  engine::Until answeredOrTimedOut([deadline] {
     const auto status = FirebaseController::GetStatus();
     return status == FirebaseController::Status::Available || status == FirebaseController::Status::NotAvailable ||
            engine::Time::RealtimeSinceStartup() >= deadline;
   });
+  co_await answeredOrTimedOut;
   if (FirebaseController::GetStatus() != FirebaseController::Status::Available &&
       FirebaseController::GetStatus() != FirebaseController::Status::NotAvailable)
     FirebaseController::MarkNotAvailable("no answer from the dependency check in time");

@@ -14,7 +14,8 @@ bool& Registered() {
 }  // namespace
 
 engine::Routine DeepLinkManager::Register() {
-  co_await engine::Until([] { return Loading::IsAppInitialised() && RemoteConfigManager::IsInitialised(); });
+  engine::Until ready([] { return Loading::IsAppInitialised() && RemoteConfigManager::IsInitialised(); });
+  co_await ready;
   Registered() = true;
 }
 
