@@ -6,4 +6,11 @@
 class AdManager {
 public:
   static void ShowInterstitial(const std::string& /*placement*/) {}
+  // Start-up's hook for the ad networks; there are none to start yet.
+  static void InitAdNetworks() { networksInitialised_ = true; }
+  static bool AdNetworksInitialised() { return networksInitialised_; }
+  static void ResetForTests() { networksInitialised_ = false; }
+
+private:
+  static inline bool networksInitialised_ = false;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 // The game's logging front. Informational lines and warnings are off and go nowhere; errors and
-// exceptions reach the application log. Never throws.
+// exceptions reach the application log; exceptions also reach the crash reporter. Never throws.
 class LogManager {
 public:
   static void Log(const std::string& message);

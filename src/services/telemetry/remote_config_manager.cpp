@@ -5,10 +5,14 @@
 #include <charconv>
 #include <cstdint>
 
+#include "services/telemetry/firebase_controller.h"
+
 namespace {
 
 struct RemoteState {
   bool initialised = false;
+  bool initStarted = false;
+  RemoteConfigManager::Status status = RemoteConfigManager::Status::NotInitialised;
   std::map<std::string, std::string> values;
 };
 
@@ -87,9 +91,49 @@ engine::Event<>& RemoteConfigManager::OnConfigFetched() {
   return event;
 }
 
+bool RemoteConfigManager::GetFeatureEnabled(const std::string& feature, bool defaultValue) {
+  if (defaultValue) return true;
+  const std::string* text = Value("enabled_features");
+  if (!text || text->empty()) return defaultValue;
+  const nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
+  if (!list.is_array()) {
+    LogManager::LogError("enabled_features is not a JSON array of texts");
+    return defaultValue;
+  }
+  for (const auto& entry : list)
+    if (entry.is_string() && entry.get<std::string>() == feature) return true;
+  return defaultValue;
+}
+
+RemoteConfigManager::Status RemoteConfigManager::GetStatus() { return State().status; }
+
+void RemoteConfigManager::Init(const std::map<std::string, std::string>& defaults) {
+  RemoteState& state = State();
+  if (state.initStarted) return;
+  state.initStarted = true;
+  for (const auto& [key, value] : defaults) state.values.emplace(key, value);
+  state.initialised = true;
+  FetchRemote(true);
+}
+
+engine::Until RemoteConfigManager::WaitUntilReady() {
+  return engine::Until([] {
+    return State().status != Status::NotInitialised ||
+           FirebaseController::GetStatus() == FirebaseController::Status::NotAvailable;
+  });
+}
+
+void RemoteConfigManager::FetchRemote(bool /*logFetch*/) {
+  RemoteState& state = State();
+  if (!state.initialised) return;
+  // Nothing to fetch from: the session keeps what it had, and a first fetch leaves it not activated.
+  if (state.status == Status::NotInitialised) state.status = Status::NotActivatedForThisSession;
+}
+
 void RemoteConfigManager::SetActivatedValues(std::map<std::string, std::string> values) {
   State().values = std::move(values);
   State().initialised = true;
+  State().status = Status::ActivatedForThisSession;
   OnConfigFetched().Raise();
 }
 

@@ -1,11 +1,33 @@
 #include "services/telemetry/velkrin.h"
 
+#include <fmt/format.h>
+
+#include "engine/time.h"
+#include "services/web/user_data.h"
+
 namespace {
 
 std::vector<Velkrin::RecordedEvent>& Events() {
   static std::vector<Velkrin::RecordedEvent> events;
   return events;
 }
+
+struct StartupSteps {
+  int number = 0;
+  double lastSeconds = 0;
+};
+
+StartupSteps& Steps() {
+  static StartupSteps steps;
+  return steps;
+}
+
+std::map<std::string, std::string>& Properties() {
+  static std::map<std::string, std::string> properties;
+  return properties;
+}
+
+std::string ThreeDecimals(double seconds) { return fmt::format("{:.3f}", seconds); }
 
 }  // namespace
 
@@ -53,6 +75,43 @@ void Velkrin::LogAchievementComplete(const std::string& achievementName) {
   Events().push_back({"LogAchievementComplete", {{"achievementName", achievementName}}});
 }
 
+void Velkrin::Init(const std::string& /*tag*/) {
+  Events().push_back({"Init",
+                      {{"session", std::to_string(UserData::GetSessionCount())},
+                       {"daysSinceInstall", std::to_string(UserData::GetDaysSinceInstall())}}});
+}
+
+void Velkrin::LogStartupStep(const std::string& stepName) {
+  StartupSteps& steps = Steps();
+  const double now = engine::Time::RealtimeSinceStartup();
+  ++steps.number;
+  const double stepDuration = now - steps.lastSeconds;
+  steps.lastSeconds = now;
+  Events().push_back({"LogStartupStep",
+                      {{"stepName", stepName},
+                       {"stepNumber", std::to_string(steps.number)},
+                       {"stepDuration", ThreeDecimals(stepDuration)},
+                       {"totalDuration", ThreeDecimals(now)}}});
+}
+
+void Velkrin::SetUserProperty(const std::string& name, const std::string& value) { Properties()[name] = value; }
+
+const std::map<std::string, std::string>& Velkrin::UserProperties() { return Properties(); }
+
+void Velkrin::LogPlayerData(const std::string& userId, const std::string& loginType, int level,
+                            const std::string& vip) {
+  Events().push_back({"LogPlayerData",
+                      {{"userId", userId}, {"loginType", loginType}, {"level", std::to_string(level)}, {"vip", vip}}});
+}
+
+void Velkrin::LogNotificationClick(const std::string& notificationId) {
+  Events().push_back({"LogNotificationClick", {{"notificationId", notificationId}}});
+}
+
 const std::vector<Velkrin::RecordedEvent>& Velkrin::RecordedEvents() { return Events(); }
 
-void Velkrin::ResetForTests() { Events().clear(); }
+void Velkrin::ResetForTests() {
+  Events().clear();
+  Steps() = StartupSteps{};
+  Properties().clear();
+}

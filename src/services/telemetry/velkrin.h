@@ -26,6 +26,18 @@ public:
   // A popup was shown at a placement.
   static void LogDialogShow(const std::string& dialogName, const std::string& placement);
 
+  // Start-up hook: logs the session number and the days since install; the tag is not used.
+  static void Init(const std::string& tag);
+  // Numbers the steps from 1 and sends each with its own and the total duration since launch
+  // (real seconds, 3 decimals). Main thread.
+  static void LogStartupStep(const std::string& stepName);
+  static void SetUserProperty(const std::string& name, const std::string& value);
+  static void LogPlayerData(const std::string& userId, const std::string& loginType, int level,
+                            const std::string& vip);
+  static const std::map<std::string, std::string>& UserProperties();
+  // The player opened the app from a local notification.
+  static void LogNotificationClick(const std::string& notificationId);
+
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
 };

@@ -37,6 +37,16 @@ void FederatedUserSystem::SetSignedInto(SocialLoginProvider provider, bool signe
     State().socialSignIns.erase(provider);
 }
 
+std::string FederatedUserSystem::GetSignedInProvidersString() {
+  const std::pair<SocialLoginProvider, const char*> providers[] = {
+      {SocialLoginProvider::Apple, "Apple"}, {SocialLoginProvider::Google, "Google"},
+      {SocialLoginProvider::Facebook, "Facebook"}};
+  std::string lines;
+  for (const auto& [provider, name] : providers)
+    lines += std::string(name) + ":" + (IsSignedInto(provider) ? "True" : "False") + "\n";
+  return lines;
+}
+
 bool FederatedUserSystem::IsOffline() { return State().offline; }
 
 void FederatedUserSystem::SetOffline(bool offline) { State().offline = offline; }

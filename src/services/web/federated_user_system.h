@@ -23,6 +23,8 @@ public:
   // signed in.
   static bool IsSignedInto(SocialLoginProvider provider);
   static void SetSignedInto(SocialLoginProvider provider, bool signedIn);
+  // One line per social provider: its name, a colon and "True" or "False".
+  static std::string GetSignedInProvidersString();
   // True at start, until a connection test reaches the web service.
   static bool IsOffline();
   static void SetOffline(bool offline);

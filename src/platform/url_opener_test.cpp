@@ -1,0 +1,42 @@
+#include "platform/url_opener.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+
+namespace {
+
+using platform::DesktopUrlOpener;
+using platform::RecordingUrlOpener;
+
+TEST(UrlOpenerTest, OnlyHttpsAddressesWithoutSpacesReachThePlatform) {
+  engine::Log::SetConsoleEnabled(false);
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://example.org/app?id=a.b", true}, {"HTTPS://example.org", true},
+      {"http://example.org", false},            {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},           {"https://", false},
+      {"https://example.org/a b", false},       {"https://example.org/\n--flag", false},
+      {"-https://example.org", false},          {"", false},
+  };
+  RecordingUrlOpener opener;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    opener.opened.clear();
+    EXPECT_EQ(opener.Open(c.url), c.allowed);
+    EXPECT_EQ(opener.opened.size(), c.allowed ? 1u : 0u);
+  }
+  engine::Log::SetConsoleEnabled(true);
+}
+
+TEST(UrlOpenerTest, TheDesktopOpenerReportsAProgramThatCannotStart) {
+  engine::Log::SetConsoleEnabled(false);
+  DesktopUrlOpener opener("tresmonte-no-such-opener");
+  EXPECT_FALSE(opener.Open("https://example.org"));
+  engine::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
