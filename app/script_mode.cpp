@@ -47,6 +47,22 @@ int RunScript(const std::vector<std::string>& args) {
     engine::StoredSettings::SetInt(words[1], *value);
     return true;
   });
+  // stored KEY INT: fails unless the stored player setting KEY holds INT (the launch count).
+  engine::ScriptRunner::RegisterCommand("stored", [](const std::vector<std::string>& words, std::string& error) {
+    const auto expected = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
+    if (!expected) {
+      error = "stored wants KEY INT (a whole number)";
+      return false;
+    }
+    if (!engine::StoredSettings::HasKey(words[1])) {
+      error = "no stored setting " + words[1];
+      return false;
+    }
+    const int actual = engine::StoredSettings::GetInt(words[1], 0);
+    if (actual == *expected) return true;
+    error = words[1] + " is " + std::to_string(actual) + ", not " + words[2];
+    return false;
+  });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);
   if (result.unreadable) return refuse(result.message);

@@ -68,7 +68,7 @@ engine::Routine LoadDialogSets() {
 
 }  // namespace
 
-void EnsureDialogSystem() {
+void AddDialogHost() {
   if (DialogSystem::Instance()) return;
   RegisterDialogTemplates();
   AddressableUtilities::Initialise();
@@ -79,6 +79,11 @@ void EnsureDialogSystem() {
   system.raycastBlocker = &MakeBlocker(host);
   system.dialogAssetRefs = References(AllDialogKeys());
   system.appStartDialogAssetRefs = References(AppStartDialogKeys());
+}
+
+void EnsureDialogSystem() {
+  if (DialogSystem::Instance()) return;
+  AddDialogHost();
   engine::Engine::Instance().StartRoutine(LoadDialogSets());
 }
 

@@ -162,9 +162,7 @@ SceneObject& BuildBallTemplate(SceneObject& layer) {
 }
 
 void BuildAudio(SceneObject& audio) {
-  auto& app = audio.AddComponent<AppAudio>();
-  app.click = Clip("click");
-  app.betMax = Clip("bet_max");
+  AddAppAudio(audio);
   auto& keno = audio.AddChild("KenoAudio").AddComponent<KenoGameAudio>();
   keno.pick = Clip("keno_pick");
   keno.hit = Clip("keno_hit");

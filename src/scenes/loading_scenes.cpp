@@ -137,10 +137,12 @@ void AddGameButton(engine::SceneObject& column, const GameData& row) {
 }  // namespace
 
 void BuildMotherScene(engine::Scene& scene) {
-  EnsureDialogSystem();
+  AddDialogHost();
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();
+  // The lobby's music starts before any game screen brings its own sounds.
+  AddAppAudio(startUp);
   BuildLoadingScreen(scene);
 }
 

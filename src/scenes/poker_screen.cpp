@@ -340,9 +340,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
 }
 
 void BuildAudio(SceneObject& audio) {
-  auto& app = audio.AddComponent<AppAudio>();
-  app.click = Clip("click");
-  app.betMax = Clip("bet_max");
+  AddAppAudio(audio);
 
   SceneObject& game = audio.AddChild("GameAudio");
   auto& bets = game.AddComponent<IncrementingBetAudio>();

@@ -11,6 +11,7 @@
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "poker/round/app_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/pick_button.h"
 
@@ -49,6 +50,13 @@ std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites() {
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
   const std::string path = AssetPath("sounds/" + name + ".wav").string();
   return engine::AudioClip::Create(name, engine::AudioClip::WavLength(path), path);
+}
+
+void AddAppAudio(engine::SceneObject& audio) {
+  if (AudioController::Find<AppAudio>()) return;
+  auto& app = audio.AddComponent<AppAudio>();
+  app.click = Clip("click");
+  app.betMax = Clip("bet_max");
 }
 
 engine::Text& AddText(engine::SceneObject& object, std::string text, int size, engine::TextAnchor alignment) {

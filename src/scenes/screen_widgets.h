@@ -11,6 +11,8 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 
+class AppAudio;
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -22,6 +24,8 @@ namespace scenes {
 // sounds.
 std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name);
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
+// The app-wide interface sounds on an object, unless the app's start-up already made them.
+void AddAppAudio(engine::SceneObject& audio);
 // The denomination pictures under the names the denomination buttons look them up by.
 std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites();
 // A text that takes no pointer hits.

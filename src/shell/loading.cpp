@@ -287,7 +287,8 @@ engine::Routine Loading::WaitForInit(Callback action) {
 }
 
 engine::Routine Loading::WaitForRemoteConfig(Callback action) {
-  co_await engine::Until([] { return RemoteConfigManager::IsInitialised(); });
+  engine::Until ready = RemoteConfigManager::WaitUntilReady();
+  co_await ready;
   if (action) action();
 }
 

@@ -19,6 +19,9 @@ public:
   // none (logged). Callers play nothing on none.
   template <typename T>
   static T* Get();
+  // As Get, without logging a missing controller.
+  template <typename T>
+  static T* Find();
 
   // Registration: an existing controller of this class, a base or a derived class is switched
   // off and leaves the registry.
@@ -49,16 +52,22 @@ public:
 };
 
 template <typename T>
+T* AudioController::Find() {
+  for (const auto& [type, controller] : Registry())
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(controller);
+  for (const auto& [type, controller] : Registry())
+    if (auto* match = dynamic_cast<T*>(controller)) return match;
+  return nullptr;
+}
+
+template <typename T>
 T* AudioController::Get() {
   if constexpr (std::is_same_v<T, AudioController>) {
     LogBaseRequest();
     return nullptr;
   } else {
-    for (const auto& [type, controller] : Registry())
-      if (type == std::type_index(typeid(T))) return static_cast<T*>(controller);
-    for (const auto& [type, controller] : Registry())
-      if (auto* match = dynamic_cast<T*>(controller)) return match;
-    LogMissing(typeid(T));
-    return nullptr;
+    T* const found = Find<T>();
+    if (!found) LogMissing(typeid(T));
+    return found;
   }
 }
