@@ -4,6 +4,8 @@
 #include <string>
 
 #include "economy/daily_bonus_controller.h"
+#include "economy/iap_store_listener.h"
+#include "economy/purchase_manager.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -141,6 +143,9 @@ void BuildMotherScene(engine::Scene& scene) {
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();
+  // The purchase components wait, switched off, until the start-up steps enable them.
+  startUp.AddComponent<PurchaseManager>().SetEnabled(false);
+  startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
   BuildLoadingScreen(scene);
