@@ -4,6 +4,10 @@
 Loading* Loading::Instance() { return nullptr; }
 bool Loading::IsAppInitialised() { return false; }
 bool Loading::IsLoading() { return false; }
+engine::Event<bool>& Loading::OnLoadStateChange() {
+  static engine::Event<bool> event;
+  return event;
+}
 void Loading::LoadDefaultGame() {}
 engine::Routine Loading::WaitForGameLoad() { co_return; }
 void Loading::ShowLoadingState(const std::string&, int, int) {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/routine.h"
 
 // The one scene-loading coordinator: the app's first load behind the start-up screen and every
@@ -16,6 +17,8 @@ public:
   // The first load has completed and no daily bonus is showing.
   static bool IsAppInitialised();
   static bool IsLoading();
+  // Raised with the new value each time the loading flag is set, just before it takes it.
+  static engine::Event<bool>& OnLoadStateChange();
 
   // Loads the default game's scene behind the start-up screen (the first load).
   static void LoadDefaultGame();
