@@ -4,6 +4,7 @@
 #include "scenes/keno_screen.h"
 #include "scenes/kx_popup_sample.h"
 #include "scenes/poker_screen.h"
+#include "scenes/shell_widgets_sample.h"
 
 namespace scenes {
 
@@ -13,6 +14,7 @@ void RegisterAll() {
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
   engine::SceneManager::Instance().RegisterBuilder(kClassicKenoScene, BuildClassicKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("KxPopupSample", BuildKxPopupSample);
+  engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 }
 
 }  // namespace scenes
