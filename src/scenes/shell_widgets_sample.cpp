@@ -102,6 +102,14 @@ engine::Image& Picture(SceneObject& object, const std::string& widget) {
   return image;
 }
 
+// A button whose caption shrinks to fit it.
+engine::Button& SmallButton(SceneObject& parent, const std::string& name, const std::string& label,
+                            engine::Vector2 size) {
+  engine::Button& button = AddButton(parent, name, label, "button_normal", size.x, size.y);
+  engine::UiRect(button.Object()).SetSizeDelta(size);
+  return button;
+}
+
 void Bind(engine::Button& button, std::function<void()> handler) {
   button.Object().AddComponent<ButtonBinding>().onClick = std::move(handler);
 }
@@ -198,13 +206,13 @@ void AddAnimatedWidgets(SceneObject& grid, SampleStatus& status) {
   }
   {
     SceneObject& stage = Cell(grid, "Cta", "CTAButton");
-    engine::Button& button = AddTextButton(stage, "CtaButton", "PLAY", {130, 70});
+    engine::Button& button = SmallButton(stage, "CtaButton", "PLAY", {130, 70});
     engine::UiRect(button.Object()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     stage.AddComponent<CTAButton>().button = &button;
   }
   {
     SceneObject& stage = Cell(grid, "Sheen", "ButtonSheen");
-    engine::Button& button = AddTextButton(stage, "SheenButton", "BUY", {130, 70});
+    engine::Button& button = SmallButton(stage, "SheenButton", "BUY", {130, 70});
     engine::UiRect(button.Object()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     SceneObject& sheen = Centred(button.Object(), "Sheen", {30, 70});
     engine::UiRect(sheen).SetAnchoredPosition({-50, 0});
@@ -280,7 +288,7 @@ void AddAnimatedWidgets(SceneObject& grid, SampleStatus& status) {
     SceneObject& calls = Centred(stage, "RollupCalls", {160, 24});
     engine::UiRect(calls).SetAnchoredPosition({0, 5});
     status.rollupCalls = &AddText(calls, "callbacks 0", 16);
-    engine::Button& start = AddTextButton(stage, "StartRollupButton", "ROLL UP", {130, 40});
+    engine::Button& start = SmallButton(stage, "StartRollupButton", "ROLL UP", {130, 40});
     engine::UiRect(start.Object()).SetAnchors({0.5f, 0}, {0.5f, 0});
     engine::UiRect(start.Object()).SetAnchoredPosition({0, 22});
     Bind(start, [&rollup, &status] { rollup.StartRollup(0, 1234567, 1.0f, [&status] { status.CountRollup(); }); });
@@ -296,13 +304,13 @@ void AddAnimatedWidgets(SceneObject& grid, SampleStatus& status) {
     particles.rateOverTime = 40;
     shower.AddComponent<engine::UiParticleSystem>().color = {1, 0.8f, 0.2f, 1};
     shower.AddComponent<CoinShower>().showerParticles = &particles;
-    engine::Button& play = AddTextButton(stage, "CoinShowerButton", "SHOWER", {130, 40});
+    engine::Button& play = SmallButton(stage, "CoinShowerButton", "SHOWER", {130, 40});
     engine::UiRect(play.Object()).SetAnchors({0.5f, 0}, {0.5f, 0});
     engine::UiRect(play.Object()).SetAnchoredPosition({0, 22});
     Bind(play, [] { CoinShower::PlayOneShot(); });
   }
   {
-    SceneObject& stage = Cell(grid, "CoinStream", "ParticleSystemStartEnd");
+    SceneObject& stage = Cell(grid, "CoinStream", "Coin stream");
     SceneObject& emitter = Centred(stage, "CoinStream", {20, 20});
     auto& particles = emitter.AddComponent<engine::ParticleSystem>();
     particles.loop = true;
@@ -316,19 +324,19 @@ void AddAnimatedWidgets(SceneObject& grid, SampleStatus& status) {
     emitter.AddComponent<ParticleSystemStartEnd>();
   }
   {
-    SceneObject& stage = Cell(grid, "AnimationHandler", "AnimationHandler");
-    SceneObject& clip = Centred(stage, "AnimatedClip", {60, 60});
-    engine::UiRect(clip).SetAnchoredPosition({0, 25});
+    SceneObject& stage = Cell(grid, "AnimationHandler", "Animation clip");
+    SceneObject& clip = Centred(stage, "AnimatedClip", {40, 40});
+    engine::UiRect(clip).SetAnchoredPosition({0, 35});
     Picture(clip, "coins/coin_stack");
     clip.AddComponent<engine::Animator>().SetController(OneShotController("AnimationCease", true));
     auto& handler = clip.AddComponent<AnimationHandler>();
     SceneObject& label = Centred(stage, "AnimationStatus", {160, 24});
-    engine::UiRect(label).SetAnchoredPosition({0, -12});
+    engine::UiRect(label).SetAnchoredPosition({0, 2});
     status.animationStatus = &AddText(label, "idle", 16);
     handler.OnAnimationComplete = [&status] {
       if (status.animationStatus) status.animationStatus->text = "complete";
     };
-    engine::Button& play = AddTextButton(stage, "AnimationButton", "PLAY CLIP", {130, 40});
+    engine::Button& play = SmallButton(stage, "AnimationButton", "PLAY CLIP", {130, 40});
     engine::UiRect(play.Object()).SetAnchors({0.5f, 0}, {0.5f, 0});
     engine::UiRect(play.Object()).SetAnchoredPosition({0, 22});
     Bind(play, [&handler] { handler.TriggerAnimation(); });
@@ -351,7 +359,7 @@ void AddImagesAndBanners(SceneObject& canvas, SceneObject& grid) {
     plain.SetActive(false);
     SceneObject& themed = Centred(stage, "SeasonalButton", {120, 40});
     engine::UiRect(themed).SetAnchoredPosition({0, 30});
-    themed.AddComponent<engine::Image>().sprite = UiSprite("blue_normal");
+    themed.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
     auto& seasonal = themed.AddComponent<SeasonalImage>();
     seasonal.disableIfNoImage = true;
     seasonal.linkedObjects = {&plain};
@@ -397,7 +405,7 @@ void AddImagesAndBanners(SceneObject& canvas, SceneObject& grid) {
     auto& gameLogo = logo.AddComponent<GameLogo>();
     gameLogo.GameLogoSprites = {{Game::SinglePlay, Widget("apps/Poker")}, {Game::Spin, Widget("apps/Spin")}};
     gameLogo.SetGameLogo(Game::SinglePlay);
-    engine::Button& none = AddTextButton(stage, "NoLogoGameButton", "VL GAME", {130, 40});
+    engine::Button& none = SmallButton(stage, "NoLogoGameButton", "VL GAME", {130, 40});
     engine::UiRect(none.Object()).SetAnchors({0.5f, 0}, {0.5f, 0});
     engine::UiRect(none.Object()).SetAnchoredPosition({0, 22});
     Bind(none, [&gameLogo] { gameLogo.SetGameLogo(Game::VL); });
@@ -431,16 +439,16 @@ void AddImagesAndBanners(SceneObject& canvas, SceneObject& grid) {
     offTint.target = &tint;
   }
   {
-    SceneObject& stage = Cell(grid, "Connection", "Connection banners");
-    engine::Button& offline = AddTextButton(stage, "GoOfflineButton", "OFFLINE", {75, 40});
+    SceneObject& stage = Cell(grid, "Connection", "Connection");
+    engine::Button& offline = SmallButton(stage, "GoOfflineButton", "OFFLINE", {75, 40});
     engine::UiRect(offline.Object()).SetAnchors({0.25f, 0}, {0.25f, 0});
     engine::UiRect(offline.Object()).SetAnchoredPosition({0, 22});
     Bind(offline, [] { Connection::ReportCheck(false); });
-    engine::Button& online = AddTextButton(stage, "GoOnlineButton", "ONLINE", {75, 40});
+    engine::Button& online = SmallButton(stage, "GoOnlineButton", "ONLINE", {75, 40});
     engine::UiRect(online.Object()).SetAnchors({0.75f, 0}, {0.75f, 0});
     engine::UiRect(online.Object()).SetAnchoredPosition({0, 22});
     Bind(online, [] { Connection::ReportCheck(true); });
-    engine::Button& login = AddTextButton(stage, "LoginButton", "LOGIN", {110, 36});
+    engine::Button& login = SmallButton(stage, "LoginButton", "LOGIN", {110, 36});
     engine::UiRect(login.Object()).SetAnchors({0.5f, 1}, {0.5f, 1});
     engine::UiRect(login.Object()).SetAnchoredPosition({0, -20});
     SceneObject& message = Centred(stage, "LoginMessage", {160, 24});
@@ -483,25 +491,26 @@ void AddImagesAndBanners(SceneObject& canvas, SceneObject& grid) {
 
 void AddDialogButtons(SceneObject& grid, SampleStatus& status) {
   SceneObject& stage = Cell(grid, "Dialogs", "Dialog buttons");
-  engine::Button& open = AddTextButton(stage, "OpenDialogButton", "DENOM", {130, 40});
+  engine::Button& open = SmallButton(stage, "OpenDialogButton", "DENOM", {130, 32});
   engine::UiRect(open.Object()).SetAnchors({0.5f, 1}, {0.5f, 1});
-  engine::UiRect(open.Object()).SetAnchoredPosition({0, -22});
+  engine::UiRect(open.Object()).SetAnchoredPosition({0, -18});
   auto& opener = open.Object().AddComponent<OpenSampleDialogButton>();
   opener.placementOverride = "ShellWidgetsSample";
   SceneObject& placement = Centred(stage, "DialogPlacement", {160, 20});
+  engine::UiRect(placement).SetAnchoredPosition({0, 12});
   opener.placementText = &AddText(placement, "", 14);
 
   // A panel that closes as a dialog does, by its own close button.
-  SceneObject& panel = Centred(stage, "SamplePanel", {150, 46});
-  engine::UiRect(panel).SetAnchoredPosition({0, -28});
+  SceneObject& panel = Centred(stage, "SamplePanel", {150, 36});
+  engine::UiRect(panel).SetAnchoredPosition({0, -32});
   panel.AddComponent<engine::Image>().color = {0.2f, 0.3f, 0.6f, 1};
   auto& dialog = panel.AddComponent<Dialog>();
   dialog.exitTween = Dialog::ExitTween::DisappearImmediately;
-  engine::Button& close = AddTextButton(panel, "ClosePanelButton", "CLOSE", {110, 36});
+  engine::Button& close = SmallButton(panel, "ClosePanelButton", "CLOSE", {110, 30});
   engine::UiRect(close.Object()).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   close.Object().AddComponent<CloseDialogButton>().dialogToClose = &dialog;
   SceneObject& panelStatus = Centred(stage, "PanelStatus", {160, 20});
-  engine::UiRect(panelStatus).SetAnchoredPosition({0, -28});
+  engine::UiRect(panelStatus).SetAnchoredPosition({0, -5});
   status.panelStatus = &AddText(panelStatus, "panel open", 14);
   status.panelClosed = dialog.OnClose.Subscribe([&status] {
     if (status.panelStatus) status.panelStatus->text = "panel closed";
