@@ -32,7 +32,7 @@ protected:
 class PlatformFeatureTest : public SmallComponentsTest, public ::testing::WithParamInterface<int> {
 protected:
   // Runs case GetParam() on a fresh host; answers whether the feature's target stands, and
-  // whether the feature component is still there.
+  // whether the feature component stays.
   std::pair<bool, bool> Run(std::vector<Platform> platforms) {
     SceneObject& host = Child("Feature");
     SceneObject& target = Child("Target");
@@ -67,10 +67,9 @@ protected:
     }
     feature->featureEnabledPlatforms = std::move(platforms);
     host.SetActive(true);
-    Frames(1);
-    const bool stands = target.ActiveSelf() && !target.IsDestroyed() && target.GetComponent<engine::Image>() &&
-                        target.GetComponent<engine::Image>()->Enabled();
-    return {stands, host.GetComponent<PlatformDependentFeature>() != nullptr};
+    // Read before the frame ends, while destroyed things are still there to ask.
+    const bool stands = target.ActiveSelf() && !target.IsDestroyed() && !behaviour.IsDestroyed() && behaviour.Enabled();
+    return {stands, !feature->IsDestroyed()};
   }
 };
 
