@@ -507,6 +507,108 @@ def slices():
     return out
 
 
+# --- shell widgets: sheen, sparkle, spinner, a frame animation, coins and per-app badges ---
+
+APP_BADGES = {  # application type: (colour, edge, caption)
+    "Poker": ("#1f4fa8", "#0b2456", "VP"),
+    "Spin": ("#7a1fa8", "#3a0b56", "SP"),
+    "VL": ("#1f7a45", "#0b3a1c", "VL"),
+    "GLM": ("#c8102e", "#5a0a0a", "GL"),
+    "Keno": ("#e07a10", "#6a3a05", "KN"),
+    "Ombrisk": ("#0f6a7a", "#05343a", "OM"),
+    "Corlith": ("#5b2a91", "#2a0f4a", "CO"),
+    "Brasswell": ("#8a6410", "#3a2a00", "BW"),
+}
+
+
+def sheen_svg():
+    w, h = 60, 160
+    defs = ('<linearGradient id="band" x1="0" y1="0" x2="1" y2="0">'
+            '<stop offset="0" stop-color="#ffffff" stop-opacity="0"/>'
+            '<stop offset="0.5" stop-color="#ffffff" stop-opacity="0.75"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>')
+    body = f'<polygon points="20,0 60,0 40,{h} 0,{h}" fill="url(#band)"/>'
+    return svg_doc(w, h, body, defs)
+
+
+def sparkle_svg():
+    s = 64
+    c = s / 2
+    points = []
+    for i in range(8):
+        r = 30 if i % 2 == 0 else 7
+        a = math.pi / 4 * i - math.pi / 2
+        points.append(f"{c + r * math.cos(a):.2f},{c + r * math.sin(a):.2f}")
+    defs = ('<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">'
+            '<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#ffe680"/></radialGradient>')
+    body = f'<polygon points="{" ".join(points)}" fill="url(#glow)"/>'
+    return svg_doc(s, s, body, defs)
+
+
+def spinner_svg():
+    s = 96
+    body = []
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        x1, y1 = 48 + 22 * math.cos(a), 48 + 22 * math.sin(a)
+        x2, y2 = 48 + 40 * math.cos(a), 48 + 40 * math.sin(a)
+        opacity = 0.15 + 0.85 * i / 11
+        body.append(f'<line x1="{x1:.2f}" y1="{y1:.2f}" x2="{x2:.2f}" y2="{y2:.2f}" stroke="#ffffff" '
+                    f'stroke-width="8" stroke-linecap="round" stroke-opacity="{opacity:.2f}"/>')
+    return svg_doc(s, s, "".join(body))
+
+
+def coin_svg(size, rim=GOLD_DARK, face=GOLD, mark="$"):
+    r = size / 2 - 2
+    c = size / 2
+    body = (f'<circle cx="{c}" cy="{c}" r="{r}" fill="{face}" stroke="{rim}" stroke-width="{max(2, size // 16)}"/>'
+            f'<circle cx="{c}" cy="{c}" r="{r * 0.72:.2f}" fill="none" stroke="#fff2b0" stroke-width="2"/>'
+            + text(c, c + size * 0.17, mark, size * 0.45, rim))
+    return svg_doc(size, size, body)
+
+
+def coin_stack_svg():
+    w, h = 72, 72
+    body = ""
+    for i in range(4):
+        y = 56 - i * 10
+        body += (f'<ellipse cx="36" cy="{y}" rx="30" ry="10" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="3"/>')
+    return svg_doc(w, h, body)
+
+
+def coin_frame_svg(index, count):
+    """One picture of a coin turning about its vertical axis."""
+    s = 96
+    squeeze = abs(math.cos(math.pi * index / count))
+    rx = max(3.0, 42 * squeeze)
+    face = GOLD if math.cos(math.pi * index / count) >= 0 else "#c9901a"
+    body = (f'<ellipse cx="48" cy="48" rx="{rx:.2f}" ry="42" fill="{face}" stroke="{GOLD_DARK}" stroke-width="4"/>'
+            f'<ellipse cx="48" cy="48" rx="{rx * 0.7:.2f}" ry="30" fill="none" stroke="#fff2b0" stroke-width="2"/>')
+    return svg_doc(s, s, body)
+
+
+def app_badge_svg(colour, edge, caption):
+    s = 96
+    body = (f'<rect x="4" y="4" width="88" height="88" rx="18" fill="{colour}" stroke="{edge}" stroke-width="4"/>'
+            + text(48, 60, caption, 36, "#ffffff"))
+    return svg_doc(s, s, body)
+
+
+def widget_jobs():
+    jobs = [
+        ("ui/widgets/sheen", sheen_svg()),
+        ("ui/widgets/sparkle", sparkle_svg()),
+        ("ui/widgets/spinner", spinner_svg()),
+        ("ui/widgets/coins/coin", coin_svg(64)),
+        ("ui/widgets/coins/coin_small", coin_svg(32)),
+        ("ui/widgets/coins/coin_stack", coin_stack_svg()),
+    ]
+    frames = 12
+    jobs += [(f"ui/widgets/frames/frame_{i:02d}", coin_frame_svg(i, frames)) for i in range(frames)]
+    jobs += [(f"ui/widgets/apps/{app}", app_badge_svg(*look)) for app, look in APP_BADGES.items()]
+    return jobs
+
+
 # --- rasterising ----------------------------------------------------------------------------
 
 def rasterise(jobs, sprites_dir, svg_dir):
@@ -794,7 +896,7 @@ def main():
         if "cards" in parts:
             jobs += card_jobs()
         if "ui" in parts:
-            jobs += ui_jobs() + keno_jobs()
+            jobs += ui_jobs() + keno_jobs() + widget_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

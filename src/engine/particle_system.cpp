@@ -41,6 +41,7 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
 void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
   const auto n = static_cast<size_t>(std::clamp(count, 0, static_cast<int>(in.size())));
   particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+  std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
 }
 
 void ParticleSystem::Simulate(float seconds) {

@@ -40,7 +40,8 @@ public:
 
   // Copies the live particles into out (resized); answers the count.
   int GetParticles(std::vector<Particle>& out) const;
-  // Replaces the live particles with the first count of in.
+  // Replaces the live particles with the first count of in; those whose remaining lifetime is
+  // no longer positive are removed at once.
   void SetParticles(const std::vector<Particle>& in, int count);
 
   // Moves and ages the particles, emitting as due (Update calls it with the frame's delta).

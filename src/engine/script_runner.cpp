@@ -244,16 +244,30 @@ bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::st
 
 bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& error) {
   if (args.size() != 4) {
-    error = "expect wants PATH text \"...\", PATH color #RRGGBBAA, PATH active true|false or PATH interactable true|false";
+    error = "expect wants PATH text \"...\", PATH sprite \"...\", PATH color #RRGGBBAA, PATH active true|false, "
+            "PATH shown true|false or PATH interactable true|false";
     return false;
   }
   SceneObject* object = Resolve(args[1], error);
   if (!object) return false;
   const std::string& what = args[2];
   const std::string& wanted = args[3];
-  if (what != "text" && what != "color" && what != "active" && what != "interactable") {
-    error = "expect cannot check '" + what + "'; it checks text, color, active or interactable";
+  if (what != "text" && what != "sprite" && what != "color" && what != "active" && what != "shown" &&
+      what != "interactable") {
+    error = "expect cannot check '" + what + "'; it checks text, sprite, color, active, shown or interactable";
     return false;
+  }
+  if (what == "sprite") {
+    const Image* image = object->GetComponent<Image>();
+    if (!image) {
+      error = "'" + args[1] + "' has no image";
+      return false;
+    }
+    if (image->SpriteName() != wanted) {
+      error = "expected sprite \"" + wanted + "\" at '" + args[1] + "', found \"" + image->SpriteName() + "\"";
+      return false;
+    }
+    return true;
   }
   if (what == "color") {
     const Graphic* graphic = object->GetComponent<Graphic>();
@@ -288,6 +302,13 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   bool actual = false;
   if (what == "active") {
     actual = object->ActiveInHierarchy();
+  } else if (what == "shown") {
+    const Graphic* graphic = object->GetComponent<Graphic>();
+    if (!graphic) {
+      error = "'" + args[1] + "' has no graphic";
+      return false;
+    }
+    actual = graphic->IsActiveAndEnabled();
   } else if (what == "interactable") {
     const Selectable* selectable = object->GetComponent<Selectable>();
     if (!selectable) {

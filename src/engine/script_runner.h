@@ -15,6 +15,8 @@ class SceneObject;
 //   click PATH | press PATH | release PATH | drag PATH DX DY      (DX, DY in screen pixels)
 //   dump [PATH]
 //   expect PATH text "..." | expect PATH active true|false | expect PATH interactable true|false
+//   expect PATH sprite "..." (the image's picture, "" for none) | expect PATH shown true|false
+//   (the graphic drawn: its component enabled on an active object)
 // PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
 // Pointer commands go through the event system at the object's centre, so a covered object does
 // not get them. Blank lines and lines starting with # are skipped. The first failing line stops

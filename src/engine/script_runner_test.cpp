@@ -101,7 +101,7 @@ frames 6
   EXPECT_GT(midway, 100);
   EXPECT_LT(midway, 200);
   ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n"
-                  "expect Cover color #00000000\n").ok);
+                  "expect Cover color #00000000\nexpect Cover sprite \"\"\nexpect Cover shown true\n").ok);
 
   ASSERT_TRUE(Run("dump Counter\n").ok);
   EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
@@ -138,6 +138,10 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
       {"load CounterTest\nexpect Counter size 3\n", 2, "cannot check 'size'"},
       {"load CounterTest\nexpect Counter color #FF0000FF\n", 2, "expected color #FF0000FF at 'Counter', found #FFFFFFFF"},
       {"load CounterTest\nexpect Column color #FFFFFFFF\n", 2, "has no graphic"},
+      {"load CounterTest\nexpect AddButton sprite \"coin\"\n", 2, "expected sprite \"coin\" at 'AddButton', found \"\""},
+      {"load CounterTest\nexpect Column sprite \"\"\n", 2, "has no image"},
+      {"load CounterTest\nexpect Cover shown false\n", 2, "expected 'Cover' shown false, found true"},
+      {"load CounterTest\nexpect Column shown true\n", 2, "has no graphic"},
       {"expect Counter text \"open\n", 1, "unterminated"},
   };
   for (const Case& c : cases) {

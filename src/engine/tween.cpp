@@ -83,7 +83,12 @@ protected:
 
 private:
   void ApplyPosition(float p) {
+    // Tweens not reached yet go back to their start values latest first, so where several tween
+    // one value the earliest one's start wins, as it would at the very first pass.
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+      if (it->tween && !it->tween->killed && p < it->start) it->tween->Advance(p - it->start);
     for (auto& item : items_) {
+      if (item.tween && p < item.start) continue;
       if (item.callback) {
         if (!item.fired && p >= item.start) {
           item.fired = true;

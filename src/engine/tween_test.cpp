@@ -149,6 +149,22 @@ TEST_F(TweenTest, YoyoLoopsGoBackAndForth) {
   Run(1.0f);
   EXPECT_GT(x, 0);
   pulse.Kill();
+
+  // Two legs of one value, out and back: a new loop starts from the first leg's start, not the
+  // second's.
+  float scale = 1;
+  Sequence dip;
+  dip.AppendInterval(1)
+      .Append(Tweens::To([&] { return scale; }, [&](float v) { scale = v; }, 0.5f, 1.0f).SetEase(Ease::Linear))
+      .Append(Tweens::To([&] { return scale; }, [&](float v) { scale = v; }, 1.0f, 1.0f).SetEase(Ease::Linear))
+      .SetLoops(-1);
+  Run(3.0f);
+  EXPECT_NEAR(scale, 1, 1e-3);
+  Run(0.5f);  // into the second loop's interval
+  EXPECT_NEAR(scale, 1, 1e-3);
+  Run(1.0f);
+  EXPECT_NEAR(scale, 0.75f, 1e-3);
+  dip.Kill();
 }
 
 TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {

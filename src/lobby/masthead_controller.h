@@ -2,9 +2,14 @@
 
 #include "engine/component.h"
 
+class CreditCounter;
+
 // The top bar of the lobby and game screens.
 class MastheadController : public engine::Component {
 public:
+  // The counter the daily wheel rolls its award into (scene data, not owned; may be none).
+  CreditCounter* wheelCreditCounter = nullptr;
+
   // Null when the screen has no top bar.
   static MastheadController* Instance() { return instance_; }
   static void ResetInstance() { instance_ = nullptr; }

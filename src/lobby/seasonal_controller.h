@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 
+#include "engine/geometry.h"
 #include "engine/sprite.h"
 
 enum class Season { None = 0, Halloween = 1, NewYear = 2, BlackFriday = 3, Valentines = 4,
@@ -18,8 +21,8 @@ enum class SeasonalAsset {
   SpinCardBack = 42,
 };
 
-// Seasonal looks. No season is read from remote configuration yet, so none is active and there
-// is no controller unless one is created; callers check for it.
+// Seasonal looks. No season is read from remote configuration yet, so none is active unless set
+// and there is no controller unless one is created; callers check for it.
 class SeasonalController {
 public:
   static SeasonalController* Instance();
@@ -27,9 +30,20 @@ public:
   static SeasonalController& Create();
   static void ResetForTests();
 
-  Season ActiveSeason() const { return Season::None; }
+  Season ActiveSeason() const { return activeSeason_; }
   // Null while no season is active.
   std::shared_ptr<const engine::Sprite> GetSeasonalGraphicFor(SeasonalAsset asset) const;
+  // The season colour table's colour for the asset; none while no season is active.
+  std::optional<engine::Color> GetSeasonalColorFor(SeasonalAsset asset) const;
+
+  // The active season with its preloaded sprites and its colour table.
+  void SetSeason(Season season, std::map<SeasonalAsset, std::shared_ptr<const engine::Sprite>> graphics = {},
+                 std::map<SeasonalAsset, engine::Color> colors = {});
+
+private:
+  Season activeSeason_ = Season::None;
+  std::map<SeasonalAsset, std::shared_ptr<const engine::Sprite>> graphics_;
+  std::map<SeasonalAsset, engine::Color> colors_;
 };
 
 inline bool IsActive(Season season) { return season != Season::None; }

@@ -5,6 +5,7 @@
 #include "scenes/kx_popup_sample.h"
 #include "scenes/loading_scenes.h"
 #include "scenes/poker_screen.h"
+#include "scenes/shell_widgets_sample.h"
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder("MemoryFlush", BuildMemoryFlushScene);
   engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 }
 
 }  // namespace scenes

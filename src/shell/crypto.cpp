@@ -1,6 +1,7 @@
 #include "shell/crypto.h"
 
 #include <openssl/err.h>
+#include <openssl/rand.h>
 
 namespace {
 
@@ -47,12 +48,8 @@ std::unique_ptr<Crypto> Crypto::Create(const std::string& pw, const std::string&
 
 Crypto::Crypto(std::string password, std::vector<std::uint8_t> saltBytes)
     : pw(std::move(password)), salt(std::move(saltBytes)) {
-  std::uint8_t derived[48];
   PKCS5_PBKDF2_HMAC_SHA1(pw.data(), static_cast<int>(pw.size()), salt.data(),
-                         static_cast<int>(salt.size()), 1000, sizeof derived, derived);
-  std::copy(derived, derived + 32, key_);
-  std::copy(derived + 32, derived + 48, iv_);
-  OPENSSL_cleanse(derived, sizeof derived);
+                         static_cast<int>(salt.size()), 1000, sizeof key_, key_);
 }
 
 Crypto::~Crypto() {
@@ -64,32 +61,36 @@ Crypto::~Crypto() {
 Crypto::Result Crypto::Encrypt(const std::vector<std::uint8_t>& input) {
   std::lock_guard lock(cryptLock);
   if (!currentEncryptor) currentEncryptor = EVP_CIPHER_CTX_new();
-  return Run(currentEncryptor, true, input);
+  std::uint8_t iv[kIvLength];
+  if (RAND_bytes(iv, sizeof iv) != 1) return {false, {}, OpenSslError()};
+  Result result = Run(currentEncryptor, true, iv, input.data(), input.size());
+  if (result.ok) result.bytes.insert(result.bytes.begin(), iv, iv + kIvLength);
+  return result;
 }
 
 Crypto::Result Crypto::Decrypt(const std::vector<std::uint8_t>& input) {
   std::lock_guard lock(cryptLock);
   if (!currentDecryptor) currentDecryptor = EVP_CIPHER_CTX_new();
-  return Run(currentDecryptor, false, input);
+  if (input.size() < kIvLength) return {false, {}, "input shorter than its IV"};
+  return Run(currentDecryptor, false, input.data(), input.data() + kIvLength, input.size() - kIvLength);
 }
 
-Crypto::Result Crypto::Run(EVP_CIPHER_CTX* transform, bool encrypt,
-                           const std::vector<std::uint8_t>& input) {
+Crypto::Result Crypto::Run(EVP_CIPHER_CTX* transform, bool encrypt, const std::uint8_t* iv,
+                           const std::uint8_t* input, std::size_t size) {
   Result result;
-  if (input.size() > static_cast<size_t>(INT32_MAX - 32)) {
+  if (size > static_cast<size_t>(INT32_MAX - 32)) {
     result.error = "input too large";
     return result;
   }
   if (!transform ||
-      EVP_CipherInit_ex(transform, EVP_aes_256_cbc(), nullptr, key_, iv_, encrypt ? 1 : 0) != 1) {
+      EVP_CipherInit_ex(transform, EVP_aes_256_cbc(), nullptr, key_, iv, encrypt ? 1 : 0) != 1) {
     result.error = OpenSslError();
     return result;
   }
-  result.bytes.resize(input.size() + 16);
+  result.bytes.resize(size + 16);
   int written = 0;
   int finished = 0;
-  if (EVP_CipherUpdate(transform, result.bytes.data(), &written, input.data(),
-                       static_cast<int>(input.size())) != 1 ||
+  if (EVP_CipherUpdate(transform, result.bytes.data(), &written, input, static_cast<int>(size)) != 1 ||
       EVP_CipherFinal_ex(transform, result.bytes.data() + written, &finished) != 1) {
     result.bytes.clear();
     result.error = OpenSslError();

@@ -8,9 +8,10 @@
 
 #include <openssl/evp.h>
 
-// Password-based encryption: AES-256 in CBC mode with PKCS #7 padding, the key and IV drawn
-// from PBKDF2 (HMAC-SHA1, 1000 iterations) of the password and a 20-character salt.
-// One instance serves any thread; its operations run one at a time.
+// Password-based encryption: AES-256 in CBC mode with PKCS #7 padding, the key drawn from PBKDF2
+// (HMAC-SHA1, 1000 iterations) of the password and a 20-character salt. Each Encrypt draws a fresh
+// random IV and writes it before the ciphertext, so one plaintext never encrypts to the same bytes
+// twice. One instance serves any thread; its operations run one at a time.
 class Crypto {
 public:
   struct Result {
@@ -26,19 +27,22 @@ public:
   Crypto(const Crypto&) = delete;
   Crypto& operator=(const Crypto&) = delete;
 
+  static constexpr std::size_t kIvLength = 16;
+
+  // The output is the 16-byte IV followed by the ciphertext.
   Result Encrypt(const std::vector<std::uint8_t>& input);
-  // Fails on a wrong password or damaged data (the padding does not check out).
+  // Reads the IV from the front of input. Fails on a wrong password or damaged or short data.
   Result Decrypt(const std::vector<std::uint8_t>& input);
 
 private:
   Crypto(std::string pw, std::vector<std::uint8_t> salt);
-  Result Run(EVP_CIPHER_CTX* transform, bool encrypt, const std::vector<std::uint8_t>& input);
+  Result Run(EVP_CIPHER_CTX* transform, bool encrypt, const std::uint8_t* iv, const std::uint8_t* input,
+             std::size_t size);
 
   std::mutex cryptLock;
   std::string pw;
   std::vector<std::uint8_t> salt;
   std::uint8_t key_[32] = {};
-  std::uint8_t iv_[16] = {};
   // Kept and reset for each call rather than made anew.
   EVP_CIPHER_CTX* currentEncryptor = nullptr;
   EVP_CIPHER_CTX* currentDecryptor = nullptr;

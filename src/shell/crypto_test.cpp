@@ -25,14 +25,29 @@ TEST(Crypto, SaltMustBeTwentyCharacters) {
   EXPECT_NE(Crypto::Create("pw", "\xC3\xA9" + std::string(19, 's')), nullptr);
 }
 
-TEST(Crypto, EncryptsWithTheKeyAndIvDerivedFromPasswordAndSalt) {
+TEST(Crypto, DecryptsWithTheKeyDerivedFromPasswordAndSalt) {
   auto crypto = Crypto::Create("correct horse", kSalt);
   ASSERT_NE(crypto, nullptr);
-  const auto encrypted = crypto->Encrypt(Bytes("Tresmonte save data"));
-  ASSERT_TRUE(encrypted.ok);
-  EXPECT_EQ(encrypted.bytes, FromHex("75a5275c355fc09d13cc7a4033cf26324209063baa215d7f48310e9d012e030b"));
-  // The kept transform gives the same output a second time.
-  EXPECT_EQ(crypto->Encrypt(Bytes("Tresmonte save data")).bytes, encrypted.bytes);
+  // An IV and ciphertext made by an independent AES-256-CBC of the PBKDF2-derived key.
+  const auto known = FromHex("df5d25461a27cc5b9c83297c671d0d13"
+                             "75a5275c355fc09d13cc7a4033cf26324209063baa215d7f48310e9d012e030b");
+  const auto decrypted = crypto->Decrypt(known);
+  ASSERT_TRUE(decrypted.ok) << decrypted.error;
+  EXPECT_EQ(decrypted.bytes, Bytes("Tresmonte save data"));
+}
+
+TEST(Crypto, EachEncryptionDrawsItsOwnIv) {
+  auto crypto = Crypto::Create("correct horse", kSalt);
+  const auto first = crypto->Encrypt(Bytes("Tresmonte save data"));
+  const auto second = crypto->Encrypt(Bytes("Tresmonte save data"));
+  ASSERT_TRUE(first.ok && second.ok);
+  EXPECT_EQ(first.bytes.size(), Crypto::kIvLength + 32);
+  EXPECT_NE(first.bytes, second.bytes);
+  // The IVs differ, not only the ciphertexts.
+  EXPECT_NE(std::vector(first.bytes.begin(), first.bytes.begin() + 16),
+            std::vector(second.bytes.begin(), second.bytes.begin() + 16));
+  EXPECT_EQ(crypto->Decrypt(first.bytes).bytes, Bytes("Tresmonte save data"));
+  EXPECT_EQ(crypto->Decrypt(second.bytes).bytes, Bytes("Tresmonte save data"));
 }
 
 TEST(Crypto, InstancesWithTheSameSecretsReadEachOther) {
@@ -42,6 +57,7 @@ TEST(Crypto, InstancesWithTheSameSecretsReadEachOther) {
     const auto encrypted = writer->Encrypt(Bytes(text));
     ASSERT_TRUE(encrypted.ok);
     EXPECT_EQ(encrypted.bytes.size() % 16, 0u);
+    EXPECT_GT(encrypted.bytes.size(), Crypto::kIvLength);
     const auto decrypted = reader->Decrypt(encrypted.bytes);
     ASSERT_TRUE(decrypted.ok) << decrypted.error;
     EXPECT_EQ(decrypted.bytes, Bytes(text));
@@ -60,6 +76,9 @@ TEST(Crypto, WrongPasswordOrDamagedDataFailsAsAValue) {
   auto truncated = encrypted.bytes;
   truncated.pop_back();
   EXPECT_FALSE(writer->Decrypt(truncated).ok);
+  // Shorter than the IV itself, or the IV alone.
+  EXPECT_FALSE(writer->Decrypt(std::vector<std::uint8_t>(15, 0)).ok);
+  EXPECT_FALSE(writer->Decrypt(std::vector<std::uint8_t>(encrypted.bytes.begin(), encrypted.bytes.begin() + 16)).ok);
   // The failure leaves the instance usable.
   EXPECT_TRUE(writer->Decrypt(encrypted.bytes).ok);
 }

@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/mask.h"
 #include "engine/raw_image.h"
+#include "engine/ui_particle_system.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "engine/sdl/font_library.h"
@@ -259,6 +260,8 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
     // What best fit depends on besides the rectangle, so the size need not be searched each frame.
     digest.Add(text->resizeTextForBestFit).Add(text->resizeTextMinSize).Add(text->resizeTextMaxSize);
     digest.Add(static_cast<int>(text->verticalOverflow));
+  } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
+    for (const Rectangle& square : ParticleSquares(*particles, item)) digest.Add(square.x).Add(square.y).Add(square.width);
   }
   return digest.Value();
 }
@@ -269,6 +272,9 @@ Rectangle UiRenderer::ItemBounds(const Item& item) {
     if (const std::optional<TextPlacement> placed = PlaceText(*text, item))
       bounds = Union(bounds, TargetBounds(item.world, placed->quad));
   }
+  // Particles fly outside their emitter's rectangle.
+  if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic))
+    for (const Rectangle& square : ParticleSquares(*particles, item)) bounds = Union(bounds, square);
   if (item.clip) bounds = Intersection(bounds, ToRectangle(*item.clip));
   // Anti-aliased edges reach a pixel beyond.
   return {bounds.x - 2, bounds.y - 2, bounds.width + 4, bounds.height + 4};
@@ -413,6 +419,7 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
     else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
+    else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic)) DrawParticles(*particles, item);
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -471,6 +478,38 @@ void UiRenderer::Fan(const Item& item, Vector2 center, const std::vector<Vector2
     batch_.indices.push_back(base);
     batch_.indices.push_back(base + static_cast<int>(i));
     batch_.indices.push_back(base + static_cast<int>(i) + 1);
+  }
+}
+
+std::vector<Rectangle> UiRenderer::ParticleSquares(const UiParticleSystem& drawn, const Item& item) const {
+  std::vector<Rectangle> squares;
+  const ParticleSystem* system = drawn.System();
+  if (!system) return squares;
+  std::vector<ParticleSystem::Particle> particles;
+  system->GetParticles(particles);
+  // Particle positions are world points; their size is in canvas units, scaled as the canvas is.
+  const float half = drawn.particleSize * 0.5f * std::hypot(item.world.a, item.world.b);
+  squares.reserve(particles.size());
+  for (const auto& particle : particles) {
+    const SDL_FPoint low = ToTarget({particle.position.x - half, particle.position.y - half});
+    const SDL_FPoint high = ToTarget({particle.position.x + half, particle.position.y + half});
+    squares.push_back({std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                       std::abs(high.y - low.y)});
+  }
+  return squares;
+}
+
+void UiRenderer::DrawParticles(const UiParticleSystem& drawn, const Item& item) {
+  const SDL_Color color = VertexColor(drawn, true);
+  if (color.a == 0) return;
+  Use(nullptr, item.clip);
+  for (const Rectangle& square : ParticleSquares(drawn, item)) {
+    const int base = static_cast<int>(batch_.vertices.size());
+    batch_.vertices.push_back(SDL_Vertex{{square.x, square.y}, color, {0, 0}});
+    batch_.vertices.push_back(SDL_Vertex{{square.XMax(), square.y}, color, {0, 0}});
+    batch_.vertices.push_back(SDL_Vertex{{square.XMax(), square.YMax()}, color, {0, 0}});
+    batch_.vertices.push_back(SDL_Vertex{{square.x, square.YMax()}, color, {0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(base + i);
   }
 }
 

@@ -19,6 +19,7 @@ namespace engine {
 class Graphic;
 class Image;
 class RawImage;
+class UiParticleSystem;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -93,6 +94,9 @@ private:
                long sequence, std::vector<Item>& items, long& index) const;
   void DrawImage(const Image& image, const Item& item);
   void DrawRawImage(const RawImage& image, const Item& item);
+  void DrawParticles(const UiParticleSystem& particles, const Item& item);
+  // The target-pixel squares of a UI particle system's live particles.
+  std::vector<Rectangle> ParticleSquares(const UiParticleSystem& particles, const Item& item) const;
   void DrawText(const Text& text, const Item& item);
   std::optional<TextPlacement> PlaceText(const Text& text, const Item& item);
   void BeginFrame();

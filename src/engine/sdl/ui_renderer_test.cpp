@@ -7,6 +7,8 @@
 
 #include "engine/canvas_group.h"
 #include "engine/mask.h"
+#include "engine/particle_system.h"
+#include "engine/ui_particle_system.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -225,6 +227,33 @@ TEST_F(UiRendererTest, TextInkFollowsAlignmentAndColourTags) {
 
 namespace engine::sdl {
 namespace {
+
+TEST_F(UiRendererTest, ParticlesDrawAsSquaresWhereTheyAreAndLeaveNoTrail) {
+  SceneObject& emitter = Panel(*canvas_, "Emitter", {20, 20, 4, 4});
+  auto& system = emitter.AddComponent<ParticleSystem>();
+  auto& drawn = emitter.AddComponent<UiParticleSystem>();
+  drawn.color = {1, 0, 0, 1};
+  drawn.particleSize = 10;
+  Frames(1);
+  system.Emit(1);
+  std::vector<ParticleSystem::Particle> particles;
+  system.GetParticles(particles);
+  particles[0].velocity = {};
+  particles[0].position = {50, 50, 0};
+  system.SetParticles(particles, 1);
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(true));
+  SDL_RenderFlush(renderer_);
+  EXPECT_EQ(RedPixels({45, 45, 10, 10}), 100);
+
+  particles[0].position = {150, 50, 0};  // far outside the emitter's rectangle
+  system.SetParticles(particles, 1);
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(true));
+  SDL_RenderFlush(renderer_);
+  EXPECT_EQ(RedPixels({45, 45, 10, 10}), 0);
+  EXPECT_EQ(RedPixels({145, 45, 10, 10}), 100);
+}
 
 TEST_F(UiRendererTest, OnlyWhatChangedIsDrawnAgain) {
   Image& red = Solid(*canvas_, "Red", {10, 10, 50, 30}, {1, 0, 0, 1});
