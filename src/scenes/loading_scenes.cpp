@@ -6,6 +6,7 @@
 #include "economy/daily_bonus_controller.h"
 #include "economy/iap_store_listener.h"
 #include "economy/purchase_manager.h"
+#include "engine/animator.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -26,7 +27,9 @@
 #include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/loading_interface.h"
+#include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "shell/play_animator_when_loading.h"
 
 namespace scenes {
 namespace {
@@ -90,6 +93,23 @@ LoadingTip& BuildTip(engine::SceneObject& screen) {
   return tip;
 }
 
+// Turns beside the bar, its animator running only while a scene loads.
+engine::Animator& BuildSpinner(engine::SceneObject& screen) {
+  engine::SceneObject& spinner = engine::AddUiChild(screen, "LoadingSpinner");
+  Place(spinner, {0.5f, 0}, {64, 64}, {0, 250});
+  auto& image = spinner.AddComponent<engine::Image>();
+  image.sprite = UiSprite("widgets/spinner");
+  image.raycastTarget = false;
+  spinner.AddComponent<LoadingSpinner>();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "LoadingSpinner";
+  controller->states = {{"Spin", 1, true, 1, {}}};
+  auto& animator = spinner.AddComponent<engine::Animator>();
+  animator.SetController(controller);
+  spinner.AddComponent<PlayAnimatorWhenLoading>();
+  return animator;
+}
+
 void BuildLoadingScreen(engine::Scene& scene) {
   engine::SceneObject& screen = AddPortraitCanvas(scene, "LoadingScreen", kLoadingSortingOrder);
   auto& group = screen.AddComponent<engine::CanvasGroup>();
@@ -111,6 +131,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
   LoadingTip& tip = BuildTip(screen);
   LoadingInterface::LoadingBar bar = BuildLoadingBar(screen);
+  engine::Animator& spinner = BuildSpinner(screen);
 
   auto& loadingScreen = screen.AddComponent<LoadingInterface>();
   for (const PokerScreen& poker : PokerScreens()) loadingScreen.LoadScreens.push_back({poker.game, ArtworkKey(poker.game)});
@@ -120,6 +141,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   loadingScreen.tooltip = &tip;
   loadingScreen.startupLogoGrp = &logo;
   loadingScreen.loadingBar = bar;
+  loadingScreen.loadingAnimator = &spinner;
   screen.AddComponent<Loading>();
 }
 
@@ -170,6 +192,9 @@ void BuildGameMenuScene(engine::Scene& scene) {
   toggle.AddComponent<ButtonBinding>().onClick = [] {
     if (GameMenu* menu = GameMenu::Instance()) menu->Toggle();
   };
+
+  AddAppVersionText(canvas, {0, 1}, {12, -32});
+  AddNoInternetBanner(canvas, 64);
 
   canvas.AddComponent<GameMenu>().panel = &panel;
 }

@@ -12,6 +12,8 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "poker/round/app_audio.h"
+#include "shell/app_version_text.h"
+#include "shell/show_no_internet.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/pick_button.h"
 
@@ -50,6 +52,39 @@ std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites() {
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name) {
   const std::string path = AssetPath("sounds/" + name + ".wav").string();
   return engine::AudioClip::Create(name, engine::AudioClip::WavLength(path), path);
+}
+
+engine::SceneObject& AddNoInternetBanner(engine::SceneObject& canvas, float topOffset) {
+  engine::SceneObject& banner = engine::AddUiChild(canvas, "NoInternet");
+  engine::RectTransform& rect = engine::UiRect(banner);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetAnchoredPosition({0, -topOffset});
+  rect.SetSizeDelta({0, 60});
+  engine::SceneObject& background = engine::AddUiChild(banner, "NoInternetBackground");
+  engine::Stretch(background);
+  background.AddComponent<engine::Image>().color = {0.6f, 0.05f, 0.05f, 0.9f};
+  engine::SceneObject& message = engine::AddUiChild(banner, "NoInternetMessage");
+  engine::Stretch(message);
+  AddText(message, "NO INTERNET CONNECTION", 28);
+  auto& show = banner.AddComponent<ShowNoInternet>();
+  show.background = &background;
+  show.noInternetMessage = &message;
+  background.SetActive(false);
+  message.SetActive(false);
+  return banner;
+}
+
+engine::SceneObject& AddAppVersionText(engine::SceneObject& parent, engine::Vector2 anchor, engine::Vector2 position) {
+  engine::SceneObject& version = engine::AddUiChild(parent, "VersionText");
+  engine::RectTransform& rect = engine::UiRect(version);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot({0, anchor.y});
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta({200, 50});
+  AddText(version, "", 24, engine::TextAnchor::MiddleLeft);
+  version.AddComponent<AppVersionText>();
+  return version;
 }
 
 void AddAppAudio(engine::SceneObject& audio) {

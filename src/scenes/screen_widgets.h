@@ -24,6 +24,11 @@ namespace scenes {
 // sounds.
 std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name);
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
+// The offline banner across the top of a canvas, topOffset pixels below its edge: hidden until
+// the connection goes down.
+engine::SceneObject& AddNoInternetBanner(engine::SceneObject& canvas, float topOffset);
+// "V" and the app's version, its left edge at the anchor.
+engine::SceneObject& AddAppVersionText(engine::SceneObject& parent, engine::Vector2 anchor, engine::Vector2 position);
 // The app-wide interface sounds on an object, unless the app's start-up already made them.
 void AddAppAudio(engine::SceneObject& audio);
 // The denomination pictures under the names the denomination buttons look them up by.

@@ -174,13 +174,7 @@ void AddTopBar(SceneObject& canvas) {
   counterRect.SetSizeDelta({260, 60});
   auto& counter = counterObject.AddComponent<CreditCounter>();
   counter.counter = &AddText(counterObject, "1,000", 30);
-  SceneObject& version = engine::AddUiChild(bar, "VersionText");
-  engine::RectTransform& versionRect = engine::UiRect(version);
-  versionRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-  versionRect.SetPivot({0, 0.5f});
-  versionRect.SetSizeDelta({200, 50});
-  AddText(version, "", 24);
-  version.AddComponent<AppVersionText>();
+  AddAppVersionText(bar, {0, 0.5f}, {0, 0});
   masthead.wheelCreditCounter = &counter;
 }
 
@@ -459,23 +453,7 @@ void AddImagesAndBanners(SceneObject& canvas, SceneObject& grid) {
   }
   {
     // Over the whole screen, under the top bar: the banner and the offline overlay.
-    SceneObject& banner = engine::AddUiChild(canvas, "NoInternet");
-    engine::RectTransform& rect = engine::UiRect(banner);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetAnchoredPosition({0, -80});
-    rect.SetSizeDelta({0, 60});
-    SceneObject& background = engine::AddUiChild(banner, "NoInternetBackground");
-    engine::Stretch(background);
-    background.AddComponent<engine::Image>().color = {0.6f, 0.05f, 0.05f, 0.9f};
-    SceneObject& messageObject = engine::AddUiChild(banner, "NoInternetMessage");
-    engine::Stretch(messageObject);
-    AddText(messageObject, "NO INTERNET CONNECTION", 28);
-    auto& show = banner.AddComponent<ShowNoInternet>();
-    show.background = &background;
-    show.noInternetMessage = &messageObject;
-    background.SetActive(false);
-    messageObject.SetActive(false);
+    AddNoInternetBanner(canvas, 80);
 
     SceneObject& overlay = engine::AddUiChild(canvas, "OfflineOverlay");
     engine::RectTransform& overlayRect = engine::UiRect(overlay);
