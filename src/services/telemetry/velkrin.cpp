@@ -1,5 +1,8 @@
 #include "services/telemetry/velkrin.h"
 
+#include "services/web/user_data.h"
+#include "shell/log_manager.h"
+
 namespace {
 
 std::vector<Velkrin::RecordedEvent>& Events() {
@@ -51,6 +54,12 @@ void Velkrin::LogDoubleUpGame(int creditsWon, int roundsPlayed, int finishingWin
 
 void Velkrin::LogAchievementComplete(const std::string& achievementName) {
   Events().push_back({"LogAchievementComplete", {{"achievementName", achievementName}}});
+}
+
+void Velkrin::Init(const std::string&) {
+  LogManager::Log("Velkrin: Initialization Start");
+  LogManager::Log("Velkrin Session " + std::to_string(UserData::GetSessionCount()));
+  LogManager::Log("Velkrin Day " + std::to_string(UserData::GetDaysSinceInstall()));
 }
 
 const std::vector<Velkrin::RecordedEvent>& Velkrin::RecordedEvents() { return Events(); }

@@ -26,6 +26,9 @@ public:
   // A popup was shown at a placement.
   static void LogDialogShow(const std::string& dialogName, const std::string& placement);
 
+  // Start-up hook: logs the session number and the days since install; the tag is not used.
+  static void Init(const std::string& tag);
+
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
 };
