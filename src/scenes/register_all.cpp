@@ -5,6 +5,9 @@
 #include "scenes/kx_popup_sample.h"
 #include "scenes/loading_scenes.h"
 #include "scenes/poker_screen.h"
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+#include "scenes/dev_tools_sample.h"
+#endif
 
 namespace scenes {
 
@@ -20,6 +23,9 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder("MemoryFlush", BuildMemoryFlushScene);
   engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+  engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);
+#endif
 }
 
 }  // namespace scenes
