@@ -102,7 +102,7 @@ SceneObject& BuildAdminDialog(SceneObject& parent) {
   SceneObject& root = engine::AddUiChild(parent, "AdminDialog");
   engine::Stretch(root);
   auto& dialog = root.AddComponent<AdminDialog>();
-  SceneObject& panel = CentredPanel(root, {680, 1160});
+  SceneObject& panel = CentredPanel(root, {680, 940});
   Column(panel, 12.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
   Line(panel, "AdminTitle", "ADMIN", 36);
   dialog.sessionCount = &Line(panel, "AdminSessionText", "", 26);

@@ -144,7 +144,14 @@ Tool& AddInputFieldTest(SceneObject& parent, const std::string& name) {
 
 void AddEventButtonTemplate() {
   engine::Prefab::Register(kEventButtonTemplate, [](SceneObject& parent) -> SceneObject& {
-    return SmallButton(parent, "EventButton", "", {}, 210.0f).Object();
+    engine::Button& button = SmallButton(parent, "EventButton", "", {}, 210.0f);
+    // Event names are long: they shrink to fit their button.
+    if (auto* label = button.Object().GetComponentInChildren<engine::Text>()) {
+      label->resizeTextForBestFit = true;
+      label->resizeTextMinSize = 10;
+      label->resizeTextMaxSize = 18;
+    }
+    return button.Object();
   });
 }
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The analytics facade: one operation per named event. No analytics service is attached yet,
-// so events are only kept in a list that tests can read.
+// so events are only kept in a list that tests can read. Every operation has a row in
+// VelkrinOperations (velkrin_operations.cpp), which the developers' event screen calls.
 class Velkrin {
 public:
   struct RecordedEvent {
