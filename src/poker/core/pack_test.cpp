@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/random.h"
 
@@ -124,6 +125,20 @@ TEST(PackTest, ShuffleKeepsEveryCardExactlyOnce) {
   EXPECT_FALSE(
       std::is_sorted(pack.Cards.begin(), pack.Cards.end(),
                      [](const CardPtr& a, const CardPtr& b) { return a->Eval < b->Eval; }));
+}
+
+// Recorded games rely on the exact shuffled order of a seeded pack.
+TEST(PackTest, SeededShuffleGivesTheRecordedOrder) {
+  Pack pack(true);
+  engine::Random::InitState(7);
+  pack.Shuffle();
+  std::vector<int> codes;
+  for (const auto& card : pack.Cards) codes.push_back(card->Eval);
+  const std::vector<int> recorded{13, 46, 38, 7,  26, 18, 19, 23, 21, 28, 17, 48, 29, 10,
+                                  47, 27, 22, 24, 45, 14, 50, 0,  37, 15, 40, 8,  43, 4,
+                                  3,  34, 1,  33, 20, 9,  30, 35, 36, 51, 42, 12, 16, 25,
+                                  32, 31, 11, 41, 52, 2,  6,  44, 5,  49, 39};
+  EXPECT_EQ(codes, recorded);
 }
 
 }  // namespace
