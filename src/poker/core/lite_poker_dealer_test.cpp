@@ -81,7 +81,7 @@ TEST_F(LiteDealerTest, HandsShareTheHeldCardsAndPayTheirOwnDraws) {
   // Discarded cards come back at the next game, so a long run never empties a pack.
   for (auto& hand : dealer.Hands) {
     hand.Reset();
-    EXPECT_EQ(hand.pack.Cards.size(), 52u);
+    EXPECT_EQ(hand.pack.Cards().size(), 52u);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(LiteDealerTest, JokerSchedulesDealFromAPackWithTheJoker) {
   const auto joker = test_cards::FromSchedule(Paytable::F8SF0);
   dealer.paytable = joker.get();
   dealer.Initialise(2);
-  for (const auto& hand : dealer.Hands) EXPECT_EQ(hand.pack.Cards.size(), 53u);
+  for (const auto& hand : dealer.Hands) EXPECT_EQ(hand.pack.Cards().size(), 53u);
 }
 
 TEST_F(LiteDealerTest, WithoutAHookTheAdvisorChoosesTheHolds) {
