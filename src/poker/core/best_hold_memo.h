@@ -8,11 +8,11 @@ namespace poker {
 
 class Stoplight;
 
-// The best holds of the hands advised so far, kept by each hand's form without suits: the rank
-// sets of its suits, largest first, and the joker. Where an evaluator treats every suit alike,
-// relabelling the suits of a hand changes none of its outcome counts, so every hand of one form
-// has the verdicts of the form's own hand, moved to its order of cards; the memo keeps the best
-// patterns of that hand and works the others out from them.
+// The best holds of the hands advised so far, kept by each hand's form without suits: its suits'
+// rank sets, largest first, and the joker. Where an evaluator treats every suit alike, relabelling
+// the suits of a hand changes none of its outcome counts, so every hand of one form has the
+// verdicts of the form's own hand, moved to its order of cards; the memo keeps the best patterns
+// of that hand and works each dealt order out from them.
 class BestHoldMemo {
 public:
   // The lowest-numbered best hold of five distinct codes of the strategy's deck, exactly as the
@@ -22,7 +22,8 @@ public:
 
 private:
   struct Form {
-    std::uint64_t key = 0;
+    // One more than the colex rank of the form's own hand, which names the form.
+    std::uint32_t key = 0;
     // The form's own hand in ascending order, and where each dealt card went in it.
     std::array<int, 5> codes{};
     std::array<int, 5> sortedAt{};
@@ -32,9 +33,9 @@ private:
   std::uint32_t BestPatterns(Stoplight& strategy, const Form& form);
   void Grow();
 
-  // Open addressing; key 0 is a free slot (no hand has an empty form).
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint32_t> best_;
+  // Open addressing, a slot the key in its high half and the best patterns in its low half;
+  // key 0 is a free slot.
+  std::vector<std::uint64_t> slots_;
   std::size_t used_ = 0;
 };
 
