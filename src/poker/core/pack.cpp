@@ -40,10 +40,6 @@ Pack& Pack::operator=(Pack&& other) noexcept {
 
 Pack::~Pack() { UnmarkAll(); }
 
-void Pack::Unmark(const CardPtr& card) const {
-  if (card && card->InPack.pack_ == this) card->InPack.pack_ = nullptr;
-}
-
 void Pack::MarkAll() {
   for (const CardPtr& card : Live())
     if (card) Mark(card);
@@ -81,12 +77,9 @@ CardPtr Pack::Remove(std::size_t index) {
   return card;
 }
 
-CardPtr Pack::Deal() {
-  if (Cards().empty()) {
-    LogManager::LogError("Deal from an empty pack.");
-    return nullptr;
-  }
-  return Remove(next_);
+CardPtr Pack::DealFromEmpty() const {
+  LogManager::LogError("Deal from an empty pack.");
+  return nullptr;
 }
 
 CardPtr Pack::Peek() const { return Cards().empty() ? nullptr : Cards().front(); }
@@ -99,19 +92,9 @@ CardPtr Pack::FindMatchingCard(const Card& card) {
   return Remove(next_ + static_cast<std::size_t>(it - cards.begin()));
 }
 
-void Pack::Add(CardPtr card) {
-  // A card object in two places at once would be dealt twice.
-  if (!card || Contains(card)) return;
-  if (next_ > 0 && cards_.size() == cards_.capacity()) Compact();
-  Mark(card);
-  cards_.push_back(std::move(card));
-}
-
 Pack Pack::Clone() const {
   std::vector<CardPtr> cards;
   cards.reserve(Cards().size());
   for (const auto& card : Cards()) cards.push_back(CreateCard(card->Eval));
   return Pack(std::move(cards));
 }
-
-bool Pack::Contains(const CardPtr& card) const { return card && card->InPack.pack_ == this; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "poker/core/card.h"
@@ -24,15 +25,30 @@ public:
 
   void Shuffle();
   // Removes and returns the first card; null (and an error in the log) when the pack is empty.
-  CardPtr Deal();
+  CardPtr Deal() {
+    if (next_ == cards_.size()) return DealFromEmpty();
+    CardPtr card = std::move(cards_[next_++]);
+    Unmark(card);
+    if (next_ == cards_.size()) {
+      cards_.clear();
+      next_ = 0;
+    }
+    return card;
+  }
   // The first card, or null when empty.
   CardPtr Peek() const;
   // Removes and returns the first card with card's code; null when there is none.
   CardPtr FindMatchingCard(const Card& card);
   // Appends the card. Null, or a card object already in this pack, is ignored.
-  void Add(CardPtr card);
+  void Add(CardPtr card) {
+    // A card object in two places at once would be dealt twice.
+    if (!card || Contains(card)) return;
+    if (next_ > 0 && cards_.size() == cards_.capacity()) Compact();
+    Mark(card);
+    cards_.push_back(std::move(card));
+  }
   Pack Clone() const;
-  bool Contains(const CardPtr& card) const;
+  bool Contains(const CardPtr& card) const { return card && card->InPack.pack_ == this; }
 
   // The cards in the pack, the next one first.
   std::span<const CardPtr> Cards() const { return {cards_.data() + next_, cards_.size() - next_}; }
@@ -40,7 +56,10 @@ public:
 private:
   std::span<CardPtr> Live() { return {cards_.data() + next_, cards_.size() - next_}; }
   void Mark(const CardPtr& card) { card->InPack.pack_ = this; }
-  void Unmark(const CardPtr& card) const;
+  void Unmark(const CardPtr& card) const {
+    if (card && card->InPack.pack_ == this) card->InPack.pack_ = nullptr;
+  }
+  CardPtr DealFromEmpty() const;
   void MarkAll();
   void UnmarkAll();
   // Drops the slots of the cards dealt so far.
