@@ -47,7 +47,8 @@ void BM_HandReset(benchmark::State& state) {
   }
 }
 
-// Advice alone, on the hands the dealer deals.
+// Advice alone, as the dealer asks for it, on 64 dealt hands: after the first sighting of a
+// hand's form the memo answers (advisor_bench times the counting itself).
 void BM_BestHold(benchmark::State& state) {
   engine::Random::InitState(1);
   Lite::Hand hand;
