@@ -207,7 +207,10 @@ bool KeepsEveryCategoryUnderSuitRelabelling(const StoplightEvaluator& evaluator)
 TEST(StoplightEvaluators, SayTruthfullyWhetherTheSuitsPlayAlike) {
   for (const NamedEvaluator& named : kEvaluators) {
     const StoplightEvaluator& evaluator = named.get();
-    EXPECT_EQ(evaluator.suitsAlike, KeepsEveryCategoryUnderSuitRelabelling(evaluator)) << named.name;
+    const bool keeps = KeepsEveryCategoryUnderSuitRelabelling(evaluator);
+    EXPECT_TRUE(keeps || !evaluator.suitsAlike) << named.name;
+    // A sample may miss the few hands that tell the suits apart.
+    EXPECT_TRUE(kEveryNthHand > 1 || keeps == evaluator.suitsAlike) << named.name;
   }
   EXPECT_FALSE(EvaluatorF114SF0().suitsAlike);  // its black Jacks
 }
