@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// The daily bonus clock. No bonus clock runs yet: a bonus is due only when something marks it
-// (the developer tools, tests), and the check leaves that mark alone. Main thread only.
+// The daily bonus clock. No bonus clock runs yet: a bonus is due when something marks it (the
+// developer tools, tests) or when the window stored with the last payment has opened; the
+// check never clears the mark. Main thread only.
 class DailyBonusSystem {
 public:
   // Decides whether a bonus is due and its day streak.
