@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "economy/daily_bonus_controller.h"
 #include "economy/iap_store_listener.h"
 #include "economy/purchase_manager.h"
 #include "engine/animator.h"
@@ -197,10 +196,6 @@ void BuildGameMenuScene(engine::Scene& scene) {
   AddNoInternetBanner(canvas, 64);
 
   canvas.AddComponent<GameMenu>().panel = &panel;
-}
-
-void BuildDailyBonusScene(engine::Scene& scene) {
-  scene.CreateObject("DailyBonus").AddComponent<DailyBonusController>();
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}
