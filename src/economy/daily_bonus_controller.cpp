@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "economy/coin_stream_particle_manager.h"
 #include "economy/credit_manager.h"
 #include "economy/skip_button.h"
 #include "economy/vip_manager.h"
@@ -288,7 +289,12 @@ engine::Routine DailyBonusController::CreditRollup() {
   if (overlayGroup) engine::Tweens::Fade(*overlayGroup, 1, 0.25f).SetTarget(this);
   co_await engine::Seconds(1.0f);
   rollupStarted_ = true;
-  CountTo(win_, CreditManager::GetRollupLength(win_), [this] { StartRoutine(Finish()); });
+  CountTo(win_, CreditManager::GetRollupLength(win_), [this] {
+    if (coinStreamParticleManager) coinStreamParticleManager->Stop();
+    StartRoutine(Finish());
+  });
+  if (coinStreamParticleManager && coinStreamParticleManager->IsActiveAndEnabled())
+    coinStreamParticleManager->StartRoutine(coinStreamParticleManager->Play());
 }
 
 engine::Routine DailyBonusController::ShowSkipWhenRollupStarts() {

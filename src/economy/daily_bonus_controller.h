@@ -20,6 +20,7 @@ class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
+class CoinStreamParticleManager;
 class SkipButton;
 
 // The daily bonus panel: shows the wheel and the bonus's parts, spins on a swipe or by itself,
@@ -63,6 +64,7 @@ public:
   engine::Text* friendAwardValue = nullptr;
   engine::Text* vipAwardValue = nullptr;
   engine::CanvasGroup* overlayGroup = nullptr;
+  CoinStreamParticleManager* coinStreamParticleManager = nullptr;
 
   void Awake() override;
   void OnEnable() override;

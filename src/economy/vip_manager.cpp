@@ -218,6 +218,12 @@ void VIPManager::SetPurchaseCompleteOpenCheck(std::function<bool()> check) { pur
 
 void VIPManager::Awake() { instance_ = this; }
 
+// The sign-in system raises no change of its own when it initialises yet, so a guest's file
+// would never be read.
+void VIPManager::Start() {
+  FederatedUserSystem::CallWhenInitialised([] { OnLoginStateChange(); });
+}
+
 void VIPManager::OnEnable() {
   loginState_ = FederatedUserSystem::OnLoginStateChange().Subscribe([] { OnLoginStateChange(); });
 }

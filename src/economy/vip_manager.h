@@ -91,6 +91,8 @@ public:
   static constexpr float MaxPurchaseWaitSeconds = 5.0f;
 
   void Awake() override;
+  // Reads the stored tier and points once sign-in has initialised.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -98,6 +98,14 @@ TEST_F(VIPManagerTest, AnAccountWithPointsKeepsItsOwnAndTheGuestGetsHisBack) {
   EXPECT_EQ(VIPManager::TierID(), 2);
 }
 
+TEST_F(VIPManagerTest, AGuestsSavedPointsAreReadOnceSignInHasInitialised) {
+  SaveSystem::WriteString(path, R"({"tierID":2,"points":3000})");
+  EXPECT_EQ(VIPManager::Points(), 0) << "nothing is read at creation";
+  Step();
+  EXPECT_EQ(VIPManager::Points(), 3000);
+  EXPECT_EQ(VIPManager::CurrentTier().Name, "Platinum");
+}
+
 TEST_F(VIPManagerTest, ADamagedFilesTierIsKeptInsideTheTable) {
   for (const auto& [stored, tier] : std::vector<Change>{{-3, 0}, {12, 7}}) {
     SaveSystem::WriteString(path, R"({"tierID":)" + std::to_string(stored) + R"(,"points":10})");
@@ -140,6 +148,7 @@ TEST_F(VIPManagerTest, BoughtPointsSurviveTheirHostGoingAway) {
 }
 
 TEST_F(VIPManagerTest, AtTheTopTierPurchasesAddNoPoints) {
+  Step();  // the host's start has read the (missing) file
   VIPManager::ChangeTierAndPoints(7, 2600000);
   VIPManager::IncreasePoints(1000);
   for (int i = 0; i < 200; ++i) Step();

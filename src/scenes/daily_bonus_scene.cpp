@@ -6,6 +6,7 @@
 #include "economy/daily_bonus_controller.h"
 #include "economy/daily_bonus_wheel.h"
 #include "economy/skip_button.h"
+#include "economy/vip_manager.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
@@ -168,6 +169,9 @@ void BuildDailyBonusScene(engine::Scene& scene) {
   skip.Object().SetActive(false);
   controller.skipBtn = &skipButton;
   controller.wheel->skipBtn = &skipButton;
+
+  // Kept for the run with the panel; hosts the VIP programme's waits.
+  engine::AddUiChild(canvas, "VIPManager").AddComponent<VIPManager>();
 
   auto& source = canvas.AddComponent<engine::AudioSource>();
   controller.wheelSource = &source;
