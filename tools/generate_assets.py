@@ -611,6 +611,36 @@ def widget_jobs():
 
 # --- rasterising ----------------------------------------------------------------------------
 
+def daily_wheel_svg(segments=11):
+    """The daily bonus wheel: equal segments, segment 0 centred under the pointer at the top."""
+    s = 512
+    c = s / 2
+    r = c - 8
+    colours = ("#b0102a", "#0b1d5c", "#1f6b2a", "#6b1f8f", "#c9661a")
+    body = f'<circle cx="{c}" cy="{c}" r="{r + 4}" fill="{GOLD_DARK}"/>'
+    for k in range(segments):
+        a0 = math.radians(-90 - 180 / segments + 360 * k / segments)
+        a1 = math.radians(-90 + 180 / segments + 360 * k / segments)
+        x0, y0 = c + r * math.cos(a0), c + r * math.sin(a0)
+        x1, y1 = c + r * math.cos(a1), c + r * math.sin(a1)
+        fill = colours[k % len(colours)] if k != segments - 1 else "#2a7f9f"
+        body += (f'<path d="M{c},{c} L{x0:.2f},{y0:.2f} A{r},{r} 0 0,1 {x1:.2f},{y1:.2f} Z" '
+                 f'fill="{fill}" stroke="{GOLD}" stroke-width="3"/>')
+    body += f'<circle cx="{c}" cy="{c}" r="40" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="6"/>'
+    return svg_doc(s, s, body)
+
+
+def wheel_pointer_svg():
+    w, h = 64, 96
+    body = (f'<path d="M6,6 L58,6 L32,90 Z" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="5" '
+            f'stroke-linejoin="round"/>')
+    return svg_doc(w, h, body)
+
+
+def wheel_jobs():
+    return [("ui/wheel/daily_wheel", daily_wheel_svg()), ("ui/wheel/pointer", wheel_pointer_svg())]
+
+
 def rasterise(jobs, sprites_dir, svg_dir):
     if not jobs:
         return
@@ -896,7 +926,7 @@ def main():
         if "cards" in parts:
             jobs += card_jobs()
         if "ui" in parts:
-            jobs += ui_jobs() + keno_jobs() + widget_jobs()
+            jobs += ui_jobs() + keno_jobs() + widget_jobs() + wheel_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -1,5 +1,6 @@
 #include "economy/daily_bonus_system.h"
 
+#include <chrono>
 #include <optional>
 
 #include "engine/clock.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr std::int64_t kSecondsUntilDue = 60;
+constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 
 std::optional<engine::DateTime>& StartTime() {
   static std::optional<engine::DateTime> startTime;
@@ -18,7 +20,19 @@ engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Cloc
 
 }  // namespace
 
-void DailyBonusSystem::CheckBonusValidity() {}
+// Until the bonus clock comes: a bonus is also due once the window that the last payment stored
+// has opened, with the stored streak carried on inside a day of it.
+void DailyBonusSystem::CheckBonusValidity() {
+  using engine::StoredSettings;
+  if (!StoredSettings::HasKey(StartTimeKey)) return;
+  const std::int64_t opens = StoredSettings::GetInt(StartTimeKey, 0);
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
+  if (now < opens) return;
+  const int saved = StoredSettings::GetInt(DailyStreakKey, 1);
+  dailyStreak_ = now <= opens + SecondsPerDay ? saved + 1 : 1;
+  awardBonus_ = true;
+}
 
 void DailyBonusSystem::OnBonusAwarded() { awardBonus_ = false; }
 

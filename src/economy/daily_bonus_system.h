@@ -4,8 +4,9 @@
 
 #include "engine/formats.h"
 
-// The daily bonus clock. No bonus clock runs yet: a bonus is due only when something marks it
-// (the developer tools, tests), and the check leaves that mark alone. Main thread only.
+// The daily bonus clock. No bonus clock runs yet: a bonus is due when something marks it (the
+// developer tools, tests) or when the window stored with the last payment has opened; the
+// check never clears the mark. Main thread only.
 class DailyBonusSystem {
 public:
   static constexpr const char* StartTimeKey = "unix_daily_bonus";

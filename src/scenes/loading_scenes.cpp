@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "economy/daily_bonus_controller.h"
 #include "economy/iap_store_listener.h"
 #include "economy/purchase_manager.h"
 #include "engine/animator.h"
@@ -203,10 +202,6 @@ void BuildGameMenuScene(engine::Scene& scene) {
   engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
   Place(bar, {0, 1}, {180, 96}, {8, -8});
   AddMastheadDropDown(bar, bar.AddComponent<MastheadController>());
-}
-
-void BuildDailyBonusScene(engine::Scene& scene) {
-  scene.CreateObject("DailyBonus").AddComponent<DailyBonusController>();
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}

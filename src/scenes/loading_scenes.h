@@ -10,8 +10,6 @@ namespace scenes {
 void BuildMotherScene(engine::Scene& scene);
 // The lobby stand-in: a small games button over the screen that opens one button per catalog row.
 void BuildGameMenuScene(engine::Scene& scene);
-// The daily bonus controller.
-void BuildDailyBonusScene(engine::Scene& scene);
 // Nothing: the scene between two games, so the old one is gone before the new one loads.
 void BuildMemoryFlushScene(engine::Scene& scene);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene_manager.h"
 #include "scenes/keno_screen.h"
+#include "scenes/daily_bonus_scene.h"
 #include "scenes/kx_popup_sample.h"
 #include "scenes/loading_scenes.h"
 #include "scenes/poker_screen.h"

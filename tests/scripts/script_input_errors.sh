@@ -42,6 +42,12 @@ setting "" 1|setting wants a KEY that is not empty
 seconds nan|seconds wants a number from 0 to 3600
 seconds 1e300|seconds wants a number from 0 to 3600
 seconds 40000000|seconds wants a number from 0 to 3600
+clock 2026-02-30T08:00:00Z|clock wants one UTC-TIME like 2026-03-04T15:00:00Z
+clock 2026-03-04 15:00:00|clock wants one UTC-TIME like 2026-03-04T15:00:00Z
+clock 2026-03-04T24:00:00Z|clock wants one UTC-TIME like 2026-03-04T15:00:00Z
+clock 2026-03-04T1a:00:00Z|clock wants one UTC-TIME like 2026-03-04T15:00:00Z
+advance 1.5|advance wants SECONDS (a whole number)
+advance|advance wants SECONDS (a whole number)
 CASES
 printf 'setting k 12\n' >"$data/good.txt"
 expect 0 "" /dev/null --script "$data/good.txt"
