@@ -32,6 +32,9 @@
 #include "poker/core/stoplight_interface.h"
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
+#include "poker/games/multihand/glm_manager.h"
+#include "poker/games/multihand/glm_pick.h"
+#include "poker/games/multihand/glm_round.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/basic_hand_eval_audio.h"
@@ -221,7 +224,7 @@ struct MainHand {
   std::vector<LayoutElement*> cardElements;
 };
 
-MainHand BuildMainHand(SceneObject& content, float cardWidth) {
+MainHand BuildMainHand(SceneObject& content, float cardWidth, const PokerFamily& family) {
   const float cardHeight = cardWidth / kCardAspect;
   // The area takes the height of its label and cards, so that the cards can grow on tablets.
   SceneObject& area = engine::AddUiChild(content, "HandArea");
@@ -239,8 +242,8 @@ MainHand BuildMainHand(SceneObject& content, float cardWidth) {
   rowElement.flexibleHeight = 0.0f;
   const CardRow cards =
       AddCards(handObject, "", cardWidth, kCardSpacing, CardInputArea::CardType::Default, CardBackSprite(false), 0.22f);
-  auto& hand = handObject.AddComponent<Hands::Hand>();
-  auto& display = handObject.AddComponent<HandInterface>();
+  auto& hand = family.addHand(handObject);
+  auto& display = family.addHandDisplay(handObject, true);
   display.swipeableCardsArea = cards.swipe;
   display.heldIndicators = cards.heldMarkers;
   return {&hand, &label, &handObject, &rowElement, cards.cardElements};
@@ -253,7 +256,7 @@ struct OtherHands {
 
 // The rows of smaller hands above the main hand; the resizer shares the area's height among the
 // rows and sizes the cards, capped so that a row's hands fit the width.
-OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout& layout) {
+OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout& layout, const PokerFamily& family) {
   OtherHands built;
   built.hands.resize(static_cast<std::size_t>(handCount - 1), nullptr);
   SceneObject& area = engine::AddUiChild(content, "OtherHands");
@@ -320,12 +323,12 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
       engine::Text& eval = resultText(prefix + "Eval", TextAnchor::MiddleLeft, 0.0f, 0.75f);
       engine::Text& win = resultText(prefix + "Win", TextAnchor::MiddleRight, 0.75f, 1.0f);
 
-      auto& hand = handObject.AddComponent<Hands::Hand>();
-      auto& indicator = handObject.AddComponent<HandIndicator>();
+      auto& hand = family.addHand(handObject);
+      auto& indicator = family.addHandIndicator(handObject);
       indicator.container = &result;
       indicator.evalLabel = &eval;
       indicator.winLabel = &win;
-      auto& display = handObject.AddComponent<MiniCardHandInterface>();
+      auto& display = family.addHandDisplay(handObject, false);
       display.swipeableCardsArea = cards.swipe;
       display.heldIndicators = cards.heldMarkers;
       display.handIndicator = &indicator;
@@ -339,7 +342,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
   return built;
 }
 
-void BuildAudio(SceneObject& audio) {
+void BuildAudio(SceneObject& audio, const PokerFamily& family) {
   AddAppAudio(audio);
 
   SceneObject& game = audio.AddChild("GameAudio");
@@ -351,7 +354,7 @@ void BuildAudio(SceneObject& audio) {
   for (int step = 1; step <= 5; ++step)
     fastDraw.FastDrawSounds.push_back(Clip("fast_draw_" + std::to_string(step)));
   // The strategies are found when the controller is created, so it comes after them.
-  auto& sounds = game.AddComponent<GameAudio>();
+  auto& sounds = family.addAudio(game);
   sounds.hold = Clip("hold");
   sounds.topAward = Clip("top_award");
   sounds.dealtWinningHand = Clip("dealt_win");
@@ -477,7 +480,7 @@ void BuildTrainerPanel(SceneObject& content) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // A development build's panel that fixes the next cards, on its own canvas above the screen (so it
 // takes every press while open), with its open button in the top corner.
-void BuildCardPickPanel(engine::Scene& scene) {
+void BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family) {
   constexpr int kAboveTheScreen = 50;
   constexpr float kPickCardWidth = 48.0f;
   constexpr float kPickCardHeight = 66.0f;
@@ -485,7 +488,7 @@ void BuildCardPickPanel(engine::Scene& scene) {
 
   SceneObject& object = engine::AddUiChild(canvas, "CardPick");
   engine::Stretch(object);
-  auto& panel = object.AddComponent<Pick::CardPickPanel>();
+  auto& panel = family.addCardPick(object);
   SceneObject& container = engine::AddUiChild(object, "CardPickContainer");
   engine::Stretch(container);
   container.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.85f};
@@ -531,7 +534,187 @@ void BuildCardPickPanel(engine::Scene& scene) {
 }
 #endif
 
+// --- families ------------------------------------------------------------------------------
+
+template <typename HoldState>
+std::vector<State*> RoundStates(SceneObject& states) {
+  return {
+      &states.AddChild("Idle").AddComponent<Idle>(),
+      &states.AddChild("Deal").AddComponent<States::Deal>(),
+      &states.AddChild("Hold").AddComponent<HoldState>(),
+      &states.AddChild("Draw").AddComponent<States::Draw>(),
+      &states.AddChild("Evaluate").AddComponent<Evaluate>(),
+      &states.AddChild("Rollup").AddComponent<States::Rollup>(),
+      &states.AddChild("BonusGame").AddComponent<BonusGame>(),
+  };
+}
+
+// One bet for every hand on the one-hand screen; the others choose hands and bet per hand.
+template <typename HandsBets>
+BetManager& AddBets(SceneObject& game, const PokerScreen& screen, std::int32_t bonusBetPerHand) {
+  BetManager& bets =
+      screen.hands <= 1 ? game.AddComponent<BetManager>() : static_cast<BetManager&>(game.AddComponent<HandsBets>());
+  bets.maximumBonusBetPerHand = bonusBetPerHand;
+  return bets;
+}
+
+HandInterface& AddPlainHandDisplay(SceneObject& object, bool mainHand) {
+  if (mainHand) return object.AddComponent<HandInterface>();
+  return object.AddComponent<MiniCardHandInterface>();
+}
+
+PokerFamily PlainFamily() {
+  PokerFamily family;
+  family.sceneBase = kPokerSceneBase;
+  family.addAudio = [](SceneObject& o) -> GameAudio& { return o.AddComponent<GameAudio>(); };
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<Dealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<Hands::Hand>(); };
+  family.addHandDisplay = AddPlainHandDisplay;
+  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& { return o.AddComponent<HandIndicator>(); };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
+    return AddBets<HandsBetManager>(o, s, 0);
+  };
+  family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GameInterface>(); };
+  family.addStates = RoundStates<Hold>;
+  family.addPaytables = BuildGameTypes;
+  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& { return o.AddComponent<Pick::CardPickPanel>(); };
+  return family;
+}
+
+constexpr std::int32_t kGlintmarkBonusBetPerHand = 5;
+constexpr float kMultiplierFaceSize = 96.0f;
+// The roll-up clip drives how long the faces roll: all of it but the last second.
+constexpr float kMultiplierRollupSeconds = 2.4f;
+
+std::shared_ptr<const engine::Sprite> GlintmarkSprite(const std::string& name) {
+  return std::make_shared<engine::Sprite>(
+      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/glm/" + name + ".png"});
+}
+
+std::vector<std::shared_ptr<const engine::Sprite>> MultiplierFaces(const std::string& suffix) {
+  std::vector<std::shared_ptr<const engine::Sprite>> faces;
+  for (int value : GLMManager::kFaceValues) faces.push_back(GlintmarkSprite("multiplier_" + std::to_string(value) + suffix));
+  return faces;
+}
+
+// A picture laid over the screen at a fixed place, outside every layout.
+SceneObject& AddFloatingImage(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  object.AddComponent<LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSizeDelta(size);
+  auto& image = object.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  return object;
+}
+
+// The multiplier's objects: the face over the chosen card, the logo's place-holder (several
+// hands) or flash (one hand), the points it moves to, and the bonus-bet prompt.
+void AddGlintmarkParts(const PokerScreenParts& parts) {
+  const bool singleHand = parts.screen.hands <= 1;
+  SceneObject& managerObject = parts.game.AddChild("GLMManager");
+  GLMManager& manager =
+      singleHand ? managerObject.AddComponent<GLMManager>() : managerObject.AddComponent<GLMMultiHandManager>();
+  manager.multiplierSprites = MultiplierFaces("");
+  manager.multiplierSpritesWithXGreen = MultiplierFaces("_x_green");
+  manager.multiplierSpritesWithXPink = MultiplierFaces("_x_pink");
+  manager.multiplicationSymbol = GlintmarkSprite("multiplication_symbol");
+  for (int i = 0; i < Hands::Hand::kCardCount; ++i)
+    if (SceneObject* card = parts.mainCards.FindChild("Card" + std::to_string(i)))
+      manager.multiplierPositions.push_back(card->Rect());
+
+  SceneObject& logo = AddFloatingImage(parts.title, "GLMLogo", {0.0f, 0.5f}, {160.0f, 56.0f});
+  engine::UiRect(logo).SetAnchoredPosition({90.0f, 0.0f});
+  logo.GetComponent<engine::Image>()->sprite = GlintmarkSprite("logo");
+  SceneObject& logoImage = AddFloatingImage(logo, "MultiplierInLogo", {1.0f, 0.5f}, {48.0f, 48.0f});
+  manager.multiplierImageInLogo = logoImage.GetComponent<engine::Image>();
+  manager.multiplierEndPoint = logoImage.Rect();
+  if (singleHand) {
+    SceneObject& flash = AddFloatingImage(logo, "MultiplierFlash", {1.0f, 0.5f}, {72.0f, 48.0f});
+    flash.AddComponent<GLMMultiplierFlash>();
+    flash.SetActive(false);
+    manager.multiplierFlash = &flash;
+  } else {
+    SceneObject& placeHolder = AddFloatingImage(logo, "MultiplierPlaceHolder", {1.0f, 0.5f}, {48.0f, 48.0f});
+    manager.multiplierPlaceHolder = &placeHolder;
+  }
+  SceneObject& hidePoint = engine::AddUiChild(logo, "MultiplierHidePoint");
+  hidePoint.AddComponent<LayoutElement>().ignoreLayout = true;
+  manager.multiplierHidePoint = hidePoint.Rect();
+
+  SceneObject& multiplier = AddFloatingImage(parts.canvas, "MultiplierObject", {0.5f, 0.5f}, {0.0f, 0.0f});
+  multiplier.GetComponent<engine::Image>()->SetEnabled(false);
+  SceneObject& inHand = AddFloatingImage(multiplier, "MultiplierInHand", {0.5f, 0.5f},
+                                         {kMultiplierFaceSize, kMultiplierFaceSize});
+  multiplier.SetActive(false);
+  manager.multiplierObject = &multiplier;
+  manager.multiplierImageInHand = inHand.GetComponent<engine::Image>();
+
+  SceneObject& nag = engine::AddUiChild(parts.title, "BetNag");
+  nag.AddComponent<LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& nagRect = engine::UiRect(nag);
+  nagRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  nagRect.SetPivot({0.5f, 1.0f});
+  nagRect.SetSizeDelta({0.0f, 24.0f});
+  SceneObject& prompt = engine::AddUiChild(nag, "BetNagPrompt");
+  engine::Stretch(prompt);
+  AddText(prompt, "BET MAX FOR THE MULTIPLIER", 18);
+  SceneObject& inPlay = engine::AddUiChild(nag, "BetNagInPlay");
+  engine::Stretch(inPlay);
+  AddText(inPlay, "MULTIPLIER IN PLAY", 18);
+  auto& betNag = nag.AddComponent<GLMBetNag>();
+  betNag.betNag = &prompt;
+  betNag.betMaxObject = &inPlay;
+}
+
+PokerFamily GlintmarkFamily() {
+  PokerFamily family = PlainFamily();
+  family.sceneBase = GameName(Game::GLM);
+  family.addAudio = [](SceneObject& o) -> GameAudio& {
+    auto& audio = o.AddComponent<GLMAudio>();
+    audio.bonusMultiplierRollup = engine::AudioClip::Create("glm_multiplier_rollup", kMultiplierRollupSeconds,
+                                                            Clip("glm_multiplier_rollup")->path);
+    audio.bonusMultiplierLanding = Clip("glm_multiplier_land");
+    audio.bonusCardLandingSound = Clip("glm_multiplier_land");
+    return audio;
+  };
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<GLMDealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<GLMHand>(); };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
+    return AddBets<GLMHandsBetManager>(o, s, kGlintmarkBonusBetPerHand);
+  };
+  family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GLMGameInterface>(); };
+  family.addStates = RoundStates<GLMHold>;
+  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
+    auto& pick = o.AddComponent<GLMPick>();
+    SceneObject& button = AddFloatingImage(o, "PickMultiplier", {0.0f, 1.0f}, {72.0f, 72.0f});
+    engine::UiRect(button).SetAnchoredPosition({60.0f, -60.0f});
+    button.GetComponent<engine::Image>()->raycastTarget = true;
+    button.AddComponent<engine::Button>();
+    auto& choice = button.AddComponent<GLMPickMultiplier>();
+    for (int value : {1, 2, 3, 4, 5, 8, 10})
+      choice.multipliers.push_back(
+          {value, value > 1 ? GlintmarkSprite("multiplier_" + std::to_string(value)) : GlintmarkSprite("multiplication_symbol")});
+    pick.dealMultiplier = &choice;
+    return pick;
+  };
+  family.addExtras = AddGlintmarkParts;
+  return family;
+}
+
 }  // namespace
+
+const PokerFamily& PlainPokerFamily() {
+  static const PokerFamily family = PlainFamily();
+  return family;
+}
+
+const PokerFamily& GlintmarkPokerFamily() {
+  static const PokerFamily family = GlintmarkFamily();
+  return family;
+}
 
 const std::vector<PokerScreen>& PokerScreens() {
   static const std::vector<PokerScreen> screens = {
@@ -543,6 +726,18 @@ const std::vector<PokerScreen>& PokerScreens() {
   return screens;
 }
 
+const std::vector<PokerScreen>& AllPokerScreens() {
+  static const std::vector<PokerScreen> screens = [] {
+    std::vector<PokerScreen> all = PokerScreens();
+    const std::string glm = GlintmarkPokerFamily().sceneBase;
+    for (const PokerScreen& plain : PokerScreens())
+      all.push_back({Game::GLM, plain.hands, glm + plain.sceneName.substr(plain.sceneName.find('_')),
+                     &GlintmarkPokerFamily()});
+    return all;
+  }();
+  return screens;
+}
+
 const PokerScreen* FindPokerScreen(int hands) {
   for (const PokerScreen& screen : PokerScreens())
     if (screen.hands == hands) return &screen;
@@ -550,19 +745,20 @@ const PokerScreen* FindPokerScreen(int hands) {
 }
 
 void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
+  const PokerFamily& family = *screen.family;
   const bool singleHand = screen.hands <= 1;
   const HandLayout layout = LayoutFor(screen.hands);
   EnsureDialogSystem();
 
   SceneObject& game = scene.CreateObject("Game");
-  BuildAudio(game.AddChild("Audio"));
+  BuildAudio(game.AddChild("Audio"), family);
   game.AddComponent<GameConfig>().game = screen.game;
   game.AddComponent<XPLevelProgression>();
   game.AddChild("CardFaces").AddComponent<CardSpriteBinding>().spritePairs = StandardCardSpritePairs();
   // One bet for every hand on the one-hand screen; the others choose hands and bet per hand.
-  BetManager& bets = singleHand ? game.AddComponent<BetManager>() : game.AddComponent<HandsBetManager>();
+  BetManager& bets = family.addBetManager(game, screen);
   auto& controller = game.AddComponent<PaytableController>();
-  controller.gameConfigs = BuildGameTypes(game.AddChild("Paytables"), &bets);
+  controller.gameConfigs = family.addPaytables(game.AddChild("Paytables"), &bets);
 
   // Screen.
   SceneObject& content = AddPortraitTable(scene, "PokerCanvas", 16, {20, 20, 40, 24});
@@ -593,7 +789,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   if (singleHand) {
     BuildTrainerPanel(content);
   } else {
-    otherHands = BuildOtherHands(content, screen.hands, layout);
+    otherHands = BuildOtherHands(content, screen.hands, layout, family);
   }
 
   SceneObject& winRow = engine::AddUiChild(content, "WinRow");
@@ -617,7 +813,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   auto& idleWin = lastWin.AddComponent<IdleWinText>();
   idleWin.Template = "LAST WIN <win>";
 
-  const MainHand hand = BuildMainHand(content, layout.mainCardWidth);
+  const MainHand hand = BuildMainHand(content, layout.mainCardWidth, family);
   BuildPayGrid(payGridArea, hand.label, payLook);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
@@ -680,7 +876,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
   speedButton.stages.assign(kTimeBetweenCards.size(), UiSprite("button_normal"));
 
-  auto& panel = game.AddComponent<GameInterface>();
+  auto& panel = family.addPanel(game);
   panel.timeBetweenCards.assign(kTimeBetweenCards.begin(), kTimeBetweenCards.end());
   panel.winCounter = &winCounter;
   panel.creditsCounter = &creditsCounter;
@@ -700,7 +896,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   panel.doubleUpBtn = doubleUp;
 
   // Round.
-  auto& dealer = game.AddComponent<Dealer>();
+  auto& dealer = family.addDealer(game);
   dealer.hands = {hand.hand};
   dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), otherHands.hands.end());
   dealer.dealHandLabel = hand.label;
@@ -708,15 +904,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& states = game.AddChild("States");
   auto& machine = states.AddComponent<StateManager>();
-  machine.gameStates = {
-      &states.AddChild("Idle").AddComponent<Idle>(),
-      &states.AddChild("Deal").AddComponent<States::Deal>(),
-      &states.AddChild("Hold").AddComponent<Hold>(),
-      &states.AddChild("Draw").AddComponent<States::Draw>(),
-      &states.AddChild("Evaluate").AddComponent<Evaluate>(),
-      &states.AddChild("Rollup").AddComponent<States::Rollup>(),
-      &states.AddChild("BonusGame").AddComponent<BonusGame>(),
-  };
+  machine.gameStates = family.addStates(states);
   controller.roundStarter = &machine;
 
   if (singleHand) {
@@ -739,8 +927,9 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   tablet.dynamicHandResizer = otherHands.resizer;
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
-  BuildCardPickPanel(scene);
+  BuildCardPickPanel(scene, family);
 #endif
+  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards});
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a
