@@ -119,7 +119,7 @@ void GLMManager::ResetMultiplier() {
     return;
   }
   if (multiplierImageInLogo) {
-    multiplierImageInLogo->Object().Rect()->SetLocalPosition({});
+    if (engine::RectTransform* rect = multiplierImageInLogo->Object().Rect()) rect->SetLocalPosition({});
     multiplierImageInLogo->sprite = multiplicationSymbol;
     ShowInHand(multiplicationSymbol);
   }
@@ -133,8 +133,10 @@ void GLMManager::CreateMultiplier(int value, int index) {
   IsAnimating = true;
   Multiplier = value;
   if (multiplierObject) {
-    if (index >= 0 && index < static_cast<int>(multiplierPositions.size()) && multiplierPositions[index])
-      multiplierObject->Rect()->SetPosition(multiplierPositions[static_cast<std::size_t>(index)]->Position());
+    engine::RectTransform* rect = multiplierObject->Rect();
+    if (rect && index >= 0 && index < static_cast<int>(multiplierPositions.size()) &&
+        multiplierPositions[static_cast<std::size_t>(index)])
+      rect->SetPosition(multiplierPositions[static_cast<std::size_t>(index)]->Position());
     multiplierObject->SetActive(true);
   }
   RollupMultiplier(Multiplier);
@@ -195,15 +197,15 @@ void GLMManager::MoveMultiplier(int multiplierIndex) {
       multiplierPlaceHolder->SetActive(true);
     }
     CompleteMultiplierObjectSequence();
-    if (multiplierImageInLogo && multiplierHidePoint)
-      engine::Tweens::Move(*multiplierImageInLogo->Object().Rect(), multiplierHidePoint->Position(), 0.8f)
-          .SetTarget(this);
+    engine::RectTransform* logo = multiplierImageInLogo ? multiplierImageInLogo->Object().Rect() : nullptr;
+    if (logo && multiplierHidePoint) engine::Tweens::Move(*logo, multiplierHidePoint->Position(), 0.8f).SetTarget(this);
   };
-  if (!multiplierImageInHand || !multiplierEndPoint) {
+  engine::RectTransform* inHand = multiplierImageInHand ? multiplierImageInHand->Object().Rect() : nullptr;
+  if (!inHand || !multiplierEndPoint) {
     arrive();
     return;
   }
-  engine::Tweens::Move(*multiplierImageInHand->Object().Rect(), multiplierEndPoint->Position(),
+  engine::Tweens::Move(*inHand, multiplierEndPoint->Position(),
                        GetMultiplierMoveDuration(chosenCardIndex))
       .SetTarget(this)
       .OnComplete(arrive);
@@ -222,14 +224,17 @@ float GLMManager::GetMultiplierMoveDuration(int cardIndex) const {
   const auto& slots = display->swipeableCardsArea->cards;
   if (cardIndex < 0 || cardIndex >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(cardIndex)])
     return 0.0f;
-  const float cardX = slots[static_cast<std::size_t>(cardIndex)]->Object().Rect()->Position().x;
+  const engine::RectTransform* card = slots[static_cast<std::size_t>(cardIndex)]->Object().Rect();
+  if (!card) return 0.0f;
+  const float cardX = card->Position().x;
   return std::fabs(cardX - multiplierEndPoint->Position().x) * 0.0005f;
 }
 
 engine::Routine GLMManager::HideMultiplierObject() {
   for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame();
   if (multiplierObject) multiplierObject->SetActive(false);
-  if (multiplierImageInHand) multiplierImageInHand->Object().Rect()->SetLocalPosition({});
+  if (engine::RectTransform* rect = multiplierImageInHand ? multiplierImageInHand->Object().Rect() : nullptr)
+    rect->SetLocalPosition({});
 }
 
 void GLMManager::EnableFlash(int multiplierIndex, bool state) {

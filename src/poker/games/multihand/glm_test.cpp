@@ -1,0 +1,260 @@
+#include <random>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/image.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "poker/games/multihand/glm_manager.h"
+#include "poker/games/multihand/glm_multiplier_weights.h"
+#include "poker/games/multihand/glm_pick.h"
+#include "poker/games/multihand/glm_round.h"
+#include "poker/round/bet_manager.h"
+#include "poker/core/card_sprite_binding.h"
+#include "poker/round/dealer.h"
+#include "poker/round/game_see_pays_controller.h"
+#include "poker/round/hand.h"
+#include "poker/round/panel_test_fixture.h"
+#include "scenes/register_all.h"
+#include "shell/dialog_system.h"
+
+namespace {
+
+TEST(GLMMultiplierWeightsTest, RollsMapToTheirRowsAtEveryBoundary) {
+  const std::pair<int, int> cases[] = {{0, 1},    {1399, 1}, {1400, 2}, {1416, 2}, {1417, 3}, {1449, 3},
+                                       {1450, 4}, {1465, 4}, {1466, 5}, {1489, 5}, {1490, 8}, {1495, 8},
+                                       {1496, 10}, {1499, 10}, {1500, 1}, {-1, 1}};
+  for (const auto& [roll, value] : cases) EXPECT_EQ(GLMMultiplierWeights::MultiplierForRoll(roll), value) << roll;
+}
+
+// A scene with a bet manager, a dealer with one plain hand and the multiplier manager.
+class GLMTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    GLMManager::ResetForTests();
+    engine::Random::InitState(3);
+    engine::SceneObject& root = engine::CreateObject("Screen");
+    bets = &root.AddComponent<BetManager>();
+    bets->Bets = {5};
+    bets->BonusBets = {5};
+    audio = &root.AddChild("Audio").AddComponent<GLMAudio>();
+    audio->bonusMultiplierRollup = Clip("rollup", 2.0f);
+    engine::SceneObject& managerObject = root.AddChild("GLMManager");
+    manager = &managerObject.AddComponent<GLMManager>();
+    for (int value : GLMManager::kFaceValues)
+      manager->multiplierSprites.push_back(Face("multiplier_" + std::to_string(value)));
+    manager->multiplicationSymbol = Face("symbol");
+    multiplier = &root.AddChild("Multiplier");
+    manager->multiplierObject = multiplier;
+    manager->multiplierImageInHand = &multiplier->AddChild("InHand").AddComponent<engine::Image>();
+    placeHolder = &root.AddChild("PlaceHolder");
+    placeHolder->AddComponent<engine::Image>();
+    manager->multiplierPlaceHolder = placeHolder;
+    multiplier->SetActive(false);
+    Frame();
+  }
+  void TearDown() override {
+    GLMManager::ResetForTests();
+    PanelTest::TearDown();
+  }
+  static SpritePtr Face(const std::string& name) { return std::make_shared<engine::Sprite>(engine::Sprite{name, {}, {}}); }
+  std::string InHand() const {
+    const auto& sprite = manager->multiplierImageInHand->sprite;
+    return sprite ? sprite->name : "";
+  }
+
+  BetManager* bets = nullptr;
+  GLMAudio* audio = nullptr;
+  GLMManager* manager = nullptr;
+  engine::SceneObject* multiplier = nullptr;
+  engine::SceneObject* placeHolder = nullptr;
+};
+
+TEST_F(GLMTest, WithoutTheFirstHandsBonusBetNoMultiplierIsDrawn) {
+  bets->BonusBets = {0};
+  const std::mt19937_64 before = engine::Random::Generator();
+  EXPECT_EQ(GLMMultiplierWeights::ReturnMultiplier(), 1);
+  EXPECT_TRUE(engine::Random::Generator() == before) << "no number may be drawn without the bonus bet";
+  // Only the first hand's bonus bet counts.
+  bets->Bets = {5, 5};
+  bets->BonusBets = {0, 5};
+  EXPECT_EQ(GLMMultiplierWeights::ReturnMultiplier(), 1);
+  EXPECT_TRUE(engine::Random::Generator() == before);
+  bets->BonusBets = {5, 5};
+  GLMMultiplierWeights::ReturnMultiplier();
+  EXPECT_FALSE(engine::Random::Generator() == before);
+}
+
+TEST_F(GLMTest, FacesAndFramesWrapOverTheSixFaces) {
+  EXPECT_EQ(manager->ConvertMultiplierToIndex(2), 0);
+  EXPECT_EQ(manager->ConvertMultiplierToIndex(8), 4);
+  EXPECT_EQ(manager->ConvertMultiplierToIndex(10), 5);
+  EXPECT_EQ(manager->ConvertMultiplierToIndex(6), 0);
+  EXPECT_EQ(manager->GetFrameIndexFromTarget(7), 1);
+  EXPECT_EQ(manager->GetFrameIndexFromTarget(10), 4);
+}
+
+TEST_F(GLMTest, NoMultiplierShowsNothing) {
+  manager->CreateMultiplier(1, 2);
+  EXPECT_EQ(manager->Multiplier, 1);
+  EXPECT_FALSE(manager->IsAnimating);
+  EXPECT_FALSE(multiplier->ActiveSelf());
+}
+
+TEST_F(GLMTest, AMultiplierRollsForAllButTheClipsLastSecondThenLandsOnThePlaceHolder) {
+  manager->CreateMultiplier(10, 1);
+  EXPECT_EQ(manager->Multiplier, 10);
+  EXPECT_TRUE(manager->IsAnimating);
+  EXPECT_TRUE(multiplier->ActiveSelf());
+  // A 2 s clip: one second of rolling, a second on the last face, then the landing.
+  Run(0.9f, 0.05f);
+  EXPECT_TRUE(manager->IsAnimating);
+  Run(0.3f, 0.05f);
+  EXPECT_EQ(InHand(), "multiplier_10");
+  EXPECT_TRUE(manager->IsAnimating);
+  Run(1.0f, 0.05f);
+  EXPECT_FALSE(manager->IsAnimating);
+  EXPECT_EQ(placeHolder->GetComponent<engine::Image>()->sprite->name, "multiplier_10");
+  EXPECT_FALSE(multiplier->ActiveSelf());
+}
+
+TEST_F(GLMTest, ARollUpClipUnderASecondRollsForNoTimeRatherThanBackwards) {
+  EXPECT_FLOAT_EQ(GLMManager::RollDuration(2.5f), 1.5f);
+  EXPECT_FLOAT_EQ(GLMManager::RollDuration(0.4f), 0.0f);
+  EXPECT_FLOAT_EQ(GLMManager::RollDuration(0.0f), 0.0f);
+  audio->bonusMultiplierRollup = Clip("short", 0.4f);
+  manager->CreateMultiplier(3, 0);
+  Run(1.3f, 0.05f);
+  EXPECT_FALSE(manager->IsAnimating);
+  EXPECT_EQ(placeHolder->GetComponent<engine::Image>()->sprite->name, "multiplier_3");
+}
+
+TEST_F(GLMTest, TheResetPutsTheSymbolBackAndTheHandWinsTheMultiplierOnlyAtTheMaximum) {
+  GLMHand& hand = engine::CreateObject("Hand").AddComponent<GLMHand>();
+  manager->CreateMultiplier(8, 0);
+  EXPECT_EQ(hand.GetMultiplier(true), 8);
+  EXPECT_EQ(hand.GetMultiplier(false), 1);
+  manager->ResetMultiplier();
+  EXPECT_EQ(manager->Multiplier, 1);
+  EXPECT_EQ(hand.GetMultiplier(true), 1);
+  EXPECT_EQ(placeHolder->GetComponent<engine::Image>()->sprite->name, "symbol");
+}
+
+TEST_F(GLMTest, TheFlashTakesTheGreenAndPinkFacesInPlaceOfThePlaceHolder) {
+  engine::SceneObject& flash = engine::CreateObject("Flash");
+  flash.AddComponent<engine::Image>();
+  GLMMultiplierFlash& script = flash.AddComponent<GLMMultiplierFlash>();
+  for (int value : GLMManager::kFaceValues) {
+    manager->multiplierSpritesWithXGreen.push_back(Face("green_" + std::to_string(value)));
+    manager->multiplierSpritesWithXPink.push_back(Face("pink_" + std::to_string(value)));
+  }
+  manager->multiplierFlash = &flash;
+  manager->EnableFlash(3, true);
+  EXPECT_FALSE(placeHolder->ActiveSelf());
+  EXPECT_EQ(script.mainSprite->name, "green_5");
+  EXPECT_EQ(script._alternativeSprite->name, "pink_5");
+  EXPECT_FLOAT_EQ(GLMMultiplierFlash::_flashTimeOne, 0.5f);
+  manager->ResetMultiplier();
+  EXPECT_FALSE(flash.ActiveSelf());
+  EXPECT_TRUE(placeHolder->ActiveSelf());
+}
+
+TEST_F(GLMTest, TheDrawLabelAddsABlankTheMultiplierAndX) {
+  engine::SceneObject& object = engine::CreateObject("Dealer");
+  GLMDealer& dealer = object.AddComponent<GLMDealer>();
+  GLMHand& hand = object.AddChild("Hand").AddComponent<GLMHand>();
+  engine::Text& label = object.AddChild("Label").AddComponent<engine::Text>();
+  dealer.hands = {&hand};
+  dealer.drawHandLabel = &label;
+  hand.Eval = EvalType::FullHouse;
+  dealer.DisplayDrawHandEval();
+  EXPECT_EQ(label.text, "Full House");
+  manager->Multiplier = 8;
+  dealer.DisplayDrawHandEval();
+  EXPECT_EQ(label.text, "Full House 8X");
+  hand.Eval = EvalType::None;
+  dealer.DisplayDrawHandEval();
+  EXPECT_EQ(label.text, "");
+}
+
+TEST_F(GLMTest, ThePickButtonWalksItsEntriesAndForcesTheDealMultiplier) {
+  engine::SceneObject& object = engine::CreateObject("Pick");
+  GLMPick& pick = object.AddComponent<GLMPick>();
+  GLMPickMultiplier& choice = object.AddChild("Choice").AddComponent<GLMPickMultiplier>();
+  for (int value : {1, 2, 3, 4, 5, 8, 10}) choice.multipliers.push_back({value, Face(std::to_string(value))});
+  pick.dealMultiplier = &choice;
+  ASSERT_EQ(GLMPick::_instance(), &pick);
+  for (int press = 0; press < 7; ++press) choice.SelectNext();
+  EXPECT_EQ(pick.PickedMultiplier(), 1);
+  bets->BonusBets = {0};
+  manager->OnChosenCardDealt(0);
+  EXPECT_EQ(manager->Multiplier, 1);
+  choice.SelectNext();
+  choice.SelectNext();
+  manager->OnChosenCardDealt(0);
+  EXPECT_EQ(manager->Multiplier, 3) << "the chosen value replaces the weighted draw";
+}
+
+// The five-hand screen as the player gets it.
+class GLMScreenTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    Reset();
+    engine::Random::InitState(7);
+    engine::Screen::SetSize(720, 1280);
+    scenes::RegisterAll();
+    engine::SceneManager::Instance().Load("GLM_Fenmore");
+    for (int i = 0; i < 10; ++i) Frame();
+  }
+  void TearDown() override {
+    PanelTest::TearDown();
+    Reset();
+  }
+  static void Reset() {
+    GLMManager::ResetForTests();
+    CardSpriteBinding::ResetInstance();
+    DialogSystem::ResetInstance();
+    DialogSystem::ResetForTests();
+    GameSeePaysController::ResetInstance();
+  }
+};
+
+TEST_F(GLMScreenTest, BetOneWalksTheBetThenTheWholeBonusBetAndTheHandsButtonCountsOneByOne) {
+  auto* bets = dynamic_cast<GLMHandsBetManager*>(BetManager::_instance());
+  ASSERT_NE(bets, nullptr);
+  EXPECT_EQ(bets->maximumBonusBetPerHand, 5);
+  std::string walk;
+  for (int press = 0; press < 7; ++press) {
+    bets->IncrementBetPerHand();
+    walk += std::to_string(bets->BetPerHand) + "+" + std::to_string(bets->BonusBetPerHand) + " ";
+  }
+  EXPECT_EQ(walk, "2+0 3+0 4+0 5+0 5+5 1+0 2+0 ");
+  bets->BetPerHand = 3;
+  bets->HandsBet = 1;
+  std::string hands;
+  for (int press = 0; press < 6; ++press) {
+    bets->IncrementHandsBet();
+    hands += std::to_string(bets->HandsBet);
+  }
+  EXPECT_EQ(hands, "234512");
+}
+
+TEST_F(GLMScreenTest, AHandBelowThePerHandMaximumIsPaidWithoutTheMultiplier) {
+  GLMManager* manager = GLMManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  Hands::Hand& hand = *Dealer::_instance()->hands[1];
+  manager->Multiplier = 5;
+  hand.OnEvaluate(EvalType::JacksBetter, 4);
+  EXPECT_EQ(hand.Win(), 4);
+  hand.OnEvaluate(EvalType::JacksBetter, 5);
+  EXPECT_EQ(hand.Win(), 25);
+}
+
+}  // namespace
