@@ -583,8 +583,6 @@ PokerFamily PlainFamily() {
 
 constexpr std::int32_t kGlintmarkBonusBetPerHand = 5;
 constexpr float kMultiplierFaceSize = 96.0f;
-// The roll-up clip drives how long the faces roll: all of it but the last second.
-constexpr float kMultiplierRollupSeconds = 2.4f;
 
 std::shared_ptr<const engine::Sprite> GlintmarkSprite(const std::string& name) {
   return std::make_shared<engine::Sprite>(
@@ -674,8 +672,7 @@ PokerFamily GlintmarkFamily() {
   family.sceneBase = GameName(Game::GLM);
   family.addAudio = [](SceneObject& o) -> GameAudio& {
     auto& audio = o.AddComponent<GLMAudio>();
-    audio.bonusMultiplierRollup = engine::AudioClip::Create("glm_multiplier_rollup", kMultiplierRollupSeconds,
-                                                            Clip("glm_multiplier_rollup")->path);
+    audio.bonusMultiplierRollup = Clip("glm_multiplier_rollup");
     audio.bonusMultiplierLanding = Clip("glm_multiplier_land");
     audio.bonusCardLandingSound = Clip("glm_multiplier_land");
     return audio;
