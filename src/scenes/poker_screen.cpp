@@ -32,6 +32,7 @@
 #include "poker/core/stoplight_interface.h"
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
+#include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/games/multihand/glm_pick.h"
 #include "poker/games/multihand/glm_round.h"
@@ -608,6 +609,26 @@ SceneObject& AddFloatingImage(SceneObject& parent, const std::string& name, Vect
   return object;
 }
 
+// The result strips' colours by category: the rarer the hand, the warmer the colour.
+std::vector<GLMWheel::GLMColours::ColourPair> GlintmarkColourPairs() {
+  using E = EvalType;
+  return {
+      {{E::RoyalFlush, E::RoyalFlush_NoWilds, E::RoyalFlush_Wilds, E::StraightFlush, E::FiveJokers, E::FourJokers,
+        E::FourWilds},
+       Color{0.45f, 0.08f, 0.5f, 1.0f}},
+      {{E::FiveKind, E::FiveKind_Aces, E::FiveKind_3thru5s, E::FiveKind_6thruKs, E::FiveKind_AceKicker,
+        E::FiveKind_1Deuce, E::FourKind, E::FourAces, E::Four234s, E::Four5thruKs, E::Four234s_A234Kicker,
+        E::FourAces_234Kicker, E::FourTwos_AceKicker, E::FourAces_JQKKicker, E::FourJQK_JQKAKicker,
+        E::Four234s_AKicker, E::Four234s_234Kicker, E::FourJQKs, E::Four2thru10s, E::FourAces_BlackJackKicker,
+        E::Four234s_BlackJackKicker, E::FourKind_BlackJackKicker, E::FourAcesOrJacks, E::Four5thru10s,
+        E::FourKind_NoWild, E::FourKind_LB, E::FourKind_234LB, E::FourKind_5ThruKLB},
+       Color{0.6f, 0.08f, 0.1f, 1.0f}},
+      {{E::FullHouse, E::Flush, E::Straight}, Color{0.08f, 0.2f, 0.55f, 1.0f}},
+      {{E::ThreeKind, E::TwoPair, E::JacksBetter, E::KingsBetter, E::PairAces, E::None},
+       Color{0.05f, 0.35f, 0.15f, 1.0f}},
+  };
+}
+
 // The multiplier's objects: the face over the chosen card, the logo's place-holder (several
 // hands) or flash (one hand), the points it moves to, and the bonus-bet prompt.
 void AddGlintmarkParts(const PokerScreenParts& parts) {
@@ -619,6 +640,7 @@ void AddGlintmarkParts(const PokerScreenParts& parts) {
   manager.multiplierSpritesWithXGreen = MultiplierFaces("_x_green");
   manager.multiplierSpritesWithXPink = MultiplierFaces("_x_pink");
   manager.multiplicationSymbol = GlintmarkSprite("multiplication_symbol");
+  managerObject.AddComponent<GLMWheel::GLMColours>().colourPairs = GlintmarkColourPairs();
   for (int i = 0; i < Hands::Hand::kCardCount; ++i)
     if (SceneObject* card = parts.mainCards.FindChild("Card" + std::to_string(i)))
       manager.multiplierPositions.push_back(card->Rect());
@@ -679,6 +701,12 @@ PokerFamily GlintmarkFamily() {
   };
   family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<GLMDealer>(); };
   family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<GLMHand>(); };
+  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& {
+    auto& indicator = o.AddComponent<GLMHandIndicator>();
+    // The result strip is built before its indicator.
+    if (SceneObject* strip = o.FindChild(o.Name() + "Result")) indicator.background = strip->GetComponent<engine::Image>();
+    return indicator;
+  };
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
     return AddBets<GLMHandsBetManager>(o, s, kGlintmarkBonusBetPerHand);
   };

@@ -10,6 +10,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/games/multihand/glm_multiplier_weights.h"
 #include "poker/games/multihand/glm_pick.h"
@@ -199,6 +200,25 @@ TEST_F(GLMTest, ThePickButtonWalksItsEntriesAndForcesTheDealMultiplier) {
   choice.SelectNext();
   manager->OnChosenCardDealt(0);
   EXPECT_EQ(manager->Multiplier, 3) << "the chosen value replaces the weighted draw";
+}
+
+TEST_F(GLMTest, ColoursComeFromTheFirstPairListingTheCategoryAndAreOpaque) {
+  using GLMWheel::GLMColours;
+  const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+  GLMColours::ResetForTests();
+  EXPECT_EQ(GLMColours::GetColour(EvalType::Flush), white) << "no table: white";
+  auto& colours = engine::CreateObject("Colours").AddComponent<GLMColours>();
+  colours.colourPairs = {{{EvalType::Flush, EvalType::TwoPair}, {1.0f, 0.0f, 0.0f, 0.5f}},
+                         {{EvalType::TwoPair}, {0.0f, 0.0f, 1.0f, 1.0f}}};
+  EXPECT_EQ(GLMColours::GetColour(EvalType::TwoPair), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(GLMColours::GetColour(EvalType::Straight), white);
+
+  engine::SceneObject& strip = engine::CreateObject("Strip");
+  auto& indicator = strip.AddComponent<GLMHandIndicator>();
+  indicator.background = &strip.AddComponent<engine::Image>();
+  indicator.Show("Flush", 30, EvalType::Flush, 1);
+  EXPECT_EQ(indicator.background->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+  GLMColours::ResetForTests();
 }
 
 // The five-hand screen as the player gets it.
