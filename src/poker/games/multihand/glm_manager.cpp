@@ -81,6 +81,9 @@ GLMManager::~GLMManager() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+// Its tweens call back into it, so they go with it.
+void GLMManager::OnDestroy() { engine::TweenManager::Kill(this); }
+
 void GLMManager::Awake() {
   instance_ = this;
   if (multiplierFlash) _flashScript = multiplierFlash->GetComponent<GLMMultiplierFlash>();

@@ -90,6 +90,7 @@ public:
   ~GLMManager() override;
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   int SetMultiplierCard();
   void OnChosenCardDealt(int index);
