@@ -192,11 +192,12 @@ void GLMManager::OnRollupMultiplierEnd(int multiplierIndex) {
   CompleteMultiplierObjectSequence();
 }
 
-void GLMManager::MoveMultiplier(int multiplierIndex) {
-  const auto arrive = [this, multiplierIndex] {
+void GLMManager::MoveMultiplier(int multiplierIndex) { MoveMultiplierShowing(FaceAt(multiplierIndex, multiplierSprites)); }
+
+void GLMManager::MoveMultiplierShowing(SpritePtr face) {
+  const auto arrive = [this, face] {
     if (multiplierPlaceHolder) {
-      if (auto* image = multiplierPlaceHolder->GetComponent<engine::Image>())
-        image->sprite = FaceAt(multiplierIndex, multiplierSprites);
+      if (auto* image = multiplierPlaceHolder->GetComponent<engine::Image>()) image->sprite = face;
       multiplierPlaceHolder->SetActive(true);
     }
     CompleteMultiplierObjectSequence();

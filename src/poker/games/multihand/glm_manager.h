@@ -117,6 +117,10 @@ public:
   // less than nothing.
   static float RollDuration(float clipLength);
 
+protected:
+  // Moves the face over the card to the logo, where the place-holder shows face.
+  void MoveMultiplierShowing(SpritePtr face);
+
 private:
   static inline GLMManager* instance_ = nullptr;
   static SpritePtr FaceAt(int index, const std::vector<SpritePtr>& faces);

@@ -10,6 +10,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "poker/games/multihand/dglm_bonus.h"
 #include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/games/multihand/glm_multiplier_weights.h"
@@ -219,6 +220,107 @@ TEST_F(GLMTest, ColoursComeFromTheFirstPairListingTheCategoryAndAreOpaque) {
   indicator.Show("Flush", 30, EvalType::Flush, 1);
   EXPECT_EQ(indicator.background->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
   GLMColours::ResetForTests();
+}
+
+// The double game's manager on a several-hand screen with its bet manager.
+class DGLMTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    GLMManager::ResetForTests();
+    engine::Random::InitState(3);
+    engine::SceneObject& root = engine::CreateObject("Screen");
+    bets = &root.AddComponent<DGLMHandsBetManager>();
+    bets->maximumBonusBetPerHand = 2;
+    bets->Bets = {5, 5, 5};
+    bets->BonusBets = {2, 2, 2};
+    root.AddChild("Audio").AddComponent<GLMAudio>().bonusMultiplierRollup = Clip("rollup", 1.5f);
+    manager = &root.AddChild("Manager").AddComponent<DGLMBonusManager>();
+    for (int value : {2, 3, 4, 5, 8, 10, 20}) manager->multiplierSprites.push_back(Face("face_" + std::to_string(value)));
+    for (int value = 1; value <= 20; ++value) manager->staticSprites.push_back(Face("static_" + std::to_string(value)));
+    for (int total = 2; total <= 20; ++total)
+      manager->multiplierSpritesWithXGreen.push_back(Face("paid_" + std::to_string(total)));
+    placeHolder = &root.AddChild("PlaceHolder");
+    placeHolder->AddComponent<engine::Image>();
+    manager->multiplierPlaceHolder = placeHolder;
+    Frame();
+    changed = DGLMBonusManager::onMultiplierChanged.Subscribe([this](int total) { totals += std::to_string(total) + " "; });
+  }
+  void TearDown() override {
+    changed.Reset();
+    GLMManager::ResetForTests();
+    PanelTest::TearDown();
+  }
+  static SpritePtr Face(const std::string& name) {
+    return std::make_shared<engine::Sprite>(engine::Sprite{name, {}, {}});
+  }
+  std::string PlaceHolderFace() const {
+    const auto& sprite = placeHolder->GetComponent<engine::Image>()->sprite;
+    return sprite ? sprite->name : "";
+  }
+
+  DGLMHandsBetManager* bets = nullptr;
+  DGLMBonusManager* manager = nullptr;
+  engine::SceneObject* placeHolder = nullptr;
+  engine::Subscription changed;
+  std::string totals;
+};
+
+TEST_F(DGLMTest, ADealAndADrawMultiplierAddUpAndEachLandingAnnouncesTheTotal) {
+  DGLMHand& hand = engine::CreateObject("Hand").AddComponent<DGLMHand>();
+  manager->ResetMultiplier();
+  manager->CreateMultiplier(3, 0);
+  Run(2.0f, 0.05f);
+  manager->CreateDrawMultiplier(5, 2);
+  Run(2.0f, 0.05f);
+  EXPECT_EQ(totals, "1 3 8 ");
+  EXPECT_EQ(manager->TotalMultiplierSum(), 8);
+  EXPECT_EQ(manager->GetLastGamePaidSprite()->name, "paid_8");
+  // Bonus bet 2 wins the sum, 1 the deal multiplier alone, 0 nothing.
+  EXPECT_EQ(hand.GetMultiplier(false), 8);
+  bets->BonusBets = {1, 1, 1};
+  EXPECT_EQ(hand.GetMultiplier(true), 3);
+  bets->BonusBets = {0, 0, 0};
+  EXPECT_EQ(hand.GetMultiplier(true), 1);
+  manager->ResetMultiplier();
+  EXPECT_EQ(manager->TotalMultiplierSum(), 1);
+  EXPECT_EQ(PlaceHolderFace(), "");
+}
+
+TEST_F(DGLMTest, ADrawMultiplierAloneIsTheTotalAndNeitherGivesOne) {
+  manager->CreateDrawMultiplier(4, 1);
+  EXPECT_EQ(manager->TotalMultiplierSum(), 4);
+  manager->CreateDrawMultiplier(1, 1);
+  EXPECT_EQ(manager->TotalMultiplierSum(), 1);
+}
+
+TEST_F(DGLMTest, ADealtTopAwardTurnsAWonDealMultiplierIntoTwenty) {
+  // Seed the draw to a roll that wins; the face of 20 is the seventh.
+  int seed = 0;
+  for (;; ++seed) {
+    engine::Random::InitState(static_cast<std::uint64_t>(seed));
+    if (GLMMultiplierWeights::ReturnMultiplier() > 1) break;
+  }
+  engine::Random::InitState(static_cast<std::uint64_t>(seed));
+  manager->OnChosenCardDealtWithTopAward(4);
+  EXPECT_EQ(manager->Multiplier, 20);
+  EXPECT_EQ(manager->ConvertMultiplierToIndex(20), 6);
+  // The rolling faces leave 20 out.
+  EXPECT_EQ(manager->GetFrameIndexFromTarget(6), 0);
+  Run(2.0f, 0.05f);
+  EXPECT_EQ(PlaceHolderFace(), "static_20");
+}
+
+TEST_F(DGLMTest, BetOneRaisesTheBonusBetOneStepAPress) {
+  bets->BetPerHand = 1;
+  bets->BonusBetPerHand = 0;
+  bets->HandsBet = 3;
+  std::string walk;
+  for (int press = 0; press < 7; ++press) {
+    bets->IncrementBetPerHand();
+    walk += std::to_string(bets->BetPerHand) + "+" + std::to_string(bets->BonusBetPerHand) + " ";
+  }
+  EXPECT_EQ(walk, "2+0 3+0 4+0 5+0 5+1 5+2 1+0 ");
 }
 
 // The five-hand screen as the player gets it.
