@@ -22,6 +22,7 @@
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hand.h"
 #include "poker/round/panel_test_fixture.h"
+#include "scenes/poker_screen.h"
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
 
@@ -377,6 +378,31 @@ TEST_F(GLMScreenTest, AHandBelowThePerHandMaximumIsPaidWithoutTheMultiplier) {
   EXPECT_EQ(hand.Win(), 4);
   hand.OnEvaluate(EvalType::JacksBetter, 5);
   EXPECT_EQ(hand.Win(), 25);
+}
+
+
+TEST_F(GLMScreenTest, EveryRoundMultiplierScreenCarriesTheFamilysParts) {
+  int screens = 0;
+  for (const scenes::PokerScreen& screen : scenes::AllPokerScreens()) {
+    if (screen.family != &scenes::GlintmarkPokerFamily()) continue;
+    SCOPED_TRACE(screen.sceneName);
+    ++screens;
+    EXPECT_EQ(screen.sceneName.rfind("GLM_", 0), 0u);
+    engine::SceneManager::Instance().Load(screen.sceneName);
+    for (int i = 0; i < 10; ++i) Frame();
+    const Dealer* dealer = Dealer::_instance();
+    ASSERT_NE(dynamic_cast<const GLMDealer*>(dealer), nullptr);
+    ASSERT_EQ(dealer->NumHands(), screen.hands);
+    for (const Hands::Hand* hand : dealer->hands) EXPECT_NE(dynamic_cast<const GLMHand*>(hand), nullptr);
+    ASSERT_NE(GLMManager::Instance(), nullptr);
+    EXPECT_EQ(GLMManager::Instance()->multiplierPositions.size(), 5u);
+    // One hand flashes on the logo; several move to its place-holder.
+    EXPECT_EQ(GLMManager::Instance()->multiplierFlash != nullptr, screen.hands == 1);
+    EXPECT_EQ(BetManager::_instance()->maximumBonusBetPerHand, 5);
+    EXPECT_EQ(dynamic_cast<GLMHandsBetManager*>(BetManager::_instance()) != nullptr, screen.hands > 1);
+    EXPECT_NE(dynamic_cast<GLMGameInterface*>(GameInterface::_instance()), nullptr);
+  }
+  EXPECT_EQ(screens, 4);
 }
 
 }  // namespace
