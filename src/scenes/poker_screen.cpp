@@ -645,19 +645,25 @@ void AddGlintmarkParts(const PokerScreenParts& parts) {
     if (SceneObject* card = parts.mainCards.FindChild("Card" + std::to_string(i)))
       manager.multiplierPositions.push_back(card->Rect());
 
-  SceneObject& logo = AddFloatingImage(parts.title, "GLMLogo", {0.0f, 0.5f}, {160.0f, 56.0f});
-  engine::UiRect(logo).SetAnchoredPosition({90.0f, 0.0f});
+  SceneObject& logo = AddFloatingImage(parts.title, "GLMLogo", {0.0f, 0.5f}, {120.0f, 44.0f});
+  engine::UiRect(logo).SetAnchoredPosition({64.0f, 0.0f});
   logo.GetComponent<engine::Image>()->sprite = GlintmarkSprite("logo");
-  SceneObject& logoImage = AddFloatingImage(logo, "MultiplierInLogo", {1.0f, 0.5f}, {48.0f, 48.0f});
+  // The multiplier's place beside the logo; the logo's symbol rests at its centre.
+  SceneObject& slot = engine::AddUiChild(logo, "MultiplierSlot");
+  engine::RectTransform& slotRect = engine::UiRect(slot);
+  slotRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+  slotRect.SetSizeDelta({48.0f, 44.0f});
+  slotRect.SetAnchoredPosition({28.0f, 0.0f});
+  SceneObject& logoImage = AddFloatingImage(slot, "MultiplierInLogo", {0.5f, 0.5f}, {40.0f, 40.0f});
   manager.multiplierImageInLogo = logoImage.GetComponent<engine::Image>();
-  manager.multiplierEndPoint = logoImage.Rect();
+  manager.multiplierEndPoint = slot.Rect();
   if (singleHand) {
-    SceneObject& flash = AddFloatingImage(logo, "MultiplierFlash", {1.0f, 0.5f}, {72.0f, 48.0f});
+    SceneObject& flash = AddFloatingImage(slot, "MultiplierFlash", {0.5f, 0.5f}, {56.0f, 42.0f});
     flash.AddComponent<GLMMultiplierFlash>();
     flash.SetActive(false);
     manager.multiplierFlash = &flash;
   } else {
-    SceneObject& placeHolder = AddFloatingImage(logo, "MultiplierPlaceHolder", {1.0f, 0.5f}, {48.0f, 48.0f});
+    SceneObject& placeHolder = AddFloatingImage(slot, "MultiplierPlaceHolder", {0.5f, 0.5f}, {40.0f, 40.0f});
     manager.multiplierPlaceHolder = &placeHolder;
   }
   SceneObject& hidePoint = engine::AddUiChild(logo, "MultiplierHidePoint");
