@@ -40,7 +40,7 @@ engine::Routine GLMDealer::DealHands() {
   GLMManager* manager = GLMManager::Instance();
   int bonusCard = -1;
   if (manager) {
-    bonusCard = manager->SetMultiplierCard();
+    bonusCard = ChooseBonusCard(*manager);
     manager->ResetMultiplier();
   }
   const bool eligible = manager && IsBonusEligible();
@@ -49,7 +49,7 @@ engine::Routine GLMDealer::DealHands() {
     const bool turbo = GameInterface::IsTurbo();
     if (!turbo) co_await TimeUntilNextCard(1.0f);
     if (eligible && i == bonusCard) {
-      manager->OnChosenCardDealt(i);
+      CreateDealMultiplier(*manager, i);
       co_await WaitForBonusToFinishAnimating();
     }
     if (PickAvailable() && i < static_cast<int>(picked.size()))
@@ -69,6 +69,10 @@ engine::Routine GLMDealer::DealHands() {
   co_await AfterDealWait();
   StateComplete();
 }
+
+int GLMDealer::ChooseBonusCard(GLMManager& manager) { return manager.SetMultiplierCard(); }
+
+void GLMDealer::CreateDealMultiplier(GLMManager& manager, int index) { manager.OnChosenCardDealt(index); }
 
 engine::Routine GLMDealer::DrawHands() {
   if (GLMManager* manager = GLMManager::Instance()) manager->OnDraw();

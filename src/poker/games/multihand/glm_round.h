@@ -12,6 +12,7 @@
 namespace engine {
 class SceneObject;
 }
+class GLMManager;
 
 // The Glintmark dealer: at the maximum bet a card position of the main hand gets the round
 // multiplier, created and rolled up before its card is dealt; the deal waits for it to land.
@@ -26,6 +27,11 @@ public:
   void DisplayDrawHandEval() override;
   bool PlayDrawCardSound() const override;
   virtual bool IsBonusEligible() const;
+
+protected:
+  // The card position that gets the deal multiplier; stored on the manager.
+  virtual int ChooseBonusCard(GLMManager& manager);
+  virtual void CreateDealMultiplier(GLMManager& manager, int index);
 
 private:
   engine::Routine DisplayDealHandEvalWhenLanded();

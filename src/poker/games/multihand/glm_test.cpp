@@ -11,6 +11,8 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "poker/games/multihand/dglm_bonus.h"
+#include "poker/games/multihand/dglm_round.h"
+#include "poker/round/pick.h"
 #include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/games/multihand/glm_multiplier_weights.h"
@@ -403,6 +405,30 @@ TEST_F(GLMScreenTest, EveryRoundMultiplierScreenCarriesTheFamilysParts) {
     EXPECT_NE(dynamic_cast<GLMGameInterface*>(GameInterface::_instance()), nullptr);
   }
   EXPECT_EQ(screens, 4);
+}
+
+
+TEST_F(GLMScreenTest, TheDoubleDealerPeeksWhetherTheComingDealIsTheTopAward) {
+  Hands::Hand* main = Dealer::_instance()->hands.front();
+  engine::SceneObject& object = engine::CreateObject("DoubleDealer");
+  auto& dealer = object.AddComponent<DGLMDealer>();
+  dealer.hands = {main};
+  auto& pick = object.AddComponent<Pick::Pick>();
+  const auto code = [](Card::Ranks rank, Card::Suits suit) { return rank + 13 * suit; };
+  pick.chosenDealCards = {code(Card::Ten, Card::Hearts), code(Card::Jack, Card::Hearts), code(Card::Queen, Card::Hearts),
+                          code(Card::King, Card::Hearts), code(Card::Ace, Card::Hearts)};
+  EXPECT_TRUE(dealer.PeekMainHandEvalIsTopAward());
+  pick.chosenDealCards.back() = code(Card::Two, Card::Spades);
+  EXPECT_FALSE(dealer.PeekMainHandEvalIsTopAward());
+  // The bonus bet decides: above 0 the deal multiplier, at 2 the draw one too.
+  BetManager& bets = *BetManager::_instance();
+  bets.BonusBets.assign(bets.Bets.size(), 0);
+  EXPECT_FALSE(dealer.IsBonusEligible());
+  bets.BonusBets.assign(bets.Bets.size(), 1);
+  EXPECT_TRUE(dealer.IsBonusEligible());
+  EXPECT_FALSE(dealer.IsDrawBonusEligible());
+  bets.BonusBets.assign(bets.Bets.size(), 2);
+  EXPECT_TRUE(dealer.IsDrawBonusEligible());
 }
 
 }  // namespace
