@@ -907,6 +907,12 @@ def glm_jobs():
         jobs.append((f"glm/multiplier_{value}", glm_face_svg(value)))
         for name, colour in GLM_X_COLOURS.items():
             jobs.append((f"glm/multiplier_{value}_x_{name}", glm_face_svg(value, colour)))
+    jobs.append(("glm/multiplier_20", glm_face_svg(20)))
+    # The double game's faces of every total, and of totals with the sign.
+    for value in range(1, 21):
+        jobs.append((f"glm/static_{value}", glm_face_svg(value)))
+        if value >= 2:
+            jobs.append((f"glm/total_{value}_x", glm_face_svg(value, GLM_X_COLOURS["green"])))
     return jobs
 
 

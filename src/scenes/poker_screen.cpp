@@ -32,6 +32,8 @@
 #include "poker/core/stoplight_interface.h"
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
+#include "poker/games/multihand/dglm_bonus.h"
+#include "poker/games/multihand/dglm_round.h"
 #include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/games/multihand/glm_pick.h"
@@ -631,11 +633,9 @@ std::vector<GLMWheel::GLMColours::ColourPair> GlintmarkColourPairs() {
 
 // The multiplier's objects: the face over the chosen card, the logo's place-holder (several
 // hands) or flash (one hand), the points it moves to, and the bonus-bet prompt.
-void AddGlintmarkParts(const PokerScreenParts& parts) {
+GLMManager& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
   const bool singleHand = parts.screen.hands <= 1;
-  SceneObject& managerObject = parts.game.AddChild("GLMManager");
-  GLMManager& manager =
-      singleHand ? managerObject.AddComponent<GLMManager>() : managerObject.AddComponent<GLMMultiHandManager>();
+  SceneObject& managerObject = manager.Object();
   manager.multiplierSprites = MultiplierFaces("");
   manager.multiplierSpritesWithXGreen = MultiplierFaces("_x_green");
   manager.multiplierSpritesWithXPink = MultiplierFaces("_x_pink");
@@ -693,6 +693,33 @@ void AddGlintmarkParts(const PokerScreenParts& parts) {
   auto& betNag = nag.AddComponent<GLMBetNag>();
   betNag.betNag = &prompt;
   betNag.betMaxObject = &inPlay;
+  return manager;
+}
+
+void AddGlintmarkManager(const PokerScreenParts& parts) {
+  SceneObject& object = parts.game.AddChild("GLMManager");
+  AddGlintmarkParts(parts, parts.screen.hands <= 1 ? object.AddComponent<GLMManager>()
+                                                   : object.AddComponent<GLMMultiHandManager>());
+}
+
+// The double game's manager: the faces of 20 and of every total, on the same logo slot. The one
+// hand shows the total on the logo where the single game flashes.
+void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
+  auto& manager = parts.game.AddChild("GLMManager").AddComponent<DGLMBonusManager>();
+  AddGlintmarkParts(parts, manager);
+  manager.multiplierSprites.push_back(GlintmarkSprite("multiplier_20"));
+  for (int value = 1; value <= 20; ++value) manager.staticSprites.push_back(GlintmarkSprite("static_" + std::to_string(value)));
+  manager.multiplierSpritesWithXGreen.clear();
+  for (int total = 2; total <= 20; ++total)
+    manager.multiplierSpritesWithXGreen.push_back(GlintmarkSprite("total_" + std::to_string(total) + "_x"));
+  if (manager.multiplierFlash) {
+    // The logo's total takes the flash's place.
+    manager.totalLogoMultiplier = manager.multiplierFlash->GetComponent<engine::Image>();
+    if (auto* flash = manager.multiplierFlash->GetComponent<GLMMultiplierFlash>()) flash->SetEnabled(false);
+    manager.multiplierFlash->SetActive(true);
+    manager.multiplierFlash = nullptr;
+    manager.glmLogoMultiplier = manager.multiplierImageInLogo;
+  }
 }
 
 PokerFamily GlintmarkFamily() {
@@ -731,7 +758,32 @@ PokerFamily GlintmarkFamily() {
     pick.dealMultiplier = &choice;
     return pick;
   };
-  family.addExtras = AddGlintmarkParts;
+  family.addExtras = AddGlintmarkManager;
+  return family;
+}
+
+constexpr std::int32_t kDoubleGlintmarkBonusBetPerHand = 2;
+
+PokerFamily DoubleGlintmarkFamily() {
+  PokerFamily family = GlintmarkFamily();
+  family.sceneBase = GameName(Game::DGLM);
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<DGLMDealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<DGLMHand>(); };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
+    return AddBets<DGLMHandsBetManager>(o, s, kDoubleGlintmarkBonusBetPerHand);
+  };
+  family.addStates = [](SceneObject& states) -> std::vector<State*> {
+    return {
+        &states.AddChild("Idle").AddComponent<Idle>(),
+        &states.AddChild("Deal").AddComponent<DGLMDeal>(),
+        &states.AddChild("Hold").AddComponent<GLMHold>(),
+        &states.AddChild("Draw").AddComponent<States::Draw>(),
+        &states.AddChild("Evaluate").AddComponent<Evaluate>(),
+        &states.AddChild("Rollup").AddComponent<DGLMRollup>(),
+        &states.AddChild("BonusGame").AddComponent<BonusGame>(),
+    };
+  };
+  family.addExtras = AddDoubleGlintmarkManager;
   return family;
 }
 
@@ -744,6 +796,11 @@ const PokerFamily& PlainPokerFamily() {
 
 const PokerFamily& GlintmarkPokerFamily() {
   static const PokerFamily family = GlintmarkFamily();
+  return family;
+}
+
+const PokerFamily& DoubleGlintmarkPokerFamily() {
+  static const PokerFamily family = DoubleGlintmarkFamily();
   return family;
 }
 
@@ -760,10 +817,10 @@ const std::vector<PokerScreen>& PokerScreens() {
 const std::vector<PokerScreen>& AllPokerScreens() {
   static const std::vector<PokerScreen> screens = [] {
     std::vector<PokerScreen> all = PokerScreens();
-    const std::string glm = GlintmarkPokerFamily().sceneBase;
-    for (const PokerScreen& plain : PokerScreens())
-      all.push_back({Game::GLM, plain.hands, glm + plain.sceneName.substr(plain.sceneName.find('_')),
-                     &GlintmarkPokerFamily()});
+    for (auto [game, family] : {std::pair{Game::GLM, &GlintmarkPokerFamily()},
+                                std::pair{Game::DGLM, &DoubleGlintmarkPokerFamily()}})
+      for (const PokerScreen& plain : PokerScreens())
+        all.push_back({game, plain.hands, family->sceneBase + plain.sceneName.substr(plain.sceneName.find('_')), family});
     return all;
   }();
   return screens;

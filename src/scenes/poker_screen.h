@@ -70,6 +70,8 @@ struct PokerFamily {
 const PokerFamily& PlainPokerFamily();
 // The round-multiplier family.
 const PokerFamily& GlintmarkPokerFamily();
+// The round-multiplier family with a second multiplier on the draw.
+const PokerFamily& DoubleGlintmarkPokerFamily();
 
 // One of the draw poker screens a player can choose from: the main hand takes the player's
 // holds and the other hands follow it, each drawing from its own pack.

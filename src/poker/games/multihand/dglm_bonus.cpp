@@ -177,8 +177,9 @@ void DGLMHandsBetManager::IncrementBetPerHand() {
 
 std::int32_t DGLMHand::GetMultiplier(bool /*isBetMax*/) const {
   const DGLMBonusManager* manager = DGLMBonusManager::Instance();
-  const DGLMHandsBetManager* bets = DGLMHandsBetManager::_instance();
-  const std::int32_t bonus = bets ? bets->BonusBet() : 0;
+  // The one-hand screen keeps the plain bet manager; either way the first hand's bonus bet counts.
+  const BetManager* bets = BetManager::_instance();
+  const std::int32_t bonus = bets && !bets->BonusBets.empty() ? bets->BonusBets.front() : 0;
   if (bonus == 0 || !manager) return 1;
   return bonus == 1 ? manager->Multiplier : manager->TotalMultiplierSum();
 }

@@ -431,4 +431,30 @@ TEST_F(GLMScreenTest, TheDoubleDealerPeeksWhetherTheComingDealIsTheTopAward) {
   EXPECT_TRUE(dealer.IsDrawBonusEligible());
 }
 
+
+TEST_F(GLMScreenTest, EveryDoubleScreenCarriesTheDoubleParts) {
+  int screens = 0;
+  for (const scenes::PokerScreen& screen : scenes::AllPokerScreens()) {
+    if (screen.family != &scenes::DoubleGlintmarkPokerFamily()) continue;
+    SCOPED_TRACE(screen.sceneName);
+    ++screens;
+    EXPECT_EQ(screen.sceneName.rfind("DGLM_", 0), 0u);
+    EXPECT_EQ(screen.game, Game::DGLM);
+    engine::SceneManager::Instance().Load(screen.sceneName);
+    for (int i = 0; i < 10; ++i) Frame();
+    const Dealer* dealer = Dealer::_instance();
+    ASSERT_NE(dynamic_cast<const DGLMDealer*>(dealer), nullptr);
+    ASSERT_EQ(dealer->NumHands(), screen.hands);
+    for (const Hands::Hand* hand : dealer->hands) EXPECT_NE(dynamic_cast<const DGLMHand*>(hand), nullptr);
+    const DGLMBonusManager* manager = DGLMBonusManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->multiplierSprites.size(), 7u);
+    EXPECT_EQ(manager->staticSprites.size(), 20u);
+    EXPECT_EQ(manager->multiplierFlash, nullptr);
+    EXPECT_EQ(BetManager::_instance()->maximumBonusBetPerHand, 2);
+    EXPECT_EQ(DGLMHandsBetManager::_instance() != nullptr, screen.hands > 1);
+  }
+  EXPECT_EQ(screens, 4);
+}
+
 }  // namespace
