@@ -722,6 +722,19 @@ void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
   }
 }
 
+// A development build's button that forces the next multiplier; the first entry forces none.
+GLMPickMultiplier& AddPickMultiplier(SceneObject& parent, const std::string& name, float x) {
+  SceneObject& button = AddFloatingImage(parent, name, {0.0f, 1.0f}, {72.0f, 72.0f});
+  engine::UiRect(button).SetAnchoredPosition({x, -60.0f});
+  button.GetComponent<engine::Image>()->raycastTarget = true;
+  button.AddComponent<engine::Button>();
+  auto& choice = button.AddComponent<GLMPickMultiplier>();
+  for (int value : {1, 2, 3, 4, 5, 8, 10})
+    choice.multipliers.push_back(
+        {value, value > 1 ? GlintmarkSprite("multiplier_" + std::to_string(value)) : GlintmarkSprite("multiplication_symbol")});
+  return choice;
+}
+
 PokerFamily GlintmarkFamily() {
   PokerFamily family = PlainFamily();
   family.sceneBase = GameName(Game::GLM);
@@ -747,15 +760,7 @@ PokerFamily GlintmarkFamily() {
   family.addStates = RoundStates<GLMHold>;
   family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
     auto& pick = o.AddComponent<GLMPick>();
-    SceneObject& button = AddFloatingImage(o, "PickMultiplier", {0.0f, 1.0f}, {72.0f, 72.0f});
-    engine::UiRect(button).SetAnchoredPosition({60.0f, -60.0f});
-    button.GetComponent<engine::Image>()->raycastTarget = true;
-    button.AddComponent<engine::Button>();
-    auto& choice = button.AddComponent<GLMPickMultiplier>();
-    for (int value : {1, 2, 3, 4, 5, 8, 10})
-      choice.multipliers.push_back(
-          {value, value > 1 ? GlintmarkSprite("multiplier_" + std::to_string(value)) : GlintmarkSprite("multiplication_symbol")});
-    pick.dealMultiplier = &choice;
+    pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
     return pick;
   };
   family.addExtras = AddGlintmarkManager;
@@ -782,6 +787,12 @@ PokerFamily DoubleGlintmarkFamily() {
         &states.AddChild("Rollup").AddComponent<DGLMRollup>(),
         &states.AddChild("BonusGame").AddComponent<BonusGame>(),
     };
+  };
+  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
+    auto& pick = o.AddComponent<DGLMPick>();
+    pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
+    pick.drawMultiplier = &AddPickMultiplier(o, "PickDrawMultiplier", 140.0f);
+    return pick;
   };
   family.addExtras = AddDoubleGlintmarkManager;
   return family;
