@@ -900,6 +900,7 @@ def sound_jobs():
         jobs.append((f"bet_{bet}", lambda rng, b=bet: snd_coin(rng, 1700.0 * (1.0 + 0.09 * (b - 1)))))
     for cards in range(1, 6):
         jobs.append((f"fast_draw_{cards}", lambda rng, c=cards: snd_fast_draw(rng, c)))
+    jobs += [("glm_multiplier_rollup", snd_glm_multiplier_rollup), ("glm_multiplier_land", snd_glm_multiplier_land)]
     return jobs
 
 
@@ -907,6 +908,57 @@ def write_sounds(sounds_dir):
     for name, make in sound_jobs():
         rng = random.Random(name)  # same noise every run, so regenerating changes nothing
         write_wav(os.path.join(sounds_dir, name + ".wav"), make(rng))
+
+
+# --- round-multiplier faces and sounds ------------------------------------------------------
+
+GLM_FACES = (2, 3, 4, 5, 8, 10)
+GLM_X_COLOURS = {"green": "#2fd36b", "pink": "#ff5fb4"}
+
+
+def glm_face_svg(value, x_colour=None):
+    label = f"{value}X" if x_colour else str(value)
+    w = 128 if x_colour else 96
+    body = (f'<circle cx="{w / 2}" cy="48" r="44" fill="#3a0a4a" stroke="{GOLD}" stroke-width="6"/>'
+            + text(w / 2, 64, label, 44 if len(label) < 3 else 36, x_colour or GOLD))
+    return svg_doc(w, 96, body)
+
+
+def glm_logo_svg():
+    body = (f'<rect x="3" y="3" width="314" height="106" rx="20" fill="#2a0636" stroke="{GOLD}" stroke-width="6"/>'
+            + text(160, 72, "GLINTMARK", 48, GOLD))
+    return svg_doc(320, 112, body)
+
+
+def glm_jobs():
+    jobs = [("glm/logo", glm_logo_svg()),
+            ("glm/multiplication_symbol", svg_doc(96, 96, text(48, 66, "X", 56, GOLD)))]
+    for value in GLM_FACES:
+        jobs.append((f"glm/multiplier_{value}", glm_face_svg(value)))
+        for name, colour in GLM_X_COLOURS.items():
+            jobs.append((f"glm/multiplier_{value}_x_{name}", glm_face_svg(value, colour)))
+    jobs.append(("glm/multiplier_20", glm_face_svg(20)))
+    # The double game's faces of every total, and of totals with the sign.
+    for value in range(1, 21):
+        jobs.append((f"glm/static_{value}", glm_face_svg(value)))
+        if value >= 2:
+            jobs.append((f"glm/total_{value}_x", glm_face_svg(value, GLM_X_COLOURS["green"])))
+    return jobs
+
+
+def snd_glm_multiplier_rollup(_rng):
+    """Rising ticks over 2.4 seconds: the faces roll for all of it but the last second."""
+    seconds, ticks = 2.4, 36
+    out = silence(seconds)
+    for k in range(ticks):
+        t = tone(1800.0 + 30.0 * k, 0.05, 0.01, ((1.0, 1.0), (1.5, 0.3)), attack=0.0004)
+        mix(out, fade_edges(t, 0.001), k * (seconds - 0.1) / ticks)
+    return fade_edges(normalise(out, 0.5))
+
+
+def snd_glm_multiplier_land(_rng):
+    out = mix(tone(523.3, 0.5, 0.15, BELL), tone(784.0, 0.45, 0.15, BELL), 0.05)
+    return fade_edges(normalise(out, 0.6))
 
 
 # --- main -----------------------------------------------------------------------------------
@@ -927,6 +979,7 @@ def main():
             jobs += card_jobs()
         if "ui" in parts:
             jobs += ui_jobs() + keno_jobs() + widget_jobs() + wheel_jobs()
+            jobs += glm_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -21,6 +21,9 @@ public:
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return ~result_type{0}; }
 
+  // Equal engines give the same numbers from here on.
+  friend bool operator==(const MersenneTwister64&, const MersenneTwister64&) = default;
+
   result_type operator()() {
     if (next_ >= kStateSize) Twist();
     result_type z = state_[next_++];

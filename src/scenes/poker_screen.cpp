@@ -32,6 +32,12 @@
 #include "poker/core/stoplight_interface.h"
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
+#include "poker/games/multihand/dglm_bonus.h"
+#include "poker/games/multihand/dglm_round.h"
+#include "poker/games/multihand/glm_colours.h"
+#include "poker/games/multihand/glm_manager.h"
+#include "poker/games/multihand/glm_pick.h"
+#include "poker/games/multihand/glm_round.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/basic_hand_eval_audio.h"
@@ -221,7 +227,7 @@ struct MainHand {
   std::vector<LayoutElement*> cardElements;
 };
 
-MainHand BuildMainHand(SceneObject& content, float cardWidth) {
+MainHand BuildMainHand(SceneObject& content, float cardWidth, const PokerFamily& family) {
   const float cardHeight = cardWidth / kCardAspect;
   // The area takes the height of its label and cards, so that the cards can grow on tablets.
   SceneObject& area = engine::AddUiChild(content, "HandArea");
@@ -239,8 +245,8 @@ MainHand BuildMainHand(SceneObject& content, float cardWidth) {
   rowElement.flexibleHeight = 0.0f;
   const CardRow cards =
       AddCards(handObject, "", cardWidth, kCardSpacing, CardInputArea::CardType::Default, CardBackSprite(false), 0.22f);
-  auto& hand = handObject.AddComponent<Hands::Hand>();
-  auto& display = handObject.AddComponent<HandInterface>();
+  auto& hand = family.addHand(handObject);
+  auto& display = family.addHandDisplay(handObject, true);
   display.swipeableCardsArea = cards.swipe;
   display.heldIndicators = cards.heldMarkers;
   return {&hand, &label, &handObject, &rowElement, cards.cardElements};
@@ -253,7 +259,7 @@ struct OtherHands {
 
 // The rows of smaller hands above the main hand; the resizer shares the area's height among the
 // rows and sizes the cards, capped so that a row's hands fit the width.
-OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout& layout) {
+OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout& layout, const PokerFamily& family) {
   OtherHands built;
   built.hands.resize(static_cast<std::size_t>(handCount - 1), nullptr);
   SceneObject& area = engine::AddUiChild(content, "OtherHands");
@@ -320,12 +326,12 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
       engine::Text& eval = resultText(prefix + "Eval", TextAnchor::MiddleLeft, 0.0f, 0.75f);
       engine::Text& win = resultText(prefix + "Win", TextAnchor::MiddleRight, 0.75f, 1.0f);
 
-      auto& hand = handObject.AddComponent<Hands::Hand>();
-      auto& indicator = handObject.AddComponent<HandIndicator>();
+      auto& hand = family.addHand(handObject);
+      auto& indicator = family.addHandIndicator(handObject);
       indicator.container = &result;
       indicator.evalLabel = &eval;
       indicator.winLabel = &win;
-      auto& display = handObject.AddComponent<MiniCardHandInterface>();
+      auto& display = family.addHandDisplay(handObject, false);
       display.swipeableCardsArea = cards.swipe;
       display.heldIndicators = cards.heldMarkers;
       display.handIndicator = &indicator;
@@ -339,7 +345,7 @@ OtherHands BuildOtherHands(SceneObject& content, int handCount, const HandLayout
   return built;
 }
 
-void BuildAudio(SceneObject& audio) {
+void BuildAudio(SceneObject& audio, const PokerFamily& family) {
   AddAppAudio(audio);
 
   SceneObject& game = audio.AddChild("GameAudio");
@@ -351,7 +357,7 @@ void BuildAudio(SceneObject& audio) {
   for (int step = 1; step <= 5; ++step)
     fastDraw.FastDrawSounds.push_back(Clip("fast_draw_" + std::to_string(step)));
   // The strategies are found when the controller is created, so it comes after them.
-  auto& sounds = game.AddComponent<GameAudio>();
+  auto& sounds = family.addAudio(game);
   sounds.hold = Clip("hold");
   sounds.topAward = Clip("top_award");
   sounds.dealtWinningHand = Clip("dealt_win");
@@ -477,7 +483,7 @@ void BuildTrainerPanel(SceneObject& content) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // A development build's panel that fixes the next cards, on its own canvas above the screen (so it
 // takes every press while open), with its open button in the top corner.
-void BuildCardPickPanel(engine::Scene& scene) {
+void BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family) {
   constexpr int kAboveTheScreen = 50;
   constexpr float kPickCardWidth = 48.0f;
   constexpr float kPickCardHeight = 66.0f;
@@ -485,7 +491,7 @@ void BuildCardPickPanel(engine::Scene& scene) {
 
   SceneObject& object = engine::AddUiChild(canvas, "CardPick");
   engine::Stretch(object);
-  auto& panel = object.AddComponent<Pick::CardPickPanel>();
+  auto& panel = family.addCardPick(object);
   SceneObject& container = engine::AddUiChild(object, "CardPickContainer");
   engine::Stretch(container);
   container.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.85f};
@@ -531,7 +537,283 @@ void BuildCardPickPanel(engine::Scene& scene) {
 }
 #endif
 
+// --- families ------------------------------------------------------------------------------
+
+template <typename HoldState>
+std::vector<State*> RoundStates(SceneObject& states) {
+  return {
+      &states.AddChild("Idle").AddComponent<Idle>(),
+      &states.AddChild("Deal").AddComponent<States::Deal>(),
+      &states.AddChild("Hold").AddComponent<HoldState>(),
+      &states.AddChild("Draw").AddComponent<States::Draw>(),
+      &states.AddChild("Evaluate").AddComponent<Evaluate>(),
+      &states.AddChild("Rollup").AddComponent<States::Rollup>(),
+      &states.AddChild("BonusGame").AddComponent<BonusGame>(),
+  };
+}
+
+// One bet for every hand on the one-hand screen; the others choose hands and bet per hand.
+template <typename HandsBets>
+BetManager& AddBets(SceneObject& game, const PokerScreen& screen, std::int32_t bonusBetPerHand) {
+  BetManager& bets =
+      screen.hands <= 1 ? game.AddComponent<BetManager>() : static_cast<BetManager&>(game.AddComponent<HandsBets>());
+  bets.maximumBonusBetPerHand = bonusBetPerHand;
+  return bets;
+}
+
+HandInterface& AddPlainHandDisplay(SceneObject& object, bool mainHand) {
+  if (mainHand) return object.AddComponent<HandInterface>();
+  return object.AddComponent<MiniCardHandInterface>();
+}
+
+PokerFamily PlainFamily() {
+  PokerFamily family;
+  family.sceneBase = kPokerSceneBase;
+  family.addAudio = [](SceneObject& o) -> GameAudio& { return o.AddComponent<GameAudio>(); };
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<Dealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<Hands::Hand>(); };
+  family.addHandDisplay = AddPlainHandDisplay;
+  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& { return o.AddComponent<HandIndicator>(); };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
+    return AddBets<HandsBetManager>(o, s, 0);
+  };
+  family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GameInterface>(); };
+  family.addStates = RoundStates<Hold>;
+  family.addPaytables = BuildGameTypes;
+  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& { return o.AddComponent<Pick::CardPickPanel>(); };
+  return family;
+}
+
+constexpr std::int32_t kGlintmarkBonusBetPerHand = 5;
+constexpr float kMultiplierFaceSize = 96.0f;
+
+std::shared_ptr<const engine::Sprite> GlintmarkSprite(const std::string& name) {
+  return std::make_shared<engine::Sprite>(
+      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/glm/" + name + ".png"});
+}
+
+std::vector<std::shared_ptr<const engine::Sprite>> MultiplierFaces(const std::string& suffix) {
+  std::vector<std::shared_ptr<const engine::Sprite>> faces;
+  for (int value : GLMManager::kFaceValues) faces.push_back(GlintmarkSprite("multiplier_" + std::to_string(value) + suffix));
+  return faces;
+}
+
+// A picture laid over the screen at a fixed place, outside every layout.
+SceneObject& AddFloatingImage(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  object.AddComponent<LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSizeDelta(size);
+  auto& image = object.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  return object;
+}
+
+// The result strips' colours by category: the rarer the hand, the warmer the colour.
+std::vector<GLMWheel::GLMColours::ColourPair> GlintmarkColourPairs() {
+  using E = EvalType;
+  return {
+      {{E::RoyalFlush, E::RoyalFlush_NoWilds, E::RoyalFlush_Wilds, E::StraightFlush, E::FiveJokers, E::FourJokers,
+        E::FourWilds},
+       Color{0.45f, 0.08f, 0.5f, 1.0f}},
+      {{E::FiveKind, E::FiveKind_Aces, E::FiveKind_3thru5s, E::FiveKind_6thruKs, E::FiveKind_AceKicker,
+        E::FiveKind_1Deuce, E::FourKind, E::FourAces, E::Four234s, E::Four5thruKs, E::Four234s_A234Kicker,
+        E::FourAces_234Kicker, E::FourTwos_AceKicker, E::FourAces_JQKKicker, E::FourJQK_JQKAKicker,
+        E::Four234s_AKicker, E::Four234s_234Kicker, E::FourJQKs, E::Four2thru10s, E::FourAces_BlackJackKicker,
+        E::Four234s_BlackJackKicker, E::FourKind_BlackJackKicker, E::FourAcesOrJacks, E::Four5thru10s,
+        E::FourKind_NoWild, E::FourKind_LB, E::FourKind_234LB, E::FourKind_5ThruKLB},
+       Color{0.6f, 0.08f, 0.1f, 1.0f}},
+      {{E::FullHouse, E::Flush, E::Straight}, Color{0.08f, 0.2f, 0.55f, 1.0f}},
+      {{E::ThreeKind, E::TwoPair, E::JacksBetter, E::KingsBetter, E::PairAces, E::None},
+       Color{0.05f, 0.35f, 0.15f, 1.0f}},
+  };
+}
+
+// The multiplier's objects: the face over the chosen card, the logo's place-holder (several
+// hands) or flash (one hand), the points it moves to, and the bonus-bet prompt.
+GLMManager& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
+  const bool singleHand = parts.screen.hands <= 1;
+  SceneObject& managerObject = manager.Object();
+  manager.multiplierSprites = MultiplierFaces("");
+  manager.multiplierSpritesWithXGreen = MultiplierFaces("_x_green");
+  manager.multiplierSpritesWithXPink = MultiplierFaces("_x_pink");
+  manager.multiplicationSymbol = GlintmarkSprite("multiplication_symbol");
+  managerObject.AddComponent<GLMWheel::GLMColours>().colourPairs = GlintmarkColourPairs();
+  for (int i = 0; i < Hands::Hand::kCardCount; ++i)
+    if (SceneObject* card = parts.mainCards.FindChild("Card" + std::to_string(i)))
+      manager.multiplierPositions.push_back(card->Rect());
+
+  SceneObject& logo = AddFloatingImage(parts.title, "GLMLogo", {0.0f, 0.5f}, {120.0f, 44.0f});
+  engine::UiRect(logo).SetAnchoredPosition({64.0f, 0.0f});
+  logo.GetComponent<engine::Image>()->sprite = GlintmarkSprite("logo");
+  // The multiplier's place beside the logo; the logo's symbol rests at its centre.
+  SceneObject& slot = engine::AddUiChild(logo, "MultiplierSlot");
+  engine::RectTransform& slotRect = engine::UiRect(slot);
+  slotRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+  slotRect.SetSizeDelta({48.0f, 44.0f});
+  slotRect.SetAnchoredPosition({28.0f, 0.0f});
+  SceneObject& logoImage = AddFloatingImage(slot, "MultiplierInLogo", {0.5f, 0.5f}, {40.0f, 40.0f});
+  manager.multiplierImageInLogo = logoImage.GetComponent<engine::Image>();
+  manager.multiplierEndPoint = slot.Rect();
+  if (singleHand) {
+    SceneObject& flash = AddFloatingImage(slot, "MultiplierFlash", {0.5f, 0.5f}, {56.0f, 42.0f});
+    flash.AddComponent<GLMMultiplierFlash>();
+    flash.SetActive(false);
+    manager.multiplierFlash = &flash;
+  } else {
+    SceneObject& placeHolder = AddFloatingImage(slot, "MultiplierPlaceHolder", {0.5f, 0.5f}, {40.0f, 40.0f});
+    manager.multiplierPlaceHolder = &placeHolder;
+  }
+  SceneObject& hidePoint = engine::AddUiChild(logo, "MultiplierHidePoint");
+  hidePoint.AddComponent<LayoutElement>().ignoreLayout = true;
+  manager.multiplierHidePoint = hidePoint.Rect();
+
+  SceneObject& multiplier = AddFloatingImage(parts.canvas, "MultiplierObject", {0.5f, 0.5f}, {0.0f, 0.0f});
+  multiplier.GetComponent<engine::Image>()->SetEnabled(false);
+  SceneObject& inHand = AddFloatingImage(multiplier, "MultiplierInHand", {0.5f, 0.5f},
+                                         {kMultiplierFaceSize, kMultiplierFaceSize});
+  multiplier.SetActive(false);
+  manager.multiplierObject = &multiplier;
+  manager.multiplierImageInHand = inHand.GetComponent<engine::Image>();
+
+  SceneObject& nag = engine::AddUiChild(parts.title, "BetNag");
+  nag.AddComponent<LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& nagRect = engine::UiRect(nag);
+  nagRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  nagRect.SetPivot({0.5f, 1.0f});
+  nagRect.SetSizeDelta({0.0f, 24.0f});
+  SceneObject& prompt = engine::AddUiChild(nag, "BetNagPrompt");
+  engine::Stretch(prompt);
+  AddText(prompt, "BET MAX FOR THE MULTIPLIER", 18);
+  SceneObject& inPlay = engine::AddUiChild(nag, "BetNagInPlay");
+  engine::Stretch(inPlay);
+  AddText(inPlay, "MULTIPLIER IN PLAY", 18);
+  auto& betNag = nag.AddComponent<GLMBetNag>();
+  betNag.betNag = &prompt;
+  betNag.betMaxObject = &inPlay;
+  return manager;
+}
+
+void AddGlintmarkManager(const PokerScreenParts& parts) {
+  SceneObject& object = parts.game.AddChild("GLMManager");
+  AddGlintmarkParts(parts, parts.screen.hands <= 1 ? object.AddComponent<GLMManager>()
+                                                   : object.AddComponent<GLMMultiHandManager>());
+}
+
+// The double game's manager: the faces of 20 and of every total, on the same logo slot. The one
+// hand shows the total on the logo where the single game flashes.
+void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
+  auto& manager = parts.game.AddChild("GLMManager").AddComponent<DGLMBonusManager>();
+  AddGlintmarkParts(parts, manager);
+  manager.multiplierSprites.push_back(GlintmarkSprite("multiplier_20"));
+  for (int value = 1; value <= 20; ++value) manager.staticSprites.push_back(GlintmarkSprite("static_" + std::to_string(value)));
+  manager.multiplierSpritesWithXGreen.clear();
+  for (int total = 2; total <= 20; ++total)
+    manager.multiplierSpritesWithXGreen.push_back(GlintmarkSprite("total_" + std::to_string(total) + "_x"));
+  if (manager.multiplierFlash) {
+    // The logo's total takes the flash's place.
+    manager.totalLogoMultiplier = manager.multiplierFlash->GetComponent<engine::Image>();
+    if (auto* flash = manager.multiplierFlash->GetComponent<GLMMultiplierFlash>()) flash->SetEnabled(false);
+    manager.multiplierFlash->SetActive(true);
+    manager.multiplierFlash = nullptr;
+    manager.glmLogoMultiplier = manager.multiplierImageInLogo;
+  }
+}
+
+// A development build's button that forces the next multiplier; the first entry forces none.
+GLMPickMultiplier& AddPickMultiplier(SceneObject& parent, const std::string& name, float x) {
+  SceneObject& button = AddFloatingImage(parent, name, {0.0f, 1.0f}, {72.0f, 72.0f});
+  engine::UiRect(button).SetAnchoredPosition({x, -60.0f});
+  button.GetComponent<engine::Image>()->raycastTarget = true;
+  button.AddComponent<engine::Button>();
+  auto& choice = button.AddComponent<GLMPickMultiplier>();
+  for (int value : {1, 2, 3, 4, 5, 8, 10})
+    choice.multipliers.push_back(
+        {value, value > 1 ? GlintmarkSprite("multiplier_" + std::to_string(value)) : GlintmarkSprite("multiplication_symbol")});
+  return choice;
+}
+
+PokerFamily GlintmarkFamily() {
+  PokerFamily family = PlainFamily();
+  family.sceneBase = GameName(Game::GLM);
+  family.addAudio = [](SceneObject& o) -> GameAudio& {
+    auto& audio = o.AddComponent<GLMAudio>();
+    audio.bonusMultiplierRollup = Clip("glm_multiplier_rollup");
+    audio.bonusMultiplierLanding = Clip("glm_multiplier_land");
+    audio.bonusCardLandingSound = Clip("glm_multiplier_land");
+    return audio;
+  };
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<GLMDealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<GLMHand>(); };
+  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& {
+    auto& indicator = o.AddComponent<GLMHandIndicator>();
+    // The result strip is built before its indicator.
+    if (SceneObject* strip = o.FindChild(o.Name() + "Result")) indicator.background = strip->GetComponent<engine::Image>();
+    return indicator;
+  };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
+    return AddBets<GLMHandsBetManager>(o, s, kGlintmarkBonusBetPerHand);
+  };
+  family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GLMGameInterface>(); };
+  family.addStates = RoundStates<GLMHold>;
+  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
+    auto& pick = o.AddComponent<GLMPick>();
+    pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
+    return pick;
+  };
+  family.addExtras = AddGlintmarkManager;
+  return family;
+}
+
+constexpr std::int32_t kDoubleGlintmarkBonusBetPerHand = 2;
+
+PokerFamily DoubleGlintmarkFamily() {
+  PokerFamily family = GlintmarkFamily();
+  family.sceneBase = GameName(Game::DGLM);
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<DGLMDealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<DGLMHand>(); };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
+    return AddBets<DGLMHandsBetManager>(o, s, kDoubleGlintmarkBonusBetPerHand);
+  };
+  family.addStates = [](SceneObject& states) -> std::vector<State*> {
+    return {
+        &states.AddChild("Idle").AddComponent<Idle>(),
+        &states.AddChild("Deal").AddComponent<DGLMDeal>(),
+        &states.AddChild("Hold").AddComponent<GLMHold>(),
+        &states.AddChild("Draw").AddComponent<States::Draw>(),
+        &states.AddChild("Evaluate").AddComponent<Evaluate>(),
+        &states.AddChild("Rollup").AddComponent<DGLMRollup>(),
+        &states.AddChild("BonusGame").AddComponent<BonusGame>(),
+    };
+  };
+  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
+    auto& pick = o.AddComponent<DGLMPick>();
+    pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
+    pick.drawMultiplier = &AddPickMultiplier(o, "PickDrawMultiplier", 140.0f);
+    return pick;
+  };
+  family.addExtras = AddDoubleGlintmarkManager;
+  return family;
+}
+
 }  // namespace
+
+const PokerFamily& PlainPokerFamily() {
+  static const PokerFamily family = PlainFamily();
+  return family;
+}
+
+const PokerFamily& GlintmarkPokerFamily() {
+  static const PokerFamily family = GlintmarkFamily();
+  return family;
+}
+
+const PokerFamily& DoubleGlintmarkPokerFamily() {
+  static const PokerFamily family = DoubleGlintmarkFamily();
+  return family;
+}
 
 const std::vector<PokerScreen>& PokerScreens() {
   static const std::vector<PokerScreen> screens = {
@@ -543,6 +825,18 @@ const std::vector<PokerScreen>& PokerScreens() {
   return screens;
 }
 
+const std::vector<PokerScreen>& AllPokerScreens() {
+  static const std::vector<PokerScreen> screens = [] {
+    std::vector<PokerScreen> all = PokerScreens();
+    for (auto [game, family] : {std::pair{Game::GLM, &GlintmarkPokerFamily()},
+                                std::pair{Game::DGLM, &DoubleGlintmarkPokerFamily()}})
+      for (const PokerScreen& plain : PokerScreens())
+        all.push_back({game, plain.hands, family->sceneBase + plain.sceneName.substr(plain.sceneName.find('_')), family});
+    return all;
+  }();
+  return screens;
+}
+
 const PokerScreen* FindPokerScreen(int hands) {
   for (const PokerScreen& screen : PokerScreens())
     if (screen.hands == hands) return &screen;
@@ -550,19 +844,20 @@ const PokerScreen* FindPokerScreen(int hands) {
 }
 
 void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
+  const PokerFamily& family = *screen.family;
   const bool singleHand = screen.hands <= 1;
   const HandLayout layout = LayoutFor(screen.hands);
   EnsureDialogSystem();
 
   SceneObject& game = scene.CreateObject("Game");
-  BuildAudio(game.AddChild("Audio"));
+  BuildAudio(game.AddChild("Audio"), family);
   game.AddComponent<GameConfig>().game = screen.game;
   game.AddComponent<XPLevelProgression>();
   game.AddChild("CardFaces").AddComponent<CardSpriteBinding>().spritePairs = StandardCardSpritePairs();
   // One bet for every hand on the one-hand screen; the others choose hands and bet per hand.
-  BetManager& bets = singleHand ? game.AddComponent<BetManager>() : game.AddComponent<HandsBetManager>();
+  BetManager& bets = family.addBetManager(game, screen);
   auto& controller = game.AddComponent<PaytableController>();
-  controller.gameConfigs = BuildGameTypes(game.AddChild("Paytables"), &bets);
+  controller.gameConfigs = family.addPaytables(game.AddChild("Paytables"), &bets);
 
   // Screen.
   SceneObject& content = AddPortraitTable(scene, "PokerCanvas", 16, {20, 20, 40, 24});
@@ -593,7 +888,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   if (singleHand) {
     BuildTrainerPanel(content);
   } else {
-    otherHands = BuildOtherHands(content, screen.hands, layout);
+    otherHands = BuildOtherHands(content, screen.hands, layout, family);
   }
 
   SceneObject& winRow = engine::AddUiChild(content, "WinRow");
@@ -617,7 +912,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   auto& idleWin = lastWin.AddComponent<IdleWinText>();
   idleWin.Template = "LAST WIN <win>";
 
-  const MainHand hand = BuildMainHand(content, layout.mainCardWidth);
+  const MainHand hand = BuildMainHand(content, layout.mainCardWidth, family);
   BuildPayGrid(payGridArea, hand.label, payLook);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
@@ -680,7 +975,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
   speedButton.stages.assign(kTimeBetweenCards.size(), UiSprite("button_normal"));
 
-  auto& panel = game.AddComponent<GameInterface>();
+  auto& panel = family.addPanel(game);
   panel.timeBetweenCards.assign(kTimeBetweenCards.begin(), kTimeBetweenCards.end());
   panel.winCounter = &winCounter;
   panel.creditsCounter = &creditsCounter;
@@ -700,7 +995,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   panel.doubleUpBtn = doubleUp;
 
   // Round.
-  auto& dealer = game.AddComponent<Dealer>();
+  auto& dealer = family.addDealer(game);
   dealer.hands = {hand.hand};
   dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), otherHands.hands.end());
   dealer.dealHandLabel = hand.label;
@@ -708,15 +1003,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   SceneObject& states = game.AddChild("States");
   auto& machine = states.AddComponent<StateManager>();
-  machine.gameStates = {
-      &states.AddChild("Idle").AddComponent<Idle>(),
-      &states.AddChild("Deal").AddComponent<States::Deal>(),
-      &states.AddChild("Hold").AddComponent<Hold>(),
-      &states.AddChild("Draw").AddComponent<States::Draw>(),
-      &states.AddChild("Evaluate").AddComponent<Evaluate>(),
-      &states.AddChild("Rollup").AddComponent<States::Rollup>(),
-      &states.AddChild("BonusGame").AddComponent<BonusGame>(),
-  };
+  machine.gameStates = family.addStates(states);
   controller.roundStarter = &machine;
 
   if (singleHand) {
@@ -739,8 +1026,9 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   tablet.dynamicHandResizer = otherHands.resizer;
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
-  BuildCardPickPanel(scene);
+  BuildCardPickPanel(scene, family);
 #endif
+  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards});
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,70 @@
 
 namespace engine {
 class Scene;
+class SceneObject;
+}  // namespace engine
+namespace Hands {
+class Hand;
 }
+namespace Pick {
+class CardPickPanel;
+}
+class BetLimits;
+class BetManager;
+class Dealer;
+class GameAudio;
+class GameInterface;
+class HandIndicator;
+class HandInterface;
+class State;
+struct GameTypeConfig;
 
 namespace scenes {
+
+struct PokerScreen;
+
+// What a family's extra parts can reach of a built screen.
+struct PokerScreenParts {
+  engine::Scene& scene;
+  const PokerScreen& screen;
+  // The object that carries the round, the bets and the panel.
+  engine::SceneObject& game;
+  engine::SceneObject& canvas;
+  // The title row at the top of the table.
+  engine::SceneObject& title;
+  // The main hand's row of five card slots.
+  engine::SceneObject& mainCards;
+};
+
+// How one family of poker screens differs from the plain one: the components it puts in place
+// of the plain ones, and the parts it adds. Every factory adds its component to the object
+// given and returns it; the builder wires it like the plain one.
+struct PokerFamily {
+  // The base of the family's scene names; each screen adds its hand-count suffix.
+  std::string sceneBase;
+  std::function<GameAudio&(engine::SceneObject&)> addAudio;
+  std::function<Dealer&(engine::SceneObject&)> addDealer;
+  std::function<Hands::Hand&(engine::SceneObject&)> addHand;
+  // The main hand's display when mainHand, else a smaller hand's.
+  std::function<HandInterface&(engine::SceneObject&, bool mainHand)> addHandDisplay;
+  std::function<HandIndicator&(engine::SceneObject&)> addHandIndicator;
+  std::function<BetManager&(engine::SceneObject&, const PokerScreen&)> addBetManager;
+  std::function<GameInterface&(engine::SceneObject&)> addPanel;
+  // The round's states in their order, each on its own child of the object given.
+  std::function<std::vector<State*>(engine::SceneObject&)> addStates;
+  std::function<std::vector<GameTypeConfig>(engine::SceneObject&, const BetLimits*)> addPaytables;
+  // The card-pick testing tool, in development builds only.
+  std::function<Pick::CardPickPanel&(engine::SceneObject&)> addCardPick;
+  // Added once the rest of the screen is built; may be empty.
+  std::function<void(const PokerScreenParts&)> addExtras;
+};
+
+// The plain draw poker screens' family.
+const PokerFamily& PlainPokerFamily();
+// The round-multiplier family.
+const PokerFamily& GlintmarkPokerFamily();
+// The round-multiplier family with a second multiplier on the draw.
+const PokerFamily& DoubleGlintmarkPokerFamily();
 
 // One of the draw poker screens a player can choose from: the main hand takes the player's
 // holds and the other hands follow it, each drawing from its own pack.
@@ -17,18 +79,22 @@ struct PokerScreen {
   Game game = Game::SinglePlay;
   int hands = 1;
   std::string sceneName;
+  const PokerFamily* family = &PlainPokerFamily();
 };
 
 // The base of the poker screens' scene names; each screen adds its hand-count suffix.
 inline constexpr const char* kPokerSceneBase = "Poker";
 
-// The one-, three-, five- and ten-hand screens.
+// The plain family's one-, three-, five- and ten-hand screens.
 const std::vector<PokerScreen>& PokerScreens();
-// The screen with that many hands; null when there is none.
+// Those and every other family's screens.
+const std::vector<PokerScreen>& AllPokerScreens();
+// The plain screen with that many hands; null when there is none.
 const PokerScreen* FindPokerScreen(int hands);
 
 // Builds a poker screen for a 720x1280 portrait canvas: the round's states and dealer, the
-// hands, the pay grid (one hand) or the rows of other hands, the control panel and the meters.
+// hands, the pay grid (one hand) or the rows of other hands, the control panel and the meters,
+// with the components and parts of the screen's family.
 void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen);
 
 }  // namespace scenes

@@ -14,7 +14,7 @@
 namespace scenes {
 
 void RegisterAll() {
-  for (const PokerScreen& screen : PokerScreens())
+  for (const PokerScreen& screen : AllPokerScreens())
     engine::SceneManager::Instance().RegisterBuilder(
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });
   engine::SceneManager::Instance().RegisterBuilder(kClassicKenoScene, BuildClassicKenoScreen);
