@@ -5,15 +5,20 @@
 #include "economy/daily_bonus_system.h"
 #include "economy/economy_test_fixture.h"
 #include "economy/hourly_bonus_system.h"
+#include "economy/timer_utils.h"
 #include "engine/clock.h"
 
-// The economy fixture with a fixed clock and fresh bonus clocks.
+// The economy fixture with a fixed clock, fresh bonus clocks and hourly and rating awards.
 class BonusClockTest : public EconomyTest {
 protected:
   using TimePoint = engine::Clock::TimePoint;
 
   void SetUp() override {
     EconomyTest::SetUp();
+    AppConfig config = AppConstants::Config();
+    config.hourlyBonus = 2500;
+    config.ratingAward = 10000;
+    AppConstants::Configure(config);
     DailyBonusSystem::ResetForTests();
     HourlyBonusSystem::ResetForTests();
   }
