@@ -13,6 +13,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "services/web/connection.h"
+#include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 
 namespace {
@@ -112,4 +113,9 @@ void UserSupportAwardDialog::ShowValidation(const std::string& message) {
 void UserSupportAwardDialog::SetSubmitInteractable(bool interactable) {
   submitInteractable_ = interactable;
   if (submitButton) submitButton->interactable = interactable;
+}
+
+void OpenUserSupportAwardDialogButton::OpenDialogOfType() {
+  DialogSystem::Push<UserSupportAwardDialog>(
+      DialogSystem::OpenMethod::Stack, [this](UserSupportAwardDialog& dialog) { SetPlacementOverride(dialog); });
 }

@@ -5,6 +5,7 @@
 
 #include "economy/user_support_award_manager.h"
 #include "shell/dialog.h"
+#include "shell/dialog_buttons.h"
 
 namespace engine {
 class InputField;
@@ -46,4 +47,11 @@ private:
   bool submitInteractable_ = false;
   engine::Subscription submitClick_;
   engine::Subscription inputChange_;
+};
+
+// Opens the support-code dialog with the button's placement.
+class OpenUserSupportAwardDialogButton : public OpenDialogButton {
+public:
+  void OpenDialogOfType() override;
+  std::unique_ptr<engine::Component> Clone() const override { return CloneAs<OpenUserSupportAwardDialogButton>(); }
 };

@@ -7,7 +7,9 @@
 #include "economy/bonus_clock_test_fixture.h"
 #include "economy/timer_utils.h"
 #include "economy/user_support_award_dialog.h"
+#include "engine/button.h"
 #include "engine/engine.h"
+#include "engine/input_field.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
@@ -152,6 +154,34 @@ TEST_F(SupportCodeTest, ASecondManagerRemovesItself) {
   auto& second = engine::CreateObject("Support2").AddComponent<UserSupportAwardManager>();
   EXPECT_EQ(UserSupportAwardManager::Instance(), manager);
   EXPECT_TRUE(second.IsDestroyed());
+}
+
+// The dialog sends only five characters, upper-cased, and refuses while timed out.
+TEST_F(SupportCodeTest, TheDialogSendsFiveCharactersUpperCased) {
+  auto& dialog = engine::CreateObject("Dialog").AddComponent<UserSupportAwardDialog>();
+  dialog.inputField = &engine::CreateObject("Input").AddComponent<engine::InputField>();
+  dialog.submitButton = &engine::CreateObject("Submit").AddComponent<engine::Button>();
+  dialog.OnCreated();
+  EXPECT_FALSE(dialog.SubmitInteractable());
+  for (const auto& [text, enabled] : {std::pair{"abcd", false}, {"abcde", true}, {"abcdef", false}}) {
+    dialog.inputField->SetText(text);
+    EXPECT_EQ(dialog.SubmitInteractable(), enabled) << text;
+  }
+  dialog.inputField->SetText("abcde");
+  dialog.CodeSubmitted();
+  for (int i = 0; i < 10'000 && dialog.ValidationMessage().empty(); ++i) {
+    engine::MainThreadDispatcher::Instance().RunPending();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(dialog.ValidationMessage(), "Unknown code");
+  EXPECT_TRUE(dialog.SubmitInteractable());
+  ASSERT_EQ(service.Bodies().size(), 1u);
+  EXPECT_EQ(service.Bodies()[0].substr(0, 11), "code=ABCDE&");
+
+  manager->TimeoutUser();
+  dialog.CheckInputLength("abcde");
+  EXPECT_FALSE(dialog.SubmitInteractable());
+  EXPECT_EQ(dialog.ValidationMessage(), UserSupportAwardManager::TIMEOUT_MESSAGE);
 }
 
 }  // namespace
