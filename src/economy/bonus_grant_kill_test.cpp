@@ -92,7 +92,7 @@ TEST_F(BonusGrantKillTest, DailyPaymentAndNextWindow) {
     DailyBonusSystem::ResetForTests();
   }));
   Restart();
-  const int nextWindow = StoredSettings::GetInt(DailyBonusSystem::UnixTimestampKey);
+  const int nextWindow = StoredSettings::GetInt(DailyBonusSystem::StartTimeKey);
   const auto paidDays = (TimerUtils::ToDateTimeFromUnix(nextWindow) - Utc(2, 8)) / std::chrono::days(1) + 1;
   EXPECT_GT(paidDays, 0);
   EXPECT_EQ(CreditManager::Credits(), paidDays);

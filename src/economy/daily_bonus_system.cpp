@@ -19,8 +19,8 @@ constexpr hours WindowOpensAfterMidnight{8};
 }  // namespace
 
 void DailyBonusSystem::CheckBonusValidity() {
-  if (StoredSettings::HasKey(UnixTimestampKey)) {
-    TimePoint start = TimerUtils::ToDateTimeFromUnix(StoredSettings::GetInt(UnixTimestampKey));
+  if (StoredSettings::HasKey(StartTimeKey)) {
+    TimePoint start = TimerUtils::ToDateTimeFromUnix(StoredSettings::GetInt(StartTimeKey));
     // Times stored before the reset moved to 08:00 UTC were eight hours early.
     if (!StoredSettings::HasKey(ResetFixKey)) start += WindowOpensAfterMidnight;
     startTime_ = start;
@@ -50,9 +50,9 @@ void DailyBonusSystem::FirstRunInitialisation() {
   }
 }
 
-std::int32_t DailyBonusSystem::GetSavedDailyStreak() { return StoredSettings::GetInt(DayStreakKey, 1); }
+std::int32_t DailyBonusSystem::GetSavedDailyStreak() { return StoredSettings::GetInt(DailyStreakKey, 1); }
 
-void DailyBonusSystem::SaveDailyStreak() { StoredSettings::SetInt(DayStreakKey, dailyStreak_); }
+void DailyBonusSystem::SaveDailyStreak() { StoredSettings::SetInt(DailyStreakKey, dailyStreak_); }
 
 void DailyBonusSystem::AwardAndAdvance(std::int64_t coins) {
   StoredSettings::Transaction transaction;
@@ -70,7 +70,7 @@ void DailyBonusSystem::OnBonusAwarded() {
 void DailyBonusSystem::SaveNextTime() {
   StoredSettings::Transaction transaction;
   startTime_ = TimerUtils::StartOfUtcDay(Now()) + std::chrono::days(1) + WindowOpensAfterMidnight;
-  StoredSettings::SetInt(UnixTimestampKey, TimerUtils::ToUnixTimestamp(*startTime_));
+  StoredSettings::SetInt(StartTimeKey, TimerUtils::ToUnixTimestamp(*startTime_));
   StoredSettings::SetInt(ResetFixKey, 1);
   SaveDailyStreak();
   if (deleteLegacyStreak_) {
@@ -100,7 +100,7 @@ engine::Routine DailyBonusSystem::WaitForInitialisation(std::function<void()> ca
 
 void DailyBonusSystem::SaveCurrentTime() {
   startTime_ = Now() + std::chrono::seconds(60);
-  StoredSettings::SetInt(UnixTimestampKey, TimerUtils::ToUnixTimestamp(*startTime_));
+  StoredSettings::SetInt(StartTimeKey, TimerUtils::ToUnixTimestamp(*startTime_));
 }
 
 void DailyBonusSystem::ResetForTests() {

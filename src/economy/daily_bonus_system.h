@@ -16,8 +16,8 @@ class DailyBonusSystem {
 public:
   using TimePoint = engine::Clock::TimePoint;
 
-  static constexpr const char* UnixTimestampKey = "unix_daily_bonus";
-  static constexpr const char* DayStreakKey = "daily_bonus_daystreak";
+  static constexpr const char* StartTimeKey = "unix_daily_bonus";
+  static constexpr const char* DailyStreakKey = "daily_bonus_daystreak";
   static constexpr const char* LegacyStreakKey = "daily_bonus_streak";
   static constexpr const char* ResetFixKey = "daily_bonus_us_reset_fix";
 

@@ -14,9 +14,9 @@ protected:
   // A player paid on Monday at 15:00 with the given streak; a new run starts.
   void PaidMonday(int streak) {
     At(Utc(1, 15));
-    StoredSettings::SetInt(DailyBonusSystem::UnixTimestampKey, TimerUtils::ToUnixTimestamp(Utc(1, 8)));
+    StoredSettings::SetInt(DailyBonusSystem::StartTimeKey, TimerUtils::ToUnixTimestamp(Utc(1, 8)));
     StoredSettings::SetInt(DailyBonusSystem::ResetFixKey, 1);
-    StoredSettings::SetInt(DailyBonusSystem::DayStreakKey, streak - 1);
+    StoredSettings::SetInt(DailyBonusSystem::DailyStreakKey, streak - 1);
     DailyBonusSystem::CheckBonusValidity();
     DailyBonusSystem::SetDailyStreak(streak);
     DailyBonusSystem::AwardAndAdvance(100);
@@ -82,12 +82,12 @@ TEST_F(DailyBonusTest, LegacyStreakIsCarriedOnceAndItsKeyDropped) {
   DailyBonusSystem::AwardAndAdvance(10);
   DailyBonusSystem::OnBonusAwarded();
   EXPECT_FALSE(StoredSettings::HasKey(DailyBonusSystem::LegacyStreakKey));
-  EXPECT_EQ(StoredSettings::GetInt(DailyBonusSystem::DayStreakKey), 7);
+  EXPECT_EQ(StoredSettings::GetInt(DailyBonusSystem::DailyStreakKey), 7);
   EXPECT_EQ(DailyBonusSystem::BonusValidStartTime(), Utc(2, 8));
 }
 
 TEST_F(DailyBonusTest, AStartTimeStoredBeforeTheResetFixIsEightHoursLate) {
-  StoredSettings::SetInt(DailyBonusSystem::UnixTimestampKey, TimerUtils::ToUnixTimestamp(Utc(2, 0)));
+  StoredSettings::SetInt(DailyBonusSystem::StartTimeKey, TimerUtils::ToUnixTimestamp(Utc(2, 0)));
   EXPECT_EQ(CheckAt(Utc(2, 7)), 0);
   EXPECT_EQ(DailyBonusSystem::BonusValidStartTime(), Utc(2, 8));
   EXPECT_FALSE(StoredSettings::HasKey(DailyBonusSystem::ResetFixKey)) << "moved in memory only";

@@ -87,7 +87,7 @@ TEST_F(SupportCodeTest, PostsTheFieldsInOrderAndAppliesCoinsStreakAndPoints) {
   UserSupportAwardDialog::ApplyAward(response);
   EXPECT_EQ(CreditManager::Credits(), 500);
   EXPECT_EQ(DailyBonusSystem::DailyStreak(), 4);
-  EXPECT_EQ(StoredSettings::GetInt(DailyBonusSystem::DayStreakKey), 4);
+  EXPECT_EQ(StoredSettings::GetInt(DailyBonusSystem::DailyStreakKey), 4);
   EXPECT_EQ(vipPoints, 3000);
 }
 
@@ -102,7 +102,7 @@ TEST_F(SupportCodeTest, EmptyOrZeroFieldsChangeNothing) {
   response.coins = "lots";
   UserSupportAwardDialog::ApplyAward(response);
   EXPECT_EQ(CreditManager::Credits(), 500);
-  EXPECT_FALSE(StoredSettings::HasKey(DailyBonusSystem::DayStreakKey));
+  EXPECT_FALSE(StoredSettings::HasKey(DailyBonusSystem::DailyStreakKey));
   EXPECT_EQ(vipCalls, 0);
 }
 

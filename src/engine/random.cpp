@@ -2,8 +2,37 @@
 
 namespace engine {
 
-std::mt19937_64& Random::Generator() {
-  static std::mt19937_64 generator(std::random_device{}());
+namespace {
+
+constexpr std::size_t kShift = 156;
+constexpr std::uint64_t kUpperBits = 0xFFFFFFFF80000000u;
+constexpr std::uint64_t kLowerBits = 0x7FFFFFFFu;
+constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9u;
+
+std::uint64_t Mix(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
+  const std::uint64_t y = (upper & kUpperBits) | (lower & kLowerBits);
+  return far ^ (y >> 1) ^ ((0 - (y & 1)) & kMatrix);
+}
+
+}  // namespace
+
+void MersenneTwister64::seed(result_type value) {
+  state_[0] = value;
+  for (std::size_t i = 1; i < kStateSize; ++i)
+    state_[i] = 6364136223846793005u * (state_[i - 1] ^ (state_[i - 1] >> 62)) + i;
+  next_ = kStateSize;
+}
+
+void MersenneTwister64::Twist() {
+  std::size_t k = 0;
+  for (; k < kStateSize - kShift; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift]);
+  for (; k < kStateSize - 1; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift - kStateSize]);
+  state_[k] = Mix(state_[k], state_[0], state_[kShift - 1]);
+  next_ = 0;
+}
+
+MersenneTwister64& Random::Generator() {
+  static MersenneTwister64 generator(std::random_device{}());
   return generator;
 }
 

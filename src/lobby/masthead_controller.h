@@ -17,6 +17,13 @@ public:
   // The bar's rectangle height; 0 without a rectangle.
   float Height() const;
 
+  // The bar's drop-down menu; an entry that opens something hides it.
+  engine::SceneObject* dropDownMenu = nullptr;
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+  // The drop-down's admin entry: hides the drop-down and shows the admin dialog on top.
+  void AdminPressed();
+#endif
+
   void Awake() override { instance_ = this; }
   void OnDestroy() override {
     if (instance_ == this) instance_ = nullptr;

@@ -32,6 +32,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "KenoGameInfoDialog", "HelpDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
+      "AdminDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog", "WelcomeDialog",
 #endif
   };
   return keys;

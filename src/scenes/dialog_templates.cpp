@@ -20,6 +20,7 @@
 #include "lobby/help_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
+#include "scenes/dev_tool_dialogs.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
 #include "shell/dialog_testing.h"
@@ -248,6 +249,7 @@ void RegisterDialogTemplates() {
   engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<TestDialog>(parent, "TestDialog", "TEST", "A dialog for trying the manager.");
   });
+  RegisterDevToolDialogTemplates();
 #endif
 }
 

@@ -20,8 +20,10 @@
 #include "engine/text.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "lobby/masthead_controller.h"
 #include "scenes/button_binding.h"
 #include "scenes/dialog_host.h"
+#include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "shell/engine_config.h"
@@ -181,7 +183,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
   engine::SceneObject& column = engine::AddUiChild(panel, "GameMenuList");
   engine::Stretch(column);
-  Column(column, 8, engine::TextAnchor::UpperCenter).padding = {20, 20, 72, 20};
+  Column(column, 8, engine::TextAnchor::UpperCenter).padding = {20, 20, 112, 20};
   for (const GameData& row : GameManagement::Games()) AddGameButton(column, row);
   // Over the open panel, so it also closes it.
   engine::SceneObject& toggle = engine::AddUiChild(canvas, "GameMenuButton");
@@ -193,10 +195,14 @@ void BuildGameMenuScene(engine::Scene& scene) {
     if (GameMenu* menu = GameMenu::Instance()) menu->Toggle();
   };
 
-  AddAppVersionText(canvas, {0, 1}, {12, -32});
+  AddAppVersionText(canvas, {0, 0}, {12, 20});
   AddNoInternetBanner(canvas, 64);
 
   canvas.AddComponent<GameMenu>().panel = &panel;
+  // The top bar's menu; only a development build lists the admin entry in it.
+  engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
+  Place(bar, {0, 1}, {180, 96}, {8, -8});
+  AddMastheadDropDown(bar, bar.AddComponent<MastheadController>());
 }
 
 void BuildDailyBonusScene(engine::Scene& scene) {

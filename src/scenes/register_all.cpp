@@ -6,6 +6,9 @@
 #include "scenes/loading_scenes.h"
 #include "scenes/poker_screen.h"
 #include "scenes/shell_widgets_sample.h"
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+#include "scenes/dev_tools_sample.h"
+#endif
 
 namespace scenes {
 
@@ -22,6 +25,9 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+  engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);
+#endif
 }
 
 }  // namespace scenes

@@ -87,6 +87,31 @@ TEST_F(AnimatedWidgetsTest, SheenSweepsToTheMirroredPositionEveryRepeat) {
   EXPECT_EQ(engine::TweenManager::ActiveCount(), 0);
 }
 
+TEST_F(AnimatedWidgetsTest, SheenRestsWhileDisabledAndSweepsAgainOnceEnabled) {
+  SceneObject& button = Child("Button");
+  SceneObject& sheenObject = engine::AddUiChild(button, "Sheen");
+  sheenObject.Rect()->SetLocalPosition({-120, 30, 0});
+  auto& sheen = button.AddComponent<ButtonSheen>();
+  sheen.sheen = &sheenObject.AddComponent<engine::Image>();
+  // Into the first sweep, then switched off mid-way.
+  for (int frame = 0; frame < 60 * 10 && LocalX(sheenObject) <= -100; ++frame) Frames(1);
+  ASSERT_GT(LocalX(sheenObject), -100);
+  sheen.SetEnabled(false);
+  Frames(1);
+  EXPECT_FLOAT_EQ(LocalX(sheenObject), -120);
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    Frames(1);
+    ASSERT_FLOAT_EQ(LocalX(sheenObject), -120) << "frame " << frame;
+  }
+  sheen.SetEnabled(true);
+  float furthest = -120;
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    Frames(1);
+    furthest = std::max(furthest, LocalX(sheenObject));
+  }
+  EXPECT_NEAR(furthest, 120, 2);
+}
+
 TEST_F(AnimatedWidgetsTest, BouncyGraphicIsBackAtItsStartHeightWhenDisabledMidBounce) {
   SceneObject& graphic = Child("Bouncy");
   graphic.Rect()->SetLocalPosition({5, 10, 0});

@@ -48,7 +48,7 @@ protected:
     engine::Random::InitState(1);
     ResetServices();
     // The daily window opens far ahead: a bonus is due only when a test marks one.
-    engine::StoredSettings::SetInt(DailyBonusSystem::UnixTimestampKey, INT32_MAX);
+    engine::StoredSettings::SetInt(DailyBonusSystem::StartTimeKey, INT32_MAX);
     engine::StoredSettings::SetInt(DailyBonusSystem::ResetFixKey, 1);
     engine::Content::LoadManifestText(R"({"assets": [
         {"key": "Art_SinglePlay", "type": "sprite", "path": "sprites/loading/SinglePlay.png"},

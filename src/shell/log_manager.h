@@ -8,6 +8,8 @@
 class LogManager {
 public:
   static void Log(const std::string& message);
+  // Whether Log keeps its lines; a caller may skip building a costly line when it does not.
+  static constexpr bool KeepsInformation() { return false; }
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
   static void LogException(const std::string& message);

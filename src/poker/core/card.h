@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class Pack;
+
 // A playing card. Cards are shared by identity (CardPtr): one object sits in one pack or one
 // hand slot at a time, so a card can never be returned to a pack twice by value copying.
 class Card {
@@ -54,6 +56,20 @@ public:
   int RankEval = 0;
   bool Held = false;
   bool ReturnToPack = false;
+
+  // The pack that holds this object, kept by Pack so that it refuses a second copy without a
+  // search. A copy of a card's value is in no pack.
+  class PackMark {
+  public:
+    PackMark() = default;
+    PackMark(const PackMark&) {}
+    PackMark& operator=(const PackMark&) { return *this; }
+
+  private:
+    friend class Pack;
+    const Pack* pack_ = nullptr;
+  };
+  PackMark InPack;
 };
 
 using CardPtr = std::shared_ptr<Card>;

@@ -202,6 +202,8 @@ TEST(HoldArrayByTables, GivesTheEnumerationsResultsBitForBitForEveryStrategy) {
     const auto family = static_cast<Paytable::Family>(value);
     std::unique_ptr<Stoplight> fast = StoplightBinding::MakeStrategy(family);
     std::unique_ptr<Stoplight> enumerated = StoplightBinding::MakeStrategy(family);
+    // Never reset between hands: what the advisor's cached strategy does.
+    std::unique_ptr<Stoplight> reused = StoplightBinding::MakeStrategy(family);
     if (!fast) continue;
     ++strategies;
     // Under the sanitizers the three kinds of deck and wild card are enough to catch memory faults.
@@ -217,7 +219,13 @@ TEST(HoldArrayByTables, GivesTheEnumerationsResultsBitForBitForEveryStrategy) {
       enumerated->ResetValues();
       fast->holdArray(hand[0], hand[1], hand[2], hand[3], hand[4]);
       enumerated->holdArrayByEnumeration(hand[0], hand[1], hand[2], hand[3], hand[4]);
-      ExpectSameState(*fast, *enumerated, Paytable::GetFamilyName(family) + " hand " + std::to_string(hand[0]));
+      const std::string what = Paytable::GetFamilyName(family) + " hand " + std::to_string(hand[0]);
+      ExpectSameState(*fast, *enumerated, what);
+      reused->freshHoldArray(hand[0], hand[1], hand[2], hand[3], hand[4]);
+      EXPECT_EQ(reused->cellHold, enumerated->cellHold) << what;
+      EXPECT_EQ(std::memcmp(&reused->EV, &enumerated->EV, sizeof reused->EV), 0) << what;
+      EXPECT_EQ(std::memcmp(&reused->sum, &enumerated->sum, sizeof reused->sum), 0) << what;
+      EXPECT_EQ(std::memcmp(&reused->lastEV, &enumerated->lastEV, sizeof reused->lastEV), 0) << what;
     }
   }
   EXPECT_EQ(strategies, 56);

@@ -65,7 +65,7 @@ void PokerDealer::ResetHands() {
 void PokerDealer::QueryStoplight(bool sorted) {
   Hand& main = Hands.front();
   main.HoldCards(holdChooser ? holdChooser(main.GetCardInts(), PaytableFamily()) : std::array<bool, 5>{});
-  LogManager::Log("OLD Hold Pattern " + HoldFlagsText(main));
+  if (LogManager::KeepsInformation()) LogManager::Log("OLD Hold Pattern " + HoldFlagsText(main));
   if (sorted) {
     auto& cards = main.Cards;
     for (std::size_t i = 1; i < cards.size(); ++i) {
@@ -78,7 +78,7 @@ void PokerDealer::QueryStoplight(bool sorted) {
       }
     }
   }
-  LogManager::Log("NEW Hold Pattern " + HoldFlagsText(main));
+  if (LogManager::KeepsInformation()) LogManager::Log("NEW Hold Pattern " + HoldFlagsText(main));
   CopyCardsToOtherHands();
 }
 

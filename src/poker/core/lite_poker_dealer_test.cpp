@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -80,7 +81,7 @@ TEST_F(LiteDealerTest, HandsShareTheHeldCardsAndPayTheirOwnDraws) {
   // Discarded cards come back at the next game, so a long run never empties a pack.
   for (auto& hand : dealer.Hands) {
     hand.Reset();
-    EXPECT_EQ(hand.pack.Cards.size(), 52u);
+    EXPECT_EQ(hand.pack.Cards().size(), 52u);
   }
 }
 
@@ -116,7 +117,7 @@ TEST_F(LiteDealerTest, JokerSchedulesDealFromAPackWithTheJoker) {
   const auto joker = test_cards::FromSchedule(Paytable::F8SF0);
   dealer.paytable = joker.get();
   dealer.Initialise(2);
-  for (const auto& hand : dealer.Hands) EXPECT_EQ(hand.pack.Cards.size(), 53u);
+  for (const auto& hand : dealer.Hands) EXPECT_EQ(hand.pack.Cards().size(), 53u);
 }
 
 TEST_F(LiteDealerTest, WithoutAHookTheAdvisorChoosesTheHolds) {
@@ -146,6 +147,42 @@ TEST_F(LiteDealerTest, WithoutAHookTheAdvisorChoosesTheHolds) {
     }
   }
   EXPECT_GT(held, 0);
+}
+
+// Seeded games are data: scripts and recorded reports expect these exact deals, so the order of
+// the random draws, the shuffled order and the advisor's holds must never drift.
+TEST(LiteDealerGoldenTest, SeededGamesDealTheRecordedCards) {
+  struct Case {
+    Paytable::Family family;
+    int hands;
+    std::uint64_t seed;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {{Paytable::F0SF0, 3, 20261229, 8233352549456910554u},
+                        {Paytable::F8SF0, 2, 77, 6576529194853082828u}};
+  for (const Case& c : cases) {
+    const auto paytable = test_cards::FromSchedule(c.family);
+    Lite::PokerDealer dealer;
+    dealer.paytable = paytable.get();
+    dealer.Initialise(c.hands);
+    engine::Random::InitState(c.seed);
+    std::uint64_t digest = 14695981039346656037u;
+    const auto mix = [&digest](std::int64_t value) {
+      digest = (digest ^ static_cast<std::uint64_t>(value)) * 1099511628211u;
+    };
+    for (int game = 0; game < 400; ++game) {
+      dealer.Deal(game % 2 == 1);
+      for (const auto& hand : dealer.Hands) {
+        for (const auto& card : hand.Cards) {
+          mix(card->Eval);
+          mix(card->Held);
+        }
+        mix(static_cast<int>(hand.Evaluation));
+        mix(hand.Win);
+      }
+    }
+    EXPECT_EQ(digest, c.digest) << Paytable::GetFamilyName(c.family);
+  }
 }
 
 }  // namespace

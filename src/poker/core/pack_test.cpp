@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <set>
+#include <vector>
 
 #include "engine/random.h"
 
@@ -60,11 +62,11 @@ TEST(CardTest, ComparerLooksAtRankAndSuitOnly) {
 
 TEST(PackTest, NewPackHoldsTheCodesInOrderAndTheJokerLast) {
   const Pack plain(false);
-  ASSERT_EQ(plain.Cards.size(), 52u);
-  for (int i = 0; i < 52; ++i) EXPECT_EQ(plain.Cards[i]->Eval, i);
+  ASSERT_EQ(plain.Cards().size(), 52u);
+  for (int i = 0; i < 52; ++i) EXPECT_EQ(plain.Cards()[i]->Eval, i);
   const Pack withJoker(true);
-  ASSERT_EQ(withJoker.Cards.size(), 53u);
-  EXPECT_EQ(withJoker.Cards.back()->Rank, Card::Joker);
+  ASSERT_EQ(withJoker.Cards().size(), 53u);
+  EXPECT_EQ(withJoker.Cards().back()->Rank, Card::Joker);
 }
 
 TEST(PackTest, DealtCardLeavesThePackAndComesBackOnce) {
@@ -72,14 +74,14 @@ TEST(PackTest, DealtCardLeavesThePackAndComesBackOnce) {
   const CardPtr card = pack.Deal();
   ASSERT_TRUE(card);
   EXPECT_EQ(card->Eval, 0);
-  EXPECT_EQ(pack.Cards.size(), 51u);
+  EXPECT_EQ(pack.Cards().size(), 51u);
   EXPECT_FALSE(pack.Contains(card));
 
   pack.Add(card);
   pack.Add(card);
   pack.Add(nullptr);
-  EXPECT_EQ(pack.Cards.size(), 52u);
-  EXPECT_EQ(pack.Cards.back(), card);
+  EXPECT_EQ(pack.Cards().size(), 52u);
+  EXPECT_EQ(pack.Cards().back(), card);
 }
 
 TEST(PackTest, FindMatchingCardRemovesOnlyAPresentCard) {
@@ -87,9 +89,9 @@ TEST(PackTest, FindMatchingCardRemovesOnlyAPresentCard) {
   const CardPtr ace = pack.FindMatchingCard(Card(38));
   ASSERT_TRUE(ace);
   EXPECT_EQ(ace->Eval, 38);
-  EXPECT_EQ(pack.Cards.size(), 51u);
+  EXPECT_EQ(pack.Cards().size(), 51u);
   EXPECT_EQ(pack.FindMatchingCard(Card(38)), nullptr);
-  EXPECT_EQ(pack.Cards.size(), 51u);
+  EXPECT_EQ(pack.Cards().size(), 51u);
 }
 
 TEST(PackTest, EmptyPackDealsNothing) {
@@ -102,28 +104,81 @@ TEST(PackTest, CloneMakesNewUnheldCardsInTheSameOrder) {
   Pack pack(false);
   engine::Random::InitState(7);
   pack.Shuffle();
-  for (auto& card : pack.Cards) card->Hold(true);
+  for (auto& card : pack.Cards()) card->Hold(true);
   const Pack clone = pack.Clone();
-  ASSERT_EQ(clone.Cards.size(), pack.Cards.size());
-  for (std::size_t i = 0; i < pack.Cards.size(); ++i) {
-    EXPECT_EQ(clone.Cards[i]->Eval, pack.Cards[i]->Eval);
-    EXPECT_NE(clone.Cards[i], pack.Cards[i]);
-    EXPECT_FALSE(clone.Cards[i]->Held);
+  ASSERT_EQ(clone.Cards().size(), pack.Cards().size());
+  for (std::size_t i = 0; i < pack.Cards().size(); ++i) {
+    EXPECT_EQ(clone.Cards()[i]->Eval, pack.Cards()[i]->Eval);
+    EXPECT_NE(clone.Cards()[i], pack.Cards()[i]);
+    EXPECT_FALSE(clone.Cards()[i]->Held);
   }
 }
 
 TEST(PackTest, ShuffleKeepsEveryCardExactlyOnce) {
   Pack pack(true);
   std::set<Card*> before;
-  for (const auto& card : pack.Cards) before.insert(card.get());
+  for (const auto& card : pack.Cards()) before.insert(card.get());
   engine::Random::InitState(11);
   pack.Shuffle();
   std::set<Card*> after;
-  for (const auto& card : pack.Cards) after.insert(card.get());
+  for (const auto& card : pack.Cards()) after.insert(card.get());
   EXPECT_EQ(before, after);
   EXPECT_FALSE(
-      std::is_sorted(pack.Cards.begin(), pack.Cards.end(),
+      std::is_sorted(pack.Cards().begin(), pack.Cards().end(),
                      [](const CardPtr& a, const CardPtr& b) { return a->Eval < b->Eval; }));
+}
+
+// Recorded games rely on the exact shuffled order of a seeded pack.
+TEST(PackTest, SeededShuffleGivesTheRecordedOrder) {
+  Pack pack(true);
+  engine::Random::InitState(7);
+  pack.Shuffle();
+  std::vector<int> codes;
+  for (const auto& card : pack.Cards()) codes.push_back(card->Eval);
+  const std::vector<int> recorded{13, 46, 38, 7,  26, 18, 19, 23, 21, 28, 17, 48, 29, 10,
+                                  47, 27, 22, 24, 45, 14, 50, 0,  37, 15, 40, 8,  43, 4,
+                                  3,  34, 1,  33, 20, 9,  30, 35, 36, 51, 42, 12, 16, 25,
+                                  32, 31, 11, 41, 52, 2,  6,  44, 5,  49, 39};
+  EXPECT_EQ(codes, recorded);
+}
+
+// Against a plain list of codes: dealing, taking cards out near either end, giving cards back and
+// moving the pack keep the order and let no card object in twice.
+TEST(PackTest, KeepsOrderAndIdentityThroughDealsSearchesAndMoves) {
+  Pack pack(false);
+  std::vector<int> model(52);
+  std::iota(model.begin(), model.end(), 0);
+  const auto codes = [](const Pack& p) {
+    std::vector<int> out;
+    for (const auto& card : p.Cards()) out.push_back(card->Eval);
+    return out;
+  };
+  std::vector<CardPtr> out;
+  for (int i = 0; i < 3; ++i) out.push_back(pack.Deal());
+  model.erase(model.begin(), model.begin() + 3);
+  for (const int code : {5, 49, 20}) {
+    out.push_back(pack.FindMatchingCard(Card(code)));
+    model.erase(std::find(model.begin(), model.end(), code));
+  }
+  EXPECT_EQ(codes(pack), model);
+
+  Pack moved = std::move(pack);
+  for (const auto& card : out) {
+    EXPECT_FALSE(moved.Contains(card));
+    moved.Add(card);
+    moved.Add(card);
+    model.push_back(card->Eval);
+  }
+  EXPECT_EQ(codes(moved), model);
+  for (const auto& card : moved.Cards()) EXPECT_TRUE(moved.Contains(card));
+
+  // A card left in a pack that is replaced may go into the new one.
+  const CardPtr kept = moved.Peek();
+  moved = Pack(false);
+  EXPECT_FALSE(moved.Contains(kept));
+  moved.Add(kept);
+  EXPECT_EQ(moved.Cards().size(), 53u);
+  EXPECT_EQ(moved.Cards().back(), kept);
 }
 
 }  // namespace

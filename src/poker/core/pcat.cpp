@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -83,26 +84,36 @@ constexpr std::array<int, 6> k5Thru10{kFive, kSix, 5, 6, 7, kTen};
 
 }  // namespace
 
-// Insertion sort: five entries, run for every category test of every hand.
+// Five entries, sorted for every new hand and wild list: a network of selects, as the order of
+// dealt cards is a coin toss for a branch. Equal values are equal entries, so any sort gives
+// the same list.
 void PCat::SortValues(CardVal (&v)[5]) {
-  for (int i = 1; i < 5; ++i) {
-    const CardVal key = v[i];
-    int j = i - 1;
-    while (j >= 0 && v[j].value > key.value) {
-      v[j + 1] = v[j];
-      --j;
-    }
-    v[j + 1] = key;
-  }
+  std::int64_t k[5];
+  for (int i = 0; i < 5; ++i) k[i] = static_cast<std::int64_t>(v[i].value) * 2 + (v[i].isWild ? 1 : 0);
+  const auto order = [&k](int a, int b) {
+    const std::int64_t low = std::min(k[a], k[b]);
+    k[b] = std::max(k[a], k[b]);
+    k[a] = low;
+  };
+  order(0, 3);
+  order(1, 4);
+  order(0, 2);
+  order(1, 3);
+  order(0, 1);
+  order(2, 4);
+  order(1, 2);
+  order(3, 4);
+  order(2, 3);
+  for (int i = 0; i < 5; ++i) v[i] = {static_cast<int>(k[i] >> 1), (k[i] & 1) != 0};
 }
 
 bool PCat::IsListedWild(int code) const { return code != -1 && Contains(wildcards, code); }
 
 bool PCat::CacheHolds(std::span<const int> c) const {
-  if (!cacheValid_ || cachedWilds_ != wildcards) return false;
+  if (!cacheValid_) return false;
   for (int i = 0; i < 5; ++i)
     if (cachedCodes_[i] != CodeAt(c, i)) return false;
-  return true;
+  return cachedWilds_ == wildcards;
 }
 
 const PCat::Values& PCat::FaceValues(std::span<const int> c) const {
@@ -402,7 +413,7 @@ bool PCat::HasFourJacks(std::span<const int> c) {
 
 bool PCat::evaluate(std::span<const int> c, std::span<const int> wc, int evaltype) {
   isLB = false;
-  wildcards.assign(wc.begin(), wc.end());
+  if (!std::ranges::equal(wildcards, wc)) wildcards.assign(wc.begin(), wc.end());
   const bool five = havefivecards(c);
   int low = 0, high = 0, q = 0, t = 0, f = 0, p1 = -1, p2 = -1;
   auto royal = [&] { return five && eval_card_flush(c) && eval_card_order(c, low, high) &&

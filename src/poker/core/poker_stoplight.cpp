@@ -26,7 +26,7 @@ void PokerStoplight::GetHoldPatterns(const std::array<int, 5>& cards,
 
 HoldFlags PokerStoplight::GetBestHoldPattern(const std::array<int, 5>& cards,
                                              Paytable::Family paytableFamily) {
-  return CalculateHold(GetBestHold(Verdicts(cards, paytableFamily)));
+  return CalculateHold(StoplightBinding::BestHold(paytableFamily, cards));
 }
 
 int PokerStoplight::GetBestHold(const std::array<int, kHoldPatterns>& bestHolds) {

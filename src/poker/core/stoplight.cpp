@@ -63,6 +63,30 @@ const std::array<int, kHoldPatterns>& Stoplight::holdArray(int a, int b, int c, 
   return cellHold;
 }
 
+const std::array<int, kHoldPatterns>& Stoplight::freshHoldArray(int a, int b, int c, int d, int e) {
+  if (!tablesResolved_) ResolveTables();
+  if (tables_ != nullptr && ResetLeavesFullDeck()) {
+    const std::array<int, 5> dealt{a, b, c, d, e};
+    HoldValueTables::Counts counts;
+    if (tables_->HoldCounts(dealt, counts)) {
+      hand = dealt;
+      values_->Rate(counts, EV, sum, nullptr);
+      lastEV = RankPatterns();
+      return cellHold;
+    }
+  }
+  ResetValues();
+  return holdArray(a, b, c, d, e);
+}
+
+bool Stoplight::ResetLeavesFullDeck() {
+  if (!resetLeavesFullDeck_) {
+    ResetValues();
+    resetLeavesFullDeck_ = deck() == FullDeck(Evaluator().deckSize);
+  }
+  return *resetLeavesFullDeck_;
+}
+
 void Stoplight::ResolveTables() {
   tablesResolved_ = true;
   tables_ = HoldValueTablesFor(Evaluator());

@@ -39,6 +39,8 @@ struct StoplightEvaluator {
   void (*draw1)(const int* hand, const int* deck, int deckLen, StoplightCells& cell) = nullptr;
   void (*draw2)(const int* hand, const int* deck, int deckLen, StoplightCells& cell) = nullptr;
   void (*draw3)(const int* hand, const int* deck, int deckLen, StoplightCells& cell) = nullptr;
+  // Relabelling the suits of any hand leaves its category (the joker has no suit).
+  bool suitsAlike = false;
 };
 
 // Rates the 32 hold patterns of a dealt hand by exact expected value under one pay scale.
@@ -57,6 +59,10 @@ public:
   // The same verdicts by enumerating every draw; the reference the tables are checked against.
   const std::array<int, kHoldPatterns>& holdArrayByEnumeration(int a, int b, int c, int d, int e);
   virtual void ResetValues();
+  // The verdicts of ResetValues then holdArray. Where the shared tables serve, the reset's deck
+  // and cell bookkeeping is skipped: deck and cells then keep what they held, so reset before
+  // a holdArray.
+  const std::array<int, kHoldPatterns>& freshHoldArray(int a, int b, int c, int d, int e);
 
   virtual const std::vector<int>& deck() const { return _deck; }
   virtual void SetDeck(std::vector<int> cards);
@@ -98,6 +104,9 @@ private:
   double RankPatterns();
   bool CountsFromTables(HoldValueTables::Counts& counts);
   void ResolveTables();
+  // Whether a reset leaves the full deck of the evaluator, which the tables describe; found by
+  // one reset, as a strategy's reset always leaves the same deck.
+  bool ResetLeavesFullDeck();
 
   std::vector<int> _deck;
   // The deck's previous buffer, reused by the next deck change so that a hand allocates nothing.
@@ -107,6 +116,7 @@ private:
   bool tablesResolved_ = false;
   const HoldValueTables* tables_ = nullptr;
   std::optional<HoldValues> values_;
+  std::optional<bool> resetLeavesFullDeck_;
 };
 
 // Base of the strategy classes: binds an evaluator (and its shared count tables) to Base.

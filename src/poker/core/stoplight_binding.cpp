@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "poker/core/poker_stoplight.h"
 #include "poker/core/stoplight_strategies.h"
 
 namespace poker {
@@ -106,27 +107,39 @@ Stoplight* StoplightBinding::GetGame(Paytable::Family family) {
     engine::Log::Error("No stoplight file found for family " + Paytable::GetFamilyName(family));
     return nullptr;
   }
-  activeStoplight = std::make_unique<ActiveStoplightGame>(ActiveStoplightGame{family, std::move(strategy)});
+  activeStoplight = std::make_unique<ActiveStoplightGame>();
+  activeStoplight->family = family;
+  activeStoplight->stoplight = std::move(strategy);
   return activeStoplight->stoplight.get();
+}
+
+Stoplight* StoplightBinding::CachedGame(Paytable::Family family) {
+  return activeStoplight && activeStoplight->family == family ? activeStoplight->stoplight.get()
+                                                               : GetGame(family);
 }
 
 std::array<int, kHoldPatterns> StoplightBinding::CheckHand(Paytable::Family family, int cardA,
                                                            int cardB, int cardC, int cardD,
                                                            int cardE) {
-  Stoplight* strategy = nullptr;
-  if (activeStoplight && activeStoplight->family == family) {
-    strategy = activeStoplight->stoplight.get();
-    strategy->ResetValues();
-  } else {
-    strategy = GetGame(family);
-  }
+  Stoplight* strategy = CachedGame(family);
   if (!strategy) return {};
   const std::array<int, 5> cards{cardA, cardB, cardC, cardD, cardE};
   if (!IsDealableHand(*strategy, cards)) {
     LogImpossibleHand(family, cards);
     return {};
   }
-  return strategy->holdArray(cardA, cardB, cardC, cardD, cardE);
+  return strategy->freshHoldArray(cardA, cardB, cardC, cardD, cardE);
+}
+
+int StoplightBinding::BestHold(Paytable::Family family, const std::array<int, 5>& cards) {
+  Stoplight* strategy = CachedGame(family);
+  if (!strategy) return 0;
+  if (!IsDealableHand(*strategy, cards)) {
+    LogImpossibleHand(family, cards);
+    return 0;
+  }
+  if (strategy->Evaluator().suitsAlike) return activeStoplight->bestHolds.BestHold(*strategy, cards);
+  return PokerStoplight::GetBestHold(strategy->freshHoldArray(cards[0], cards[1], cards[2], cards[3], cards[4]));
 }
 
 double StoplightBinding::GetEV(Paytable::Family family, int cardA, int cardB, int cardC,

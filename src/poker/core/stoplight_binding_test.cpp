@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,6 +151,38 @@ TEST(PokerStoplight, PatternsAndFlags) {
   EXPECT_EQ(PokerStoplight::CalculateHold(0), HoldFlags{});
   EXPECT_EQ(PokerStoplight::CalculateHold(16 + 2), (HoldFlags{true, false, false, true, false}));
   EXPECT_EQ(PokerStoplight::CalculateHold(31), (HoldFlags{true, true, true, true, true}));
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr int kMemoHands = 300;
+#else
+constexpr int kMemoHands = 3000;
+#endif
+
+// The remembered best hold is the verdicts' own, for first sightings and for hands met again with
+// other suits and in another order, in every family (a few thousand forms also grow the memo).
+TEST_F(StoplightBindingTest, BestHoldIsTheLowestBestVerdictForNewAndRelabelledHands) {
+  std::mt19937 random(20261229u);
+  for (const char* name : kFamiliesWithStrategy) {
+    const auto family = static_cast<Paytable::Family>(*Paytable::ParseFamily(name));
+    const int deckSize = StoplightBinding::MakeStrategy(family)->Evaluator().deckSize;
+    std::vector<int> deck(static_cast<std::size_t>(deckSize));
+    std::iota(deck.begin(), deck.end(), 0);
+    const int hands = family == Paytable::F0SF0 || family == Paytable::F8SF0 ? kMemoHands : kMemoHands / 20;
+    for (int i = 0; i < hands; ++i) {
+      std::shuffle(deck.begin(), deck.end(), random);
+      std::array<int, 5> hand{deck[0], deck[1], deck[2], deck[3], deck[4]};
+      for (int sighting = 0; sighting < 2; ++sighting) {
+        const auto verdicts = StoplightBinding::CheckHand(family, hand[0], hand[1], hand[2], hand[3], hand[4]);
+        ASSERT_EQ(StoplightBinding::BestHold(family, hand), PokerStoplight::GetBestHold(verdicts))
+            << name << " hand " << hand[0] << " " << hand[1] << " " << hand[2] << " " << hand[3] << " "
+            << hand[4];
+        // The same hand with its suits turned one step and its cards in another order.
+        for (int& code : hand) code = code >= 52 ? code : code % 13 + 13 * ((code / 13 + 1) % 4);
+        std::shuffle(hand.begin(), hand.end(), random);
+      }
+    }
+  }
 }
 
 }  // namespace

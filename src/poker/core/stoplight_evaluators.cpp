@@ -216,6 +216,7 @@ inline bool IsBlackJack(int code) { return code == kJackOfSpades || code == kJac
 struct F114SF0Eval {
   static constexpr int kCats = 15;
   static constexpr int kClasses = 14;
+  static constexpr bool kSuitSpecific = true;
   static int Val(int a, int b, int c, int d, int e) {
     const Natural n = Classify(a, b, c, d, e);
     const int cat = CommonCategory(n, kJack, 13, 14);
@@ -411,7 +412,7 @@ struct F1810Eval {
   }
 };
 
-// Defaults for evaluators that do not say otherwise: 13 rank classes, 52 cards.
+// Defaults for evaluators that do not say otherwise: 13 rank classes, 52 cards, every suit alike.
 template <class E>
 constexpr int ClassesOf() {
   if constexpr (requires { E::kClasses; }) {
@@ -426,6 +427,14 @@ constexpr int DeckOf() {
     return E::kDeck;
   } else {
     return 52;
+  }
+}
+template <class E>
+constexpr bool SuitsAlikeOf() {
+  if constexpr (requires { E::kSuitSpecific; }) {
+    return !E::kSuitSpecific;
+  } else {
+    return true;
   }
 }
 template <class E>
@@ -632,7 +641,7 @@ template <class E>
 const StoplightEvaluator& EvaluatorOf() {
   static const StoplightEvaluator evaluator{
       E::kCats, ClassesOf<E>(), DeckOf<E>(), &E::Val, &ClassOf<E>,
-      &TablesOf<E>, &Draw1<E>, &Draw2<E>, &Draw3<E>};
+      &TablesOf<E>, &Draw1<E>, &Draw2<E>, &Draw3<E>, SuitsAlikeOf<E>()};
   return evaluator;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -166,6 +167,52 @@ TEST(StoplightEvaluators, OnlyTheJokerAndTheBlackJacksHaveTheirOwnCountClass) {
   EXPECT_EQ(EvaluatorF8().countClass(kJoker), 13);
   EXPECT_EQ(EvaluatorF8().countClass(D(kAce)), kAce);
   EXPECT_EQ(EvaluatorF0().countClass(S(kJack)), kJack);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr int kEveryNthHand = 97;
+#else
+constexpr int kEveryNthHand = 1;
+#endif
+
+// Whether two relabellings that together make every order of the four suits (swap the first
+// two; turn all four one step) leave the category of every hand of the deck.
+bool KeepsEveryCategoryUnderSuitRelabelling(const StoplightEvaluator& evaluator) {
+  using Suits = std::array<int, 4>;
+  const auto relabel = [](int code, const Suits& suit) {
+    return code >= 52 ? code : code % 13 + 13 * suit[static_cast<std::size_t>(code / 13)];
+  };
+  const Suits swapFirstTwo{1, 0, 2, 3};
+  const Suits turn{1, 2, 3, 0};
+  const int n = evaluator.deckSize;
+  long hand = 0;
+  for (int e = 4; e < n; ++e)
+    for (int d = 3; d < e; ++d)
+      for (int c = 2; c < d; ++c)
+        for (int b = 1; b < c; ++b)
+          for (int a = 0; a < b; ++a) {
+            if (hand++ % kEveryNthHand != 0) continue;
+            const int category = evaluator.handVal(a, b, c, d, e);
+            for (const auto& suit : {swapFirstTwo, turn}) {
+              const int other = evaluator.handVal(relabel(a, suit), relabel(b, suit), relabel(c, suit),
+                                                  relabel(d, suit), relabel(e, suit));
+              if (other != category) return false;
+            }
+          }
+  return true;
+}
+
+// The hold advisor shares one advice among the suit relabellings of a hand where the evaluator
+// says the suits play alike; a wrong claim would give another hand's advice.
+TEST(StoplightEvaluators, SayTruthfullyWhetherTheSuitsPlayAlike) {
+  for (const NamedEvaluator& named : kEvaluators) {
+    const StoplightEvaluator& evaluator = named.get();
+    const bool keeps = KeepsEveryCategoryUnderSuitRelabelling(evaluator);
+    EXPECT_TRUE(keeps || !evaluator.suitsAlike) << named.name;
+    // A sample may miss the few hands that tell the suits apart.
+    EXPECT_TRUE(kEveryNthHand > 1 || keeps == evaluator.suitsAlike) << named.name;
+  }
+  EXPECT_FALSE(EvaluatorF114SF0().suitsAlike);  // its black Jacks
 }
 
 }  // namespace

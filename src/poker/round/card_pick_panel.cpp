@@ -186,7 +186,7 @@ void CardPickPanel::BuildSelectionCards() {
   selectionCards.clear();
   if (!cardTemplate) return;
   const Pack pack(false);
-  for (const CardPtr& card : pack.Cards) {
+  for (const CardPtr& card : pack.Cards()) {
     const auto row = std::find(suitOrder.begin(), suitOrder.end(), card->Suit);
     const auto rowIndex = static_cast<std::size_t>(row - suitOrder.begin());
     if (row == suitOrder.end() || rowIndex >= cardRows.size() || !cardRows[rowIndex]) {

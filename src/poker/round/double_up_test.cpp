@@ -103,7 +103,10 @@ protected:
     Pack& pack = *hand.Pack;
     CardPtr pick = pack.FindMatchingCard(pickCard);
     ASSERT_TRUE(pick);
-    pack.Cards.insert(pack.Cards.begin(), pick);
+    std::vector<CardPtr> rest;
+    while (pack.Peek()) rest.push_back(pack.Deal());
+    pack.Add(std::move(pick));
+    for (CardPtr& card : rest) pack.Add(std::move(card));
     parts.dealer->_cards[static_cast<std::size_t>(slot)]->onClick.Raise();
   }
   // Through the reveal of the other cards, back to waiting for the next deal.

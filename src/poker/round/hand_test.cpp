@@ -140,22 +140,22 @@ TEST_F(HandTest, EveryCardIsInThePackOrInOneSlotAndReturnsOnlyOnce) {
   Hands::Hand& hand = *rig.hand;
   hand.SetNewPack();
   hand.Reset();  // the creation placeholders must not enter the pack
-  ASSERT_EQ(hand.Pack->Cards.size(), 52u);
+  ASSERT_EQ(hand.Pack->Cards().size(), 52u);
 
   for (int i = 0; i < 5; ++i) ASSERT_NE(hand.DealCard(i, false), nullptr);
-  EXPECT_EQ(hand.Pack->Cards.size(), 47u);
+  EXPECT_EQ(hand.Pack->Cards().size(), 47u);
   for (const CardPtr& card : hand.Cards) EXPECT_FALSE(hand.Pack->Contains(card));
 
   hand.HoldCard(2, true);
   hand.DealCard(0, false);  // redealing a slot gives its card back first
-  EXPECT_EQ(hand.Pack->Cards.size(), 47u);
+  EXPECT_EQ(hand.Pack->Cards().size(), 47u);
 
   hand.ReturnAllCardsToPack();
   hand.ReturnAllCardsToPack();
   hand.Reset();
-  ASSERT_EQ(hand.Pack->Cards.size(), 52u);
+  ASSERT_EQ(hand.Pack->Cards().size(), 52u);
   std::set<int> codes;
-  for (const CardPtr& card : hand.Pack->Cards) {
+  for (const CardPtr& card : hand.Pack->Cards()) {
     codes.insert(card->Eval);
     EXPECT_FALSE(card->Held);
   }
@@ -176,14 +176,14 @@ TEST_F(HandTest, SpecificDealTakesTheHandsOwnCardOfThatCode) {
   for (int i = 0; i < 5; ++i)
     EXPECT_NE(second.hand->Cards[static_cast<size_t>(i)], main.hand->Cards[static_cast<size_t>(i)]);
   EXPECT_TRUE(second.ShowsBack(0));
-  EXPECT_EQ(second.hand->Pack->Cards.size(), 47u);
+  EXPECT_EQ(second.hand->Pack->Cards().size(), 47u);
 
   // A code already dealt from this pack is not there to take: the slot stays empty.
   engine::LogCapture log;
   EXPECT_EQ(second.hand->DealSpecificCard(0, Card(test_cards::Code("Kd")), false), nullptr);
   EXPECT_EQ(second.hand->Cards[0], nullptr);
   EXPECT_EQ(second.hand->GetCardInts()[0], Card::NO_CARD);
-  EXPECT_EQ(second.hand->Pack->Cards.size(), 48u);  // the ace went back before the search
+  EXPECT_EQ(second.hand->Pack->Cards().size(), 48u);  // the ace went back before the search
 }
 
 TEST_F(HandTest, NewPackCarriesTheJokerOnlyForJokerSchedules) {
@@ -192,11 +192,11 @@ TEST_F(HandTest, NewPackCarriesTheJokerOnlyForJokerSchedules) {
   rig.hand->ResetPackOnReset = true;
   rig.hand->CreatePack();
   rig.hand->Reset();
-  EXPECT_EQ(rig.hand->Pack->Cards.size(), 53u);
+  EXPECT_EQ(rig.hand->Pack->Cards().size(), 53u);
   EXPECT_FALSE(rig.hand->ResetPackOnReset);
   paytables->LoadGameType(Paytable::JacksBetter);
   rig.hand->SetNewPack();
-  EXPECT_EQ(rig.hand->Pack->Cards.size(), 52u);
+  EXPECT_EQ(rig.hand->Pack->Cards().size(), 52u);
 }
 
 TEST_F(HandTest, EvaluationPricesAtTheHandsBetAndMaximumColumn) {
@@ -349,9 +349,9 @@ TEST_F(HandTest, TogglingSeasonalCardBacksResetsEveryEnabledHand) {
   main.slots[2]->SetCardBack(engine::Sprite::Named("pumpkin"));
   main.slots[2]->UpdateCardBack(false);
   settings.OnSeasonalCardBackChanged.Raise(true);
-  EXPECT_EQ(main.hand->Pack->Cards.size(), 52u);
+  EXPECT_EQ(main.hand->Pack->Cards().size(), 52u);
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(main.ShowsBack(i)) << i;
-  EXPECT_EQ(idle.hand->Pack->Cards.size(), 47u);
+  EXPECT_EQ(idle.hand->Pack->Cards().size(), 47u);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "services/telemetry/notification_permissions.h"
 
-#include <nlohmann/json.hpp>
-
 #include "services/telemetry/kx_notification_manager.h"
-#include "services/telemetry/remote_config_manager.h"
+#include "services/telemetry/remote_dialog_switch.h"
 #include "services/web/persistence.h"
 #include "shell/engine_config.h"
 
@@ -11,25 +9,14 @@ namespace {
 
 constexpr double kAskDelaySeconds = 1.0;
 
-struct DialogRecord {
-  bool Enabled = false;
-  std::int32_t DisplayStage = 0;
-};
-
-void from_json(const nlohmann::json& json, DialogRecord& record) {
-  record.Enabled = json.value("Enabled", false);
-  record.DisplayStage = json.value("DisplayStage", 0);
-}
-
-DialogRecord Read() {
-  if (!RemoteConfigManager::IsInitialised()) return {};
-  return RemoteConfigManager::TryToGetAndConvertJSON<DialogRecord>("notifications_dialog", DialogRecord{});
-}
+constexpr const char* kSwitchKey = "notifications_dialog";
 
 }  // namespace
 
-bool NotificationPermissions::NotificationDialogEnabled() { return Read().Enabled; }
-std::int32_t NotificationPermissions::NotificationDialogDisplayStage() { return Read().DisplayStage; }
+bool NotificationPermissions::NotificationDialogEnabled() { return RemoteDialogSwitch::Read(kSwitchKey).Enabled; }
+std::int32_t NotificationPermissions::NotificationDialogDisplayStage() {
+  return RemoteDialogSwitch::Read(kSwitchKey).DisplayStage;
+}
 bool NotificationPermissions::PermissionRequestWaiting() { return false; }
 
 engine::Routine NotificationPermissions::RequestNotificationPermission(std::function<void()> callback) {

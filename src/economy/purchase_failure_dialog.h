@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shell/dialog.h"
+
+// The notice after a failed purchase.
+class PurchaseFailureDialog : public Dialog {};

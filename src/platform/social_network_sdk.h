@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// The social network's sign-in library: initialisation and the logged-in state, and the library's
+// own screens, during which it asks the game to hide. Main thread only.
+class SocialNetworkSdk {
+public:
+  using InitCallback = std::function<void()>;
+  // isGameShown is false while the library's own screen covers the game.
+  using HideCallback = std::function<void(bool isGameShown)>;
+
+  virtual ~SocialNetworkSdk() = default;
+  virtual bool IsInitialized() const = 0;
+  // onInitComplete runs once initialisation has finished; onHide whenever the library's screen
+  // comes or goes.
+  virtual void Init(InitCallback onInitComplete, HideCallback onHide) = 0;
+  virtual bool IsLoggedIn() const = 0;
+
+  // The library in use: the stand-in unless a test or a platform build put another in its place.
+  static SocialNetworkSdk& Current();
+  static void Set(std::unique_ptr<SocialNetworkSdk> sdk);
+  static void ResetForTests();
+};
+
+// Initialises at once, logged out; ShowOwnScreen plays the library's screen coming and going.
+class SocialNetworkSdkStandIn : public SocialNetworkSdk {
+public:
+  bool IsInitialized() const override { return initialized_; }
+  void Init(InitCallback onInitComplete, HideCallback onHide) override;
+  bool IsLoggedIn() const override { return loggedIn; }
+  void ShowOwnScreen(bool shown) const;
+
+  bool loggedIn = false;
+  int initCalls = 0;
+
+private:
+  bool initialized_ = false;
+  HideCallback onHide_;
+};
+
+}  // namespace platform
