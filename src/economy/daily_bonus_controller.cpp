@@ -6,6 +6,7 @@
 
 #include "economy/coin_stream_particle_manager.h"
 #include "economy/credit_manager.h"
+#include "economy/daily_bonus_system.h"
 #include "economy/skip_button.h"
 #include "economy/vip_manager.h"
 #include "engine/audio_source.h"
@@ -32,19 +33,6 @@ constexpr float BenefitFadeGap = 1.0f;
 constexpr float RollupPauseSeconds = 2.0f;
 constexpr float FinishPauseSeconds = 2.0f;
 constexpr float PanelFadeSeconds = 0.5f;
-constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
-constexpr std::int64_t WindowOpensAt = 8 * 60 * 60;
-
-std::int64_t UnixNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
-}
-
-// 08:00 UTC of the UTC day after now.
-std::int64_t NextWindowStart() {
-  const std::int64_t now = UnixNow();
-  const std::int64_t today = (now >= 0 ? now : now - SecondsPerDay + 1) / SecondsPerDay;
-  return (today + 1) * SecondsPerDay + WindowOpensAt;
-}
 }  // namespace
 
 engine::Event<>& DailyBonusController::OnDailyBonusComplete() {
@@ -263,10 +251,9 @@ void DailyBonusController::Rollup() {
 // before the panel closes must not owe the same bonus again.
 void DailyBonusController::PayWithNextWindow() {
   engine::StoredSettings::Transaction batch;
-  CreditManager::AddCoins(win_);
-  engine::StoredSettings::SetInt("unix_daily_bonus", static_cast<int>(NextWindowStart()));
-  engine::StoredSettings::SetInt("daily_bonus_us_reset_fix", 1);
-  engine::StoredSettings::SetInt("daily_bonus_daystreak", streak_);
+  // The streak this bonus paid is the one the clock stores.
+  DailyBonusSystem::SetDailyStreak(streak_);
+  DailyBonusSystem::AwardAndAdvance(win_);
   engine::StoredSettings::SetInt("lastWheelWin", win_);
 }
 

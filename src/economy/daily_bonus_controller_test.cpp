@@ -54,7 +54,7 @@ TEST(DailyBonusSwipe, TheSwipeDirectionFollowsTheSignsOfBothMoves) {
   EXPECT_EQ(DailyBonusController::SwipeDirection({100, 100}, {150, 160}), Direction::AntiClockwise);
 }
 
-class DailyBonusTest : public EconomyTest {
+class DailyBonusWheelTest : public EconomyTest {
 protected:
   void SetUp() override {
     EconomyTest::SetUp();
@@ -98,7 +98,7 @@ protected:
   DailyBonusController* controller = nullptr;
 };
 
-TEST_F(DailyBonusTest, ABonusPaysItsPartsOnceAndReportsCompletionAfterThePanelHides) {
+TEST_F(DailyBonusWheelTest, ABonusPaysItsPartsOnceAndReportsCompletionAfterThePanelHides) {
   int completions = 0, completeEvents = 0;
   auto sub = DailyBonusController::OnDailyBonusComplete().Subscribe([&] { ++completeEvents; });
   controller->AwardBonus(30, [&] { ++completions; });
@@ -115,7 +115,7 @@ TEST_F(DailyBonusTest, ABonusPaysItsPartsOnceAndReportsCompletionAfterThePanelHi
   EXPECT_EQ(wheel->lastSegment, 0) << "the wheel is reset at the finish";
 }
 
-TEST_F(DailyBonusTest, ThePaymentCarriesTheNextWindowAndStreakSoAKillOwesNothing) {
+TEST_F(DailyBonusWheelTest, ThePaymentCarriesTheNextWindowAndStreakSoAKillOwesNothing) {
   controller->AwardBonus(3, nullptr);
   ASSERT_TRUE(RunUntil([&] { return controller->Win() > 0; }));
   // What a process killed now would leave behind.
@@ -125,7 +125,7 @@ TEST_F(DailyBonusTest, ThePaymentCarriesTheNextWindowAndStreakSoAKillOwesNothing
   EXPECT_TRUE(controller->IsActive()) << "before the fade-out";
 }
 
-TEST_F(DailyBonusTest, TheSessionSpinsAfterItsWaitOrAtOnceOnASwipe) {
+TEST_F(DailyBonusWheelTest, TheSessionSpinsAfterItsWaitOrAtOnceOnASwipe) {
   controller->AwardBonus(1, nullptr);
   int starts = 0;
   auto sub = wheel->OnSpinStart.Subscribe([&] { ++starts; });
@@ -138,7 +138,7 @@ TEST_F(DailyBonusTest, TheSessionSpinsAfterItsWaitOrAtOnceOnASwipe) {
   EXPECT_EQ(wheel->GetDirection(), Direction::AntiClockwise);
 }
 
-TEST_F(DailyBonusTest, VipAddsItsWheelShareOfTheWholeBonus) {
+TEST_F(DailyBonusWheelTest, VipAddsItsWheelShareOfTheWholeBonus) {
   AppConfig config = AppConstants::Config();
   config.vipEnabled = true;
   AppConstants::Configure(config);

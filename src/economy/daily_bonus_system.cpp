@@ -1,64 +1,113 @@
 #include "economy/daily_bonus_system.h"
 
-#include <chrono>
-#include <optional>
+#include <string>
 
-#include "engine/clock.h"
+#include "economy/credit_manager.h"
+#include "economy/timer_utils.h"
 #include "engine/stored_settings.h"
+#include "shell/log_manager.h"
+
+using engine::StoredSettings;
+using std::chrono::hours;
 
 namespace {
 
-constexpr std::int64_t kSecondsUntilDue = 60;
-constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
+TimerUtils::TimePoint Now() { return engine::Clock::UtcNow(); }
 
-std::optional<engine::DateTime>& StartTime() {
-  static std::optional<engine::DateTime> startTime;
-  return startTime;
-}
-
-engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()); }
+constexpr hours WindowOpensAfterMidnight{8};
 
 }  // namespace
 
-// Until the bonus clock comes: a bonus is also due once the window that the last payment stored
-// has opened, with the stored streak carried on inside a day of it.
 void DailyBonusSystem::CheckBonusValidity() {
-  using engine::StoredSettings;
-  if (!StoredSettings::HasKey(StartTimeKey)) return;
-  const std::int64_t opens = StoredSettings::GetInt(StartTimeKey, 0);
-  const std::int64_t now =
-      std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
-  if (now < opens) return;
-  const int saved = StoredSettings::GetInt(DailyStreakKey, 1);
-  dailyStreak_ = now <= opens + SecondsPerDay ? saved + 1 : 1;
-  awardBonus_ = true;
+  if (StoredSettings::HasKey(StartTimeKey)) {
+    TimePoint start = TimerUtils::ToDateTimeFromUnix(StoredSettings::GetInt(StartTimeKey));
+    // Times stored before the reset moved to 08:00 UTC were eight hours early.
+    if (!StoredSettings::HasKey(ResetFixKey)) start += WindowOpensAfterMidnight;
+    startTime_ = start;
+    dailyStreak_ = GetSavedDailyStreak();
+    if (IsBonusReady()) {
+      awardBonus_ = true;
+      dailyStreak_ = IsWithinDailyStreakTime() ? dailyStreak_ + 1 : 1;
+    } else {
+      LogManager::Log("Daily bonus in " + std::to_string(TimeRemaining().count()) + " s");
+    }
+  } else {
+    FirstRunInitialisation();
+    awardBonus_ = true;
+  }
+  if (awardBonus_) advancedThisBonus_ = false;
+  initialized_ = true;
 }
 
-void DailyBonusSystem::OnBonusAwarded() { awardBonus_ = false; }
-
-engine::DateTime DailyBonusSystem::BonusValidStartTime() {
-  if (StartTime()) return *StartTime();
-  if (engine::StoredSettings::HasKey(StartTimeKey))
-    return engine::DateTime::FromUnixSeconds(engine::StoredSettings::GetInt(StartTimeKey));
-  return UtcNow();
+void DailyBonusSystem::FirstRunInitialisation() {
+  startTime_ = TimerUtils::StartOfUtcDay(Now()) + WindowOpensAfterMidnight;
+  StoredSettings::SetInt(ResetFixKey, 1);
+  if (StoredSettings::HasKey(LegacyStreakKey)) {
+    dailyStreak_ = StoredSettings::GetInt(LegacyStreakKey, 0) + 1;
+    deleteLegacyStreak_ = true;
+  } else {
+    dailyStreak_ = GetSavedDailyStreak();
+  }
 }
 
-bool DailyBonusSystem::IsBonusReady() { return UtcNow() >= BonusValidStartTime(); }
+std::int32_t DailyBonusSystem::GetSavedDailyStreak() { return StoredSettings::GetInt(DailyStreakKey, 1); }
 
-engine::TimeSpan DailyBonusSystem::TimeRemaining() { return BonusValidStartTime() - UtcNow(); }
+void DailyBonusSystem::SaveDailyStreak() { StoredSettings::SetInt(DailyStreakKey, dailyStreak_); }
+
+void DailyBonusSystem::AwardAndAdvance(std::int64_t coins) {
+  StoredSettings::Transaction transaction;
+  CreditManager::AddCoins(coins);
+  SaveNextTime();
+  advancedThisBonus_ = true;
+}
+
+void DailyBonusSystem::OnBonusAwarded() {
+  if (!advancedThisBonus_) SaveNextTime();
+  advancedThisBonus_ = false;
+  awardBonus_ = false;
+}
+
+void DailyBonusSystem::SaveNextTime() {
+  StoredSettings::Transaction transaction;
+  startTime_ = TimerUtils::StartOfUtcDay(Now()) + std::chrono::days(1) + WindowOpensAfterMidnight;
+  StoredSettings::SetInt(StartTimeKey, TimerUtils::ToUnixTimestamp(*startTime_));
+  StoredSettings::SetInt(ResetFixKey, 1);
+  SaveDailyStreak();
+  if (deleteLegacyStreak_) {
+    StoredSettings::DeleteKey(LegacyStreakKey);
+    deleteLegacyStreak_ = false;
+  }
+  StoredSettings::Save();
+}
+
+DailyBonusSystem::TimePoint DailyBonusSystem::BonusValidEndTime() {
+  return startTime_ ? *startTime_ + std::chrono::days(1) : TimePoint::min();
+}
+
+bool DailyBonusSystem::IsBonusReady() { return startTime_ && Now() >= *startTime_; }
+
+bool DailyBonusSystem::IsWithinDailyStreakTime() { return IsBonusReady() && Now() <= BonusValidEndTime(); }
+
+std::chrono::seconds DailyBonusSystem::TimeRemaining() {
+  if (!startTime_) return std::chrono::seconds::max();
+  return std::chrono::duration_cast<std::chrono::seconds>(*startTime_ - Now());
+}
+
+engine::Routine DailyBonusSystem::WaitForInitialisation(std::function<void()> callback) {
+  co_await engine::Until([] { return startTime_.has_value(); });
+  if (callback) callback();
+}
 
 void DailyBonusSystem::SaveCurrentTime() {
-  const std::int64_t start = UtcNow().ToUnixSeconds() + kSecondsUntilDue;
-  StartTime() = engine::DateTime::FromUnixSeconds(start);
-  engine::StoredSettings::SetInt(StartTimeKey, static_cast<int>(start));
+  startTime_ = Now() + std::chrono::seconds(60);
+  StoredSettings::SetInt(StartTimeKey, TimerUtils::ToUnixTimestamp(*startTime_));
 }
 
-std::int32_t DailyBonusSystem::GetSavedDailyStreak() { return engine::StoredSettings::GetInt(DailyStreakKey, 1); }
-
-void DailyBonusSystem::SaveDailyStreak() { engine::StoredSettings::SetInt(DailyStreakKey, dailyStreak_); }
-
 void DailyBonusSystem::ResetForTests() {
+  initialized_ = false;
   awardBonus_ = false;
   dailyStreak_ = 1;
-  StartTime().reset();
+  startTime_.reset();
+  deleteLegacyStreak_ = false;
+  advancedThisBonus_ = false;
 }

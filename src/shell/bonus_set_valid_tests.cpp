@@ -37,8 +37,9 @@ void DailyBonusSetValidTest::OnPressed() {
   DailyBonusSystem::SaveCurrentTime();
   LogManager::Log(fmt::format("Set Valid Now. Bonus Ready: {0}", ReadyText(DailyBonusSystem::IsBonusReady())));
   LogManager::Log(fmt::format("Time Remaining is {0} Start is {1}",
-                              engine::Format::TimeSpanText(DailyBonusSystem::TimeRemaining()),
-                              engine::Format::DateTimeText(DailyBonusSystem::BonusValidStartTime(), "G")));
+                              engine::Format::TimeSpanText(engine::TimeSpan::FromSeconds(DailyBonusSystem::TimeRemaining().count())),
+                              engine::Format::DateTimeText(
+                                  engine::DateTime::FromSystemTime(DailyBonusSystem::BonusValidStartTime()), "G")));
   DisableOwnButton(*this);
   if (label) label->text = "Daily Bonus scheduled. Close the app now.";
   KxNotificationManager::ScheduleLocalNotifications();

@@ -132,7 +132,7 @@ TEST_F(DevToolsTest, TheHourlyBonusButtonMakesTheBonusReadyNow) {
   EXPECT_FALSE(HourlyBonusSystem::IsBonusReady());
   button.onClick.Raise();
   EXPECT_TRUE(HourlyBonusSystem::IsBonusReady());
-  EXPECT_EQ(StoredSettings::GetInt(HourlyBonusSystem::ValidTimeKey), kNowUnixSeconds);
+  EXPECT_EQ(StoredSettings::GetInt(HourlyBonusSystem::UnixTimestampKey), kNowUnixSeconds);
   EXPECT_FALSE(button.interactable);
   EXPECT_EQ(tool.label->text, "Hourly Bonus scheduled. Close the app now.");
   EXPECT_EQ(KxNotificationManager::ScheduleCount(), 1);

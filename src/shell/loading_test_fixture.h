@@ -47,6 +47,9 @@ protected:
     engine::StoredSettings::UseInMemory();
     engine::Random::InitState(1);
     ResetServices();
+    // The daily window opens far ahead: a bonus is due only when a test marks one.
+    engine::StoredSettings::SetInt(DailyBonusSystem::StartTimeKey, INT32_MAX);
+    engine::StoredSettings::SetInt(DailyBonusSystem::ResetFixKey, 1);
     engine::Content::LoadManifestText(R"({"assets": [
         {"key": "Art_SinglePlay", "type": "sprite", "path": "sprites/loading/SinglePlay.png"},
         {"key": "Art_Fallback", "type": "sprite", "path": "sprites/loading/fallback.png"}]})");

@@ -115,3 +115,7 @@ void Velkrin::ResetForTests() {
   Steps() = StartupSteps{};
   Properties().clear();
 }
+
+void Velkrin::LogBonusHourlyCollect(std::int64_t amount, const std::string& currency) {
+  Events().push_back({"LogBonusHourlyCollect", {{"amount", std::to_string(amount)}, {"currency", currency}}});
+}

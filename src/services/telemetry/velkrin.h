@@ -37,6 +37,7 @@ public:
   static const std::map<std::string, std::string>& UserProperties();
   // The player opened the app from a local notification.
   static void LogNotificationClick(const std::string& notificationId);
+  static void LogBonusHourlyCollect(std::int64_t amount, const std::string& currency);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
