@@ -21,6 +21,7 @@
 #include "engine/tweens.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/facebook_login.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
 #include "shell/crash_report_settings.h"
@@ -101,7 +102,7 @@ void DailyBonusController::AwardBonus(std::int32_t streak, std::function<void()>
   if (returnStreakValue) returnStreakValue->SetText(std::to_string(days));
   if (returnAwardValue) returnAwardValue->SetText(std::to_string(returnWin_));
 
-  const int friends = std::clamp(gameFriendCount_ ? gameFriendCount_() : 0, 0, MaxFriends);
+  const int friends = std::clamp(gameFriendCount_ ? gameFriendCount_() : FacebookLogin::GetGameFriendCount(), 0, MaxFriends);
   friendWin_ = friends * AppConstants::DailyAwardBonusPerFriend();
   if (friendAwardValue) friendAwardValue->SetText(std::to_string(friendWin_));
 

@@ -6,6 +6,7 @@
 #include "economy/award_messages.h"
 #include "economy/credit_manager.h"
 #include "economy/daily_bonus_system.h"
+#include "economy/vip_manager.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "engine/parse_number.h"
@@ -91,8 +92,11 @@ void UserSupportAwardDialog::ApplyAward(const UserSupportAwardResponse& response
     DailyBonusSystem::SaveDailyStreak();
   }
   if (vip > 0) {
-    if (VipSetter()) VipSetter()(vip);
-    else LogManager::Log("Support award of " + std::to_string(vip) + " VIP points: no VIP programme yet");
+    if (VipSetter()) {
+      VipSetter()(vip);
+    } else {
+      VIPManager::SetPoints(vip);
+    }
   }
 }
 

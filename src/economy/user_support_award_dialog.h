@@ -20,8 +20,8 @@ public:
   engine::Button* submitButton = nullptr;
   engine::Text* validationText = nullptr;
 
-  // Sets a player's VIP points to a granted value. Replaced once the VIP programme is built;
-  // until then the points are only logged.
+  // Sets a player's VIP points to a granted value: `VIPManager::SetPoints` unless a test
+  // replaces it.
   using VipPointsSetter = std::function<void(int points)>;
   static void SetVipPointsSetter(VipPointsSetter setter);
 
