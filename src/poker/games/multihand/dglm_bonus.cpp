@@ -61,13 +61,7 @@ void DGLMBonusManager::Create(int& multiplier, int value, int index) {
   if (value <= 1) return;
   IsAnimating = true;
   multiplier = value;
-  if (multiplierObject) {
-    engine::RectTransform* rect = multiplierObject->Rect();
-    if (rect && index >= 0 && index < static_cast<int>(multiplierPositions.size()) &&
-        multiplierPositions[static_cast<std::size_t>(index)])
-      rect->SetPosition(multiplierPositions[static_cast<std::size_t>(index)]->Position());
-    multiplierObject->SetActive(true);
-  }
+  ShowMultiplierAt(index);
   RollupMultiplier(value);
   StartRoutine(AnnounceWhenLanded(), "AnnounceWhenLanded");
 }

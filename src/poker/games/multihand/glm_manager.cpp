@@ -135,14 +135,17 @@ void GLMManager::CreateMultiplier(int value, int index) {
   if (value <= 1) return;
   IsAnimating = true;
   Multiplier = value;
-  if (multiplierObject) {
-    engine::RectTransform* rect = multiplierObject->Rect();
-    if (rect && index >= 0 && index < static_cast<int>(multiplierPositions.size()) &&
-        multiplierPositions[static_cast<std::size_t>(index)])
-      rect->SetPosition(multiplierPositions[static_cast<std::size_t>(index)]->Position());
-    multiplierObject->SetActive(true);
-  }
+  ShowMultiplierAt(index);
   RollupMultiplier(Multiplier);
+}
+
+void GLMManager::ShowMultiplierAt(int index) {
+  if (!multiplierObject) return;
+  engine::RectTransform* rect = multiplierObject->Rect();
+  if (rect && index >= 0 && index < static_cast<int>(multiplierPositions.size()) &&
+      multiplierPositions[static_cast<std::size_t>(index)])
+    rect->SetPosition(multiplierPositions[static_cast<std::size_t>(index)]->Position());
+  multiplierObject->SetActive(true);
 }
 
 float GLMManager::RollDuration(float clipLength) { return std::max(0.0f, clipLength - 1.0f); }

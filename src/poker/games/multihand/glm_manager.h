@@ -118,6 +118,8 @@ public:
   static float RollDuration(float clipLength);
 
 protected:
+  // Shows the multiplier over the card at index (stays where it is for an index without a place).
+  void ShowMultiplierAt(int index);
   // Moves the face over the card to the logo, where the place-holder shows face.
   void MoveMultiplierShowing(SpritePtr face);
 
