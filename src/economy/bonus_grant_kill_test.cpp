@@ -17,6 +17,7 @@
 #include "economy/stored_string_array.h"
 #include "economy/timer_utils.h"
 #include "engine/engine.h"
+#include "engine/kill_while_writing.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 
@@ -49,29 +50,7 @@ protected:
   // Runs grant(i) for i = 0, 1, ... in a child process over the file and kills it mid-way;
   // true when the child was killed after its first grant.
   bool KillWhileGranting(const std::function<void()>& setUp, const std::function<void(int)>& grant) {
-    int ready[2];
-    if (pipe(ready) != 0) return false;
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-      close(ready[0]);
-      StoredSettings::OpenAt(file_);
-      setUp();
-      for (int i = 0; i < 1'000'000; ++i) {
-        grant(i);
-        if (i == 0) (void)!::write(ready[1], "r", 1);
-      }
-      _exit(0);
-    }
-    close(ready[1]);
-    char signal = 0;
-    const bool started = read(ready[0], &signal, 1) == 1;
-    close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return started && WIFSIGNALED(status);
+    return engine::KillWhileWriting(file_, setUp, grant);
   }
 
   // The next run's view of the file.

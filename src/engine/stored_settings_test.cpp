@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/kill_while_writing.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -198,31 +199,8 @@ fs::path WithWal(const fs::path& file) {
 
 std::string Payload(int i) { return "value-" + std::to_string(i) + std::string(3000, 'p'); }
 
-// Runs write(i) for i = 0, 1, ... on the file in a child process and kills it with SIGKILL
-// mid-way; true when the child was killed (not finished).
 bool KillWhileWriting(const fs::path& file, const std::function<void(int)>& write) {
-  int ready[2];
-  if (pipe(ready) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    close(ready[0]);
-    StoredSettings::OpenAt(file);
-    for (int i = 0; i < 1'000'000; ++i) {
-      write(i);
-      if (i == 0) (void)!::write(ready[1], "r", 1);
-    }
-    _exit(0);
-  }
-  close(ready[1]);
-  char signal = 0;
-  const bool started = read(ready[0], &signal, 1) == 1;
-  close(ready[0]);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return started && WIFSIGNALED(status);
+  return engine::KillWhileWriting(file, {}, write);
 }
 
 TEST_F(StoredSettingsTest, KilledWriterLeavesEveryValueOldOrNew) {
