@@ -85,6 +85,7 @@
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
+#include "scenes/poker_family_parts.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
 
@@ -539,33 +540,6 @@ void BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family) {
 
 // --- families ------------------------------------------------------------------------------
 
-template <typename HoldState>
-std::vector<State*> RoundStates(SceneObject& states) {
-  return {
-      &states.AddChild("Idle").AddComponent<Idle>(),
-      &states.AddChild("Deal").AddComponent<States::Deal>(),
-      &states.AddChild("Hold").AddComponent<HoldState>(),
-      &states.AddChild("Draw").AddComponent<States::Draw>(),
-      &states.AddChild("Evaluate").AddComponent<Evaluate>(),
-      &states.AddChild("Rollup").AddComponent<States::Rollup>(),
-      &states.AddChild("BonusGame").AddComponent<BonusGame>(),
-  };
-}
-
-// One bet for every hand on the one-hand screen; the others choose hands and bet per hand.
-template <typename HandsBets>
-BetManager& AddBets(SceneObject& game, const PokerScreen& screen, std::int32_t bonusBetPerHand) {
-  BetManager& bets =
-      screen.hands <= 1 ? game.AddComponent<BetManager>() : static_cast<BetManager&>(game.AddComponent<HandsBets>());
-  bets.maximumBonusBetPerHand = bonusBetPerHand;
-  return bets;
-}
-
-HandInterface& AddPlainHandDisplay(SceneObject& object, bool mainHand) {
-  if (mainHand) return object.AddComponent<HandInterface>();
-  return object.AddComponent<MiniCardHandInterface>();
-}
-
 PokerFamily PlainFamily() {
   PokerFamily family;
   family.sceneBase = kPokerSceneBase;
@@ -578,7 +552,7 @@ PokerFamily PlainFamily() {
     return AddBets<HandsBetManager>(o, s, 0);
   };
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GameInterface>(); };
-  family.addStates = RoundStates<Hold>;
+  family.addStates = RoundStates<>;
   family.addPaytables = BuildGameTypes;
   family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& { return o.AddComponent<Pick::CardPickPanel>(); };
   return family;
@@ -596,19 +570,6 @@ std::vector<std::shared_ptr<const engine::Sprite>> MultiplierFaces(const std::st
   std::vector<std::shared_ptr<const engine::Sprite>> faces;
   for (int value : GLMManager::kFaceValues) faces.push_back(GlintmarkSprite("multiplier_" + std::to_string(value) + suffix));
   return faces;
-}
-
-// A picture laid over the screen at a fixed place, outside every layout.
-SceneObject& AddFloatingImage(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  object.AddComponent<LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& rect = engine::UiRect(object);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetSizeDelta(size);
-  auto& image = object.AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  image.preserveAspect = true;
-  return object;
 }
 
 // The result strips' colours by category: the rarer the hand, the warmer the colour.
@@ -757,7 +718,7 @@ PokerFamily GlintmarkFamily() {
     return AddBets<GLMHandsBetManager>(o, s, kGlintmarkBonusBetPerHand);
   };
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GLMGameInterface>(); };
-  family.addStates = RoundStates<GLMHold>;
+  family.addStates = RoundStates<Idle, States::Deal, GLMHold>;
   family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
     auto& pick = o.AddComponent<GLMPick>();
     pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
@@ -777,17 +738,7 @@ PokerFamily DoubleGlintmarkFamily() {
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
     return AddBets<DGLMHandsBetManager>(o, s, kDoubleGlintmarkBonusBetPerHand);
   };
-  family.addStates = [](SceneObject& states) -> std::vector<State*> {
-    return {
-        &states.AddChild("Idle").AddComponent<Idle>(),
-        &states.AddChild("Deal").AddComponent<DGLMDeal>(),
-        &states.AddChild("Hold").AddComponent<GLMHold>(),
-        &states.AddChild("Draw").AddComponent<States::Draw>(),
-        &states.AddChild("Evaluate").AddComponent<Evaluate>(),
-        &states.AddChild("Rollup").AddComponent<DGLMRollup>(),
-        &states.AddChild("BonusGame").AddComponent<BonusGame>(),
-    };
-  };
+  family.addStates = RoundStates<Idle, DGLMDeal, GLMHold, States::Draw, DGLMRollup>;
   family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
     auto& pick = o.AddComponent<DGLMPick>();
     pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
@@ -799,6 +750,30 @@ PokerFamily DoubleGlintmarkFamily() {
 }
 
 }  // namespace
+
+HandInterface& AddPlainHandDisplay(SceneObject& object, bool mainHand) {
+  if (mainHand) return object.AddComponent<HandInterface>();
+  return object.AddComponent<MiniCardHandInterface>();
+}
+
+SceneObject& AddFloatingImage(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  object.AddComponent<LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSizeDelta(size);
+  auto& image = object.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  return object;
+}
+
+std::vector<PokerScreen> FamilyScreens(Game game, const PokerFamily& family) {
+  std::vector<PokerScreen> screens;
+  for (const PokerScreen& plain : PokerScreens())
+    screens.push_back({game, plain.hands, family.sceneBase + plain.sceneName.substr(plain.sceneName.find('_')), &family});
+  return screens;
+}
 
 const PokerFamily& PlainPokerFamily() {
   static const PokerFamily family = PlainFamily();
@@ -828,10 +803,12 @@ const std::vector<PokerScreen>& PokerScreens() {
 const std::vector<PokerScreen>& AllPokerScreens() {
   static const std::vector<PokerScreen> screens = [] {
     std::vector<PokerScreen> all = PokerScreens();
-    for (auto [game, family] : {std::pair{Game::GLM, &GlintmarkPokerFamily()},
-                                std::pair{Game::DGLM, &DoubleGlintmarkPokerFamily()}})
-      for (const PokerScreen& plain : PokerScreens())
-        all.push_back({game, plain.hands, family->sceneBase + plain.sceneName.substr(plain.sceneName.find('_')), family});
+    // Each family adds its screens here, one line a family.
+    for (const auto& family : {
+             FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
+             FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
+         })
+      all.insert(all.end(), family.begin(), family.end());
     return all;
   }();
   return screens;
