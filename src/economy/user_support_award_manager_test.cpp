@@ -12,7 +12,9 @@
 #include "engine/input_field.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "platform/device_info.h"
 #include "services/web/api_endpoints.h"
+#include "services/web/connection.h"
 #include "services/web/network_request.h"
 
 using engine::StoredSettings;
@@ -29,6 +31,9 @@ protected:
     UserSupportAwardDialog::ResetForTests();
     At(Utc(3, 12));
     APIEndpoints::SetBaseServerUrl(service.BaseUrl());
+    Connection::ResetForTests();
+    platform::DeviceInfo::SetNetworkReachableForTests(true);
+    Connection::ReportCheck(true);
     SignIn(false, 42);
     Start();
   }
@@ -37,6 +42,7 @@ protected:
     engine::Log::SetConsoleEnabled(true);
     UserSupportAwardManager::ResetForTests();
     UserSupportAwardDialog::ResetForTests();
+    Connection::ResetForTests();
     BonusClockTest::TearDown();
   }
 

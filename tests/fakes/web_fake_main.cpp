@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
       const auto requests = service.Requests();
       for (; printed < requests.size(); ++printed) {
         const auto& r = requests[printed];
-        std::cout << r.method << " " << r.path << (r.query.empty() ? "" : "?" + r.query) << " " << r.body
+        std::cout << r.method << " " << r.path << (r.query.empty() ? "" : "?" + r.query) << (r.body.empty() ? "" : " " + r.body)
                   << (r.fault.empty() ? "" : "  FAULT: " + r.fault) << std::endl;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));

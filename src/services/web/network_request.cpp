@@ -35,7 +35,7 @@ NetworkRequest& NetworkRequest::Build(engine::SceneObject& object) { return obje
 
 void NetworkRequest::Awake() {
   transport_ = std::make_unique<WebTransport>();
-  instance_ = this;
+  live_.push_back(this);
 }
 
 void NetworkRequest::Update() {
@@ -43,13 +43,13 @@ void NetworkRequest::Update() {
 }
 
 void NetworkRequest::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  std::erase(live_, this);
   transport_.reset();
 }
 
 void NetworkRequest::ResetForTests() {
   SetTextureDownloader({});
-  instance_ = nullptr;
+  live_.clear();
 }
 
 void NetworkRequest::Send(WebTransport::Request request, std::function<void(WebTransport::Reply)> completion) {
@@ -57,8 +57,8 @@ void NetworkRequest::Send(WebTransport::Request request, std::function<void(WebT
 }
 
 void NetworkRequest::Text(WebTransport::Request request, TextCallback callback) {
-  if (!instance_) return;
-  instance_->Send(std::move(request), [callback = std::move(callback)](WebTransport::Reply reply) {
+  if (!Instance()) return;
+  Instance()->Send(std::move(request), [callback = std::move(callback)](WebTransport::Reply reply) {
     if (callback) callback(reply.ok ? reply.body : std::string(FailedReply));
   });
 }
@@ -98,8 +98,8 @@ void NetworkRequest::SendGetRequest(const std::string& url, const std::string& a
 void NetworkRequest::SendGetTextureRequest(const std::string& url, TextureCallback callback) {
   if (!callback) return;
   if (Downloader()) return Downloader()(url, std::move(callback));
-  if (!instance_) return;
-  instance_->Send({WebTransport::Method::Get, url, {}, {}, TextureTimeoutSeconds},
+  if (!Instance()) return;
+  Instance()->Send({WebTransport::Method::Get, url, {}, {}, TextureTimeoutSeconds},
                   [callback = std::move(callback)](WebTransport::Reply reply) {
                     if (!reply.ok) {
                       LogManager::Log("UWR ERROR " + reply.error);
@@ -114,8 +114,8 @@ void NetworkRequest::SendGetTextureRequestWithCallbackIndex(const std::string& u
                                                             IndexedTextureCallback callback) {
   if (!callback) return;
   if (Downloader()) return Downloader()(url, [index, callback = std::move(callback)](auto texture) { callback(texture, index); });
-  if (!instance_) return;
-  instance_->Send({WebTransport::Method::Get, url, {}, {}, TextureTimeoutSeconds},
+  if (!Instance()) return;
+  Instance()->Send({WebTransport::Method::Get, url, {}, {}, TextureTimeoutSeconds},
                   [index, callback = std::move(callback)](WebTransport::Reply reply) {
                     if (!reply.ok) return callback(nullptr, index);
                     const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply.body.data());

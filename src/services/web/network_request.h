@@ -28,7 +28,8 @@ public:
   static constexpr long TimeoutSeconds = 5;
   static constexpr long TextureTimeoutSeconds = 20;
 
-  static NetworkRequest* Instance() { return instance_; }
+  // The newest live component; an older one takes over when it goes.
+  static NetworkRequest* Instance() { return live_.empty() ? nullptr : live_.back(); }
   static NetworkRequest& Build(engine::SceneObject& object);
 
   // Form POST of the request's fields when it is sent as a form, else its JSON; 5 s.
@@ -64,6 +65,6 @@ private:
   void Send(WebTransport::Request request, std::function<void(WebTransport::Reply)> completion);
   static void Text(WebTransport::Request request, TextCallback callback);
 
-  static inline NetworkRequest* instance_ = nullptr;
+  static inline std::vector<NetworkRequest*> live_;
   std::unique_ptr<WebTransport> transport_;
 };
