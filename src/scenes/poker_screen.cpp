@@ -33,6 +33,7 @@
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
 #include "poker/games/multihand/dglm_bonus.h"
+#include "poker/games/multihand/dglm_displays.h"
 #include "poker/games/multihand/dglm_round.h"
 #include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
@@ -82,6 +83,7 @@
 #include "poker/round/swipeable_cards.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
+#include "scenes/dglm_screen_parts.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -593,8 +595,9 @@ std::vector<GLMWheel::GLMColours::ColourPair> GlintmarkColourPairs() {
 }
 
 // The multiplier's objects: the face over the chosen card, the logo's place-holder (several
-// hands) or flash (one hand), the points it moves to, and the bonus-bet prompt.
-GLMManager& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
+// hands) or flash (one hand), the points it moves to, and the bonus-bet prompt, which it returns.
+template <typename BetNag = GLMBetNag>
+BetNag& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
   const bool singleHand = parts.screen.hands <= 1;
   SceneObject& managerObject = manager.Object();
   manager.multiplierSprites = MultiplierFaces("");
@@ -648,13 +651,14 @@ GLMManager& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager
   SceneObject& prompt = engine::AddUiChild(nag, "BetNagPrompt");
   engine::Stretch(prompt);
   AddText(prompt, "BET MAX FOR THE MULTIPLIER", 18);
+  prompt.AddComponent<GLMPulseAnimation>();
   SceneObject& inPlay = engine::AddUiChild(nag, "BetNagInPlay");
   engine::Stretch(inPlay);
   AddText(inPlay, "MULTIPLIER IN PLAY", 18);
-  auto& betNag = nag.AddComponent<GLMBetNag>();
+  auto& betNag = nag.AddComponent<BetNag>();
   betNag.betNag = &prompt;
   betNag.betMaxObject = &inPlay;
-  return manager;
+  return betNag;
 }
 
 void AddGlintmarkManager(const PokerScreenParts& parts) {
@@ -667,7 +671,7 @@ void AddGlintmarkManager(const PokerScreenParts& parts) {
 // hand shows the total on the logo where the single game flashes.
 void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
   auto& manager = parts.game.AddChild("GLMManager").AddComponent<DGLMBonusManager>();
-  AddGlintmarkParts(parts, manager);
+  DGLMBetNag& nag = AddGlintmarkParts<DGLMBetNag>(parts, manager);
   manager.multiplierSprites.push_back(GlintmarkSprite("multiplier_20"));
   for (int value = 1; value <= 20; ++value) manager.staticSprites.push_back(GlintmarkSprite("static_" + std::to_string(value)));
   manager.multiplierSpritesWithXGreen.clear();
@@ -681,6 +685,7 @@ void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
     manager.multiplierFlash = nullptr;
     manager.glmLogoMultiplier = manager.multiplierImageInLogo;
   }
+  AddDoubleGlintmarkDisplays(parts, manager, nag, GlintmarkSprite);
 }
 
 // A development build's button that forces the next multiplier; the first entry forces none.
@@ -735,6 +740,9 @@ PokerFamily DoubleGlintmarkFamily() {
   family.sceneBase = GameName(Game::DGLM);
   family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<DGLMDealer>(); };
   family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<DGLMHand>(); };
+  family.addHandDisplay = [](SceneObject& o, bool mainHand) -> HandInterface& {
+    return mainHand ? o.AddComponent<DGLMHandInterface>() : AddPlainHandDisplay(o, false);
+  };
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
     return AddBets<DGLMHandsBetManager>(o, s, kDoubleGlintmarkBonusBetPerHand);
   };
