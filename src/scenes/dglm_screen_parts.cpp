@@ -10,13 +10,12 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/dglm_bonus.h"
 #include "poker/games/multihand/dglm_displays.h"
-#include "poker/round/side_cat_configs.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/side_cat_columns.h"
 
 namespace scenes {
 namespace {
@@ -25,16 +24,6 @@ using engine::SceneObject;
 using engine::TextAnchor;
 using SpriteFor = std::function<std::shared_ptr<const engine::Sprite>(const std::string&)>;
 
-// Two hands abreast leave narrower margins.
-struct SideCatLook {
-  float width;
-  int evalSize;
-  int winSize;
-};
-constexpr SideCatLook kRoomySideCats{150.0f, 12, 16};
-constexpr SideCatLook kNarrowSideCats{88.0f, 10, 13};
-constexpr float kSideCatHeight = 40.0f;
-constexpr float kSideCatSpacing = 4.0f;
 constexpr float kLogoFaceSize = 26.0f;
 
 SceneObject& Floating(SceneObject& parent, const std::string& name) {
@@ -53,66 +42,6 @@ engine::Text& TextIn(SceneObject& parent, const std::string& name, const std::st
   engine::Text& text = AddText(object, value, size, alignment);
   text.horizontalOverflow = engine::Text::Overflow::Overflow;
   return text;
-}
-
-// A row: its category above, its pay below, on a background coloured by category.
-SceneObject& SideCatTemplate(SceneObject& holder, const SideCatLook& look) {
-  SceneObject& row = engine::AddUiChild(holder, "SideCatRow");
-  engine::AddPreferredSize(row, look.width, kSideCatHeight);
-  auto& background = row.AddComponent<engine::Image>();
-  background.raycastTarget = false;
-  auto& sideCat = row.AddComponent<DGLMSideCat>();
-  sideCat.SetBackground(&background);
-  sideCat.SetEvalLabel(&TextIn(row, "SideCatEval", "", look.evalSize, TextAnchor::MiddleLeft, {0, 0.5f}, {1, 1}));
-  sideCat.SetWinLabel(&TextIn(row, "SideCatWin", "0", look.winSize, TextAnchor::MiddleRight, {0, 0}, {1, 0.55f}));
-  return row;
-}
-
-SceneObject& SideColumn(SceneObject& area, const std::string& name, float anchorX, float width) {
-  SceneObject& column = Floating(area, name);
-  engine::RectTransform& rect = engine::UiRect(column);
-  rect.SetAnchors({anchorX, 0.0f}, {anchorX, 1.0f});
-  rect.SetPivot({anchorX, 0.5f});
-  rect.SetSizeDelta({width, 0.0f});
-  auto& rows = Column(column, kSideCatSpacing, TextAnchor::MiddleCenter);
-  rows.childControlWidth = true;
-  rows.childForceExpandWidth = true;
-  return column;
-}
-
-// Each game type's categories in pay order, the first half on the left.
-std::vector<SideCatConfigs::GameTypeConfiguration> SideCatConfigurations(const SceneObject& game) {
-  std::vector<SideCatConfigs::GameTypeConfiguration> configurations;
-  const auto* controller = game.GetComponent<PaytableController>();
-  if (!controller) return configurations;
-  for (const GameTypeConfig& type : controller->gameConfigs) {
-    if (type.paytables.empty() || !type.paytables.front()) continue;
-    SideCatConfigs::GameTypeConfiguration configuration;
-    configuration.families = {type.familyType};
-    const auto& items = type.paytables.front()->paytableItems;
-    const std::size_t left = (items.size() + 1) / 2;
-    for (std::size_t i = 0; i < items.size(); ++i)
-      (i < left ? configuration.leftSideCatConfig : configuration.rightSideCatConfig).push_back({items[i].eval, 0});
-    configurations.push_back(std::move(configuration));
-  }
-  return configurations;
-}
-
-// The columns sit in the margins beside the other hands.
-void AddSideCats(const PokerScreenParts& parts) {
-  SceneObject* area = parts.canvas.FindInSubtree("OtherHands");
-  if (!area) return;
-  SceneObject& object = Floating(*area, "SideCats");
-  SceneObject& templates = object.AddChild("SideCatTemplates");
-  templates.SetActive(false);
-  const SideCatLook& look = parts.screen.hands > 5 ? kNarrowSideCats : kRoomySideCats;
-  SceneObject& rowTemplate = SideCatTemplate(templates, look);
-  auto& controller = object.AddComponent<DGLMSideCatController>();
-  controller.singleSideCat = &rowTemplate;
-  controller.doubleSideCat = &rowTemplate;
-  controller.leftColumn = &SideColumn(*area, "SideCatsLeft", 0.0f, look.width);
-  controller.rightColumn = &SideColumn(*area, "SideCatsRight", 1.0f, look.width);
-  object.AddComponent<SideCatConfigs>().configurations = SideCatConfigurations(parts.game);
 }
 
 // What the last game paid, in the bonus prompt's strip.
@@ -187,7 +116,14 @@ void AddSingleHandLogo(const PokerScreenParts& parts, DGLMBonusManager& manager,
 
 void AddDoubleGlintmarkDisplays(const PokerScreenParts& parts, DGLMBonusManager& manager, DGLMBetNag& nag,
                                 const SpriteFor& sprite) {
-  AddSideCats(parts);
+  AddSideCatColumns(
+      parts,
+      [](const SideCatRowParts& row) -> SideCat& {
+        auto& sideCat = row.row.AddComponent<DGLMSideCat>();
+        sideCat.SetBackground(&row.background);
+        return sideCat;
+      },
+      [](SceneObject& object) -> SideCatController& { return object.AddComponent<DGLMSideCatController>(); });
   AddLastGamePaid(nag, sprite);
   AddRoundSummary(parts, manager);
   if (parts.screen.hands <= 1) AddSingleHandLogo(parts, manager, nag, sprite);
