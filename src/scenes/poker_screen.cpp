@@ -391,19 +391,23 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
 
 // The pays of the active paytable, one column per coin bet, over the table's free space. The
 // bet's column is lit and the round's win flashes in it.
-void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look) {
+void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look, const PokerFamily& family) {
   SceneObject& object = engine::AddUiChild(area, "PayGrid");
   engine::Stretch(object);
   auto& row = engine::AddRow(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
-  auto& grid = object.AddComponent<GameSeePaysTable>();
-  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft, look);
+  auto& grid = family.addPayTable ? family.addPayTable(object) : object.AddComponent<GameSeePaysTable>();
+  // A sixth column takes its room from the labels and the other columns.
+  const bool extraColumns = family.payColumns > 5;
+  SceneObject& labels =
+      PayColumn(object, "PayLabels", extraColumns ? 250.0f : 292.0f, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
-  for (int bet = 1; bet <= 5; ++bet)
-    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight, look));
+  for (int bet = 1; bet <= family.payColumns; ++bet)
+    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), extraColumns ? 66.0f : 73.0f,
+                                        TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
   SceneObject& unused = object.AddChild("PayGridUnused");
@@ -898,7 +902,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   idleWin.Template = "LAST WIN <win>";
 
   const MainHand hand = BuildMainHand(content, layout.mainCardWidth, family);
-  BuildPayGrid(payGridArea, hand.label, payLook);
+  BuildPayGrid(payGridArea, hand.label, payLook, family);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);

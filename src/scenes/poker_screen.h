@@ -21,6 +21,7 @@ class BetManager;
 class Dealer;
 class GameAudio;
 class GameInterface;
+class GameSeePaysTable;
 class HandIndicator;
 class HandInterface;
 class State;
@@ -64,6 +65,9 @@ struct PokerFamily {
   std::function<Pick::CardPickPanel&(engine::SceneObject&)> addCardPick;
   // Added once the rest of the screen is built; may be empty.
   std::function<void(const PokerScreenParts&)> addExtras;
+  // The pay grid's component, the plain one when empty, and its number of value columns.
+  std::function<GameSeePaysTable&(engine::SceneObject&)> addPayTable;
+  int payColumns = 5;
 };
 
 // The plain draw poker screens' family.
