@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "poker/core/eval_type.h"
 #include "poker/core/game_type_config.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/side_cat.h"
@@ -35,6 +37,15 @@ struct SideCatLook {
 };
 constexpr SideCatLook kRoomySideCats{150.0f, 12, 16};
 constexpr SideCatLook kNarrowSideCats{88.0f, 10, 13};
+
+// Names a copied row after its category, so each row can be told apart by name.
+class SideCatRowName : public engine::Component {
+public:
+  void Start() override {
+    if (const auto* row = GetComponent<SideCat>()) Object().SetName(std::string("SideCat") + EvalTypeName(row->Eval()));
+  }
+  std::unique_ptr<Component> Clone() const override { return CloneAs<SideCatRowName>(); }
+};
 
 SceneObject& Floating(SceneObject& parent, const std::string& name) {
   SceneObject& object = engine::AddUiChild(parent, name);
@@ -102,6 +113,7 @@ void AddSideCatColumns(const PokerScreenParts& parts, const std::function<SideCa
   engine::Text& eval = RowText(row, "SideCatEval", look.evalSize, TextAnchor::MiddleLeft, {0, 0.5f}, {1, 1});
   engine::Text& win = RowText(row, "SideCatWin", look.winSize, TextAnchor::MiddleRight, {0, 0}, {1, 0.55f});
   win.text = "0";
+  row.AddComponent<SideCatRowName>();
   SideCat& sideCat = addRow({row, background, eval, win});
   sideCat.SetEvalLabel(&eval);
   sideCat.SetWinLabel(&win);
