@@ -103,7 +103,8 @@ void AddSideCatColumns(const PokerScreenParts& parts, const std::function<SideCa
   SceneObject& object = Floating(*area, "SideCats");
   SceneObject& templates = object.AddChild("SideCatTemplates");
   templates.SetActive(false);
-  const SideCatLook& look = parts.screen.hands > 5 ? kNarrowSideCats : kRoomySideCats;
+  // Three hands are dealt large and ten two abreast; five stacked hands leave the widest margins.
+  const SideCatLook& look = parts.screen.hands == 5 ? kRoomySideCats : kNarrowSideCats;
 
   // The row: its category above, its pay below.
   SceneObject& row = engine::AddUiChild(templates, "SideCatRow");
