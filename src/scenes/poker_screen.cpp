@@ -837,7 +837,8 @@ const PokerScreen* FindPokerScreen(int hands) {
 void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const PokerFamily& family = *screen.family;
   const bool singleHand = screen.hands <= 1;
-  const HandLayout layout = LayoutFor(screen.hands);
+  const int laidOutHands = screen.hands + family.extraHands;
+  const HandLayout layout = LayoutFor(laidOutHands);
   EnsureDialogSystem();
 
   SceneObject& game = scene.CreateObject("Game");
@@ -879,7 +880,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   if (singleHand) {
     BuildTrainerPanel(content);
   } else {
-    otherHands = BuildOtherHands(content, screen.hands, layout, family);
+    otherHands = BuildOtherHands(content, laidOutHands, layout, family);
   }
 
   SceneObject& winRow = engine::AddUiChild(content, "WinRow");
@@ -988,7 +989,10 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   // Round.
   auto& dealer = family.addDealer(game);
   dealer.hands = {hand.hand};
-  dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), otherHands.hands.end());
+  const auto firstExtra = otherHands.hands.begin() + std::min<std::ptrdiff_t>(
+                                                         std::max(screen.hands - 1, 0), otherHands.hands.size());
+  dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), firstExtra);
+  const std::vector<Hands::Hand*> extraHands(firstExtra, otherHands.hands.end());
   dealer.dealHandLabel = hand.label;
   dealer.drawHandLabel = hand.label;
 
@@ -1008,7 +1012,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   // Device fitting, once the screen has started.
   canvasObject.AddComponent<PokerMobileLayoutManager>().contentVerticalLayoutGroup = &column;
-  auto& tablet = canvasObject.AddComponent<PokerTabletLayoutManager>();
+  auto& tablet = family.addTabletLayout ? family.addTabletLayout(canvasObject)
+                                        : canvasObject.AddComponent<PokerTabletLayoutManager>();
   tablet.horizontalPadding = {20.0f, 20.0f};
   tablet.mainHandWidthReferenceTransform = hand.cards->Rect();
   tablet.handGroupLayoutElements = {hand.cardsRow};
@@ -1019,7 +1024,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildCardPickPanel(scene, family);
 #endif
-  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards});
+  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards, extraHands});
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a
