@@ -89,6 +89,7 @@
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/quellmark_screens.h"
+#include "scenes/tovasque_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
 
@@ -821,6 +822,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
              QuellmarkScreens(),
+             TovasqueScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;

@@ -8,6 +8,7 @@
 #include "poker/core/card.h"
 #include "poker/core/paytable.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/hands_bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
@@ -36,8 +37,9 @@ public:
   void EnableBonusGlow(int index, bool enable);
 };
 
-// Bonus hands sit past the main hands and bet what hand 0 bets.
-class TovasqueBetManager : public BetManager {
+// Bonus hands sit past the main hands and bet what hand 0 bets. The hands and bet-per-hand
+// buttons of the several-hand panel work on it.
+class TovasqueBetManager : public HandsBetManager {
 public:
   std::int32_t GetBetForHand(int index) const override;
 };
