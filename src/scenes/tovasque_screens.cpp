@@ -26,7 +26,7 @@ using namespace TovasqueHigh;
 
 constexpr int kMainHands = 3;
 constexpr int kBonusHands = 9;
-constexpr Color kGlowColour{1.0f, 0.85f, 0.2f, 0.55f};
+constexpr Color kGlowColour{1.0f, 0.85f, 0.2f, 0.3f};
 
 GameAudio& AddTovasqueAudio(SceneObject& o) {
   auto& audio = o.AddComponent<TovasqueAudio>();
