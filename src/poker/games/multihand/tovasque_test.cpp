@@ -11,6 +11,9 @@
 #include "poker/core/paytable_controller.h"
 #include "poker/core/paytable_values.h"
 #include "poker/games/multihand/tovasque_dealer.h"
+#include "poker/games/multihand/tovasque_tablet_layout_manager.h"
+#include "engine/layout_element.h"
+#include "engine/rect_transform.h"
 #include "poker/round/panel_test_fixture.h"
 
 namespace {
@@ -185,6 +188,47 @@ TEST_F(TovasqueTest, AStackedAceIsHeldOnOneLaterHandEveryQuarterSecond) {
   EXPECT_EQ(held(), 4);
   EXPECT_EQ(dealer->bonusHands[1]->Cards[4]->Rank, Card::Ace);
   EXPECT_EQ(dealer->hands[0]->Cards[4]->Rank, Card::Four) << "earlier hands keep their cards";
+}
+
+TEST_F(TovasqueTest, TheTabletColumnsFillTheFreeWidthAndAMissingPartLeavesAStepAlone) {
+  engine::SceneObject& canvas = engine::CreateObject("Canvas");
+  canvas.AddComponent<engine::RectTransform>();
+  auto& layout = canvas.AddComponent<TovasqueTabletLayoutManager>();
+  layout.referenceScalerWidth = 1000.0f;
+  layout.availableScreenWidth = 1440.0f;
+  layout.horizontalPadding = {20.0f, 20.0f};
+  const auto column = [&canvas](const std::string& name) -> engine::SceneObject& {
+    engine::SceneObject& object = canvas.AddChild(name);
+    object.AddComponent<engine::RectTransform>();
+    object.AddComponent<engine::LayoutElement>().minWidth = 100.0f;
+    return object;
+  };
+  engine::SceneObject& left = column("Left");
+  engine::SceneObject& right = column("Right");
+  engine::SceneObject& content = column("Content");
+  layout.sideCatLeftTransform = left.Rect();
+  layout.sideCatRightTransform = right.Rect();
+  layout.sideCatLeftLayoutElement = left.GetComponent<engine::LayoutElement>();
+  // Without the right column's element the step changes nothing.
+  layout.sideCatsContentTransform = content.Rect();
+  auto missing = layout.StartRoutine(layout.AdjustSideCategories(), "AdjustSideCategories");
+  Run(0.2f, 0.05f);
+  EXPECT_FALSE(missing.Running());
+  EXPECT_EQ(left.Rect()->LocalScale().x, 1.0f);
+  // (1440 - 1000 - 40) / 2 = 200 of free width for a column 100 wide.
+  layout.sideCatRightLayoutElement = right.GetComponent<engine::LayoutElement>();
+  layout.StartRoutine(layout.AdjustSideCategories(), "AdjustSideCategories");
+  Run(0.2f, 0.05f);
+  EXPECT_FLOAT_EQ(left.Rect()->LocalScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(right.Rect()->LocalScale().y, 2.0f);
+  EXPECT_FLOAT_EQ(content.Rect()->SizeDelta().x, 1440.0f);
+  // No resizer: the smaller hands keep their size.
+  engine::LayoutElement& group = column("Row").GetComponent<engine::LayoutElement>()[0];
+  group.minHeight = 40.0f;
+  layout.secondaryHandGroupLayoutElements = {&group};
+  layout.StartRoutine(layout.InheritableActions(), "InheritableActions");
+  Run(0.1f, 0.05f);
+  EXPECT_EQ(group.minHeight, 40.0f);
 }
 
 }  // namespace
