@@ -479,6 +479,8 @@ LOADING_ART = [
     ("Trevane", "TREVANE", "three hands", "#1f7a45", "#0b3a22", "#1f4fa8"),
     ("Fenmore", "FENMORE", "five hands", "#8a2a91", "#2a0a30", "#1f7a45"),
     ("Tamberly", "TAMBERLY", "ten hands", "#b0102a", "#3a0a10", "#5b2a91"),
+    ("GLM", "GLINTMARK", "round multiplier", "#c07a10", "#3a2205", "#8a2a91"),
+    ("DGLM", "GLINTMARK", "double multiplier", "#0f7f8a", "#05282c", "#c07a10"),
 ]
 
 

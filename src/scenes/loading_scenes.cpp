@@ -137,6 +137,8 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
   auto& loadingScreen = screen.AddComponent<LoadingInterface>();
   for (const PokerScreen& poker : PokerScreens()) loadingScreen.LoadScreens.push_back({poker.game, ArtworkKey(poker.game)});
+  // The families' games that have artwork of their own; the others load behind the fallback.
+  for (Game game : {Game::GLM, Game::DGLM}) loadingScreen.LoadScreens.push_back({game, ArtworkKey(game)});
   loadingScreen.FallBackLoadingScreen = kFallbackArtwork;
   loadingScreen.loadScreenImg = &artworkImage;
   loadingScreen.loadGrp = &group;

@@ -21,6 +21,8 @@ class BetManager;
 class Dealer;
 class GameAudio;
 class GameInterface;
+class GameSeePaysTable;
+class PokerTabletLayoutManager;
 class HandIndicator;
 class HandInterface;
 class State;
@@ -41,6 +43,8 @@ struct PokerScreenParts {
   engine::SceneObject& title;
   // The main hand's row of five card slots.
   engine::SceneObject& mainCards;
+  // The family's extra hands, built after the other hands and kept out of the dealer's hands.
+  std::vector<Hands::Hand*> extraHands;
 };
 
 // How one family of poker screens differs from the plain one: the components it puts in place
@@ -64,6 +68,13 @@ struct PokerFamily {
   std::function<Pick::CardPickPanel&(engine::SceneObject&)> addCardPick;
   // Added once the rest of the screen is built; may be empty.
   std::function<void(const PokerScreenParts&)> addExtras;
+  // The pay grid's component, the plain one when empty, and its number of value columns.
+  std::function<GameSeePaysTable&(engine::SceneObject&)> addPayTable;
+  int payColumns = 5;
+  // Hands laid out with the other hands but played by the family's own rules; none when 0.
+  int extraHands = 0;
+  // The tablet layout's component, the plain one when empty.
+  std::function<PokerTabletLayoutManager&(engine::SceneObject&)> addTabletLayout;
 };
 
 // The plain draw poker screens' family.
