@@ -17,7 +17,9 @@
 #include "poker/games/multihand/corlith_win_display.h"
 #include "poker/games/multihand/lumbreck_evaluator.h"
 #include "poker/games/multihand/lumbreck_round.h"
+#include "poker/round/bet_button.h"
 #include "poker/round/card_input_area.h"
+#include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
@@ -165,6 +167,23 @@ void AddCompletedFourMarkers(const PokerScreenParts& parts) {
   }
 }
 
+// The ten-hands button beside the hands button; the panel switches it with the other bet buttons.
+void AddTenHandsButton(const PokerScreenParts& parts) {
+  SceneObject* hands = parts.canvas.FindInSubtree("HandsButton");
+  SceneObject* row = hands ? hands->Parent() : nullptr;
+  if (!row) return;
+  engine::Button& button = AddButton(*row, "TenHandsButton", "10 HANDS", "button_normal", 84.0f);
+  button.Object().SetSiblingIndex(hands->SiblingIndex() + 1);
+  auto& bet = button.Object().AddComponent<BetButton>();
+  bet.betType = BetButton::BetType::HandsBet10;
+  if (auto* panel = parts.game.GetComponent<GameInterface>()) panel->betBtns.push_back(&bet);
+}
+
+void AddHundredHandExtras(const PokerScreenParts& parts) {
+  AddEvaluationColours(parts.game);
+  AddTenHandsButton(parts);
+}
+
 // A completed four sounds as the four it completes.
 class LBEvalAudioStrategy : public CorlithEvalAudioStrategy {
 public:
@@ -172,6 +191,17 @@ public:
     return CorlithEvalAudioStrategy::GetClip(index, LBEvaluator::GetNonLBEvalForLB(eval));
   }
 };
+
+// The hands are evaluated as each is drawn, so no evaluation state follows the draw.
+std::vector<State*> HundredHandStates(SceneObject& states) {
+  return {
+      &states.AddChild("Idle").AddComponent<Idle>(),
+      &states.AddChild("Deal").AddComponent<CorlithDeal>(),
+      &states.AddChild("Hold").AddComponent<Hold>(),
+      &states.AddChild("Draw").AddComponent<CorlithDraw>(),
+      &states.AddChild("Rollup").AddComponent<CorlithRollup>(),
+  };
+}
 
 PokerFamily CorlithFamily() {
   PokerFamily family = PlainPokerFamily();
@@ -185,8 +215,8 @@ PokerFamily CorlithFamily() {
     return AddBets<CorlithHandsBetManager>(o, s, 0);
   };
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<CorlithGameInterface>(); };
-  family.addStates = RoundStates<Idle, CorlithDeal, Hold, CorlithDraw, CorlithRollup>;
-  family.addExtras = [](const PokerScreenParts& parts) { AddEvaluationColours(parts.game); };
+  family.addStates = HundredHandStates;
+  family.addExtras = AddHundredHandExtras;
   family.addOtherHands = AddHundredHandArea;
   return family;
 }
@@ -199,7 +229,7 @@ PokerFamily LumbreckFamily() {
   family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<LBHand>(); };
   family.addHandDisplay = [](SceneObject& o, bool) -> HandInterface& { return o.AddComponent<LB100HandInterface>(); };
   family.addExtras = [](const PokerScreenParts& parts) {
-    AddEvaluationColours(parts.game);
+    AddHundredHandExtras(parts);
     AddCompletedFourMarkers(parts);
   };
   return family;

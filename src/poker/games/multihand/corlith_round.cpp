@@ -41,6 +41,13 @@ engine::Routine CorlithDealer::SetupHandsAfterLoaded() {
   // exists would keep index 0 and never get its bet.
   co_await engine::Until([this] { return !Loading::IsLoading() && AllHandsPresent(); });
   SetupHands();
+  // The paytable handed out packs before the mini hands existed; an unpacked hand would deal
+  // from an unshuffled pack, every mini hand drawing the same cards.
+  for (Hands::Hand* hand : hands) {
+    if (hand->Pack) continue;
+    hand->SetNewPack();
+    hand->Pack->Shuffle();
+  }
   handSetupComplete = true;
 }
 
