@@ -164,12 +164,13 @@ TEST_F(CorlithScreenTest, TurboDealsTheMainHandVisiblyAndFillsEveryMiniHandInOne
       [&frameOfHand](int index) { frameOfHand[static_cast<std::size_t>(index)] = engine::Time::FrameCount(); });
   Device().Clear();
   StateManager::_instance()->BeginNextState();
+  ASSERT_NE(dynamic_cast<CorlithEvalAudioStrategy*>(AudioController::Get<GameAudio>()->handEvalStrategy), nullptr);
   while (frameOfHand[99] < 0 && static_cast<float>(engine::Time::Now()) < 60.0f) Frame();
   ASSERT_GE(frameOfHand[0], 0);
   ASSERT_GE(frameOfHand[1], frameOfHand[0]);
   for (int i = 1; i < 100; ++i) EXPECT_EQ(frameOfHand[static_cast<std::size_t>(i)], frameOfHand[1]) << i;
   for (const std::string& clip : Device().PlayedClips())
-    EXPECT_TRUE(clip != "win" && clip != "dealt_win" && clip != "top_award" && clip != "lose") << clip;
+    EXPECT_EQ(clip.rfind("corlith_eval_", 0), std::string::npos) << clip;
   FramesUntil<Idle>();
   EXPECT_GT(dealer->TotalWin(), 0);
   EXPECT_EQ(CreditManager::Credits(),
