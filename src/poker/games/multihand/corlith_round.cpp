@@ -81,7 +81,11 @@ engine::Routine CorlithDealer::DealHands() {
     HandleDealtTopAward();
     co_return;
   }
-  CopyMainHandDealToOtherHands(true, true);
+  // Shown: the mini hands turn their cards with the main hand's. One deal sound for the copy:
+  // a sound per card would start 495 clips in one frame, each on a source of its own.
+  CopyMainHandDealToOtherHands(false, false);
+  if (HandsBet() > 1)
+    if (GameAudio* audio = Audio()) audio->DealCard();
   co_await AfterDealWait();
   StateComplete();
 }
