@@ -31,6 +31,7 @@
 #include "poker/round/hand.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
+#include "poker/round/multi_stage_button.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/rollup.h"
 #include "scenes/register_all.h"
@@ -182,6 +183,9 @@ TEST_F(CorlithScreenTest, TheJamButtonCannotHurryTheDealButFinishesTheDraw) {
   Frame();
   panel->JamPressed();
   EXPECT_FALSE(dealer->instantDeal);
+  // The speed may still change once Idle has ended.
+  ASSERT_NE(panel->speedBtn, nullptr);
+  EXPECT_TRUE(panel->speedBtn->Btn->interactable);
   FramesUntil<Hold>();
   StateManager::_instance()->BeginNextState();
   Run(1.0f, 0.05f);
