@@ -84,6 +84,7 @@
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
 #include "scenes/dglm_screen_parts.h"
+#include "scenes/corlith_screens.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -823,6 +824,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
              QuellmarkScreens(),
              TovasqueScreens(),
+             HundredHandScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
@@ -881,6 +883,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   OtherHands otherHands;
   if (singleHand) {
     BuildTrainerPanel(content);
+  } else if (family.addOtherHands) {
+    otherHands.hands = family.addOtherHands(content, screen);
   } else {
     otherHands = BuildOtherHands(content, laidOutHands, layout, family);
   }

@@ -75,6 +75,10 @@ struct PokerFamily {
   int extraHands = 0;
   // The tablet layout's component, the plain one when empty.
   std::function<PokerTabletLayoutManager&(engine::SceneObject&)> addTabletLayout;
+  // Builds the other hands' area in the content column in place of the rows of small hands and
+  // answers the dealer's slots after the main hand, which the area may fill later (null until
+  // then). Empty: the rows of small hands.
+  std::function<std::vector<Hands::Hand*>(engine::SceneObject& content, const PokerScreen&)> addOtherHands;
 };
 
 // The plain draw poker screens' family.
