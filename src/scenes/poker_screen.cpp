@@ -86,6 +86,7 @@
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/poker_family_parts.h"
+#include "scenes/bellquist_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
 
@@ -807,6 +808,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
     for (const auto& family : {
              FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
+             BellquistScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
