@@ -263,6 +263,7 @@ void BellquistManager::ResetForTests() {
   OnJackpotTwoUpdated.Clear();
   OnCardCompleted.Clear();
   OnCardsReset.Clear();
+  EnsureForwarding();
 }
 
 const char* BellquistManager::StateName(int state) {
@@ -371,7 +372,10 @@ bool BellquistManager::SaveDataLoaded(const BellquistSaveData& data) {
   return true;
 }
 
-JackpotValue BellquistManager::GetWinAmount(CardState card) { return JackpotManager.For(card).currentValue; }
+JackpotValue BellquistManager::GetWinAmount(CardState card) {
+  EnsureForwarding();
+  return JackpotManager.For(card).currentValue;
+}
 
 int BellquistManager::GetTotalPlays(CardState card) { return JackpotManager.For(card).denominationTracker.TotalPlays; }
 
