@@ -81,9 +81,10 @@ Display& AddCardDisplay(SceneObject& parent, const std::string& prefix, Bellquis
 // The banner shown for each new mark; a tap opens the game's information.
 BellquistPopUp& AddPopUp(SceneObject& canvas) {
   SceneObject& popUp = AddFloatingImage(canvas, "BellquistPopUp", {0.5f, 1.0f}, {520.0f, 90.0f});
-  engine::UiRect(popUp).SetAnchoredPosition({0.0f, -140.0f});
+  engine::UiRect(popUp).SetAnchoredPosition({0.0f, -330.0f});
   auto* image = popUp.GetComponent<engine::Image>();
   image->sprite = UiSprite("button_deal_normal");
+  image->preserveAspect = false;
   image->raycastTarget = true;
   popUp.AddComponent<engine::Button>();
   auto& group = popUp.AddComponent<engine::CanvasGroup>();
