@@ -11,3 +11,4 @@ export TRESMONTE_DATA_DIR="$data"
 "$app" --headless --seed 286 --script "$here/bellquist.txt" >/dev/null
 grep -q '"unlocked":\[0,0,0,0,0,0,0,0,1,0,0,0,0\]' "$data/BellquistSaveDataNew"
 "$app" --headless --script "$here/bellquist_restart.txt"
+grep -q '"unlocked":\[0,0,0,0,0,0,0,0,0,0,0,0,0\]' "$data/BellquistSaveDataNew"
