@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/event.h"
+#include "lobby/game.h"
 #include "lobby/game_menu.h"
 #include "poker/core/paytable.h"
 
@@ -11,4 +13,7 @@ public:
   // Once the default game has loaded: loads the family's paytable on the screen, closing the
   // menu when asked.
   void LoadDefaultPaytable(Paytable::FamilyType family, bool hideMenu);
+
+  // Raised with the game of the tab the player switched to.
+  static inline engine::Event<Game> OnGameGroupChanged;
 };

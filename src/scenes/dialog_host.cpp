@@ -30,6 +30,8 @@ const std::vector<std::string>& AllDialogKeys() {
   static const std::vector<std::string> keys{
       "GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog", "BetDenomSelectDialog", "OutOfCoinsDialog",
       "KenoGameInfoDialog", "HelpDialog",
+      "BellquistDialog", "BellquistResetConfirmationDialog", "BellquistTutorialDialog",
+      "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog", "WelcomeDialog",

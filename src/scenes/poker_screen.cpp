@@ -91,6 +91,7 @@
 #include "scenes/poker_family_parts.h"
 #include "scenes/quellmark_screens.h"
 #include "scenes/tovasque_screens.h"
+#include "scenes/bellquist_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
 
@@ -825,6 +826,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              QuellmarkScreens(),
              TovasqueScreens(),
              HundredHandScreens(),
+             BellquistScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;

@@ -119,3 +119,18 @@ void Velkrin::ResetForTests() {
 void Velkrin::LogBonusHourlyCollect(std::int64_t amount, const std::string& currency) {
   Events().push_back({"LogBonusHourlyCollect", {{"amount", std::to_string(amount)}, {"currency", currency}}});
 }
+
+void Velkrin::LogBellquistWin(const std::string& family, int hands, int totalBet, int totalWin, int denom) {
+  Events().push_back({"LogBellquistWin",
+                      {{"family", family},
+                       {"hands", std::to_string(hands)},
+                       {"totalBet", std::to_string(totalBet)},
+                       {"totalWin", std::to_string(totalWin)},
+                       {"denom", std::to_string(denom)}}});
+}
+
+void Velkrin::LogBellquistClaim(int totalWin) {
+  Events().push_back({"LogBellquistClaim", {{"totalWin", std::to_string(totalWin)}}});
+}
+
+void Velkrin::LogBellquistReset() { Events().push_back({"LogBellquistReset", {}}); }

@@ -38,6 +38,10 @@ public:
   // The player opened the app from a local notification.
   static void LogNotificationClick(const std::string& notificationId);
   static void LogBonusHourlyCollect(std::int64_t amount, const std::string& currency);
+  // The bingo card game: a card completed, a card collected, the cards cleared.
+  static void LogBellquistWin(const std::string& family, int hands, int totalBet, int totalWin, int denom);
+  static void LogBellquistClaim(int totalWin);
+  static void LogBellquistReset();
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();

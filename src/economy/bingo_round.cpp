@@ -1,0 +1,17 @@
+#include "economy/bingo_round.h"
+
+#include "economy/bingo_manager.h"
+
+namespace Bellquist {
+
+void BellquistBetManager::Initialise() {
+  SplitBetManager::Initialise();
+  SplitBetManager::BetMax();
+}
+
+void BellquistIdle::OnStart() {
+  Idle::OnStart();
+  BellquistManager::Save();
+}
+
+}  // namespace Bellquist
