@@ -133,7 +133,8 @@ void StandInPurchaseService::InitiatePurchase(const std::string& productId) {
   if (!ProductFor(record)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
   // Written before the app hears of it: the store has taken the payment.
   AddRecord(record);
-  if (record.deferred) return;
+  // The store answers that the purchase waits; it arrives at a later start.
+  if (record.deferred) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   const bool confirmationLost = next.outcome == Outcome::LostConfirmation;
   engine::MainThreadDispatcher::Instance().Enqueue([this, record, confirmationLost] {
     const std::optional<StoreProduct> product = ProductFor(record);

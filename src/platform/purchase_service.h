@@ -85,7 +85,8 @@ class StandInPurchaseService : public PurchaseService {
 public:
   enum class Outcome {
     Complete,
-    // The store takes the payment and delivers the purchase at the next start only.
+    // The store takes the payment, answers that the purchase is pending, and delivers it at the
+    // next start.
     Deferred,
     // Delivered, but the app's confirmation never reaches the store (the process dies first).
     LostConfirmation,
