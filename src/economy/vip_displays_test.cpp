@@ -4,6 +4,7 @@
 
 #include "economy/economy_test_fixture.h"
 #include "economy/purchase_complete_dialog.h"
+#include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/scene_manager.h"
@@ -108,6 +109,34 @@ TEST_F(VipDisplayTest, TheTierDialogNamesTheTierAndItsShares) {
   EXPECT_EQ(VIPTierIncreaseDialog::TierText(platinum), "Congratulations you are now in the\nPlatinum VIP tier!");
   EXPECT_EQ(VIPTierIncreaseDialog::DescriptionText(platinum),
             "You now receive 50% extra coins on purchases and 20% extra coins on your daily wheel spin.");
+}
+
+TEST_F(VipDisplayTest, TheTableMarksReachedTiersAndTheCurrentOne) {
+  // The tier pictures come from the content catalogue; a column is filled in once its arrives.
+  ASSERT_TRUE(engine::Content::InitializeNow());
+  VIPManager::ChangeTierAndPoints(2, 3000);
+  engine::SceneObject& object = engine::CreateObject("Table");
+  auto& table = object.AddComponent<VIPTable>();
+  table.columnTemplate = [](engine::SceneObject& parent) -> VIPTableColumn& {
+    engine::SceneObject& column = engine::AddUiChild(parent, "Column");
+    auto& display = column.AddComponent<VIPTableColumn>();
+    display.currentText = &engine::AddUiChild(column, "Current").AddComponent<engine::Text>();
+    display.tierText = &engine::AddUiChild(column, "Tier").AddComponent<engine::Text>();
+    display.locked = &engine::AddUiChild(column, "Locked");
+    return display;
+  };
+  Seconds(0.5f);
+  ASSERT_NE(table.columns[7], nullptr);
+  EXPECT_EQ(table.columns[1]->tierText->text, "TIER 1");
+  EXPECT_EQ(table.columns[7]->tierText->text, "TIER 7");
+  EXPECT_FALSE(table.columns[1]->locked->ActiveSelf());
+  EXPECT_FALSE(table.columns[2]->locked->ActiveSelf());
+  EXPECT_TRUE(table.columns[3]->locked->ActiveSelf());
+  EXPECT_EQ(table.columns[2]->currentText->text, "(CURRENT)");
+  EXPECT_EQ(table.columns[1]->currentText->text, "");
+  EXPECT_EQ(VIPTableColumn::PointsLabel(2500), "2,500\nVIP PTS");
+  EXPECT_EQ(VIPTierEffectsDisplay::TextFor(2), "PLATINUM");
+  EXPECT_EQ(VIPTierEffectsDisplay::TextFor(0), "");
 }
 
 }  // namespace
