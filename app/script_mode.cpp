@@ -14,6 +14,7 @@
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
+#include "platform/purchase_service.h"
 #include "services/web/network_request.h"
 
 namespace {
@@ -129,6 +130,17 @@ int RunScript(const std::vector<std::string>& args) {
       engine::Engine::Instance().Step(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds{1});
     }
+    return true;
+  });
+  // purchase OUTCOME: how the stand-in store ends the player's next purchase.
+  engine::ScriptRunner::RegisterCommand("purchase", [](const std::vector<std::string>& words, std::string& error) {
+    const auto next = words.size() == 2 ? platform::StandInPurchaseService::ParseOutcome(words[1]) : std::nullopt;
+    if (!next) {
+      error = "purchase wants one OUTCOME: complete, deferred, lost, unavailable, pending, product, signature, "
+              "cancel, declined, duplicate or unknown";
+      return false;
+    }
+    platform::StandInPurchaseService::SetNextPurchase(*next);
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);

@@ -34,8 +34,11 @@ const std::vector<std::string>& AllDialogKeys() {
       "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
-      "AdminDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog", "WelcomeDialog",
+      "AdminDialog", "WelcomeDialog",
 #endif
+      "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
+      "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
+      "NewPlayerOfferDialog", "PredictivePlayerOfferDialog", "SeasonalPromoDialog",
   };
   return keys;
 }

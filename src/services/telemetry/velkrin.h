@@ -42,6 +42,26 @@ public:
   static void LogBellquistWin(const std::string& family, int hands, int totalBet, int totalWin, int denom);
   static void LogBellquistClaim(int totalWin);
   static void LogBellquistReset();
+  // Coin purchases and the store.
+  static void LogLowPurchase(double price);
+  static void LogMidPurchase(double price);
+  static void LogHighPurchase(double price);
+  static void LogIapPurchase(const std::string& productId, const std::string& currency, double price,
+                             const std::string& placement, const std::string& lastGame, const std::string& userId,
+                             const std::string& sessionOrigin, const std::string& loginType);
+  static void LogIapStoreImpression(const std::string& placement, const std::string& userId);
+  static void LogIapClick(const std::string& productId, float price, const std::string& placement,
+                          const std::string& userId);
+  static void LogOutOfCoinsDialogShow(int level, const std::string& userId);
+  static void LogPromoFirstTimeBuyerImpression(const std::string& productId, float price, const std::string& placement);
+  static void LogPromoFirstTimeBuyerClick(const std::string& productId, float price, const std::string& placement,
+                                          const std::string& userId);
+  static void LogPromoFirstTimeBuyerPurchase(const std::string& productId, float price, const std::string& placement,
+                                             const std::string& userId);
+  static void LogSeasonalPromoPurchase(const std::string& productId, float price, const std::string& placement,
+                                       const std::string& userId);
+  static void LogSeasonalPromoClick(const std::string& productId, float price, const std::string& placement,
+                                    const std::string& userId);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
