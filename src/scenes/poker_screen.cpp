@@ -88,6 +88,7 @@
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/varnel_screens.h"
 
 namespace scenes {
 namespace {
@@ -389,18 +390,18 @@ SceneObject& PayColumn(SceneObject& grid, const std::string& name, float width, 
 
 // The pays of the active paytable, one column per coin bet, over the table's free space. The
 // bet's column is lit and the round's win flashes in it.
-void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look) {
+void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook& look, const PokerFamily& family) {
   SceneObject& object = engine::AddUiChild(area, "PayGrid");
   engine::Stretch(object);
   auto& row = engine::AddRow(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
-  auto& grid = object.AddComponent<GameSeePaysTable>();
+  auto& grid = family.addPayGrid ? family.addPayGrid(object) : object.AddComponent<GameSeePaysTable>();
   SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
-  for (int bet = 1; bet <= 5; ++bet)
+  for (int bet = 1; bet <= family.payGridColumns; ++bet)
     grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
@@ -807,6 +808,8 @@ const std::vector<PokerScreen>& AllPokerScreens() {
     for (const auto& family : {
              FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
+             VarnelScreens(),
+             VarnelBonusStreakScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
@@ -890,7 +893,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   idleWin.Template = "LAST WIN <win>";
 
   const MainHand hand = BuildMainHand(content, layout.mainCardWidth, family);
-  BuildPayGrid(payGridArea, hand.label, payLook);
+  BuildPayGrid(payGridArea, hand.label, payLook, family);
 
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   engine::AddPreferredSize(meters, kContentWidth, 90.0f);
@@ -994,7 +997,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   // Device fitting, once the screen has started.
   canvasObject.AddComponent<PokerMobileLayoutManager>().contentVerticalLayoutGroup = &column;
-  auto& tablet = canvasObject.AddComponent<PokerTabletLayoutManager>();
+  auto& tablet = family.addTabletLayout ? family.addTabletLayout(canvasObject, screen)
+                                        : canvasObject.AddComponent<PokerTabletLayoutManager>();
   tablet.horizontalPadding = {20.0f, 20.0f};
   tablet.mainHandWidthReferenceTransform = hand.cards->Rect();
   tablet.handGroupLayoutElements = {hand.cardsRow};

@@ -21,8 +21,10 @@ class BetManager;
 class Dealer;
 class GameAudio;
 class GameInterface;
+class GameSeePaysTable;
 class HandIndicator;
 class HandInterface;
+class PokerTabletLayoutManager;
 class State;
 struct GameTypeConfig;
 
@@ -64,6 +66,11 @@ struct PokerFamily {
   std::function<Pick::CardPickPanel&(engine::SceneObject&)> addCardPick;
   // Added once the rest of the screen is built; may be empty.
   std::function<void(const PokerScreenParts&)> addExtras;
+  // The tablet re-layout on the canvas object given; empty for the plain one.
+  std::function<PokerTabletLayoutManager&(engine::SceneObject&, const PokerScreen&)> addTabletLayout;
+  // The pay grid on the object given and its number of bet columns; empty for the plain one.
+  std::function<GameSeePaysTable&(engine::SceneObject&)> addPayGrid;
+  int payGridColumns = 5;
 };
 
 // The plain draw poker screens' family.
