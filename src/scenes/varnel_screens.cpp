@@ -33,6 +33,9 @@ using engine::Vector2;
 
 constexpr int kLargestMultiplier = 12;
 constexpr float kTokenSize = 40.0f;
+// The multiplier table beside the pay grid: as many rows as the grid, at its row height.
+constexpr float kMultiplierRowHeight = 19.0f;
+constexpr int kMultiplierRows = 13;
 
 std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) {
   return std::make_shared<engine::Sprite>(
@@ -171,13 +174,15 @@ void AddMultiplierTableRows(SceneObject& grid, VLSingleMultiplierTable& table) {
   column.AddComponent<engine::Image>().color = engine::Color{0.1f, 0.02f, 0.2f, 0.85f};
   SceneObject& rows = engine::AddUiChild(column, "VLMultiplierRows");
   engine::RectTransform& rowsRect = engine::UiRect(rows);
-  rowsRect.SetAnchors({0, 0}, {1, 1});
-  rowsRect.SetOffsetMin({6, 6});
-  rowsRect.SetOffsetMax({-6, -6});
+  // A fixed height, so the rows fit it before the first layout pass too.
+  rowsRect.SetAnchors({0, 1}, {1, 1});
+  rowsRect.SetPivot({0.5f, 1});
+  rowsRect.SetSizeDelta({-12, kMultiplierRowHeight * kMultiplierRows});
+  rowsRect.SetAnchoredPosition({0, -8});
   table.RowParent = &rows;
   const auto addTemplate = [&column](const std::string& name, engine::TextAnchor alignment) -> SceneObject& {
     SceneObject& text = engine::AddUiChild(column, name);
-    engine::UiRect(text).SetSizeDelta({0, 19});
+    engine::UiRect(text).SetSizeDelta({0, kMultiplierRowHeight});
     AddText(text, "", 14, alignment).horizontalOverflow = engine::Text::Overflow::Overflow;
     text.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     text.SetActive(false);

@@ -132,7 +132,7 @@ engine::Routine VLBonusStreakHandMultiplier::Slide(VLBonusStreakMultiplierSlider
       sequence.OnKill([done] { *done = true; });
     }
   }
-  co_await engine::Until([done] { return *done; });
+  while (!*done) co_await engine::NextFrame();
   slider->SetMultiplierSprite(false);
   slider->isAnimating = false;
   ShowNextMarker();

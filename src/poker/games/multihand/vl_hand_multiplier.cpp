@@ -117,7 +117,7 @@ engine::Routine VLMultiplierSlider::Slide() {
   sequence.SetTarget(this);
   sequence.OnComplete([done] { *done = true; });
   sequence.OnKill([done] { *done = true; });
-  co_await engine::Until([done] { return *done; });
+  while (!*done) co_await engine::NextFrame();
   _isAnimating = false;
   ResetPosition();
   UpdateImage();

@@ -90,17 +90,17 @@ void VLSingleMultiplierTable::UpdateRowY() {
   const auto longLabel = [this](const RowText& row) {
     return static_cast<int>(row.Eval->text.size()) >= MultiLineThreshold;
   };
-  float unit = _rowText.front().ParentTransform->Rect().height;
-  const float avail = RowParent->Rect()->Rect().height;
+  // Heights are kept in the rows' own sizes, which the layout pass leaves alone: the rows hang
+  // from the top of their parent.
+  float unit = _rowText.front().ParentTransform->SizeDelta().y;
+  const float avail = RowParent->Rect()->Height();
   int lines = 0;
   for (const RowText& row : _rowText) lines += longLabel(row) ? 2 : 1;
-  if (avail < unit * static_cast<float>(lines)) unit = avail / static_cast<float>(lines);
+  if (avail > 0 && avail < unit * static_cast<float>(lines)) unit = avail / static_cast<float>(lines);
   float y = 0;
   for (RowText& row : _rowText) {
     if (!row.ParentTransform->Object().ActiveSelf()) continue;
-    engine::Vector3 position = row.ParentTransform->LocalPosition();
-    position.y = y;
-    row.ParentTransform->SetLocalPosition(position);
+    row.ParentTransform->SetAnchoredPosition({row.ParentTransform->AnchoredPosition().x, y});
     const float height = longLabel(row) ? 2 * unit : unit;
     row.ParentTransform->SetSizeDelta({row.ParentTransform->SizeDelta().x, height});
     y -= height;
