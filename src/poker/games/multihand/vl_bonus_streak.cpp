@@ -270,6 +270,8 @@ void VLBonusStreakController::LoadSavedMultipliers() {
 
 void VLBonusStreakController::OnStateBegins(State* state) {
   if (dynamic_cast<States::Deal*>(state)) {
+    for (VLBonusStreakMultiplierQueue* queue : Queues)
+      if (queue && !queue->QueuedMultipliers.empty()) queue->RoundMultiplier = queue->QueuedMultipliers.front();
     if (DeQueueWhenNotActive || isActive_) OnActiveDeal();
   } else if (dynamic_cast<Idle*>(state)) {
     const bool firstIdle = isFirstIdle;
@@ -348,8 +350,8 @@ void VLBonusStreakHand::Awake() {
 
 std::int32_t VLBonusStreakHand::GetMultiplier(bool isBetMax) const {
   const BetManager* bets = BetManager::_instance();
-  if (!isBetMax || !queue_ || !bets || !bets->IsBetMax() || queue_->QueuedMultipliers.empty()) return 1;
-  return queue_->QueuedMultipliers.front();
+  if (!isBetMax || !queue_ || !bets || !bets->IsBetMax()) return 1;
+  return queue_->RoundMultiplier;
 }
 
 std::vector<std::int32_t> VLBonusStreakHand::GetMultipliers() const {

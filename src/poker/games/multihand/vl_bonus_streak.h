@@ -124,6 +124,9 @@ public:
   using MultiplierQueueChangedHandler = engine::Event<const std::vector<std::int32_t>&>;
 
   std::vector<std::int32_t> QueuedMultipliers = std::vector<std::int32_t>(kSlots, 1);
+  // Slot 0 as the round's deal found it: the draw advances the slots, and the round is paid
+  // again once the draw is over.
+  std::int32_t RoundMultiplier = 1;
   std::vector<VLBonusStreakMultiplierSlider*> sliders;
   MultiplierQueueChangedHandler OnMultiplierQueueChanged;
   engine::Event<> RefreshMultiplierSprites;

@@ -26,6 +26,7 @@
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
 #include "poker/round/draw.h"
+#include "poker/round/evaluate.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/idle.h"
@@ -351,6 +352,11 @@ TEST_F(VLScreenTest, AStreakStartsFromAListedDrawAndALiftLeavesEmptySlotsEmpty) 
   EXPECT_EQ(HandAt(1).Win(), 90);
   DrawResult(1, EvalType::ThreeKind);
   EXPECT_EQ(Slots(1), (V{12, 12, 12, 12, 1, 1}));
+  // The round after the draw is paid again (its evaluation state) at the deal's 2x, not the 12x
+  // the lift has already moved into slot 0.
+  Begin<Evaluate>();
+  HandAt(1).OnEvaluate(EvalType::ThreeKind, 5);
+  EXPECT_EQ(HandAt(1).Win(), 30);
   // Four rounds at 12x, then none.
   for (int round = 0; round < 4; ++round) {
     Begin<States::Deal>();
@@ -383,6 +389,7 @@ TEST_F(VLScreenTest, AStreakOutlivesAGameTypeChangeAndARestart) {
   for (int i = 0; i < 5; ++i) Frame();
   Open("VLBonusStreak_Trevane");
   EXPECT_EQ(Slots(0), (V{2, 4, 8, 10, 12, 1}));
+  Begin<States::Deal>();
   HandAt(0).OnEvaluate(EvalType::JacksBetter, 5);
   EXPECT_EQ(HandAt(0).Win(), 10);
 }
