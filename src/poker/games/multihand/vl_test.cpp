@@ -23,6 +23,11 @@
 #include "poker/games/multihand/vl_multiplier_queue.h"
 #include "poker/games/multihand/vl_round.h"
 #include "poker/games/multihand/vl_tables.h"
+#include "poker/games/multihand/vl_tablet_layout.h"
+#include "poker/round/dynamic_hand_resizer.h"
+#include "engine/layout_element.h"
+#include "engine/rect_transform.h"
+#include "engine/screen.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
 #include "poker/round/draw.h"
@@ -176,6 +181,50 @@ TEST(VLSeePaysTableTest, FewerColumnsShowAWindowOfLevelsAroundTheBet) {
     grid.bet = bet;
     for (int col = 0; col < 5; ++col) EXPECT_EQ(grid.GetAdjustedCol(col), col);
   }
+}
+
+class VLTabletTest : public PanelTest {};
+
+TEST_F(VLTabletTest, TheTenHandRowsTakeTwoHandsEachAndHandsBeyondTheRowsStayPut) {
+  engine::Screen::SetSize(720, 1280);
+  std::vector<std::string> errors;
+  const int sink = engine::Log::AddSink([&errors](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Error) errors.push_back(e.message);
+  });
+  engine::SceneObject& canvas = engine::CreateObject("Canvas");
+  engine::UiRect(canvas);
+  engine::SceneObject& reference = engine::AddUiChild(canvas, "MainHand");
+  for (int i = 0; i < 4; ++i) engine::AddUiChild(reference, "Part" + std::to_string(i));
+  engine::SceneObject& mobile = engine::AddUiChild(canvas, "Mobile");
+  engine::SceneObject& tablet = engine::AddUiChild(canvas, "Tablet");
+  engine::SceneObject& row = engine::AddUiChild(tablet, "Row0");
+  auto& resizer = mobile.AddComponent<DynamicHandResizer>();
+  std::vector<engine::SceneObject*> groups;
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject& group = engine::AddUiChild(mobile, "Group" + std::to_string(i));
+    engine::SceneObject& cards = engine::AddUiChild(group, "GRP_Cards");
+    engine::AddUiChild(cards, "Card0");
+    engine::AddUiChild(cards, "HandMultiplier");
+    resizer.groupElements.push_back(&group.AddComponent<engine::LayoutElement>());
+    groups.push_back(&group);
+  }
+  auto& layout = canvas.AddComponent<VLPokerTenHandTabletLayoutManager>();
+  layout.mainHandWidthReferenceTransform = reference.Rect();
+  layout.dynamicHandResizer = &resizer;
+  layout.handsMobileContentTransform = mobile.Rect();
+  layout.handsTabletContentTransform = tablet.Rect();
+  layout.handsTabletRowTransforms = {row.Rect()};
+  Frame();
+  layout.StartRoutine(layout.InheritableActions());
+  for (int i = 0; i < 5; ++i) Frame();
+  engine::Log::RemoveSink(sink);
+  // The second hand of a pair stands before the first; the third has no row left.
+  ASSERT_EQ(row.ChildCount(), 2);
+  EXPECT_EQ(row.Children()[0].get(), groups[1]);
+  EXPECT_EQ(groups[2]->Parent(), &mobile);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(groups[0]->FindChild("GRP_Cards")->Children()[0]->Name(), "HandMultiplier");
+  EXPECT_NE(groups[0]->FindChild("GRP_Cards/GRP_Content/Card0"), nullptr);
 }
 
 // A built screen of the family, with helpers that run the round's steps on it.
