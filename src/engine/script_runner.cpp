@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "engine/canvas_group.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/graphic.h"
@@ -253,9 +254,23 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   const std::string& what = args[2];
   const std::string& wanted = args[3];
   if (what != "text" && what != "sprite" && what != "color" && what != "active" && what != "shown" &&
-      what != "interactable") {
-    error = "expect cannot check '" + what + "'; it checks text, sprite, color, active, shown or interactable";
+      what != "interactable" && what != "alpha") {
+    error = "expect cannot check '" + what + "'; it checks text, sprite, color, active, shown, interactable or alpha";
     return false;
+  }
+  if (what == "alpha") {
+    const std::optional<float> alpha = ParseNumber<float>(wanted);
+    if (!alpha || !std::isfinite(*alpha)) {
+      error = "alpha wants a number, not '" + wanted + "'";
+      return false;
+    }
+    // The fades of the canvas groups from the object up.
+    const float actual = CanvasGroup::AlphaOf(*object);
+    if (std::fabs(actual - *alpha) > 0.001f) {
+      error = "expected alpha " + wanted + " at '" + args[1] + "', found " + std::to_string(actual);
+      return false;
+    }
+    return true;
   }
   if (what == "sprite") {
     const Image* image = object->GetComponent<Image>();

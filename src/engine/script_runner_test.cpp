@@ -101,7 +101,8 @@ frames 6
   EXPECT_GT(midway, 100);
   EXPECT_LT(midway, 200);
   ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n"
-                  "expect Cover color #00000000\nexpect Cover sprite \"\"\nexpect Cover shown true\n").ok);
+                  "expect Cover color #00000000\nexpect Cover sprite \"\"\nexpect Cover shown true\n"
+                  "expect Cover alpha 1\n").ok);
 
   ASSERT_TRUE(Run("dump Counter\n").ok);
   EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
@@ -142,6 +143,9 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
       {"load CounterTest\nexpect Column sprite \"\"\n", 2, "has no image"},
       {"load CounterTest\nexpect Cover shown false\n", 2, "expected 'Cover' shown false, found true"},
       {"load CounterTest\nexpect Column shown true\n", 2, "has no graphic"},
+      {"load CounterTest\nexpect Cover alpha 0.5\n", 2, "expected alpha 0.5 at 'Cover', found 1"},
+      {"load CounterTest\nexpect Cover alpha half\n", 2, "alpha wants a number"},
+      {"load CounterTest\nexpect Cover alpha nan\n", 2, "alpha wants a number"},
       {"expect Counter text \"open\n", 1, "unterminated"},
   };
   for (const Case& c : cases) {

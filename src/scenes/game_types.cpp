@@ -60,11 +60,16 @@ const std::vector<GameTypeFamilies>& BuiltInGameTypes() {
 }
 
 std::vector<GameTypeConfig> BuildGameTypes(engine::SceneObject& holder, const BetLimits* betLimits) {
+  return BuildGameTypesOf(holder, betLimits, [](engine::SceneObject& o) -> Paytable& { return o.AddComponent<Paytable>(); });
+}
+
+std::vector<GameTypeConfig> BuildGameTypesOf(engine::SceneObject& holder, const BetLimits* betLimits,
+                                             const std::function<Paytable&(engine::SceneObject&)>& addPaytable) {
   std::vector<GameTypeConfig> configs;
   for (const GameTypeFamilies& type : BuiltInGameTypes()) {
     GameTypeConfig config{type.familyType, {}};
     for (Paytable::Family family : type.families) {
-      auto& paytable = holder.AddChild(Paytable::GetFamilyName(family)).AddComponent<Paytable>();
+      auto& paytable = addPaytable(holder.AddChild(Paytable::GetFamilyName(family)));
       if (!PaytableValues::FillPaytable(paytable, family)) {
         LogManager::LogError("No pay schedule for " + Paytable::GetFamilyName(family));
         continue;

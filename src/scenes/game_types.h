@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "poker/core/game_type_config.h"
@@ -24,5 +25,8 @@ const std::vector<GameTypeFamilies>& BuiltInGameTypes();
 // One paytable object per family under holder, filled from its schedule and limited by the
 // screen's bet manager (not owned), and the game types over them.
 std::vector<GameTypeConfig> BuildGameTypes(engine::SceneObject& holder, const BetLimits* betLimits);
+// The same with the family's own paytable component, which addPaytable puts on the object given.
+std::vector<GameTypeConfig> BuildGameTypesOf(engine::SceneObject& holder, const BetLimits* betLimits,
+                                             const std::function<Paytable&(engine::SceneObject&)>& addPaytable);
 
 }  // namespace scenes

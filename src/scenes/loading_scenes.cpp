@@ -30,6 +30,7 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/web/network_request.h"
 #include "shell/play_animator_when_loading.h"
 
 namespace scenes {
@@ -136,6 +137,8 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
   auto& loadingScreen = screen.AddComponent<LoadingInterface>();
   for (const PokerScreen& poker : PokerScreens()) loadingScreen.LoadScreens.push_back({poker.game, ArtworkKey(poker.game)});
+  // The families' games that have artwork of their own; the others load behind the fallback.
+  for (Game game : {Game::GLM, Game::DGLM}) loadingScreen.LoadScreens.push_back({game, ArtworkKey(game)});
   loadingScreen.FallBackLoadingScreen = kFallbackArtwork;
   loadingScreen.loadScreenImg = &artworkImage;
   loadingScreen.loadGrp = &group;
@@ -166,6 +169,8 @@ void BuildMotherScene(engine::Scene& scene) {
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();
+  // Web requests belong to an object that lives as long as the run.
+  NetworkRequest::Build(startUp);
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);

@@ -116,7 +116,8 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
 TEST_F(LoadingScenesTest, EveryPokerScreenHasItsArtworkAndTheFallbackIsThere) {
   ASSERT_TRUE(engine::Content::InitializeNow());
   for (const char* key : {"LoadingScreen_SinglePlay", "LoadingScreen_Trevane", "LoadingScreen_Fenmore",
-                          "LoadingScreen_Tamberly", "LoadingScreen_Fallback"}) {
+                          "LoadingScreen_Tamberly", "LoadingScreen_GLM", "LoadingScreen_DGLM",
+                          "LoadingScreen_Fallback"}) {
     const engine::AssetEntry* entry = engine::Content::Locate(key);
     ASSERT_NE(entry, nullptr) << key;
     EXPECT_TRUE(std::filesystem::is_regular_file(engine::Content::AssetDirectory() + "/" + entry->path)) << key;

@@ -33,6 +33,7 @@
 #include "poker/core/stoplight_view.h"
 #include "poker/core/traffic_light.h"
 #include "poker/games/multihand/dglm_bonus.h"
+#include "poker/games/multihand/dglm_displays.h"
 #include "poker/games/multihand/dglm_round.h"
 #include "poker/games/multihand/glm_colours.h"
 #include "poker/games/multihand/glm_manager.h"
@@ -82,13 +83,17 @@
 #include "poker/round/swipeable_cards.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
+#include "scenes/dglm_screen_parts.h"
+#include "scenes/corlith_screens.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/poker_family_parts.h"
+#include "scenes/quellmark_screens.h"
+#include "scenes/tovasque_screens.h"
+#include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
-#include "scenes/varnel_screens.h"
 
 namespace scenes {
 namespace {
@@ -396,13 +401,17 @@ void BuildPayGrid(SceneObject& area, engine::Text* handLabel, const PayGridLook&
   auto& row = engine::AddRow(object, 4.0f);
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
-  auto& grid = family.addPayGrid ? family.addPayGrid(object) : object.AddComponent<GameSeePaysTable>();
-  SceneObject& labels = PayColumn(object, "PayLabels", 292.0f, TextAnchor::MiddleLeft, look);
+  auto& grid = family.addPayTable ? family.addPayTable(object) : object.AddComponent<GameSeePaysTable>();
+  // A sixth column takes its room from the labels and the other columns.
+  const bool extraColumns = family.payColumns > 5;
+  SceneObject& labels =
+      PayColumn(object, "PayLabels", extraColumns ? 250.0f : 292.0f, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
-  for (int bet = 1; bet <= family.payGridColumns; ++bet)
-    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), 73.0f, TextAnchor::MiddleRight, look));
+  for (int bet = 1; bet <= family.payColumns; ++bet)
+    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), extraColumns ? 66.0f : 73.0f,
+                                        TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
   SceneObject& unused = object.AddChild("PayGridUnused");
@@ -594,8 +603,9 @@ std::vector<GLMWheel::GLMColours::ColourPair> GlintmarkColourPairs() {
 }
 
 // The multiplier's objects: the face over the chosen card, the logo's place-holder (several
-// hands) or flash (one hand), the points it moves to, and the bonus-bet prompt.
-GLMManager& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
+// hands) or flash (one hand), the points it moves to, and the bonus-bet prompt, which it returns.
+template <typename BetNag = GLMBetNag>
+BetNag& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
   const bool singleHand = parts.screen.hands <= 1;
   SceneObject& managerObject = manager.Object();
   manager.multiplierSprites = MultiplierFaces("");
@@ -649,13 +659,14 @@ GLMManager& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager
   SceneObject& prompt = engine::AddUiChild(nag, "BetNagPrompt");
   engine::Stretch(prompt);
   AddText(prompt, "BET MAX FOR THE MULTIPLIER", 18);
+  prompt.AddComponent<GLMPulseAnimation>();
   SceneObject& inPlay = engine::AddUiChild(nag, "BetNagInPlay");
   engine::Stretch(inPlay);
   AddText(inPlay, "MULTIPLIER IN PLAY", 18);
-  auto& betNag = nag.AddComponent<GLMBetNag>();
+  auto& betNag = nag.AddComponent<BetNag>();
   betNag.betNag = &prompt;
   betNag.betMaxObject = &inPlay;
-  return manager;
+  return betNag;
 }
 
 void AddGlintmarkManager(const PokerScreenParts& parts) {
@@ -668,7 +679,7 @@ void AddGlintmarkManager(const PokerScreenParts& parts) {
 // hand shows the total on the logo where the single game flashes.
 void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
   auto& manager = parts.game.AddChild("GLMManager").AddComponent<DGLMBonusManager>();
-  AddGlintmarkParts(parts, manager);
+  DGLMBetNag& nag = AddGlintmarkParts<DGLMBetNag>(parts, manager);
   manager.multiplierSprites.push_back(GlintmarkSprite("multiplier_20"));
   for (int value = 1; value <= 20; ++value) manager.staticSprites.push_back(GlintmarkSprite("static_" + std::to_string(value)));
   manager.multiplierSpritesWithXGreen.clear();
@@ -682,6 +693,7 @@ void AddDoubleGlintmarkManager(const PokerScreenParts& parts) {
     manager.multiplierFlash = nullptr;
     manager.glmLogoMultiplier = manager.multiplierImageInLogo;
   }
+  AddDoubleGlintmarkDisplays(parts, manager, nag, GlintmarkSprite);
 }
 
 // A development build's button that forces the next multiplier; the first entry forces none.
@@ -736,6 +748,9 @@ PokerFamily DoubleGlintmarkFamily() {
   family.sceneBase = GameName(Game::DGLM);
   family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<DGLMDealer>(); };
   family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<DGLMHand>(); };
+  family.addHandDisplay = [](SceneObject& o, bool mainHand) -> HandInterface& {
+    return mainHand ? o.AddComponent<DGLMHandInterface>() : AddPlainHandDisplay(o, false);
+  };
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
     return AddBets<DGLMHandsBetManager>(o, s, kDoubleGlintmarkBonusBetPerHand);
   };
@@ -808,6 +823,9 @@ const std::vector<PokerScreen>& AllPokerScreens() {
     for (const auto& family : {
              FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
+             QuellmarkScreens(),
+             TovasqueScreens(),
+             HundredHandScreens(),
              VarnelScreens(),
              VarnelBonusStreakScreens(),
          })
@@ -826,7 +844,8 @@ const PokerScreen* FindPokerScreen(int hands) {
 void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const PokerFamily& family = *screen.family;
   const bool singleHand = screen.hands <= 1;
-  const HandLayout layout = LayoutFor(screen.hands);
+  const int laidOutHands = screen.hands + family.extraHands;
+  const HandLayout layout = LayoutFor(laidOutHands);
   EnsureDialogSystem();
 
   SceneObject& game = scene.CreateObject("Game");
@@ -867,8 +886,10 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   OtherHands otherHands;
   if (singleHand) {
     BuildTrainerPanel(content);
+  } else if (family.addOtherHands) {
+    otherHands.hands = family.addOtherHands(content, screen);
   } else {
-    otherHands = BuildOtherHands(content, screen.hands, layout, family);
+    otherHands = BuildOtherHands(content, laidOutHands, layout, family);
   }
 
   SceneObject& winRow = engine::AddUiChild(content, "WinRow");
@@ -977,7 +998,10 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   // Round.
   auto& dealer = family.addDealer(game);
   dealer.hands = {hand.hand};
-  dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), otherHands.hands.end());
+  const auto firstExtra = otherHands.hands.begin() + std::min<std::ptrdiff_t>(
+                                                         std::max(screen.hands - 1, 0), otherHands.hands.size());
+  dealer.hands.insert(dealer.hands.end(), otherHands.hands.begin(), firstExtra);
+  const std::vector<Hands::Hand*> extraHands(firstExtra, otherHands.hands.end());
   dealer.dealHandLabel = hand.label;
   dealer.drawHandLabel = hand.label;
 
@@ -997,7 +1021,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 
   // Device fitting, once the screen has started.
   canvasObject.AddComponent<PokerMobileLayoutManager>().contentVerticalLayoutGroup = &column;
-  auto& tablet = family.addTabletLayout ? family.addTabletLayout(canvasObject, screen)
+  auto& tablet = family.addTabletLayout ? family.addTabletLayout(canvasObject)
                                         : canvasObject.AddComponent<PokerTabletLayoutManager>();
   tablet.horizontalPadding = {20.0f, 20.0f};
   tablet.mainHandWidthReferenceTransform = hand.cards->Rect();
@@ -1009,7 +1033,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildCardPickPanel(scene, family);
 #endif
-  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards});
+  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards, extraHands});
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a

@@ -22,9 +22,9 @@ class Dealer;
 class GameAudio;
 class GameInterface;
 class GameSeePaysTable;
+class PokerTabletLayoutManager;
 class HandIndicator;
 class HandInterface;
-class PokerTabletLayoutManager;
 class State;
 struct GameTypeConfig;
 
@@ -43,6 +43,8 @@ struct PokerScreenParts {
   engine::SceneObject& title;
   // The main hand's row of five card slots.
   engine::SceneObject& mainCards;
+  // The family's extra hands, built after the other hands and kept out of the dealer's hands.
+  std::vector<Hands::Hand*> extraHands;
 };
 
 // How one family of poker screens differs from the plain one: the components it puts in place
@@ -66,11 +68,17 @@ struct PokerFamily {
   std::function<Pick::CardPickPanel&(engine::SceneObject&)> addCardPick;
   // Added once the rest of the screen is built; may be empty.
   std::function<void(const PokerScreenParts&)> addExtras;
-  // The tablet re-layout on the canvas object given; empty for the plain one.
-  std::function<PokerTabletLayoutManager&(engine::SceneObject&, const PokerScreen&)> addTabletLayout;
-  // The pay grid on the object given and its number of bet columns; empty for the plain one.
-  std::function<GameSeePaysTable&(engine::SceneObject&)> addPayGrid;
-  int payGridColumns = 5;
+  // The pay grid's component, the plain one when empty, and its number of value columns.
+  std::function<GameSeePaysTable&(engine::SceneObject&)> addPayTable;
+  int payColumns = 5;
+  // Hands laid out with the other hands but played by the family's own rules; none when 0.
+  int extraHands = 0;
+  // The tablet layout's component, the plain one when empty.
+  std::function<PokerTabletLayoutManager&(engine::SceneObject&)> addTabletLayout;
+  // Builds the other hands' area in the content column in place of the rows of small hands and
+  // answers the dealer's slots after the main hand, which the area may fill later (null until
+  // then). Empty: the rows of small hands.
+  std::function<std::vector<Hands::Hand*>(engine::SceneObject& content, const PokerScreen&)> addOtherHands;
 };
 
 // The plain draw poker screens' family.

@@ -1,5 +1,6 @@
 #include "scenes/varnel_screens.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -233,10 +234,10 @@ void AddBonusStreakController(const PokerScreenParts& parts) {
   bonusBox.disabledText = &off;
 }
 
-PokerTabletLayoutManager& AddVarnelTabletLayout(SceneObject& canvas, const PokerScreen& screen) {
-  if (screen.hands >= 10) return canvas.AddComponent<VLPokerTenHandTabletLayoutManager>();
-  if (screen.hands >= 5) return canvas.AddComponent<VLPokerFiveHandTabletLayoutController>();
-  return canvas.AddComponent<VLPokerTabletLayoutManager>();
+// The tablet layout of each hand count.
+template <typename Layout>
+PokerTabletLayoutManager& AddTabletLayout(SceneObject& canvas) {
+  return canvas.AddComponent<Layout>();
 }
 
 PokerFamily VarnelFamily() {
@@ -253,9 +254,9 @@ PokerFamily VarnelFamily() {
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& { return AddBets<VLHandBetManager>(o, s, 0); };
   family.addStates = RoundStates<VLIdle>;
   family.addPaytables = [](SceneObject& holder, const BetLimits* limits) { return VarnelGameTypes(holder, limits, true); };
-  family.addTabletLayout = AddVarnelTabletLayout;
-  family.addPayGrid = [](SceneObject& o) -> GameSeePaysTable& { return o.AddComponent<VLSeePaysTable>(); };
-  family.payGridColumns = 3;
+  family.addTabletLayout = AddTabletLayout<VLPokerTabletLayoutManager>;
+  family.addPayTable = [](SceneObject& o) -> GameSeePaysTable& { return o.AddComponent<VLSeePaysTable>(); };
+  family.payColumns = 3;
   family.addExtras = AddVarnelController;
   return family;
 }
@@ -274,29 +275,54 @@ PokerFamily BonusStreakFamily() {
   return family;
 }
 
-std::vector<PokerScreen> MultiHandScreens(Game game, const PokerFamily& family) {
+// The five- and ten-hand screens re-lay their own way on tablets.
+PokerFamily WithTabletLayout(PokerFamily family, int hands) {
+  if (hands >= 10)
+    family.addTabletLayout = AddTabletLayout<VLPokerTenHandTabletLayoutManager>;
+  else if (hands >= 5)
+    family.addTabletLayout = AddTabletLayout<VLPokerFiveHandTabletLayoutController>;
+  return family;
+}
+
+constexpr std::array<int, 3> kHandCounts{3, 5, 10};
+
+// One description a hand count, so each screen takes its own tablet layout.
+std::vector<PokerFamily> ByHandCount(PokerFamily (*make)()) {
+  std::vector<PokerFamily> families;
+  for (int hands : kHandCounts) families.push_back(WithTabletLayout(make(), hands));
+  return families;
+}
+
+// The three-, five- and ten-hand screens, each with the description of its hand count.
+std::vector<PokerScreen> MultiHandScreens(Game game, const std::vector<PokerFamily>& families) {
   std::vector<PokerScreen> screens;
-  for (const PokerScreen& screen : FamilyScreens(game, family))
-    if (screen.hands > 1) screens.push_back(screen);
+  for (std::size_t i = 0; i < families.size(); ++i)
+    for (const PokerScreen& screen : FamilyScreens(game, families[i]))
+      if (screen.hands == kHandCounts[i]) screens.push_back(screen);
   return screens;
+}
+
+
+const std::vector<PokerFamily>& VarnelFamilies() {
+  static const std::vector<PokerFamily> families = ByHandCount(VarnelFamily);
+  return families;
+}
+
+const std::vector<PokerFamily>& BonusStreakFamilies() {
+  static const std::vector<PokerFamily> families = ByHandCount(BonusStreakFamily);
+  return families;
 }
 
 }  // namespace
 
-const PokerFamily& VarnelPokerFamily() {
-  static const PokerFamily family = VarnelFamily();
-  return family;
-}
+const PokerFamily& VarnelPokerFamily() { return VarnelFamilies().front(); }
 
-const PokerFamily& VarnelBonusStreakPokerFamily() {
-  static const PokerFamily family = BonusStreakFamily();
-  return family;
-}
+const PokerFamily& VarnelBonusStreakPokerFamily() { return BonusStreakFamilies().front(); }
 
-std::vector<PokerScreen> VarnelScreens() { return MultiHandScreens(Game::VL, VarnelPokerFamily()); }
+std::vector<PokerScreen> VarnelScreens() { return MultiHandScreens(Game::VL, VarnelFamilies()); }
 
 std::vector<PokerScreen> VarnelBonusStreakScreens() {
-  return MultiHandScreens(Game::VLBonusStreak, VarnelBonusStreakPokerFamily());
+  return MultiHandScreens(Game::VLBonusStreak, BonusStreakFamilies());
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 
 #include "engine/image.h"
 #include "engine/scene_object.h"
+#include "poker/games/multihand/dglm_displays.h"
 #include "poker/games/multihand/glm_multiplier_weights.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/deal.h"
@@ -75,6 +76,14 @@ SpritePtr DGLMBonusManager::GetLastGamePaidSprite() const {
   const int index = TotalMultiplierSum() - 2;
   if (index < 0 || index >= static_cast<int>(multiplierSpritesWithXGreen.size())) return nullptr;
   return multiplierSpritesWithXGreen[static_cast<std::size_t>(index)];
+}
+
+void DGLMBonusManager::DisplayRoundMultiplierInfo() {
+  if (roundMultiplierInfo && Multiplier >= 2 && DrawMultiplier > 1) roundMultiplierInfo->Show(Multiplier, DrawMultiplier);
+}
+
+void DGLMBonusManager::HideRoundMultiplierInfo() {
+  if (roundMultiplierInfo) roundMultiplierInfo->Hide();
 }
 
 void DGLMBonusManager::ResetMultiplier() {

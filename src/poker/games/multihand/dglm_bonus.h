@@ -10,6 +10,8 @@
 
 // The double game's multipliers: the deal multiplier of the base manager and a second one won
 // on the draw; the hands are paid at their sum.
+class DGLMRoundMultiplierInfo;
+
 class DGLMBonusManager : public GLMManager {
 public:
   // Raised with the total on every reset and after each multiplier has landed.
@@ -23,6 +25,8 @@ public:
   engine::Image* totalLogoMultiplier = nullptr;
   engine::Image* singleGlmLogoMultiplier = nullptr;
   int DrawMultiplier = 1;
+  // The round summary; optional.
+  DGLMRoundMultiplierInfo* roundMultiplierInfo = nullptr;
 
   static constexpr int kDealtTopAwardMultiplier = 20;
 
@@ -35,6 +39,9 @@ public:
   void OnChosenCardDrawn(int index);
   void CreateDrawMultiplier(int value, int index);
   SpritePtr GetLastGamePaidSprite() const;
+  // The summary shows only a round that won both multipliers.
+  void DisplayRoundMultiplierInfo();
+  void HideRoundMultiplierInfo();
 
   void ResetMultiplier() override;
   void CreateMultiplier(int value, int index) override;

@@ -164,9 +164,13 @@ void DGLMDealer::BeginSkippedRollup() {
   if (auto* rollup = dynamic_cast<States::Rollup*>(state)) rollup->SkipRollup();
 }
 
-void DGLMDeal::OnStart() { States::Deal::OnStart(); }
+void DGLMDeal::OnStart() {
+  if (DGLMBonusManager* bonus = DGLMBonusManager::Instance()) bonus->HideRoundMultiplierInfo();
+  States::Deal::OnStart();
+}
 
 void DGLMRollup::CompleteState() {
   States::Rollup::CompleteState();
+  if (DGLMBonusManager* bonus = DGLMBonusManager::Instance()) bonus->DisplayRoundMultiplierInfo();
   if (GLMManager* manager = GLMManager::Instance()) manager->ResetMultiplier();
 }

@@ -43,7 +43,7 @@ void GLMSideCat::Initialise(EvalType eval, bool isProgressiveEval, bool isLeftCo
 }
 
 void GLMSideCat::SetColour(EvalType eval) {
-  if (background) background->color = GLMWheel::GLMColours::GetColour(eval);
+  if (engine::Image* background = Background()) background->color = GLMWheel::GLMColours::GetColour(eval);
 }
 
 void GLMPulseAnimation::Awake() { _transformToWarp = Object().Rect(); }

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "engine/routine.h"
+#include "engine/subtree_ref.h"
 #include "poker/core/eval_type.h"
 #include "poker/round/hand_indicator.h"
 #include "poker/round/side_cat.h"
@@ -47,12 +48,18 @@ public:
   void Show(const std::string& label, std::int32_t win, EvalType evalType, std::int32_t multiplier) override;
 };
 
-// A pay row coloured by its category.
+// A pay row coloured by its category. Rows are copies of a template, so the background is a
+// reference that follows the copy.
 class GLMSideCat : public SideCat {
 public:
-  engine::Image* background = nullptr;
+  engine::Image* Background() const { return background_.Get(*this); }
+  void SetBackground(engine::Image* image) { background_.Set(*this, image); }
   void Initialise(EvalType eval, bool isProgressiveEval, bool isLeftColumn) override;
   void SetColour(EvalType eval);
+  std::unique_ptr<Component> Clone() const override { return CloneAs<GLMSideCat>(); }
+
+private:
+  engine::SubtreeRef<engine::Image> background_;
 };
 
 // Pulses its object's width while enabled.

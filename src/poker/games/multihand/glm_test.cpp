@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -11,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "poker/games/multihand/dglm_bonus.h"
+#include "poker/games/multihand/dglm_displays.h"
 #include "poker/games/multihand/dglm_round.h"
 #include "poker/round/pick.h"
 #include "poker/games/multihand/glm_colours.h"
@@ -23,6 +25,10 @@
 #include "poker/round/dealer.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hand.h"
+#include "poker/round/rollup.h"
+#include "poker/round/side_cat.h"
+#include "poker/round/state_manager.h"
+#include "poker/round/win_amount_helper.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/poker_screen.h"
 #include "scenes/register_all.h"
@@ -455,6 +461,130 @@ TEST_F(GLMScreenTest, EveryDoubleScreenCarriesTheDoubleParts) {
     EXPECT_EQ(DGLMHandsBetManager::_instance() != nullptr, screen.hands > 1);
   }
   EXPECT_EQ(screens, 4);
+}
+
+// The double screen's displays, on the screens as built.
+class DGLMScreenTest : public GLMScreenTest {
+protected:
+  void LoadScreen(const std::string& name) {
+    engine::SceneManager::Instance().Load(name);
+    for (int i = 0; i < 10; ++i) Frame();
+    manager = DGLMBonusManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    nag = FindComponent<DGLMBetNag>();
+    ASSERT_NE(nag, nullptr);
+  }
+  template <typename T>
+  static T* FindComponent() {
+    for (engine::SceneObject* root : engine::SceneManager::Instance().ActiveScene().GetRootObjects())
+      if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+  }
+  template <typename T>
+  static State* FindState() {
+    for (State* state : StateManager::_instance()->gameStates)
+      if (dynamic_cast<T*>(state)) return state;
+    return nullptr;
+  }
+  static std::string SpriteName(const engine::Image* image) {
+    return image && image->sprite ? image->sprite->name : "";
+  }
+  float SummaryAlpha() const { return manager->roundMultiplierInfo->_fadeGroup->alpha; }
+
+  DGLMBonusManager* manager = nullptr;
+  DGLMBetNag* nag = nullptr;
+};
+
+TEST_F(DGLMScreenTest, PayRowsShowTheTotalTimesTheirPaysEachOnItsOwnColouredBackground) {
+  LoadScreen("DGLM_Fenmore");
+  auto* controller = FindComponent<DGLMSideCatController>();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_GE(controller->sideCats.size(), 9u);
+  auto* bets = dynamic_cast<HandsBetManager*>(BetManager::_instance());
+  bets->HandsBet = 5;
+  for (const auto& [bet, total] : {std::pair{5, 8}, {3, 8}, {3, 1}, {5, 20}}) {
+    SCOPED_TRACE(std::to_string(bet) + " at " + std::to_string(total));
+    bets->BetPerHand = bet;
+    bets->UpdateBets();
+    DGLMBonusManager::onMultiplierChanged.Raise(total);
+    for (SideCat* row : controller->sideCats)
+      EXPECT_EQ(row->WinLabel()->text, std::to_string(total * WinAmountHelper::GetWinFor(bet, row->Eval())));
+  }
+  // The royal flush's maximum-bet 4000, 20 times.
+  EXPECT_EQ(controller->sideCats.front()->WinLabel()->text, "80000");
+  // Not initialised yet: a bet of 1.
+  bets->Initialised = false;
+  DGLMBonusManager::onMultiplierChanged.Raise(3);
+  EXPECT_EQ(controller->sideCats.front()->WinLabel()->text,
+            std::to_string(3 * WinAmountHelper::GetWinFor(1, controller->sideCats.front()->Eval())));
+  bets->Initialised = true;
+  // Every copied row colours its own background, never the template's.
+  for (SideCat* row : controller->sideCats) {
+    auto* coloured = dynamic_cast<GLMSideCat*>(row);
+    ASSERT_NE(coloured, nullptr);
+    ASSERT_NE(coloured->Background(), nullptr);
+    EXPECT_EQ(&coloured->Background()->Object(), &row->Object());
+    EXPECT_EQ(coloured->Background()->color, GLMWheel::GLMColours::GetColour(row->Eval()));
+  }
+}
+
+TEST_F(DGLMScreenTest, TheOneHandBonusBoxAndBetMaxObjectFollowTheBonusBet) {
+  LoadScreen("DGLM_SinglePlay");
+  ASSERT_TRUE(nag->SingleHand);
+  ASSERT_NE(nag->singleBonusBox, nullptr);
+  BetManager& bets = *BetManager::_instance();
+  const auto shown = [&](std::int32_t bonus) {
+    bets.BonusBets = {bonus};
+    nag->OnBetChanged();
+    return std::string(nag->betNag->ActiveSelf() ? "nag " : "") + (nag->betMaxObject->ActiveSelf() ? "max " : "") +
+           (nag->singleBonusBox->ActiveSelf() ? "box " : "");
+  };
+  EXPECT_EQ(shown(1), "box ");
+  EXPECT_EQ(shown(2), "max ");
+  EXPECT_EQ(shown(0), "nag ");
+  // The logo's deal, draw and total faces are separate images.
+  EXPECT_NE(manager->glmLogoMultiplier, nullptr);
+  EXPECT_NE(manager->dglmLogoMultiplier, nullptr);
+  EXPECT_NE(manager->totalLogoMultiplier, nullptr);
+  EXPECT_NE(manager->glmLogoMultiplier, manager->totalLogoMultiplier);
+  EXPECT_NE(manager->singleGlmLogoMultiplier, nullptr);
+}
+
+TEST_F(DGLMScreenTest, ADealMultiplierAloneFillsTheLastGameBoxButNotTheSummary) {
+  LoadScreen("DGLM_Fenmore");
+  ASSERT_NE(manager->roundMultiplierInfo, nullptr);
+  EXPECT_EQ(SummaryAlpha(), 0.0f);
+  State* rollup = FindState<States::Rollup>();
+  State* deal = FindState<States::Deal>();
+  ASSERT_NE(rollup, nullptr);
+  ASSERT_NE(deal, nullptr);
+
+  // No multiplier: the box stays hidden.
+  nag->StateBegins(rollup);
+  EXPECT_FALSE(nag->lastGamePaid->ActiveSelf());
+
+  manager->Multiplier = 3;
+  nag->StateBegins(rollup);
+  EXPECT_TRUE(nag->lastGamePaid->ActiveSelf());
+  EXPECT_EQ(SpriteName(nag->lastGamePaidMultiplier), "total_3_x");
+  EXPECT_FALSE(nag->betNag->ActiveSelf());
+  EXPECT_FALSE(nag->betMaxObject->ActiveSelf());
+  manager->DisplayRoundMultiplierInfo();
+  EXPECT_EQ(SummaryAlpha(), 0.0f);
+
+  // Both: the summary shows each; a bet change or the next deal hides the summary and the box.
+  manager->DrawMultiplier = 5;
+  manager->DisplayRoundMultiplierInfo();
+  EXPECT_EQ(SummaryAlpha(), 1.0f);
+  EXPECT_EQ(manager->roundMultiplierInfo->dealLabel->text, "3X");
+  EXPECT_EQ(manager->roundMultiplierInfo->drawLabel->text, "5X");
+  BetManager::onBetChanged.Raise();
+  EXPECT_EQ(SummaryAlpha(), 0.0f);
+  EXPECT_FALSE(nag->lastGamePaid->ActiveSelf());
+  manager->DisplayRoundMultiplierInfo();
+  nag->StateBegins(rollup);
+  nag->StateBegins(deal);
+  EXPECT_FALSE(nag->lastGamePaid->ActiveSelf());
 }
 
 }  // namespace
