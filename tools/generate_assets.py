@@ -964,6 +964,28 @@ def snd_glm_multiplier_land(_rng):
     return fade_edges(normalise(out, 0.6))
 
 
+# --- next-hand multiplier pictures ----------------------------------------------------------
+
+VL_LOOKS = {"active": ("#5a0f0f", GOLD, "#ffd34d"), "next": ("#0f2f5a", "#9fd3ff", "#ffffff"),
+            "inactive": ("#2a2a2a", "#777777", "#9a9a9a")}
+
+
+def vl_face_svg(value, look):
+    fill, stroke, ink = VL_LOOKS[look]
+    body = (f'<rect x="4" y="4" width="88" height="88" rx="18" fill="{fill}" stroke="{stroke}" stroke-width="6"/>'
+            + text(48, 62, f"{value}X", 36 if value < 10 else 30, ink))
+    return svg_doc(96, 96, body)
+
+
+def vl_jobs():
+    jobs = [("varnel/next_hand", svg_doc(120, 48, f'<rect x="2" y="2" width="116" height="44" rx="12" fill="#0f2f5a" '
+                                                  f'stroke="#9fd3ff" stroke-width="4"/>' + text(60, 32, "NEXT", 24, "#ffffff")))]
+    for value in range(2, 13):
+        for look in VL_LOOKS:
+            jobs.append((f"varnel/multiplier_{value}_{look}", vl_face_svg(value, look)))
+    return jobs
+
+
 # --- hundred-hand result clips ---------------------------------------------------------------
 
 # One clip per result kind, from a loss (0) up to a royal flush (12): longer and higher as the
@@ -1046,6 +1068,7 @@ def main():
             jobs += ui_jobs() + keno_jobs() + widget_jobs() + wheel_jobs()
             jobs += glm_jobs()
             jobs += store_jobs()
+            jobs += vl_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

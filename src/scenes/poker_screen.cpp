@@ -92,6 +92,7 @@
 #include "scenes/quellmark_screens.h"
 #include "scenes/tovasque_screens.h"
 #include "scenes/bellquist_screens.h"
+#include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
 
@@ -827,6 +828,8 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              TovasqueScreens(),
              HundredHandScreens(),
              BellquistScreens(),
+             VarnelScreens(),
+             VarnelBonusStreakScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;

@@ -1,0 +1,328 @@
+#include "scenes/varnel_screens.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/content.h"
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/sprite.h"
+#include "engine/text.h"
+#include "poker/core/paytable_values.h"
+#include "poker/games/multihand/vl_bonus_controller.h"
+#include "poker/games/multihand/vl_bonus_streak.h"
+#include "poker/games/multihand/vl_bonus_streak_views.h"
+#include "poker/games/multihand/vl_hand_multiplier.h"
+#include "poker/games/multihand/vl_multiplier_mapping.h"
+#include "poker/games/multihand/vl_multiplier_queue.h"
+#include "poker/games/multihand/vl_round.h"
+#include "poker/games/multihand/vl_tables.h"
+#include "poker/games/multihand/vl_tablet_layout.h"
+#include "scenes/game_types.h"
+#include "scenes/poker_family_parts.h"
+#include "scenes/screen_widgets.h"
+#include "shell/log_manager.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr int kLargestMultiplier = 12;
+constexpr float kTokenSize = 40.0f;
+// The multiplier table beside the pay grid: as many rows as the grid, at its row height.
+constexpr float kMultiplierRowHeight = 19.0f;
+constexpr int kMultiplierRows = 13;
+
+std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) {
+  return std::make_shared<engine::Sprite>(
+      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/varnel/" + name + ".png"});
+}
+
+bool IsMainHand(const SceneObject& handObject) { return handObject.Name() == "Hand"; }
+
+// The pay schedules whose rows the multiplier lists cover: the first eight game types and the
+// kings-or-better joker game; the twelve-row deuces schedule is longer than its list.
+std::vector<GameTypeConfig> VarnelGameTypes(SceneObject& holder, const BetLimits* betLimits, bool withJoker) {
+  std::vector<GameTypeConfig> configs;
+  for (const GameTypeFamilies& type : BuiltInGameTypes()) {
+    const bool covered = type.familyType <= Paytable::DeucesWildBonus || (withJoker && type.familyType == Paytable::JokerPokerKB);
+    if (!covered) continue;
+    GameTypeConfig config{type.familyType, {}};
+    for (Paytable::Family family : type.families) {
+      if (family == Paytable::F189SF1) continue;
+      auto& paytable = holder.AddChild(Paytable::GetFamilyName(family)).AddComponent<Paytable>();
+      if (!PaytableValues::FillPaytable(paytable, family)) {
+        LogManager::LogError("No pay schedule for " + Paytable::GetFamilyName(family));
+        continue;
+      }
+      paytable.betLimits = betLimits;
+      config.paytables.push_back(&paytable);
+    }
+    if (!config.paytables.empty()) configs.push_back(std::move(config));
+  }
+  return configs;
+}
+
+SceneObject& AddPicture(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
+  SceneObject& object = AddFloatingImage(parent, name, anchor, size);
+  engine::UiRect(object).SetAnchoredPosition(position);
+  object.GetComponent<engine::Image>()->SetEnabled(false);
+  return object;
+}
+
+// The hand's multiplier views beside its cards: the current multiplier over the hand's right
+// end, the next one below it, which slides up at the deal, and the next-hand marker.
+void AddHandMultiplierViews(SceneObject& handObject) {
+  const bool main = IsMainHand(handObject);
+  const float size = main ? 64.0f : kTokenSize;
+  const std::string prefix = handObject.Name();
+  SceneObject& views = engine::AddUiChild(handObject, prefix == "Hand" ? "HandMultiplier" : prefix + "Multiplier");
+  views.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(views);
+  rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+  rect.SetSizeDelta({size, 2 * size});
+  rect.SetAnchoredPosition({size * 0.3f, 0});
+  auto& config = views.AddComponent<VLMultiplierSliderConfig>();
+  config.YMove = size;
+  config.Duration = 0.3f;
+  auto& view = views.AddComponent<VLHandMultiplier>();
+  SceneObject& current = AddPicture(views, prefix + "Current", {0.5f, 0.75f}, {size, size}, {0, 0});
+  current.AddComponent<VLCurrentMultiplier>();
+  SceneObject& next = AddPicture(views, prefix + "Next", {0.5f, 0.25f}, {size * 0.8f, size * 0.8f}, {0, 0});
+  next.AddComponent<VLMultiplierSlider>();
+  SceneObject& marker = AddPicture(views, prefix + "NextHand", {0.5f, 0.0f}, {size, size * 0.4f}, {0, -size * 0.2f});
+  marker.GetComponent<engine::Image>()->sprite = VarnelSprite("next_hand");
+  view.NextHandImage = &marker.AddComponent<VLNextHandImage>();
+  view.Awake();
+  handObject.AddComponent<VLHandMultiplierController>().HandMultipliers = {&view};
+}
+
+// The streak column: slot 0 over the hand's right end, the queue of five above it.
+void AddStreakViews(SceneObject& handObject, VLBonusStreakMultiplierQueue& queue) {
+  const bool main = IsMainHand(handObject);
+  const float size = main ? 56.0f : 30.0f;
+  const std::string prefix = handObject.Name();
+  SceneObject& column = engine::AddUiChild(handObject, prefix == "Hand" ? "HandMultiplier" : prefix + "Multiplier");
+  column.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(column);
+  rect.SetAnchors({1, 0}, {1, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetSizeDelta({size, size * 3});
+  rect.SetAnchoredPosition({size * 0.4f, 0});
+  for (int order = 0; order < VLBonusStreakMultiplierQueue::kSlots; ++order) {
+    const float tokenSize = order == 0 ? size : size * 0.5f;
+    const float y = order == 0 ? size * 0.5f : size + (order - 0.5f) * size * 0.45f;
+    SceneObject& token = AddPicture(column, prefix + "Token" + std::to_string(order), {0.5f, 0}, {tokenSize, tokenSize},
+                                    {0, y});
+    auto& slider = token.AddComponent<VLBonusStreakMultiplierSlider>();
+    slider.order = order;
+    queue.sliders.push_back(&slider);
+  }
+  SceneObject& marker = AddPicture(column, prefix + "NextHand", {0.5f, 1}, {size, size * 0.4f}, {0, size * 0.2f});
+  marker.GetComponent<engine::Image>()->sprite = VarnelSprite("next_hand");
+  auto& view = column.AddComponent<VLBonusStreakHandMultiplier>();
+  view.NextHandImage = &marker.AddComponent<VLNextHandImage>();
+  view.queuedMultipliers = &queue;
+  view.Awake();
+  handObject.AddComponent<VLBonusStreakHandMultiplierController>().HandMultipliers = &view;
+}
+
+void AddMultiplierSprites(SceneObject& object) {
+  auto& sprites = object.AddComponent<VLMultiplierSprites>();
+  for (int value = 2; value <= kLargestMultiplier; ++value) {
+    sprites.Active.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_active"));
+    sprites.Next.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_next"));
+    sprites.Inactive.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_inactive"));
+  }
+}
+
+GameAudio& AddVarnelAudio(SceneObject& object) {
+  auto& audio = object.AddComponent<VLAudioController>();
+  audio.MultiplierLow = Clip("bet_2");
+  audio.MultiplierMed = Clip("bet_4");
+  audio.MultiplierHigh = Clip("glm_multiplier_land");
+  return audio;
+}
+
+// The status line over the title: whether the multipliers are earned this round.
+SceneObject& AddStatusLine(const PokerScreenParts& parts, const std::string& name) {
+  SceneObject& status = engine::AddUiChild(parts.title, name);
+  status.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(status);
+  rect.SetAnchors({0, 0}, {1, 0});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta({0, 24});
+  AddText(status, "", 18);
+  return status;
+}
+
+SceneObject* FindInTree(SceneObject& root, const std::string& name) {
+  if (root.Name() == name) return &root;
+  for (const auto& child : root.Children())
+    if (SceneObject* found = FindInTree(*child, name)) return found;
+  return nullptr;
+}
+
+// The multiplier column beside the pay grid: each paying result and the multiplier it earns.
+void AddMultiplierTableRows(SceneObject& grid, VLSingleMultiplierTable& table) {
+  SceneObject& column = engine::AddUiChild(grid, "VLMultiplierTable");
+  engine::AddPreferredSize(column, 200.0f, -1.0f);
+  column.AddComponent<engine::Image>().color = engine::Color{0.1f, 0.02f, 0.2f, 0.85f};
+  SceneObject& rows = engine::AddUiChild(column, "VLMultiplierRows");
+  engine::RectTransform& rowsRect = engine::UiRect(rows);
+  // A fixed height, so the rows fit it before the first layout pass too.
+  rowsRect.SetAnchors({0, 1}, {1, 1});
+  rowsRect.SetPivot({0.5f, 1});
+  rowsRect.SetSizeDelta({-12, kMultiplierRowHeight * kMultiplierRows});
+  rowsRect.SetAnchoredPosition({0, -8});
+  table.RowParent = &rows;
+  const auto addTemplate = [&column](const std::string& name, engine::TextAnchor alignment) -> SceneObject& {
+    SceneObject& text = engine::AddUiChild(column, name);
+    engine::UiRect(text).SetSizeDelta({0, kMultiplierRowHeight});
+    AddText(text, "", 14, alignment).horizontalOverflow = engine::Text::Overflow::Overflow;
+    text.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    text.SetActive(false);
+    return text;
+  };
+  table.EvalTextTemplate = &addTemplate("VLMultiplierEvalTemplate", engine::TextAnchor::MiddleLeft);
+  table.ValTextTemplate = &addTemplate("VLMultiplierValueTemplate", engine::TextAnchor::MiddleRight);
+}
+
+void AddVarnelController(const PokerScreenParts& parts) {
+  SceneObject& object = parts.game.AddChild("VLController");
+  AddMultiplierSprites(object);
+  object.AddComponent<VLSingleMultiplierMapping>();
+  object.AddComponent<VLSingleBonusController>();
+
+  SceneObject& status = AddStatusLine(parts, "VLStatus");
+  auto& table = status.AddComponent<VLSingleMultiplierTable>();
+  table.StatusText = status.GetComponent<engine::Text>();
+  if (SceneObject* grid = FindInTree(parts.canvas, "PayGrid")) AddMultiplierTableRows(*grid, table);
+  table.BonusEnabledText = "NEXT-HAND MULTIPLIERS ON";
+  table.BonusDisabledText = "BET MAX FOR NEXT-HAND MULTIPLIERS";
+  table.ActiveTextColor = engine::Color{1, 0.85f, 0.2f, 1};
+  table.InactiveTextColor = engine::Color{0.6f, 0.6f, 0.6f, 1};
+  status.AddComponent<VLBonusBox>();
+}
+
+void AddBonusStreakController(const PokerScreenParts& parts) {
+  SceneObject& object = parts.game.AddChild("VLBonusStreakController");
+  AddMultiplierSprites(object);
+  if (parts.screen.hands >= 10)
+    object.AddComponent<VLBonusStreakTenMultiplierMapping>();
+  else if (parts.screen.hands >= 5)
+    object.AddComponent<VLBonusStreakFiveMultiplierMapping>();
+  else
+    object.AddComponent<VLBonusStreakTripleMultiplierMapping>();
+  object.AddComponent<VLBonusStreakController>();
+
+  SceneObject& box = AddStatusLine(parts, "VLBonusBox");
+  SceneObject& on = engine::AddUiChild(box, "VLBonusBoxEnabled");
+  engine::Stretch(on);
+  AddText(on, "BONUS STREAK ON", 18);
+  SceneObject& off = engine::AddUiChild(box, "VLBonusBoxDisabled");
+  engine::Stretch(off);
+  AddText(off, "BET MAX FOR THE BONUS STREAK", 18);
+  auto& bonusBox = box.AddComponent<VLBonusStreakBonusBox>();
+  bonusBox.enabledImage = &on;
+  bonusBox.disabledImage = &off;
+  bonusBox.disabledText = &off;
+}
+
+// The tablet layout of each hand count.
+template <typename Layout>
+PokerTabletLayoutManager& AddTabletLayout(SceneObject& canvas) {
+  return canvas.AddComponent<Layout>();
+}
+
+PokerFamily VarnelFamily() {
+  PokerFamily family = PlainPokerFamily();
+  family.sceneBase = GameName(Game::VL);
+  family.addAudio = AddVarnelAudio;
+  family.addHand = [](SceneObject& o) -> Hands::Hand& {
+    // The queue first, so the hand finds it when it is created.
+    o.AddComponent<VLMultiplierQueue>();
+    auto& hand = o.AddComponent<VLHand>();
+    AddHandMultiplierViews(o);
+    return hand;
+  };
+  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& { return AddBets<VLHandBetManager>(o, s, 0); };
+  family.addStates = RoundStates<VLIdle>;
+  family.addPaytables = [](SceneObject& holder, const BetLimits* limits) { return VarnelGameTypes(holder, limits, true); };
+  family.addTabletLayout = AddTabletLayout<VLPokerTabletLayoutManager>;
+  family.addPayTable = [](SceneObject& o) -> GameSeePaysTable& { return o.AddComponent<VLSeePaysTable>(); };
+  family.payColumns = 3;
+  family.addExtras = AddVarnelController;
+  return family;
+}
+
+PokerFamily BonusStreakFamily() {
+  PokerFamily family = VarnelFamily();
+  family.sceneBase = GameName(Game::VLBonusStreak);
+  family.addHand = [](SceneObject& o) -> Hands::Hand& {
+    auto& queue = o.AddComponent<VLBonusStreakMultiplierQueue>();
+    auto& hand = o.AddComponent<VLBonusStreakHand>();
+    AddStreakViews(o, queue);
+    return hand;
+  };
+  family.addPaytables = [](SceneObject& holder, const BetLimits* limits) { return VarnelGameTypes(holder, limits, false); };
+  family.addExtras = AddBonusStreakController;
+  return family;
+}
+
+// The five- and ten-hand screens re-lay their own way on tablets.
+PokerFamily WithTabletLayout(PokerFamily family, int hands) {
+  if (hands >= 10)
+    family.addTabletLayout = AddTabletLayout<VLPokerTenHandTabletLayoutManager>;
+  else if (hands >= 5)
+    family.addTabletLayout = AddTabletLayout<VLPokerFiveHandTabletLayoutController>;
+  return family;
+}
+
+constexpr std::array<int, 3> kHandCounts{3, 5, 10};
+
+// One description a hand count, so each screen takes its own tablet layout.
+std::vector<PokerFamily> ByHandCount(PokerFamily (*make)()) {
+  std::vector<PokerFamily> families;
+  for (int hands : kHandCounts) families.push_back(WithTabletLayout(make(), hands));
+  return families;
+}
+
+// The three-, five- and ten-hand screens, each with the description of its hand count.
+std::vector<PokerScreen> MultiHandScreens(Game game, const std::vector<PokerFamily>& families) {
+  std::vector<PokerScreen> screens;
+  for (std::size_t i = 0; i < families.size(); ++i)
+    for (const PokerScreen& screen : FamilyScreens(game, families[i]))
+      if (screen.hands == kHandCounts[i]) screens.push_back(screen);
+  return screens;
+}
+
+
+const std::vector<PokerFamily>& VarnelFamilies() {
+  static const std::vector<PokerFamily> families = ByHandCount(VarnelFamily);
+  return families;
+}
+
+const std::vector<PokerFamily>& BonusStreakFamilies() {
+  static const std::vector<PokerFamily> families = ByHandCount(BonusStreakFamily);
+  return families;
+}
+
+}  // namespace
+
+const PokerFamily& VarnelPokerFamily() { return VarnelFamilies().front(); }
+
+const PokerFamily& VarnelBonusStreakPokerFamily() { return BonusStreakFamilies().front(); }
+
+std::vector<PokerScreen> VarnelScreens() { return MultiHandScreens(Game::VL, VarnelFamilies()); }
+
+std::vector<PokerScreen> VarnelBonusStreakScreens() {
+  return MultiHandScreens(Game::VLBonusStreak, BonusStreakFamilies());
+}
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/poker_screen.h"
+
+namespace scenes {
+
+// The next-hand multiplier family (the three-hand screen's description; the five- and ten-hand
+// screens differ only in their tablet layout): each hand's paying draw at the maximum bet earns
+// the multiplier of its next win.
+const PokerFamily& VarnelPokerFamily();
+// Its bonus-streak variant: a listed draw queues a streak of multipliers for the next rounds.
+const PokerFamily& VarnelBonusStreakPokerFamily();
+
+// The three-, five- and ten-hand screens of each.
+std::vector<PokerScreen> VarnelScreens();
+std::vector<PokerScreen> VarnelBonusStreakScreens();
+
+}  // namespace scenes
