@@ -82,6 +82,7 @@
 #include "poker/round/swipeable_cards.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
+#include "scenes/corlith_screens.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -807,6 +808,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
     for (const auto& family : {
              FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
+             HundredHandScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
@@ -864,6 +866,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   OtherHands otherHands;
   if (singleHand) {
     BuildTrainerPanel(content);
+  } else if (family.addOtherHands) {
+    otherHands.hands = family.addOtherHands(content, screen);
   } else {
     otherHands = BuildOtherHands(content, screen.hands, layout, family);
   }

@@ -64,6 +64,10 @@ struct PokerFamily {
   std::function<Pick::CardPickPanel&(engine::SceneObject&)> addCardPick;
   // Added once the rest of the screen is built; may be empty.
   std::function<void(const PokerScreenParts&)> addExtras;
+  // Builds the other hands' area in the content column in place of the rows of small hands and
+  // answers the dealer's slots after the main hand, which the area may fill later (null until
+  // then). Empty: the rows of small hands.
+  std::function<std::vector<Hands::Hand*>(engine::SceneObject& content, const PokerScreen&)> addOtherHands;
 };
 
 // The plain draw poker screens' family.

@@ -90,7 +90,8 @@ float GameInterface::TimeBetweenCard() const {
 
 bool GameInterface::IsTurbo() {
   const GameInterface* panel = instance_;
-  return panel && !panel->timeBetweenCards.empty() && panel->TimeBetweenCard() == 0.0f;
+  // The current speed's own entry: a panel may answer another interval in turbo.
+  return panel && !panel->timeBetweenCards.empty() && panel->GameInterface::TimeBetweenCard() == 0.0f;
 }
 
 bool GameInterface::IsMaxSpeed() const {

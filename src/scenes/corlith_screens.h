@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/poker_screen.h"
+
+namespace scenes {
+
+// The hundred-hand family: a full-size main hand, 99 mini hands laid out when the screen
+// starts, the win columns and the hundred-hand panel.
+const PokerFamily& CorlithPokerFamily();
+// The hundred-hand family under the completed-four rule.
+const PokerFamily& LumbreckPokerFamily();
+// The screens "Corlith" and "Lumbreck100".
+std::vector<PokerScreen> HundredHandScreens();
+
+// The hundred-hand layout on a family description: the win columns over the mini-hand area,
+// with the mini hands built by the area's CorlithDynamicMiniHands. Answers the dealer's 99
+// empty slots after the main hand.
+std::vector<Hands::Hand*> AddHundredHandArea(engine::SceneObject& content, const PokerScreen& screen);
+// The colour of every paying result.
+void AddEvaluationColours(engine::SceneObject& game);
+
+}  // namespace scenes
