@@ -83,6 +83,7 @@
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
 #include "scenes/corlith_screens.h"
+#include "scenes/corlith_wheel_screens.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -809,6 +810,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              FamilyScreens(Game::GLM, GlintmarkPokerFamily()),
              FamilyScreens(Game::DGLM, DoubleGlintmarkPokerFamily()),
              HundredHandScreens(),
+             CorlithWheelScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;

@@ -35,7 +35,9 @@ HundredWheelAudio* Audio() { return AudioController::Find<HundredWheelAudio>(); 
 
 }  // namespace
 
-void DraggableWheel::Awake() {
+void DraggableWheel::Awake() { ComputeAngles(); }
+
+void DraggableWheel::ComputeAngles() {
   segmentSize = 360.0f / static_cast<float>(std::max(numberOfSegments, 1));
   halfSegmentSize = segmentSize / 2.0f;
   targetPositions.clear();
@@ -45,6 +47,8 @@ void DraggableWheel::Awake() {
 }
 
 void DraggableWheel::Start() {
+  // The scene may set the angles after creation.
+  ComputeAngles();
   BuildSegments();
   DisableDragging();
 }

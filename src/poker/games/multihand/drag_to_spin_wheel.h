@@ -78,6 +78,7 @@ public:
   engine::SceneObject* Segment(int index) const;
 
 private:
+  void ComputeAngles();
   void BuildSegments();
   void BeginSpin();
   void EndSpin();

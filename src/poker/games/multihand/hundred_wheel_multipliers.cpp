@@ -26,7 +26,15 @@ void HundredWheelSparkleAnimation::OnAnimationEvent(const std::string& function,
 
 // --- badges -----------------------------------------------------------------------------------
 
-void HundredWheelHandMultipliers::Awake() {
+void HundredWheelHandMultipliers::Awake() { Wire(); }
+
+// Scene builders fill the badges after the component is created, so the wiring is redone once
+// before the first frame.
+void HundredWheelHandMultipliers::Start() {
+  if (sparkleAnimations.size() != multipliers.size() || ShowingMultipliers.size() != multipliers.size()) Wire();
+}
+
+void HundredWheelHandMultipliers::Wire() {
   ShowingMultipliers.assign(multipliers.size(), 0);
   sparkleAnimations.assign(multipliers.size(), nullptr);
   for (std::size_t i = 0; i < multipliers.size(); ++i)
@@ -80,10 +88,6 @@ void HundredWheelHandMultipliers::UpdateMultipliersDisplay() {
 void HundredWheelHandMultipliers::DeactivateMultipliers() {
   multipliersAreActive = false;
   UpdateMultipliersDisplay();
-}
-
-engine::SceneObject* HundredWheelHandMultipliers::SparkleObject(std::size_t badge) const {
-  return badge < sparkleAnimations.size() && sparkleAnimations[badge] ? &sparkleAnimations[badge]->Object() : nullptr;
 }
 
 engine::Routine HundredWheelHandMultipliers::PlaySparkleAnimations() {

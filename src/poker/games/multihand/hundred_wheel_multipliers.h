@@ -46,6 +46,7 @@ public:
   bool isAnimatingSparkles = false;
 
   void Awake() override;
+  void Start() override;
 
   void Clear();
   // Recounts every full row of the dealer's hands.
@@ -58,7 +59,7 @@ public:
   SpritePtr SpriteFor(int count, bool active) const;
 
 private:
-  engine::SceneObject* SparkleObject(std::size_t badge) const;
+  void Wire();
 };
 
 // Flies copies of the shown badges along a curve into the wheel's centre.

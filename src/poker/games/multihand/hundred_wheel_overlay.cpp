@@ -36,7 +36,12 @@ void HundredWheelJammable::OnPointerDown(engine::PointerEventData& /*data*/) {
 
 // --- overlay ----------------------------------------------------------------------------------
 
-void HundredWheelOverlay::Awake() {
+void HundredWheelOverlay::Awake() { HideAll(); }
+
+// Scene builders set the parts after creation, so they are hidden again before the first frame.
+void HundredWheelOverlay::Start() { HideAll(); }
+
+void HundredWheelOverlay::HideAll() {
   Hide(burst);
   Hide(AwardedObject());
   Hide(wheelTriggeredMessage);

@@ -66,6 +66,7 @@ public:
   engine::Tween rollupTween;
 
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -77,6 +78,7 @@ public:
   engine::Routine PlayWin(int win, std::function<void(int)> onValueChanged);
 
 private:
+  void HideAll();
   void Grow(engine::SceneObject* object);
   engine::Tween Shrink(engine::SceneObject* object);
   void Pulse(engine::SceneObject* object);
