@@ -145,7 +145,8 @@ engine::Routine HundredWheelMultipliersAnimator::AnimateFromHandsToWheel(Hundred
                                                                          HundredWheelController* stage) {
   if (!hands) co_return;
   const engine::Vector3 c = stage ? stage->GetWheelWorldCentre() : engine::Vector3{};
-  std::vector<engine::Tween> running;
+  // Counted down by the tweens' own completion, so no handle outlives its tween.
+  auto growing = std::make_shared<int>(0);
   for (std::size_t i = 0; i < hands->multipliers.size() && i < hands->ShowingMultipliers.size(); ++i) {
     const int n = hands->ShowingMultipliers[i];
     engine::Image* badge = hands->multipliers[i];
@@ -166,17 +167,17 @@ engine::Routine HundredWheelMultipliersAnimator::AnimateFromHandsToWheel(Hundred
     engine::Tween move = engine::PathMove(rect, std::move(path), seconds);
     engine::Tween grow = engine::Tweens::Scale(rect, scaleIncrease, seconds);
     if (!growAnimationCurve.Empty()) grow.SetEase(growAnimationCurve);
+    ++*growing;
+    grow.OnKill([growing] { --*growing; });
     ++flying_;
-    move.SetEase(engine::Ease::Linear).OnComplete([this, flyer] {
+    move.SetEase(engine::Ease::Linear).OnKill([this, flyer] {
       --flying_;
       Return(flyer);
     });
-    running.push_back(move);
-    running.push_back(grow);
   }
   hands->multipliersAreActive = false;
   hands->UpdateMultipliersDisplay();
-  co_await engine::While([running] {
-    return std::any_of(running.begin(), running.end(), [](const engine::Tween& t) { return t.IsActive() && t.IsPlaying(); });
-  });
+  // Pointers only: the compiler destroys a co_await operand's temporaries twice.
+  const int* stillGrowing = growing.get();
+  co_await engine::While([this, stillGrowing] { return flying_ > 0 || *stillGrowing > 0; });
 }

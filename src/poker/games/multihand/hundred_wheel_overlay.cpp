@@ -22,8 +22,11 @@ void Hide(engine::SceneObject* object) {
   if (object) object->SetActive(false);
 }
 
+// The waits capture only a pointer into this frame: the compiler destroys a co_await operand's
+// temporaries twice, which a heap-held capture does not survive.
 engine::Routine WaitFor(engine::Tween tween) {
-  co_await engine::While([tween] { return tween.IsActive(); });
+  const engine::Tween* running = &tween;
+  co_await engine::While([running] { return running->IsActive(); });
 }
 
 HundredWheelAudio* Audio() { return AudioController::Find<HundredWheelAudio>(); }

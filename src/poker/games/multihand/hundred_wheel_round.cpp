@@ -56,7 +56,8 @@ engine::Routine HundredWheelDealer_Portrait::OnDrawComplete() {
   auto atTop = std::make_shared<bool>(false);
   const float p = CorlithGameInterface_Portrait::CurrScrollPosition();
   CorlithGameInterface_Portrait::TweenToScrollPosition(1.0f, 1.0f - p, 1.0f, [atTop] { *atTop = true; });
-  co_await engine::Until([atTop] { return *atTop; });
+  const bool* arrived = atTop.get();
+  co_await engine::Until([arrived] { return *arrived; });
   co_await PlayBonusAtTop();
 }
 

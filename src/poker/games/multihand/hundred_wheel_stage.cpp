@@ -68,7 +68,8 @@ engine::Routine HundredWheelSegmentSparks::Play(engine::Vector3 wheelCentre, std
   HundredWheelSegmentSparkAnimationListener* last = sparkles.back();
   last->onRevealPoint = std::move(reveal);
   last->onComplete = [finished] { *finished = true; };
-  co_await engine::Until([finished] { return *finished; });
+  const bool* done = finished.get();
+  co_await engine::Until([done] { return *done; });
   for (HundredWheelSegmentSparkAnimationListener* spark : sparkles)
     if (spark->animator) spark->animator->SetEnabled(false);
   Object().SetActive(false);
@@ -103,7 +104,9 @@ engine::Routine HundredWheelController::SetOnScreen(bool on) {
   if (!wheelObjects || !wheelObjects->Rect()) co_return;
   engine::Tween move = engine::Tweens::LocalMoveY(*wheelObjects->Rect(), on ? onScreenY : offScreenY, onScreenMoveDuration);
   move.SetEase(engine::Ease::Linear);
-  co_await engine::While([move] { return move.IsActive(); });
+  // A pointer into this frame only: the compiler destroys a co_await operand's temporaries twice.
+  const engine::Tween* running = &move;
+  co_await engine::While([running] { return running->IsActive(); });
 }
 
 void HundredWheelController::SetMultiplier(int multiplier) {
