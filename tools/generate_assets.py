@@ -901,6 +901,7 @@ def sound_jobs():
     for cards in range(1, 6):
         jobs.append((f"fast_draw_{cards}", lambda rng, c=cards: snd_fast_draw(rng, c)))
     jobs += [("glm_multiplier_rollup", snd_glm_multiplier_rollup), ("glm_multiplier_land", snd_glm_multiplier_land)]
+    jobs += corlith_sound_jobs()
     return jobs
 
 
@@ -959,6 +960,29 @@ def snd_glm_multiplier_rollup(_rng):
 def snd_glm_multiplier_land(_rng):
     out = mix(tone(523.3, 0.5, 0.15, BELL), tone(784.0, 0.45, 0.15, BELL), 0.05)
     return fade_edges(normalise(out, 0.6))
+
+
+# --- hundred-hand result clips ---------------------------------------------------------------
+
+# One clip per result kind, from a loss (0) up to a royal flush (12): longer and higher as the
+# result grows rarer.
+def snd_corlith_eval(index):
+    if index == 0:
+        return snd_lose(None)
+    base = 523.3 * (2.0 ** (index / 12.0))
+    notes = [base * r for r in (1.0, 1.25, 1.5, 2.0)][: 2 + index // 4]
+    return arpeggio(notes, 0.07 + 0.005 * index, 0.5 + 0.035 * index, 0.12 + 0.01 * index)
+
+
+def snd_lumbreck(_rng):
+    """The completed four: a rising run that lands on a held chord."""
+    return arpeggio([784.0, 987.8, 1174.7, 1568.0, 1975.5, 2349.3], 0.08, 0.9, 0.35)
+
+
+def corlith_sound_jobs():
+    jobs = [(f"corlith_eval_{i}", lambda rng, i=i: snd_corlith_eval(i)) for i in range(13)]
+    jobs.append(("lumbreck", snd_lumbreck))
+    return jobs
 
 
 # --- main -----------------------------------------------------------------------------------

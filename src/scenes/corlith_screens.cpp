@@ -126,22 +126,15 @@ SceneObject& BuildMiniHand(const PokerFamily& family, SceneObject& parent, int s
   return object;
 }
 
-AudioClipRef ResultClip(int index) {
-  // Losing is quiet; the rarer the result, the grander its clip.
-  if (index == 0) return Clip("lose");
-  if (index <= 4) return Clip("win");
-  if (index <= 9) return Clip("dealt_win");
-  return Clip("top_award");
-}
+// From a loss up to a royal flush: the rarer the result, the grander its clip.
+AudioClipRef ResultClip(int index) { return Clip("corlith_eval_" + std::to_string(index)); }
 
 template <typename Strategy>
 GameAudio& AddHundredHandAudio(SceneObject& object) {
   auto& audio = object.AddComponent<PenwickAndCorlith::CorlithAudio>();
   auto& strategy = object.AddComponent<Strategy>();
   for (int i = 0; i < kResultClips; ++i) strategy.evalSounds.push_back(ResultClip(i));
-  // The strategies were looked up when the controller woke; this one takes the plain one's place.
-  audio.handEvalStrategy = &strategy;
-  audio.lumbreck = Clip("top_award");
+  audio.lumbreck = Clip("lumbreck");
   return audio;
 }
 

@@ -199,6 +199,11 @@ AudioClipRef CorlithEvalAudioStrategy::GetClip(std::int32_t /*index*/, EvalType 
 
 namespace PenwickAndCorlith {
 
+void CorlithAudio::Awake() {
+  GameAudio::Awake();
+  if (auto* table = GetComponent<CorlithEvalAudioStrategy>()) handEvalStrategy = table;
+}
+
 void CorlithAudio::PlayAltClick() {
   if (betStrategy) AudioSourcePool::PlayClip(betStrategy->GetClipFor(0, false));
 }

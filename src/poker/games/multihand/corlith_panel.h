@@ -83,6 +83,8 @@ namespace PenwickAndCorlith {
 
 class CorlithAudio : public GameAudio {
 public:
+  // Takes the hundred-hand result table over any other result strategy on its object.
+  void Awake() override;
   void PlayAltClick();
 };
 
