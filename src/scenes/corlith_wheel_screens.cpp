@@ -193,12 +193,7 @@ HundredWheelHandMultipliers& AddRowBadges(SceneObject& layer) {
   return badges;
 }
 
-AudioClipRef ResultClip(int index) {
-  if (index == 0) return Clip("lose");
-  if (index <= 4) return Clip("win");
-  if (index <= 9) return Clip("dealt_win");
-  return Clip("top_award");
-}
+AudioClipRef ResultClip(int index) { return Clip("corlith_eval_" + std::to_string(index)); }
 
 // The screen's one round-sound controller: the hundred-hand result clips and the wheel's clips.
 GameAudio& AddWheelAudio(SceneObject& object) {
@@ -206,7 +201,7 @@ GameAudio& AddWheelAudio(SceneObject& object) {
   auto& strategy = object.AddComponent<CorlithEvalAudioStrategy>();
   for (int i = 0; i < kResultClips; ++i) strategy.evalSounds.push_back(ResultClip(i));
   audio.handEvalStrategy = &strategy;
-  audio.lumbreck = Clip("top_award");
+  audio.lumbreck = Clip("lumbreck");
   audio.wheelSpin = Clip("rollup");
   audio.wheelTick = Clip("click");
   audio.spinWaiting = Clip("bet");
