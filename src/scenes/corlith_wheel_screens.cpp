@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/content.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/mask.h"
@@ -51,6 +52,17 @@ constexpr float kSparkReveal = 0.4f;
 constexpr float kSparkLength = 0.8f;
 constexpr float kSparkleLength = 1.0f;
 
+std::shared_ptr<const engine::Sprite> WheelSprite(const std::string& name) {
+  return std::make_shared<engine::Sprite>(
+      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/wheel_bonus/" + name + ".png"});
+}
+
+std::vector<std::shared_ptr<const engine::Sprite>> Digits(const std::string& colour) {
+  std::vector<std::shared_ptr<const engine::Sprite>> digits;
+  for (int d = 0; d < 10; ++d) digits.push_back(WheelSprite("digit_" + colour + "_" + std::to_string(d)));
+  return digits;
+}
+
 SceneObject& Child(SceneObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position = {}) {
   SceneObject& child = engine::AddUiChild(parent, name);
   engine::RectTransform& rect = engine::UiRect(child);
@@ -84,6 +96,7 @@ NumberImages& AddNumber(SceneObject& parent, const std::string& name, engine::Ve
   row.childControlHeight = true;
   row.childForceExpandWidth = true;
   row.childForceExpandHeight = true;
+  number.sprites = Digits("yellow");
   for (int d = 0; d < digits; ++d) {
     SceneObject& digit = engine::AddUiChild(object, name + "Digit" + std::to_string(d));
     auto& image = digit.AddComponent<engine::Image>();
@@ -117,8 +130,9 @@ HundredWheelController& AddWheelStage(SceneObject& layer, bool portrait) {
   Picture(ticker, Color::White(), "wheel/pointer");
   wheel.ticker = &ticker;
 
-  SceneObject& hint = Child(moving, "SwipeHint", {400.0f, 40.0f}, {0.0f, -kWheelSize / 2.0f - 30.0f});
-  AddText(hint, "SWIPE THE WHEEL", 26);
+  // On the hub, clear of the hands' labels under the wheel.
+  SceneObject& hint = Child(moving, "SwipeHint", {76.0f, 30.0f});
+  AddText(hint, "SWIPE", 18).color = Color::Black();
   wheel.swipeAnimation = &hint;
 
   SceneObject& sparksObject = Child(moving, "SegmentSparks", {kWheelSize, kWheelSize});
@@ -158,6 +172,7 @@ HundredWheelOverlay& AddOverlay(SceneObject& layer) {
   SceneObject& boost = Child(object, "BoostMultiplier", {320.0f, 160.0f});
   auto& boostImage = boost.AddComponent<engine::Image>();
   boostImage.raycastTarget = false;
+  boostImage.preserveAspect = true;
   SceneObject& goodLuck = AddMessageObject(object, "BoostGoodLuck", "GOOD LUCK!", 48);
   SceneObject& winContainer = Child(object, "WheelWinContainer", {400.0f, 120.0f});
   Picture(winContainer, Color{0.1f, 0.05f, 0.2f, 0.85f});
@@ -170,19 +185,25 @@ HundredWheelOverlay& AddOverlay(SceneObject& layer) {
   overlay.boostGoodLuckMessage = &goodLuck;
   overlay.winContainer = &winContainer;
   overlay.winNumber = &AddNumber(winContainer, "WheelWinNumber", {360.0f, 90.0f}, 6);
+  for (int value = 2; value <= 10; ++value) overlay.boostImages.push_back(WheelSprite("boost_" + std::to_string(value)));
   overlay.pulseAnimationCurve.keys = {{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}};
   return overlay;
 }
 
 // One badge per row of ten hands, down the right edge beside the mini hands.
 HundredWheelHandMultipliers& AddRowBadges(SceneObject& layer) {
-  SceneObject& column = Child(layer, "RowBadges", {56.0f, 560.0f}, {330.0f, -300.0f});
+  // Level with the mini-hand rows, at the screen's right edge.
+  SceneObject& column = Child(layer, "RowBadges", {24.0f, 200.0f}, {346.0f, 118.0f});
   auto& badges = column.AddComponent<HundredWheelHandMultipliers>();
+  for (int count = 1; count <= kRows; ++count) {
+    badges.activeImages.push_back(WheelSprite("badge_active_" + std::to_string(count)));
+    badges.inactiveImages.push_back(WheelSprite("badge_inactive_" + std::to_string(count)));
+  }
   for (int row = 0; row < kRows; ++row) {
-    SceneObject& badge = Child(column, "RowBadge" + std::to_string(row), {52.0f, 52.0f},
-                               {0.0f, 252.0f - 56.0f * static_cast<float>(row)});
-    Picture(badge, Color{1.0f, 0.8f, 0.15f, 1.0f});
-    SceneObject& sparkle = Child(badge, "Sparkle", {64.0f, 64.0f});
+    SceneObject& badge = Child(column, "RowBadge" + std::to_string(row), {22.0f, 22.0f},
+                               {0.0f, 90.0f - 20.0f * static_cast<float>(row)});
+    Picture(badge, Color::White()).preserveAspect = true;
+    SceneObject& sparkle = Child(badge, "Sparkle", {30.0f, 30.0f});
     Picture(sparkle, Color{1.0f, 1.0f, 1.0f, 0.6f});
     sparkle.AddComponent<HundredWheelSparkleAnimation>();
     sparkle.AddComponent<engine::Animator>().SetController(
@@ -245,7 +266,10 @@ void AddWheelBonus(const PokerScreenParts& parts, bool portrait) {
   SceneObject& layer = engine::AddUiChild(parts.canvas, "WheelBonus");
   engine::Stretch(layer);
   layer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  layer.AddComponent<HundredWheelConfig>();
+  auto& config = layer.AddComponent<HundredWheelConfig>();
+  config.blackNumbers = Digits("black");
+  config.redNumbers = Digits("red");
+  config.yellowNumbers = Digits("yellow");
 
   // The wheel sits inside a clipping window that shows nothing until the bonus round opens it.
   SceneObject& window = Child(layer, "WheelWindow", {0.0f, 0.0f});
@@ -253,7 +277,7 @@ void AddWheelBonus(const PokerScreenParts& parts, bool portrait) {
   mask.showMaskGraphic = false;
   HundredWheelController& stage = AddWheelStage(window, portrait);
 
-  SceneObject& message = Child(layer, "WheelMessage", {680.0f, 50.0f}, {0.0f, -190.0f});
+  SceneObject& message = Child(layer, "WheelMessage", {680.0f, 50.0f}, {0.0f, 328.0f});
   auto& messageText = AddText(message, "", 30);
   auto& line = message.AddComponent<HundredWheelMessage>();
   line.Text = &messageText;
