@@ -1,5 +1,6 @@
 #include "poker/games/multihand/hundred_wheel_config.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/log.h"
@@ -28,7 +29,8 @@ bool HundredWheelConfig::IsUsableTable(const SegmentTable& table) {
     if (segment.weight < 0) return false;
     sum += segment.weight;
   }
-  return sum > 0;
+  // The draw picks a whole number below the sum.
+  return sum > 0 && sum <= INT32_MAX;
 }
 
 const HundredWheelConfig::NumberSprites* HundredWheelConfig::GetNumberSpritesFor(int index) {

@@ -37,7 +37,8 @@ public:
   // The table in force; the default table when no wheel screen is live.
   static const SegmentTable& CurrentWheelConfig();
   static const SegmentTable& DefaultTable();
-  // A table every draw can use: one entry per segment, no negative weight, a positive sum.
+  // A table every draw can use: one entry per segment, no negative weight, a positive sum that
+  // fits the draw.
   static bool IsUsableTable(const SegmentTable& table);
   // Null for an index outside the segments.
   static const NumberSprites* GetNumberSpritesFor(int index);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -82,7 +83,8 @@ TEST_F(HundredWheelTest, TablesWithoutAUsableWeightAreRefusedSoNoSpinCanFail) {
   HundredWheelConfig::SegmentTable negative = HundredWheelConfig::DefaultTable();
   negative[3].weight = -50;
   const HundredWheelConfig::SegmentTable tooShort(10, {5, 100});
-  for (const auto& bad : {allZero, negative, tooShort}) {
+  const HundredWheelConfig::SegmentTable overflowing(11, {INT32_MAX / 4, 100});
+  for (const auto& bad : {allZero, negative, tooShort, overflowing}) {
     config.configsOverrides[paytable.family] = bad;
     config.OnPaytableChanged(&paytable);
     EXPECT_EQ(HundredWheelConfig::CurrentWheelConfig().size(), 11u);
