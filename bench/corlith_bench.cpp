@@ -61,7 +61,9 @@ void BM_HundredHandRound(benchmark::State& state) {
     if (!StepUntil<Idle>()) state.SkipWithError("no idle");
     won += dealer->TotalWin();
   }
-  benchmark::DoNotOptimize(won);
+  // Shows that every round was played and paid.
+  state.counters["credits_won_per_round"] =
+      benchmark::Counter(static_cast<double>(won), benchmark::Counter::kAvgIterations);
   engine::Engine::Reset();
 }
 BENCHMARK(BM_HundredHandRound)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/time.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/corlith_win_display.h"
 #include "poker/round/audio_controller.h"
@@ -81,16 +82,27 @@ engine::Routine CorlithDealer::DealHands() {
     HandleDealtTopAward();
     co_return;
   }
-  CopyMainHandDealToOtherHands(true, true);
+  // Shown: the mini hands turn their cards with the main hand's. One deal sound for the copy:
+  // a sound per card would start 495 clips in one frame, each on a source of its own.
+  CopyMainHandDealToOtherHands(false, false);
+  if (HandsBet() > 1)
+    if (GameAudio* audio = Audio()) audio->DealCard();
   co_await AfterDealWait();
   StateComplete();
 }
 
 // --- draw ---
 
-bool CorlithDealer::WaitsForHand(int index) const {
-  return index == 0 || (!GameInterface::IsTurbo() && !instantDeal);
+bool CorlithDealer::Turbo() const {
+  const std::int64_t frame = engine::Time::FrameCount();
+  if (frame != turboFrame_) {
+    turboFrame_ = frame;
+    turbo_ = GameInterface::IsTurbo();
+  }
+  return turbo_;
 }
+
+bool CorlithDealer::WaitsForHand(int index) const { return index == 0 || (!Turbo() && !instantDeal); }
 
 engine::Routine CorlithDealer::DrawHands() {
   co_await DrawStartDelay();
@@ -125,7 +137,7 @@ engine::Routine CorlithDealer::DrawHand(Hands::Hand* hand) {
       ++HandCardsDrawn;
       continue;
     }
-    const bool quiet = GameInterface::IsTurbo() && hand->Index > 0;
+    const bool quiet = Turbo() && hand->Index > 0;
     // A forced list short of cards leaves the rest to the pack.
     if (nextPick < picks.size())
       hand->DealSpecificCard(p, *picks[nextPick++], !quiet && !instantDeal);
@@ -143,7 +155,7 @@ engine::Routine CorlithDealer::DrawWholeHand(Hands::Hand* hand) {
   const std::vector<CardPtr> picks = hand ? DrawPicks(*hand) : std::vector<CardPtr>{};
   std::size_t nextPick = 0;
   HandCardsDrawn = 0;
-  const bool pause = !GameInterface::IsTurbo() || !hand || hand->Index <= 0;
+  const bool pause = !Turbo() || !hand || hand->Index <= 0;
   const Hands::Hand* main = hands.empty() ? nullptr : hands.front();
   // Every hand replaces the positions the main hand does not hold.
   for (int p = 0; hand && main && p < CardCount(main); ++p) {
@@ -165,7 +177,7 @@ void CorlithDealer::OnHandDrawn(Hands::Hand* hand) {
   hand->Evaluate();
   DisplayDrawHandEval();
   OnDrawnHandWrapper(hand->Index);
-  if (GameInterface::IsTurbo() || instantDeal) return;
+  if (Turbo() || instantDeal) return;
   GameAudio* audio = Audio();
   if (!audio) return;
   if (hand->Win() <= 0 || NumHands() < 2)
@@ -178,7 +190,7 @@ void CorlithDealer::OnDrawnHandWrapper(int index) {
   if (OnDrawnHand.HasSubscribers()) OnDrawnHand.Raise(index);
 }
 
-bool CorlithDealer::PlayDrawCardSound() const { return !GameInterface::IsTurbo(); }
+bool CorlithDealer::PlayDrawCardSound() const { return !Turbo(); }
 
 // --- bets ---
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "poker/games/multihand/glm_round.h"
@@ -45,6 +47,13 @@ protected:
   std::vector<CardPtr> DrawPicks(const Hands::Hand& hand) const;
   // The wait after a drawn hand before the next: none for a mini hand in turbo or instant mode.
   bool WaitsForHand(int index) const;
+  // The panel's turbo speed, read once a frame: the speed is a stored setting and a draw asks
+  // for it for every one of its hands.
+  bool Turbo() const;
+
+private:
+  mutable std::int64_t turboFrame_ = -1;
+  mutable bool turbo_ = false;
 };
 
 // The hand of every hundred-hand screen.

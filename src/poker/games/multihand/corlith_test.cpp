@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio_clip.h"
+#include "engine/canvas.h"
+#include "engine/scroll_rect.h"
 #include "engine/engine.h"
 #include "engine/layout_group.h"
 #include "engine/scene.h"
@@ -31,6 +33,7 @@
 #include "poker/round/hand.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
+#include "poker/round/multi_stage_button.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/rollup.h"
 #include "scenes/register_all.h"
@@ -182,6 +185,9 @@ TEST_F(CorlithScreenTest, TheJamButtonCannotHurryTheDealButFinishesTheDraw) {
   Frame();
   panel->JamPressed();
   EXPECT_FALSE(dealer->instantDeal);
+  // The speed may still change once Idle has ended.
+  ASSERT_NE(panel->speedBtn, nullptr);
+  EXPECT_TRUE(panel->speedBtn->Btn->interactable);
   FramesUntil<Hold>();
   StateManager::_instance()->BeginNextState();
   Run(1.0f, 0.05f);
@@ -293,6 +299,53 @@ TEST_F(CorlithScreenTest, AScreenWithFewerHandsFillsOnlyItsSlots) {
   EXPECT_EQ(built, 10);
   EXPECT_EQ(small.hands.size(), 11u);
   for (std::size_t i = 1; i < small.hands.size(); ++i) EXPECT_NE(small.hands[i], nullptr) << i;
+}
+
+// --- portrait panel ---
+
+class CorlithPortraitPanelTest : public PanelTest {
+protected:
+  static engine::SceneObject& Place(engine::SceneObject& parent, const std::string& name, engine::Rectangle place) {
+    engine::SceneObject& child = engine::AddUiChild(parent, name);
+    engine::RectTransform& rect = *child.Rect();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({place.x, place.y});
+    rect.SetSizeDelta({place.width, place.height});
+    return child;
+  }
+};
+
+TEST_F(CorlithPortraitPanelTest, TheHandListLocksAtTheBottomDuringARoundAndTweensWhereTheDealerAsks) {
+  bool called = false;
+  CorlithGameInterface_Portrait::TweenToScrollPosition(1.0f, 1.0f, 0.0f, [&called] { called = true; });
+  EXPECT_TRUE(called) << "without a portrait panel the callback runs at once";
+  EXPECT_EQ(CorlithGameInterface_Portrait::CurrScrollPosition(), 0.0f);
+
+  engine::SceneObject& canvas = engine::CreateObject("Canvas");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<engine::Canvas>();
+  engine::SceneObject& view = Place(canvas, "HandList", {0, 0, 100, 100});
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  scroll.horizontal = false;
+  engine::SceneObject& content = Place(view, "Hands", {0, -300, 100, 400});
+  scroll.SetContent(content.Rect());
+  auto& panel = canvas.AddComponent<CorlithGameInterface_Portrait>();
+  panel.scrollRect = &scroll;
+  Frame();
+  ASSERT_FLOAT_EQ(CorlithGameInterface_Portrait::CurrScrollPosition(), 1.0f);
+
+  panel.IdleStateEnds();
+  EXPECT_FALSE(scroll.vertical);
+  EXPECT_FLOAT_EQ(CorlithGameInterface_Portrait::CurrScrollPosition(), 0.0f);
+  CorlithGameInterface_Portrait::TweenToScrollPosition(1.0f, 1.0f, 0.5f, [&called] { called = false; });
+  Run(1.0f, 0.05f);
+  EXPECT_TRUE(called) << "the callback waits for the tween's end";
+  Run(0.6f, 0.05f);
+  EXPECT_FALSE(called);
+  EXPECT_NEAR(CorlithGameInterface_Portrait::CurrScrollPosition(), 1.0f, 1e-4);
+  panel.IdleStateBegins();
+  EXPECT_TRUE(scroll.vertical);
 }
 
 // --- sounds ---

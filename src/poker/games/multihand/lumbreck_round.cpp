@@ -134,7 +134,7 @@ void LB100Dealer::OnHandDrawn(Hands::Hand* hand) {
   hand->Evaluate();
   DisplayDrawHandEval();
   OnDrawnHandWrapper(hand->Index);
-  if (GameInterface::IsTurbo() || instantDeal) return;
+  if (Turbo() || instantDeal) return;
   GameAudio* audio = Audio();
   if (audio && hand->Win() > 0 && NumHands() > 1) audio->HandEvaluates(hand->Index, hand->Eval);
 }
