@@ -42,7 +42,7 @@ engine::Routine HundredWheelDealer_Portrait::DrawHands() {
     Hands::Hand* hand = hands[static_cast<std::size_t>(i)];
     if (!hand) continue;
     StartRoutine(DrawHand(hand), "DrawHand");
-    if (i == 0 || !GameInterface::IsTurbo()) co_await WaitForHandDraw();
+    if (i == 0 || !Turbo()) co_await WaitForHandDraw();
     OnHandDrawn(hand);
   }
   co_await WaitForDrawToComplete();
