@@ -1009,6 +1009,37 @@ def corlith_sound_jobs():
     return jobs
 
 
+# --- wheel bonus digits, boosts and row badges ----------------------------------------------
+
+WHEEL_DIGIT_COLOURS = {"black": ("#ffffff", "#000000"), "red": ("#ff5050", "#3a0000"), "yellow": (GOLD, "#3a2a00")}
+
+
+def wheel_digit_svg(digit, fill, edge):
+    return svg_doc(48, 64, text(24, 54, str(digit), 56, fill, extra=f'stroke="{edge}" stroke-width="3"'))
+
+
+def wheel_badge_svg(count, active):
+    fill, edge, label = ("#3a0a4a", GOLD, GOLD) if active else ("#3a3a3a", "#8a8a8a", "#b0b0b0")
+    body = (f'<circle cx="48" cy="48" r="42" fill="{fill}" stroke="{edge}" stroke-width="6"/>'
+            + text(48, 62, f"{count}X", 36 if count < 10 else 30, label))
+    return svg_doc(96, 96, body)
+
+
+def wheel_bonus_jobs():
+    jobs = []
+    for name, (fill, edge) in WHEEL_DIGIT_COLOURS.items():
+        for digit in range(10):
+            jobs.append((f"wheel_bonus/digit_{name}_{digit}", wheel_digit_svg(digit, fill, edge)))
+    for value in range(2, 11):
+        body = (f'<rect x="4" y="4" width="312" height="152" rx="24" fill="#2a0636" stroke="{GOLD}" stroke-width="6"/>'
+                + text(160, 108, f"{value}X BOOST", 60, GOLD))
+        jobs.append((f"wheel_bonus/boost_{value}", svg_doc(320, 160, body)))
+    for count in range(1, 11):
+        jobs.append((f"wheel_bonus/badge_active_{count}", wheel_badge_svg(count, True)))
+        jobs.append((f"wheel_bonus/badge_inactive_{count}", wheel_badge_svg(count, False)))
+    return jobs
+
+
 # --- main -----------------------------------------------------------------------------------
 
 def store_package_svg(level):
@@ -1069,6 +1100,7 @@ def main():
             jobs += glm_jobs()
             jobs += store_jobs()
             jobs += vl_jobs()
+            jobs += wheel_bonus_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

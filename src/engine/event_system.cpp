@@ -188,6 +188,9 @@ void EventSystem::PointerMove(Vector2 position) {
   data.hovered = Raycast(position);
   data.pointerPress = press_.Get();
   UpdateHover(data.hovered, data);
+  Guarded("move", [&] {
+    if (auto* handler = FindHandler<IPointerMoveHandler>(data.hovered)) handler->OnPointerMove(data);
+  });
   if (!held_) return;
   SceneObject* dragObject = dragTarget_.Get();
   if (!dragObject) return;

@@ -104,13 +104,52 @@ TEST_F(EventSystemTest, ReleaseOutsideThePressedButtonIsNoClick) {
 TEST_F(EventSystemTest, MaskClipsHitsOutsideItsRectangle) {
   SceneObject& canvas = MakeCanvas();
   SceneObject& viewport = Panel(canvas, "Viewport", {0, 0, 100, 100});
-  viewport.AddComponent<Mask>();
+  auto& mask = viewport.AddComponent<Mask>();
   int clicks = 0;
   MakeButton(viewport, "Overflowing", {0, 0, 300, 300}, &clicks);
   Click({200, 200});
   EXPECT_EQ(clicks, 0);
   Click({50, 50});
   EXPECT_EQ(clicks, 1);
+  // Switched off, the mask clips nothing until it is switched on again.
+  mask.SetEnabled(false);
+  Click({200, 200});
+  EXPECT_EQ(clicks, 2);
+  mask.SetEnabled(true);
+  Click({200, 200});
+  EXPECT_EQ(clicks, 2);
+}
+
+// Records every move it is sent, in its parent's own space.
+class MoveRecorder : public Component, public IPointerMoveHandler {
+public:
+  void OnPointerMove(PointerEventData& data) override {
+    seen.push_back(Object().Rect()->ParentRect()->InverseTransformPoint(data.position));
+  }
+  std::vector<Vector2> seen;
+};
+
+TEST_F(EventSystemTest, MovesReachTheObjectUnderThePointerInWorldSpace) {
+  SceneObject& canvas = MakeCanvas();
+  SceneObject& stage = Panel(canvas, "Stage", {100, 100, 200, 200});
+  stage.Rect()->SetLocalScale({2, 2, 1});
+  stage.Rect()->SetLocalEulerAngles({0, 0, 90});
+  SceneObject& wheel = AddUiChild(stage, "Wheel");
+  WithImage(wheel);
+  wheel.Rect()->SetSizeDelta({100, 100});
+  SceneObject& label = AddUiChild(wheel, "Label");  // no handler of its own: the wheel takes it
+  WithImage(label);
+  auto& recorder = wheel.AddComponent<MoveRecorder>();
+  Frames(1);
+  const Vector3 centre = wheel.Rect()->Position();
+  EventSystem::Current().PointerMove({centre.x, centre.y + 20});
+  EventSystem::Current().PointerMove({centre.x + 500, centre.y + 500});  // off the wheel: not sent
+  ASSERT_EQ(recorder.seen.size(), 1u);
+  const Vector2 local = recorder.seen[0];
+  const Vector2 wheelLocal = stage.Rect()->InverseTransformPoint({centre.x, centre.y});
+  // Undoing the quarter turn and the double scale: 20 pixels up the screen is 10 along the stage's x.
+  EXPECT_NEAR(local.x - wheelLocal.x, 10.0f, 1e-3f);
+  EXPECT_NEAR(local.y - wheelLocal.y, 0.0f, 1e-3f);
 }
 
 TEST_F(EventSystemTest, DragScrollsContentWithinItsBoundsAndCancelsTheClick) {

@@ -44,6 +44,13 @@ public:
   virtual ~IPointerExitHandler() = default;
   virtual void OnPointerExit(PointerEventData& data) = 0;
 };
+// Every move of the pointer over the handler's object, pressed or not, with the pointer's world
+// (screen-pixel) position; sent before any drag handling of the same move.
+class IPointerMoveHandler {
+public:
+  virtual ~IPointerMoveHandler() = default;
+  virtual void OnPointerMove(PointerEventData& data) = 0;
+};
 // A drag begins once the pointer moves past the event system's threshold while pressed.
 class IBeginDragHandler {
 public:

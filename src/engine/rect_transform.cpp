@@ -177,6 +177,8 @@ Rectangle RectTransform::WorldRect() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
+Vector2 RectTransform::InverseTransformPoint(Vector2 world) const { return WorldMatrix().Inverse().Apply(world); }
+
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
   return Rect().Contains(WorldMatrix().Inverse().Apply(world));
 }

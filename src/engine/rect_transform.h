@@ -92,6 +92,8 @@ public:
   // The rectangle's world bounding box.
   Rectangle WorldRect() const;
   bool ContainsWorldPoint(Vector2 world) const;
+  // A world (screen-pixel) point in this rectangle's own space, whose origin is the pivot.
+  Vector2 InverseTransformPoint(Vector2 world) const;
 
   Affine2 LocalMatrix() const;
   Affine2 WorldMatrix() const;

@@ -70,10 +70,10 @@ SceneObject& AddWinIndicatorTemplate(SceneObject& parent) {
 }
 
 // The strip of win columns: one column of three shows at a time.
-void AddWinColumns(SceneObject& content) {
+void AddWinColumns(SceneObject& content, const std::function<CorlithWinDisplay&(SceneObject&)>& addWinDisplay) {
   SceneObject& strip = engine::AddUiChild(content, "WinColumns");
   engine::AddPreferredSize(strip, kPortraitContentWidth, kWinStripHeight);
-  auto& display = strip.AddComponent<CorlithWinDisplay>();
+  CorlithWinDisplay& display = addWinDisplay(strip);
   display.winIndicatorTemplate = &AddWinIndicatorTemplate(strip);
   for (int c = 0; c < kWinColumns; ++c) {
     SceneObject& column = engine::AddUiChild(strip, "WinColumn" + std::to_string(c));
@@ -256,7 +256,12 @@ void AddEvaluationColours(SceneObject& game) {
 }
 
 std::vector<Hands::Hand*> AddHundredHandArea(SceneObject& content, const PokerScreen& screen) {
-  AddWinColumns(content);
+  return AddHundredHandAreaWith(content, screen, [](SceneObject& o) -> CorlithWinDisplay& { return o.AddComponent<CorlithWinDisplay>(); });
+}
+
+std::vector<Hands::Hand*> AddHundredHandAreaWith(SceneObject& content, const PokerScreen& screen,
+                                                 const std::function<CorlithWinDisplay&(SceneObject&)>& addWinDisplay) {
+  AddWinColumns(content, addWinDisplay);
   SceneObject& area = engine::AddUiChild(content, "MiniHands");
   engine::LayoutElement& element = engine::AddPreferredSize(area, kPortraitContentWidth, 0.0f);
   element.minHeight = 0.0f;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "scenes/poker_screen.h"
+
+class CorlithWinDisplay;
 
 namespace scenes {
 
@@ -18,6 +21,9 @@ std::vector<PokerScreen> HundredHandScreens();
 // with the mini hands built by the area's CorlithDynamicMiniHands. Answers the dealer's 99
 // empty slots after the main hand.
 std::vector<Hands::Hand*> AddHundredHandArea(engine::SceneObject& content, const PokerScreen& screen);
+// The same with the win display that addWinDisplay puts on the win columns' object.
+std::vector<Hands::Hand*> AddHundredHandAreaWith(engine::SceneObject& content, const PokerScreen& screen,
+                                             const std::function<CorlithWinDisplay&(engine::SceneObject&)>& addWinDisplay);
 // The colour of every paying result.
 void AddEvaluationColours(engine::SceneObject& game);
 

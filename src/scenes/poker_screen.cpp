@@ -85,6 +85,7 @@
 #include "scenes/card_sprites.h"
 #include "scenes/dglm_screen_parts.h"
 #include "scenes/corlith_screens.h"
+#include "scenes/corlith_wheel_screens.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -830,6 +831,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              BellquistScreens(),
              VarnelScreens(),
              VarnelBonusStreakScreens(),
+             CorlithWheelScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
