@@ -82,6 +82,7 @@
 #include "poker/round/swipeable_cards.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
+#include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -825,6 +826,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const bool singleHand = screen.hands <= 1;
   const HandLayout layout = LayoutFor(screen.hands);
   EnsureDialogSystem();
+  EnsureAdvertHost();
 
   SceneObject& game = scene.CreateObject("Game");
   BuildAudio(game.AddChild("Audio"), family);

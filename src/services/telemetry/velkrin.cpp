@@ -119,3 +119,11 @@ void Velkrin::ResetForTests() {
 void Velkrin::LogBonusHourlyCollect(std::int64_t amount, const std::string& currency) {
   Events().push_back({"LogBonusHourlyCollect", {{"amount", std::to_string(amount)}, {"currency", currency}}});
 }
+
+void Velkrin::LogAdImpression(const std::string& placement, double revenue,
+                              const std::map<std::string, std::string>& parameters) {
+  RecordedEvent event{"LogAdImpression", parameters};
+  event.parameters["placement"] = placement;
+  event.parameters["revenue"] = fmt::format("{}", revenue);
+  Events().push_back(std::move(event));
+}

@@ -38,6 +38,9 @@ public:
   // The player opened the app from a local notification.
   static void LogNotificationClick(const std::string& notificationId);
   static void LogBonusHourlyCollect(std::int64_t amount, const std::string& currency);
+  // One ad shown, with the revenue it earned (dollars) and the caller's parameters.
+  static void LogAdImpression(const std::string& placement, double revenue,
+                              const std::map<std::string, std::string>& parameters);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();

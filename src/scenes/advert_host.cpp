@@ -1,0 +1,28 @@
+#include "scenes/advert_host.h"
+
+#include "economy/ad_manager.h"
+#include "economy/app_investigator_bridge.h"
+#include "economy/cross_play_manager.h"
+#include "economy/reward_time_manager.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+
+namespace scenes {
+
+void AddAdvertHost() {
+  if (AdManager::Instance()) return;
+  engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
+  persistent.CreateObject("AdManager").AddComponent<AdManager>();
+  persistent.CreateObject("AppInvestigatorBridge").AddComponent<AppInvestigatorBridge>();
+  persistent.CreateObject("CrossPlayManager").AddComponent<CrossPlayManager>();
+  persistent.CreateObject("RewardTimeManager").AddComponent<RewardTimeManager>();
+}
+
+void EnsureAdvertHost() {
+  AddAdvertHost();
+  if (!AdManager::AdNetworksInitialised()) AdManager::InitAdNetworks();
+}
+
+}  // namespace scenes
