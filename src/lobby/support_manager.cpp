@@ -8,7 +8,9 @@
 
 #include "economy/stored_string_array.h"
 #include "economy/support_award_dialog.h"
+#include "engine/event.h"
 #include "engine/formats.h"
+#include "engine/main_thread_dispatcher.h"
 #include "engine/parse_number.h"
 #include "engine/stored_settings.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -60,11 +62,17 @@ void SupportManager::CheckSupportAwards() {
     if (!StoredStringArray::Set(CompletedKey, completed)) return;
     const std::int64_t amount = AwardAmount(award);
     ShowSupportMessage(AwardMessage(award, amount), amount);
+    // The dialog shows one award at a time; the next is granted when this one closes.
+    return;
   }
 }
 
 void SupportManager::ShowSupportMessage(const std::string& message, std::int64_t amount) {
   DialogSystem::Push<SupportAwardDialog>(DialogSystem::OpenMethod::Stack, [message, amount](SupportAwardDialog& dialog) {
     dialog.Initialise(amount, message, "Support Message");
+    static engine::Subscription nextAward;
+    // Next frame: until its clean-up ends, the closing dialog would make a new push a duplicate.
+    nextAward = dialog.OnClose.Subscribe(
+        [] { engine::MainThreadDispatcher::Instance().Enqueue([] { CheckSupportAwards(); }); });
   });
 }

@@ -10,8 +10,8 @@ public:
   static constexpr const char* AwardsKey = "user_support_awards";
   static constexpr const char* CompletedKey = "support_awards_completed";
 
-  // Pushes a dialog for every award of this player not granted on this device yet, and records
-  // each as granted.
+  // Shows the first award of this player not granted on this device yet, recorded as granted
+  // as it is pushed; each close of the award dialog shows the next.
   static void CheckSupportAwards();
   static void ShowSupportMessage(const std::string& message, std::int64_t amount);
 };
