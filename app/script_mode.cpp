@@ -13,6 +13,7 @@
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
 #include "platform/ad_service.h"
+#include "platform/purchase_service.h"
 
 namespace {
 
@@ -110,6 +111,17 @@ int RunScript(const std::vector<std::string>& args) {
       return false;
     }
     engine::Clock::Advance(std::chrono::seconds{*seconds});
+    return true;
+  });
+  // purchase OUTCOME: how the stand-in store ends the player's next purchase.
+  engine::ScriptRunner::RegisterCommand("purchase", [](const std::vector<std::string>& words, std::string& error) {
+    const auto next = words.size() == 2 ? platform::StandInPurchaseService::ParseOutcome(words[1]) : std::nullopt;
+    if (!next) {
+      error = "purchase wants one OUTCOME: complete, deferred, lost, unavailable, pending, product, signature, "
+              "cancel, declined, duplicate or unknown";
+      return false;
+    }
+    platform::StandInPurchaseService::SetNextPurchase(*next);
     return true;
   });
   // advert OUTCOME: how the stand-in's next rewarded video ends (reward, late-reward, skip, fail).

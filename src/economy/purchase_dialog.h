@@ -1,6 +1,127 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/product_catalog.h"
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/sprite.h"
 #include "shell/dialog.h"
 
-// The coin store; reports its placement name with a purchase.
-class PurchaseDialog : public Dialog {};
+namespace engine {
+class Button;
+class Image;
+class Prefab;
+class SceneObject;
+class Text;
+}  // namespace engine
+class IAPButton;
+
+// One coin pack in a store list.
+class IAPPackageTableCell : public engine::Component {
+public:
+  IAPButton* cellButton = nullptr;
+  IAPButton* purchaseButton = nullptr;
+  engine::Text* payoutAmount = nullptr;
+  engine::Text* oldAmount = nullptr;
+  engine::Text* bonusText = nullptr;
+  engine::Text* price = nullptr;
+  engine::Text* vipExperienceGainedOnPurchase = nullptr;
+  engine::Image* promoHighlightImage = nullptr;
+  engine::Image* backgroundImage = nullptr;
+  engine::Image* packageImage = nullptr;
+  std::shared_ptr<const engine::Sprite> popularSprite, valueSprite, featuredBackgroundSprite;
+  std::vector<std::shared_ptr<const engine::Sprite>> packageSprites;
+  engine::SceneObject* vipTierIndicator = nullptr;
+
+  std::optional<ProductCatalog::Item> productCache;
+  nlohmann::json dataDictCache;
+  int indexCache = 0;
+  std::function<void()> OnSetData;
+
+  // position is 1-based; 0 or less means the cell has no position.
+  virtual void Init(const ProductCatalog::Item& product, const nlohmann::json& data, int position);
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The coins a pack pays now, VIP increase included.
+  static std::int64_t PayoutCoins(const ProductCatalog::Item& product);
+
+protected:
+  void SetCommon(const ProductCatalog::Item& product, const nlohmann::json& data);
+  void SetPackagePicture(const nlohmann::json& data, int position);
+
+private:
+  void Refresh();
+  engine::Subscription tierChange_, visualisationDone_;
+};
+
+// The personalised store's cell, with badges for the likeliest and the best-value pack.
+class IAPPredictivePackageTableCell : public IAPPackageTableCell {
+public:
+  engine::SceneObject* mostLikeImage = nullptr;
+  engine::SceneObject* bestValueImage = nullptr;
+  void Init(const ProductCatalog::Item& product, const nlohmann::json& data, int position) override;
+};
+
+// The coin store, "GET MORE COINS!"; reports its placement name with a purchase.
+class PurchaseDialog : public Dialog {
+public:
+  static constexpr const char* Title = "GET MORE COINS!";
+
+  bool dynamicStore = true;
+  engine::SceneObject* packageCellDisplayArea = nullptr;
+  engine::Text* title = nullptr;
+  engine::SceneObject* rateButton = nullptr;
+  engine::SceneObject* bonusButton = nullptr;
+  engine::SceneObject* videoButton = nullptr;
+  engine::SceneObject* raycastBlocker = nullptr;
+  std::shared_ptr<engine::Prefab> cellTemplate;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual void BuildDisplay();
+  void CheckRating();
+  void OnPurchaseInitiated(bool purchasing);
+  const std::vector<IAPPackageTableCell*>& Cells() const { return cells_; }
+
+protected:
+  void HideVideoButtonForPayer();
+  void BuildFromCatalog();
+  IAPPackageTableCell* MakeCell(const ProductCatalog::Item& product, const nlohmann::json& data, int position);
+  void FinishBuild();
+
+private:
+  std::vector<IAPPackageTableCell*> cells_;
+  std::vector<engine::Subscription> clicks_;
+  engine::Subscription purchaseInitiated_, focus_;
+};
+
+// Opens the store at its placement.
+class PurchaseDialogButton : public engine::Component {
+public:
+  std::string placementName = "in_game_button";
+  void OnEnable() override;
+  void OnDisable() override;
+  void OpenDialog();
+
+private:
+  engine::Subscription click_;
+};
+
+// Shows a product's store price on a button.
+class LocalizedPriceButton : public engine::Component {
+public:
+  engine::Text* price = nullptr;
+  std::string prefix;
+  void Start() override;
+};

@@ -133,12 +133,6 @@ SceneObject& BuildAdminDialog(SceneObject& parent) {
 
 void RegisterDevToolDialogTemplates() {
   engine::Prefab::Register("AdminDialog", BuildAdminDialog);
-  engine::Prefab::Register("PurchaseCompleteDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildNotice<PurchaseCompleteDialog>(parent, "PurchaseCompleteDialog", "PURCHASE COMPLETE");
-  });
-  engine::Prefab::Register("PurchaseFailureDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildNotice<PurchaseFailureDialog>(parent, "PurchaseFailureDialog", "PURCHASE FAILED");
-  });
   engine::Prefab::Register("WelcomeDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildNotice<WelcomeDialog>(parent, "WelcomeDialog", "WELCOME!");
   });

@@ -32,8 +32,10 @@ const std::vector<std::string>& AllDialogKeys() {
       "KenoGameInfoDialog", "HelpDialog", "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
-      "AdminDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog", "WelcomeDialog",
+      "AdminDialog", "WelcomeDialog",
 #endif
+      "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
+      "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
   };
   return keys;
 }

@@ -14,7 +14,6 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
-#include "economy/out_of_coins_dialog.h"
 #include "keno/engine/keno_game_info.h"
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "lobby/help_dialog.h"
@@ -24,6 +23,7 @@
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/dev_tool_dialogs.h"
+#include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
 #include "shell/dialog_testing.h"
@@ -258,10 +258,6 @@ void RegisterDialogTemplates() {
     return BuildMessageDialog<ForcedUpgradeDialog>(parent, "ForcedUpgradeDialog", "UPDATE REQUIRED",
                                                    "Please update the app to keep playing.");
   });
-  engine::Prefab::Register("OutOfCoinsDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildMessageDialog<OutOfCoinsDialog>(parent, "OutOfCoinsDialog", "OUT OF COINS!",
-                                                "Your balance does not cover this bet.");
-  });
   engine::Prefab::Register("HelpDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<HelpDialog>(parent, "HelpDialog", "HOW TO PLAY",
                                           "Bet on each card, mark 3 to 10 spots on every card and touch start: "
@@ -279,6 +275,7 @@ void RegisterDialogTemplates() {
   });
   RegisterDevToolDialogTemplates();
 #endif
+  RegisterPurchaseDialogTemplates();
 }
 
 }  // namespace scenes

@@ -970,6 +970,16 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   panel.denomImages = DenomSprites();
   panel.SetBetDenomAmount();
   denom.AddComponent<ButtonBinding>().onClick = [&panel] { panel.BetDenomPressed(); };
+  // The coin store, at the title's left end.
+  SceneObject& buy = engine::AddUiChild(title, "BuyButton");
+  engine::RectTransform& buyRect = engine::UiRect(buy);
+  buyRect.SetAnchors({0, 0}, {0, 1});
+  buyRect.SetPivot({0.0f, 0.5f});
+  buyRect.SetSizeDelta({120, 0});
+  buy.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
+  buy.AddComponent<engine::Button>();
+  AddLabel(buy, "Label", "BUY", 20);
+  buy.AddComponent<ButtonBinding>().onClick = [&panel] { panel.BuyPressed(); };
   panel.doubleUpEnabled = doubleUp != nullptr;
   panel.doubleUpBtn = doubleUp;
 

@@ -296,7 +296,7 @@ TEST_F(DialogSetsTest, PurchaseOpenersChooseTheOfferStoreAndCloseInstanceFindsIt
   auto* offer = DialogSystem::Find<PredictivePurchaseDialog>();
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->titleText, "OUT OF COINS!");
-  EXPECT_EQ(offer->productIds, std::vector<std::string>{"coinsale1"});
+  EXPECT_EQ(offer->ids, std::vector<std::string>{"coinsale1"});
   DialogSystem::CloseInstance<PurchaseDialog>();
   EXPECT_EQ(DialogSystem::Find<PredictivePurchaseDialog>(), nullptr);
 }

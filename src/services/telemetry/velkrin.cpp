@@ -1,5 +1,6 @@
 #include "services/telemetry/velkrin.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 #include "engine/time.h"
@@ -118,6 +119,73 @@ void Velkrin::ResetForTests() {
 
 void Velkrin::LogBonusHourlyCollect(std::int64_t amount, const std::string& currency) {
   Events().push_back({"LogBonusHourlyCollect", {{"amount", std::to_string(amount)}, {"currency", currency}}});
+}
+
+namespace {
+
+std::string PriceText(double price) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", price);
+  return text;
+}
+
+void LogPromo(const char* name, const std::string& productId, float price, const std::string& placement,
+              const std::string& userId) {
+  Events().push_back({name, {{"productId", productId}, {"price", PriceText(price)}, {"placement", placement},
+                             {"userId", userId}}});
+}
+
+}  // namespace
+
+void Velkrin::LogLowPurchase(double price) { Events().push_back({"LogLowPurchase", {{"price", PriceText(price)}}}); }
+void Velkrin::LogMidPurchase(double price) { Events().push_back({"LogMidPurchase", {{"price", PriceText(price)}}}); }
+void Velkrin::LogHighPurchase(double price) { Events().push_back({"LogHighPurchase", {{"price", PriceText(price)}}}); }
+
+void Velkrin::LogIapPurchase(const std::string& productId, const std::string& currency, double price,
+                             const std::string& placement, const std::string& lastGame, const std::string& userId,
+                             const std::string& sessionOrigin, const std::string& loginType) {
+  Events().push_back({"LogIapPurchase",
+                      {{"productId", productId}, {"currency", currency}, {"price", PriceText(price)},
+                       {"placement", placement}, {"lastGame", lastGame}, {"userId", userId},
+                       {"sessionOrigin", sessionOrigin}, {"loginType", loginType}}});
+}
+
+void Velkrin::LogIapStoreImpression(const std::string& placement, const std::string& userId) {
+  Events().push_back({"LogIapStoreImpression", {{"placement", placement}, {"userId", userId}}});
+}
+
+void Velkrin::LogIapClick(const std::string& productId, float price, const std::string& placement,
+                          const std::string& userId) {
+  LogPromo("LogIapClick", productId, price, placement, userId);
+}
+
+void Velkrin::LogOutOfCoinsDialogShow(int level, const std::string& userId) {
+  Events().push_back({"LogOutOfCoinsDialogShow", {{"level", std::to_string(level)}, {"userId", userId}}});
+}
+
+void Velkrin::LogPromoFirstTimeBuyerImpression(const std::string& productId, float price, const std::string& placement) {
+  Events().push_back({"LogPromoFirstTimeBuyerImpression",
+                      {{"productId", productId}, {"price", PriceText(price)}, {"placement", placement}}});
+}
+
+void Velkrin::LogPromoFirstTimeBuyerClick(const std::string& productId, float price, const std::string& placement,
+                                          const std::string& userId) {
+  LogPromo("LogPromoFirstTimeBuyerClick", productId, price, placement, userId);
+}
+
+void Velkrin::LogPromoFirstTimeBuyerPurchase(const std::string& productId, float price, const std::string& placement,
+                                             const std::string& userId) {
+  LogPromo("LogPromoFirstTimeBuyerPurchase", productId, price, placement, userId);
+}
+
+void Velkrin::LogSeasonalPromoPurchase(const std::string& productId, float price, const std::string& placement,
+                                       const std::string& userId) {
+  LogPromo("LogSeasonalPromoPurchase", productId, price, placement, userId);
+}
+
+void Velkrin::LogSeasonalPromoClick(const std::string& productId, float price, const std::string& placement,
+                                    const std::string& userId) {
+  LogPromo("LogSeasonalPromoClick", productId, price, placement, userId);
 }
 
 void Velkrin::LogAdImpression(const std::string& placement, double revenue,

@@ -38,6 +38,26 @@ public:
   // The player opened the app from a local notification.
   static void LogNotificationClick(const std::string& notificationId);
   static void LogBonusHourlyCollect(std::int64_t amount, const std::string& currency);
+  // Coin purchases and the store.
+  static void LogLowPurchase(double price);
+  static void LogMidPurchase(double price);
+  static void LogHighPurchase(double price);
+  static void LogIapPurchase(const std::string& productId, const std::string& currency, double price,
+                             const std::string& placement, const std::string& lastGame, const std::string& userId,
+                             const std::string& sessionOrigin, const std::string& loginType);
+  static void LogIapStoreImpression(const std::string& placement, const std::string& userId);
+  static void LogIapClick(const std::string& productId, float price, const std::string& placement,
+                          const std::string& userId);
+  static void LogOutOfCoinsDialogShow(int level, const std::string& userId);
+  static void LogPromoFirstTimeBuyerImpression(const std::string& productId, float price, const std::string& placement);
+  static void LogPromoFirstTimeBuyerClick(const std::string& productId, float price, const std::string& placement,
+                                          const std::string& userId);
+  static void LogPromoFirstTimeBuyerPurchase(const std::string& productId, float price, const std::string& placement,
+                                             const std::string& userId);
+  static void LogSeasonalPromoPurchase(const std::string& productId, float price, const std::string& placement,
+                                       const std::string& userId);
+  static void LogSeasonalPromoClick(const std::string& productId, float price, const std::string& placement,
+                                    const std::string& userId);
   // One ad shown, with the revenue it earned (dollars) and the caller's parameters.
   static void LogAdImpression(const std::string& placement, double revenue,
                               const std::map<std::string, std::string>& parameters);

@@ -77,4 +77,23 @@ void FederatedUserSystem::SetUserDetailsUploader(std::shared_ptr<UserDetailsUplo
   State().uploader = std::move(uploader);
 }
 
-void FederatedUserSystem::ResetForTests() { State() = SignInState{}; }
+void FederatedUserSystem::ResetForTests() {
+  State() = SignInState{};
+  SetPurchaseReporter({});
+}
+
+namespace {
+
+FederatedUserSystem::PurchaseReporter& Reporter() {
+  static FederatedUserSystem::PurchaseReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+void FederatedUserSystem::PurchaseCoins(double price, std::int64_t coins, const std::string& transactionID) {
+  GetUser().SetPayer(true);
+  if (Reporter()) Reporter()(price, coins, transactionID);
+}
+
+void FederatedUserSystem::SetPurchaseReporter(PurchaseReporter reporter) { Reporter() = std::move(reporter); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -40,5 +41,10 @@ public:
   static engine::Event<>& OnLoginStateChange();
 
   static void SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader);
+  // A completed coin purchase: the record becomes a payer's; the report goes to the web
+  // service's purchase reporter, which nothing sets until the service's purchase call exists.
+  using PurchaseReporter = std::function<void(double price, std::int64_t coins, const std::string& transactionID)>;
+  static void PurchaseCoins(double price, std::int64_t coins, const std::string& transactionID);
+  static void SetPurchaseReporter(PurchaseReporter reporter);
   static void ResetForTests();
 };

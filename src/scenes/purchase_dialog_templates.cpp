@@ -1,0 +1,318 @@
+#include "scenes/purchase_dialog_templates.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "economy/hourly_bonus_button_interface.h"
+#include "economy/iap_store_listener.h"
+#include "economy/out_of_coins_dialog.h"
+#include "economy/predictive_purchase.h"
+#include "economy/purchase_complete_dialog.h"
+#include "economy/purchase_dialog.h"
+#include "economy/purchase_failure_dialog.h"
+#include "economy/vip_displays.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/prefab.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "scenes/button_binding.h"
+#include "scenes/screen_widgets.h"
+#include "shell/app_constants.h"
+#include "shell/rollup_text.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+
+constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.97f};
+constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+
+SceneObject& Root(SceneObject& parent, const std::string& name) {
+  SceneObject& root = engine::AddUiChild(parent, name);
+  engine::Stretch(root);
+  return root;
+}
+
+// A panel in the middle of the dialog layer that lays its children out top to bottom.
+SceneObject& Panel(SceneObject& root, engine::Vector2 size, float spacing) {
+  SceneObject& panel = engine::AddUiChild(root, "Panel");
+  engine::RectTransform& rect = engine::UiRect(panel);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  panel.AddComponent<engine::Image>().color = kPanelColour;
+  Column(panel, spacing, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
+  return panel;
+}
+
+engine::Text& Line(SceneObject& parent, const std::string& name, const std::string& text, int size, float height) {
+  SceneObject& line = engine::AddUiChild(parent, name);
+  engine::AddPreferredSize(line, 620.0f, height);
+  return AddText(line, text, size);
+}
+
+std::shared_ptr<const engine::Sprite> PackageSprite(int index) { return UiSprite("store_package_" + std::to_string(index)); }
+
+// A pack: its picture, its coins, its bonus labels, its VIP points and its price button. The
+// cell itself is a second button of the same product.
+template <typename Cell>
+SceneObject& BuildCell(SceneObject& parent) {
+  SceneObject& object = engine::AddUiChild(parent, "PackageCell");
+  engine::AddPreferredSize(object, 620.0f, 118.0f);
+  auto& background = object.AddComponent<engine::Image>();
+  background.sprite = UiSprite("store_cell");
+  object.AddComponent<engine::Button>();
+  auto& cellButton = object.AddComponent<IAPButton>();
+  auto& cell = object.AddComponent<Cell>();
+  cell.cellButton = &cellButton;
+  cell.backgroundImage = &background;
+  cell.featuredBackgroundSprite = UiSprite("store_cell_featured");
+  cell.popularSprite = UiSprite("store_popular");
+  cell.valueSprite = UiSprite("store_value");
+  for (int i = 0; i < 6; ++i) cell.packageSprites.push_back(PackageSprite(i));
+  engine::AddRow(object, 8.0f).padding = {10, 10, 6, 6};
+
+  SceneObject& picture = engine::AddUiChild(object, "PackageImage");
+  engine::AddPreferredSize(picture, 100.0f, 100.0f);
+  cell.packageImage = &picture.AddComponent<engine::Image>();
+  cell.packageImage->sprite = PackageSprite(0);
+  cell.packageImage->preserveAspect = true;
+  cell.packageImage->raycastTarget = false;
+
+  SceneObject& amounts = engine::AddUiChild(object, "Amounts");
+  engine::AddPreferredSize(amounts, 250.0f, 106.0f);
+  Column(amounts, 0.0f, engine::TextAnchor::MiddleCenter);
+  const auto text = [&amounts](const std::string& name, int size, float height, engine::Color colour) -> engine::Text& {
+    SceneObject& line = engine::AddUiChild(amounts, name);
+    engine::AddPreferredSize(line, 250.0f, height);
+    engine::Text& label = AddText(line, "", size);
+    label.color = colour;
+    return label;
+  };
+  cell.oldAmount = &text("OldAmount", 16, 22.0f, {0.7f, 0.7f, 0.7f, 1.0f});
+  cell.payoutAmount = &text("PayoutAmount", 30, 44.0f, kGold);
+  cell.bonusText = &text("BonusText", 18, 26.0f, {0.5f, 1.0f, 0.5f, 1.0f});
+
+  SceneObject& vip = engine::AddUiChild(object, "VipGroup");
+  engine::AddPreferredSize(vip, 90.0f, 100.0f);
+  Column(vip, 0.0f, engine::TextAnchor::MiddleCenter);
+  SceneObject& indicator = engine::AddUiChild(vip, "VipTierIndicator");
+  engine::AddPreferredSize(indicator, 40.0f, 40.0f);
+  indicator.AddComponent<engine::Image>().sprite = UiSprite("vip_tier_1");
+  cell.vipTierIndicator = &indicator;
+  SceneObject& points = engine::AddUiChild(vip, "VipPoints");
+  engine::AddPreferredSize(points, 90.0f, 40.0f);
+  cell.vipExperienceGainedOnPurchase = &AddText(points, "", 16);
+
+  engine::Button& buy = AddTextButton(object, "BuyButton", "", {150, 80});
+  auto& purchaseButton = buy.Object().AddComponent<IAPButton>();
+  cell.purchaseButton = &purchaseButton;
+  cell.price = buy.Object().GetComponentInChildren<engine::Text>();
+
+  SceneObject& highlight = engine::AddUiChild(object, "PromoHighlight");
+  engine::RectTransform& highlightRect = engine::UiRect(highlight);
+  highlightRect.SetAnchors({0, 1}, {0, 1});
+  highlightRect.SetPivot({0, 1});
+  highlightRect.SetSizeDelta({110, 40});
+  highlight.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  cell.promoHighlightImage = &highlight.AddComponent<engine::Image>();
+  cell.promoHighlightImage->raycastTarget = false;
+  highlight.SetActive(false);
+
+  if constexpr (std::is_same_v<Cell, IAPPredictivePackageTableCell>) {
+    for (auto [name, field] : {std::pair{"MostLikelyBadge", &IAPPredictivePackageTableCell::mostLikeImage},
+                               std::pair{"BestValueBadge", &IAPPredictivePackageTableCell::bestValueImage}}) {
+      SceneObject& badge = engine::AddUiChild(object, name);
+      badge.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+      engine::RectTransform& rect = engine::UiRect(badge);
+      rect.SetAnchors({1, 1}, {1, 1});
+      rect.SetPivot({1, 1});
+      rect.SetSizeDelta({120, 36});
+      badge.AddComponent<engine::Image>().sprite =
+          UiSprite(std::string(name) == "MostLikelyBadge" ? "store_popular" : "store_value");
+      badge.SetActive(false);
+      cell.*field = &badge;
+    }
+  }
+  return object;
+}
+
+template <typename Cell>
+std::shared_ptr<engine::Prefab> CellTemplate() {
+  return std::make_shared<engine::Prefab>("PackageCell", [](SceneObject& parent) -> SceneObject& { return BuildCell<Cell>(parent); });
+}
+
+// The store: title, the packs, the hourly and rate buttons with the video button's place, and
+// the blocker that covers it while a purchase runs.
+template <typename T, typename Cell>
+SceneObject& BuildStore(SceneObject& parent, const std::string& name) {
+  SceneObject& root = Root(parent, name);
+  auto& dialog = root.AddComponent<T>();
+  SceneObject& panel = Panel(root, {680, 1180}, 10.0f);
+  dialog.title = &Line(panel, "StoreTitle", PurchaseDialog::Title, 36, 64.0f);
+  dialog.title->color = kGold;
+
+  SceneObject& cells = engine::AddUiChild(panel, "PackageCells");
+  engine::AddPreferredSize(cells, 640.0f, 6 * 126.0f);
+  Column(cells, 8.0f, engine::TextAnchor::UpperCenter);
+  dialog.packageCellDisplayArea = &cells;
+  dialog.cellTemplate = CellTemplate<Cell>();
+
+  SceneObject& extras = engine::AddUiChild(panel, "StoreButtons");
+  engine::AddPreferredSize(extras, 640.0f, 96.0f);
+  engine::AddRow(extras, 12.0f).childAlignment = engine::TextAnchor::MiddleCenter;
+  engine::Button& bonus = AddTextButton(extras, "HourlyBonusButton", "", {260, 90});
+  auto& hourly = bonus.Object().AddComponent<HourlyBonusButtonInterface>();
+  hourly.claimButtonAddsCredits = true;
+  hourly.collectLabel = bonus.Object().GetComponentInChildren<engine::Text>();
+  SceneObject& countdown = engine::AddUiChild(bonus.Object(), "HourlyCountdown");
+  engine::Stretch(countdown);
+  hourly.countdownLabel = &AddText(countdown, "", 22);
+  bonus.Object().AddComponent<ButtonBinding>().onClick = [&hourly] { hourly.ClaimButtonPressed(); };
+  dialog.bonusButton = &bonus.Object();
+  engine::Button& rate = AddTextButton(extras, "RateButton", "RATE US", {200, 90});
+  dialog.rateButton = &rate.Object();
+  // The rewarded video's button goes here.
+  SceneObject& video = engine::AddUiChild(extras, "VideoButtonSlot");
+  engine::AddPreferredSize(video, 150.0f, 90.0f);
+  dialog.videoButton = &video;
+
+  dialog.closeButton = &AddTextButton(panel, "StoreClose", "CLOSE", {200, 80});
+
+  SceneObject& blocker = engine::AddUiChild(root, "StoreRaycastBlocker");
+  engine::Stretch(blocker);
+  blocker.AddComponent<engine::Image>().color = {0, 0, 0, 0.4f};
+  dialog.raycastBlocker = &blocker;
+  return root;
+}
+
+SceneObject& BuildOutOfCoins(SceneObject& parent) {
+  SceneObject& root = Root(parent, "OutOfCoinsDialog");
+  auto& dialog = root.AddComponent<OutOfCoinsDialog>();
+  SceneObject& panel = Panel(root, {680, 760}, 12.0f);
+  Line(panel, "OutOfCoinsTitle", "OUT OF COINS!", 36, 64.0f).color = kGold;
+  Line(panel, "OutOfCoinsText", "Your balance does not cover this bet.", 24, 40.0f);
+
+  SceneObject& defaults = engine::AddUiChild(panel, "DefaultPackages");
+  engine::AddPreferredSize(defaults, 640.0f, 2 * 126.0f);
+  Column(defaults, 8.0f, engine::TextAnchor::UpperCenter);
+  dialog.defaultPackages = &defaults;
+  dialog.advancedPackage = BuildCell<IAPPackageTableCell>(defaults).GetComponent<IAPPackageTableCell>();
+  dialog.advancedPackage->cellButton->productId = AppConstants::IAPPrefix() + ".coinpack2";
+  dialog.proPackage = BuildCell<IAPPackageTableCell>(defaults).GetComponent<IAPPackageTableCell>();
+  dialog.proPackage->cellButton->productId = AppConstants::IAPPrefix() + ".coinpack4";
+
+  SceneObject& grid = engine::AddUiChild(panel, "DynamicGrid");
+  engine::AddPreferredSize(grid, 640.0f, 3 * 126.0f);
+  Column(grid, 8.0f, engine::TextAnchor::UpperCenter);
+  grid.SetActive(false);
+  dialog.dynamicGrid = &grid;
+  dialog.cellTemplate = CellTemplate<IAPPackageTableCell>();
+
+  SceneObject& row = engine::AddUiChild(panel, "OutOfCoinsButtons");
+  engine::AddPreferredSize(row, 640.0f, 90.0f);
+  engine::AddRow(row, 20.0f).childAlignment = engine::TextAnchor::MiddleCenter;
+  dialog.storeButton = &AddTextButton(row, "OutOfCoinsStore", "MORE PACKS", {220, 80});
+  dialog.closeButton = &AddTextButton(row, "OutOfCoinsClose", "CLOSE", {180, 80});
+  return root;
+}
+
+SceneObject& BuildPurchaseComplete(SceneObject& parent) {
+  SceneObject& root = Root(parent, "PurchaseCompleteDialog");
+  auto& dialog = root.AddComponent<PurchaseCompleteDialog>();
+  SceneObject& panel = Panel(root, {600, 560}, 14.0f);
+  Line(panel, "PurchaseCompleteTitle", "PURCHASE COMPLETE", 34, 60.0f).color = kGold;
+  SceneObject& original = engine::AddUiChild(panel, "OriginalComplete");
+  engine::AddPreferredSize(original, 560.0f, 60.0f);
+  AddText(original, "Thank you! Your coins have been added.", 22);
+  dialog.originalComplete = &original;
+  SceneObject& vip = engine::AddUiChild(panel, "NewComplete");
+  engine::AddPreferredSize(vip, 560.0f, 60.0f);
+  AddText(vip, "Thank you! Your coins and VIP points have been added.", 22);
+  vip.SetActive(false);
+  dialog.newComplete = &vip;
+  SceneObject& credits = engine::AddUiChild(panel, "PurchaseCredits");
+  engine::AddPreferredSize(credits, 560.0f, 70.0f);
+  AddText(credits, "", 34).color = kGold;
+  dialog.creditText = &credits.AddComponent<RollupText>();
+  SceneObject& bar = engine::AddUiChild(panel, "VipFillBar");
+  engine::AddPreferredSize(bar, 500.0f, 70.0f);
+  Column(bar, 2.0f, engine::TextAnchor::MiddleCenter);
+  SceneObject& fill = engine::AddUiChild(bar, "VipFill");
+  engine::AddPreferredSize(fill, 480.0f, 24.0f);
+  auto& fillImage = fill.AddComponent<engine::Image>();
+  fillImage.color = kGold;
+  fillImage.type = engine::Image::Type::Filled;
+  SceneObject& tier = engine::AddUiChild(bar, "VipTierText");
+  engine::AddPreferredSize(tier, 480.0f, 20.0f);
+  SceneObject& points = engine::AddUiChild(bar, "VipPointsText");
+  engine::AddPreferredSize(points, 480.0f, 20.0f);
+  auto& display = bar.AddComponent<VIPTierFillBarDisplay>();
+  display.fill = &fillImage;
+  display.tierText = &AddText(tier, "", 16);
+  display.pointsText = &AddText(points, "", 16);
+  dialog.closeButton = &AddTextButton(panel, "PurchaseCompleteClose", "COLLECT", {220, 80});
+  return root;
+}
+
+template <typename T>
+SceneObject& BuildMessage(SceneObject& parent, const std::string& name, const std::string& title,
+                          const std::string& text, engine::Text** description = nullptr) {
+  SceneObject& root = Root(parent, name);
+  auto& dialog = root.AddComponent<T>();
+  SceneObject& panel = Panel(root, {600, 460}, 16.0f);
+  Line(panel, name + "Title", title, 32, 60.0f).color = kGold;
+  engine::Text& body = Line(panel, name + "Text", text, 24, 200.0f);
+  if (description) *description = &body;
+  dialog.closeButton = &AddTextButton(panel, name + "Close", "OK", {180, 80});
+  return root;
+}
+
+}  // namespace
+
+void RegisterPurchaseDialogTemplates() {
+  engine::Prefab::Register("PurchaseDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildStore<PurchaseDialog, IAPPackageTableCell>(parent, "PurchaseDialog");
+  });
+  engine::Prefab::Register("PredictivePurchaseDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildStore<PredictivePurchaseDialog, IAPPredictivePackageTableCell>(parent, "PredictivePurchaseDialog");
+  });
+  engine::Prefab::Register("OutOfCoinsDialog", BuildOutOfCoins);
+  engine::Prefab::Register("PurchaseCompleteDialog", BuildPurchaseComplete);
+  engine::Prefab::Register("PurchaseFailureDialog", [](SceneObject& parent) -> SceneObject& {
+    engine::Text* description = nullptr;
+    SceneObject& root = BuildMessage<PurchaseFailureDialog>(parent, "PurchaseFailureDialog", "PURCHASE FAILED",
+                                                            PurchaseFailureDialog::TextFor(platform::PurchaseFailureReason::Unknown),
+                                                            &description);
+    root.GetComponent<PurchaseFailureDialog>()->descriptionLabel = description;
+    return root;
+  });
+  engine::Prefab::Register("VIPExplanationDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessage<VIPExplanationDialog>(parent, "VIPExplanationDialog", "VIP REWARDS",
+                                              "Every purchase earns VIP points. Higher tiers give extra coins on "
+                                              "purchases and on the daily wheel.");
+  });
+  engine::Prefab::Register("VIPTierIncreaseDialog", [](SceneObject& parent) -> SceneObject& {
+    engine::Text* description = nullptr;
+    SceneObject& root = BuildMessage<VIPTierIncreaseDialog>(parent, "VIPTierIncreaseDialog", "", "", &description);
+    auto* dialog = root.GetComponent<VIPTierIncreaseDialog>();
+    dialog->descriptionDisplay = description;
+    dialog->tierDisplay = root.GetComponentInChildren<engine::Text>();
+    return root;
+  });
+  engine::Prefab::Register("VIPSaveDataExplanationDialog", [](SceneObject& parent) -> SceneObject& {
+    SceneObject& root = BuildMessage<VIPSaveDataExplanationDialog>(
+        parent, "VIPSaveDataExplanationDialog", "KEEP YOUR VIP PROGRESS",
+        "Your VIP points are kept on this device only. Sign in to keep them on every device.");
+    auto* dialog = root.GetComponent<VIPSaveDataExplanationDialog>();
+    dialog->logInButton = &AddTextButton(*root.FindChild("Panel"), "VIPSaveDataLogIn", "SIGN IN", {180, 80});
+    return root;
+  });
+}
+
+}  // namespace scenes
