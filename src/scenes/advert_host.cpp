@@ -4,10 +4,15 @@
 #include "economy/app_investigator_bridge.h"
 #include "economy/cross_play_manager.h"
 #include "economy/reward_time_manager.h"
+#include "economy/reward_video_button.h"
+#include "engine/button.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "scenes/screen_widgets.h"
 
 namespace scenes {
 
@@ -23,6 +28,15 @@ void AddAdvertHost() {
 void EnsureAdvertHost() {
   AddAdvertHost();
   if (!AdManager::AdNetworksInitialised()) AdManager::InitAdNetworks();
+}
+
+void AddRewardVideoButton(engine::SceneObject& place, bool storeLayout) {
+  engine::Button& button = AddTextButton(place, "RewardVideoButton", "");
+  engine::Stretch(button.Object());
+  auto& video = button.Object().AddComponent<RewardVideoButton>();
+  video.btn = &button;
+  video.amount = button.Object().GetComponentInChildren<engine::Text>();
+  video.alternativeStoreLayoutButton = storeLayout;
 }
 
 }  // namespace scenes

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+
 namespace scenes {
 
 // The advert manager, the sibling-app bridge, the cross-promotion lists and the reward clock, in
@@ -8,5 +12,7 @@ void AddAdvertHost();
 // The same for a screen opened on its own (scripts, the --game option), which also starts the
 // ad networks when the start-up steps have not.
 void EnsureAdvertHost();
+// The rewarded-video button, filling the place it is put in; storeLayout words its label for the store.
+void AddRewardVideoButton(engine::SceneObject& place, bool storeLayout);
 
 }  // namespace scenes
