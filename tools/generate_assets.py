@@ -963,6 +963,45 @@ def snd_glm_multiplier_land(_rng):
 
 # --- main -----------------------------------------------------------------------------------
 
+def store_package_svg(level):
+    # A pile of coins that grows with the pack.
+    w, h = 200, 200
+    coins = ""
+    for i in range(level + 2):
+        x = 100 + (i % 3 - 1) * 46
+        y = 150 - (i // 3) * 34 - (i % 2) * 8
+        coins += (f'<ellipse cx="{x}" cy="{y}" rx="40" ry="22" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="4"/>'
+                  f'<ellipse cx="{x}" cy="{y}" rx="24" ry="12" fill="none" stroke="#fff2b0" stroke-width="3"/>')
+    return svg_doc(w, h, coins)
+
+
+def store_badge_svg(label, fill):
+    body = (f'<rect x="2" y="2" width="216" height="68" rx="16" fill="{fill}" stroke="#ffffff" stroke-width="4"/>'
+            + text(110, 48, label, 30, "#ffffff"))
+    return svg_doc(220, 72, body)
+
+
+def vip_tier_svg(tier, colour):
+    body = (f'<polygon points="40,4 76,30 62,76 18,76 4,30" fill="{colour}" stroke="#ffffff" stroke-width="4"/>'
+            + text(40, 54, str(tier), 30, "#161616"))
+    return svg_doc(80, 80, body)
+
+
+VIP_TIER_COLOURS = ["#d9a520", "#e5e4e2", "#9ad7f0", "#50c878", "#e0115f", "#0f52ba", "#3a3a3a"]
+
+
+def store_jobs():
+    jobs = [(f"ui/store_package_{i}", store_package_svg(i)) for i in range(6)]
+    jobs += [
+        ("ui/store_cell", panel_svg("#10245a", "#4a6fbf")),
+        ("ui/store_cell_featured", panel_svg("#3a2a00", GOLD, "#8a6410")),
+        ("ui/store_popular", store_badge_svg("POPULAR", "#c8102e")),
+        ("ui/store_value", store_badge_svg("BEST VALUE", "#1f8a3a")),
+    ]
+    jobs += [(f"ui/vip_tier_{i + 1}", vip_tier_svg(i + 1, c)) for i, c in enumerate(VIP_TIER_COLOURS)]
+    return jobs
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
@@ -980,6 +1019,7 @@ def main():
         if "ui" in parts:
             jobs += ui_jobs() + keno_jobs() + widget_jobs() + wheel_jobs()
             jobs += glm_jobs()
+            jobs += store_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -30,8 +30,12 @@ public:
   bool InterstitialAvailable = false;
   bool InterstitialShowOnLoad = false;
   std::string InterstitialPlacementToShowOnLoad;
-  // Raised by the offer dialogs when an offer is shown to a non-payer.
-  engine::Event<> OfferShown;
+  // Raised by the offer dialogs when an offer is shown to a player who never paid; class-wide, so
+  // the offers work on screens without the manager.
+  static engine::Event<>& OfferShown() {
+    static engine::Event<> event;
+    return event;
+  }
 
   static inline engine::Event<bool> rewardedVideoStatusChange;
   static inline engine::Event<> rewardedVideoFailed;

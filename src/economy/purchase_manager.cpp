@@ -113,8 +113,10 @@ PurchaseProcessingResult PurchaseManager::PurchaseComplete(const StoreProduct& p
   DialogSystem::Push<PurchaseCompleteDialog>(DialogSystem::OpenMethod::Stack,
                                              [coins](PurchaseCompleteDialog& dialog) { dialog.Initialise(coins); });
 
-  if (product.id == AppConstants::ProductIds::SeasonalOffer)
+  if (product.id == AppConstants::ProductIds::SeasonalOffer) {
     StoredSettings::SetString(AppConstants::SettingsKeys::SeasonalPromo(), "Purchased");
+    Velkrin::LogSeasonalPromoPurchase(product.id, static_cast<float>(price), "", UserData::GetUserId());
+  }
 
   try {
     lastGamePlayed = "No Game Found";

@@ -34,7 +34,8 @@ namespace {
 constexpr const char* kCatalog = R"({"products": [
   {"id": "test.pack1", "price": 0.99, "payouts": [{"quantity": 250000, "data": "{\"store\": true, \"vipPoints\": 100}"}]},
   {"id": "test.pack2", "price": 49.99, "payouts": [{"quantity": 1000000, "data": "{\"store\": true}"}]},
-  {"id": "test.nopayout", "price": 1.99, "payouts": []}
+  {"id": "test.nopayout", "price": 1.99, "payouts": []},
+  {"id": "com.orrindale.tresmonte.seasonaloffer", "price": 9.99, "payouts": [{"quantity": 3000000, "data": "{}"}]}
 ]})";
 
 // A dialog manager with bare outcome dialogs, the test catalog, and a stand-in store that keeps
@@ -202,6 +203,21 @@ TEST_F(PurchaseTest, CoinsFollowTheCreditMultiplierAndTheVipTier) {
   const double percent = VIPManager::CurrentTier().PercentageIncreaseOnPurchases;
   EXPECT_EQ(PurchaseManager::ProcessPurchaseForVIP("test.pack1", 250000),
             250000 + static_cast<std::int64_t>(250000 * percent / 100.0));
+}
+
+TEST_F(PurchaseTest, TheSeasonalOfferIsMarkedAndLoggedWhenBooked) {
+  const std::string key = AppConstants::SettingsKeys::SeasonalPromo();
+  const auto logged = [] {
+    int count = 0;
+    for (const auto& event : Velkrin::RecordedEvents()) count += event.name == "LogSeasonalPromoPurchase";
+    return count;
+  };
+  Buy("test.pack1");
+  EXPECT_EQ(logged(), 0);
+  EXPECT_FALSE(StoredSettings::HasKey(key));
+  Buy(std::string(AppConstants::ProductIds::SeasonalOffer));
+  EXPECT_EQ(logged(), 1);
+  EXPECT_EQ(StoredSettings::GetString(key), "Purchased");
 }
 
 TEST_F(PurchaseTest, PricesPickTheLowMidOrHighPurchaseEvent) {

@@ -36,6 +36,7 @@ const std::vector<std::string>& AllDialogKeys() {
 #endif
       "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
       "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
+      "NewPlayerOfferDialog", "PredictivePlayerOfferDialog", "SeasonalPromoDialog",
   };
   return keys;
 }

@@ -6,6 +6,7 @@
 
 #include "economy/hourly_bonus_button_interface.h"
 #include "economy/iap_store_listener.h"
+#include "economy/new_player_offer_dialog.h"
 #include "economy/out_of_coins_dialog.h"
 #include "economy/predictive_purchase.h"
 #include "economy/purchase_complete_dialog.h"
@@ -275,9 +276,45 @@ SceneObject& BuildMessage(SceneObject& parent, const std::string& name, const st
   return root;
 }
 
+// An offer: its title, countdown, coins, price text and buy button.
+template <typename T>
+SceneObject& BuildOffer(SceneObject& parent, const std::string& name, const std::string& title) {
+  SceneObject& root = Root(parent, name);
+  auto& dialog = root.AddComponent<T>();
+  SceneObject& panel = Panel(root, {620, 720}, 14.0f);
+  Line(panel, name + "Title", title, 36, 64.0f).color = kGold;
+  if constexpr (!std::is_same_v<T, SeasonalPromoDialog>) dialog.countdownLabel = &Line(panel, name + "Countdown", "", 30, 50.0f);
+  dialog.coinAmountLabel = &Line(panel, name + "Coins", "", 44, 70.0f);
+  dialog.coinAmountLabel->color = kGold;
+  if constexpr (std::is_same_v<T, PredictivePlayerOfferDialog>) {
+    SceneObject& banner = engine::AddUiChild(panel, name + "Banner");
+    engine::AddPreferredSize(banner, 300.0f, 60.0f);
+    dialog.salesBanner = &banner.AddComponent<engine::Image>();
+    dialog.salesBanner->sprite = UiSprite("store_value");
+    dialog.newPlayerSprite = UiSprite("store_popular");
+    dialog.description = &Line(panel, name + "Description", "", 24, 60.0f);
+  }
+  engine::Button& buy = AddTextButton(panel, name + "Buy", "BUY NOW", {240, 90});
+  buy.Object().AddComponent<IAPButton>();
+  dialog.purchaseButton = buy.Object().GetComponent<IAPButton>();
+  dialog.closeButton = &AddTextButton(panel, name + "Close", "NO THANKS", {200, 70});
+  return root;
+}
+
 }  // namespace
 
 void RegisterPurchaseDialogTemplates() {
+  engine::Prefab::Register("NewPlayerOfferDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildOffer<NewPlayerOfferDialog>(parent, "NewPlayerOfferDialog", "FIRST TIME BUYER DEAL!");
+  });
+  engine::Prefab::Register("PredictivePlayerOfferDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildOffer<PredictivePlayerOfferDialog>(parent, "PredictivePlayerOfferDialog", "SPECIAL DEAL!");
+  });
+  engine::Prefab::Register("SeasonalPromoDialog", [](SceneObject& parent) -> SceneObject& {
+    SceneObject& root = BuildOffer<SeasonalPromoDialog>(parent, "SeasonalPromoDialog", "SEASONAL OFFER!");
+    root.GetComponent<SeasonalPromoDialog>()->purchaseButton->productId = std::string(AppConstants::ProductIds::SeasonalOffer);
+    return root;
+  });
   engine::Prefab::Register("PurchaseDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildStore<PurchaseDialog, IAPPackageTableCell>(parent, "PurchaseDialog");
   });
