@@ -3,6 +3,7 @@
 #include "economy/ad_manager.h"
 #include "economy/app_investigator_bridge.h"
 #include "economy/cross_play_manager.h"
+#include "economy/hourly_bonus_system.h"
 #include "economy/reward_time_manager.h"
 #include "economy/reward_video_button.h"
 #include "engine/button.h"
@@ -23,6 +24,8 @@ void AddAdvertHost() {
   persistent.CreateObject("AppInvestigatorBridge").AddComponent<AppInvestigatorBridge>();
   persistent.CreateObject("CrossPlayManager").AddComponent<CrossPlayManager>();
   persistent.CreateObject("RewardTimeManager").AddComponent<RewardTimeManager>();
+  // The store's and the lobby's hourly buttons pay through this clock.
+  if (!HourlyBonusSystem::Instance()) persistent.CreateObject("HourlyBonusSystem").AddComponent<HourlyBonusSystem>();
 }
 
 void EnsureAdvertHost() {

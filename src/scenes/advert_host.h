@@ -6,8 +6,9 @@ class SceneObject;
 
 namespace scenes {
 
-// The advert manager, the sibling-app bridge, the cross-promotion lists and the reward clock, in
-// the scene that survives screen changes. Does nothing once they exist. Main thread only.
+// The advert manager, the sibling-app bridge, the cross-promotion lists, the reward clock and the
+// hourly bonus clock, in the scene that survives screen changes. Does nothing once they exist.
+// Main thread only.
 void AddAdvertHost();
 // The same for a screen opened on its own (scripts, the --game option), which also starts the
 // ad networks when the start-up steps have not.
