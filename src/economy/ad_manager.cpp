@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "economy/new_player_offer_dialog.h"
 #include "lobby/support_manager.h"
 #include "poker/round/app_audio.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/user_data.h"
 #include "shell/app_constants.h"
 #include "shell/coroutiner.h"
 #include "shell/dialog_system.h"
@@ -60,6 +63,11 @@ void AdManager::ApplyRemoteSettings() {
     Coroutiner::StartCoroutine(Loading::WaitForInit([] { SupportManager::CheckSupportAwards(); }));
   KxNotificationManager::ScheduleLocalNotifications();
   ShowInterstitialHere("Startup", false);
+}
+
+void AdManager::ShowStartupPromotion() {
+  if (FederatedUserSystem::GetUser().IsPayer() || UserData::GetSessionCount() <= 1) return;
+  DialogSystem::Push<NewPlayerOfferDialog>(DialogSystem::OpenMethod::Stack);
 }
 
 void AdManager::Awake() { instance_ = this; }

@@ -54,6 +54,8 @@ public:
 
   // After each remote-configuration fetch or failure.
   void ApplyRemoteSettings();
+  // From the second session on, a player who never paid is offered the first-buyer deal.
+  static void ShowStartupPromotion();
 
   void Awake() override;
   void OnEnable() override;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/economy_test_fixture.h"
+#include "economy/new_player_offer_dialog.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
@@ -211,6 +212,24 @@ TEST_F(AdManagerTest, AFailedRemoteFetchReschedulesNotificationsAndAsksForTheSta
   RemoteConfigManager::Init({});
   EXPECT_EQ(KxNotificationManager::ScheduleCount(), 1);
   EXPECT_EQ(ads->shownPlacements, std::vector<std::string>{"Startup"});
+}
+
+TEST_F(AdManagerTest, TheStartupPromotionIsForAPlayerWhoNeverPaidFromTheSecondSessionOn) {
+  DialogSystem::RegisterDefaultTemplate<NewPlayerOfferDialog>();
+  struct Case {
+    int session;
+    bool payer;
+    bool offered;
+  };
+  for (const Case c : {Case{1, false, false}, Case{2, true, false}, Case{2, false, true}}) {
+    DialogSystem::CloseAll();
+    Step(2);
+    engine::StoredSettings::SetInt(Persistence::SessionKey, c.session);
+    FederatedUserSystem::GetUser().payer = c.payer;
+    AdManager::ShowStartupPromotion();
+    Step(3);
+    EXPECT_EQ(DialogSystem::Find<NewPlayerOfferDialog>() != nullptr, c.offered) << c.session << " " << c.payer;
+  }
 }
 
 }  // namespace
