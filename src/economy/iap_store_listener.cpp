@@ -12,6 +12,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "platform/social_network_sdk.h"
 #include "shell/dialog_system.h"
 
 using platform::PurchaseFailureReason;
@@ -219,6 +220,18 @@ void IAPStoreListener::InitiatePurchase(const std::string& productId) {
     for (IAPButton* button : std::vector<IAPButton*>(activeButtons_))
       if (button->productId == productId) button->OnPurchaseFailed(nullptr, PurchaseFailureReason::PurchasingUnavailable);
     return;
+  }
+  if (const std::optional<StoreProduct> product = GetProduct(productId)) {
+    std::map<std::string, std::string> parameters{{"fb_description", product->metadata.localizedTitle},
+                                                  {"fb_content_id", product->id},
+                                                  {"fb_content_type", "coins"},
+                                                  {"fb_currency", product->metadata.isoCurrencyCode}};
+    const auto price = static_cast<float>(product->metadata.localizedPrice);
+    platform::SocialNetworkSdk& sdk = platform::SocialNetworkSdk::Current();
+    sdk.LogAppEvent("fb_mobile_add_to_cart", price, parameters);
+    parameters["fb_num_items"] = "1";
+    parameters["fb_payment_info_available"] = "1";
+    sdk.LogAppEvent("fb_mobile_initiated_checkout", price, parameters);
   }
   OnPurchaseInitiated().Raise(true);
   platform::Purchases().InitiatePurchase(productId);

@@ -16,7 +16,10 @@
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
+#include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "economy/credit_manager.h"
+#include "economy/hourly_bonus_button_interface.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
@@ -224,4 +227,70 @@ void LocalizedPriceButton::Start() {
   const std::optional<platform::StoreProduct> product = IAPStoreListener::Instance().GetProduct(button->productId);
   if (!product || product->metadata.localizedPriceString.empty() || product->metadata.localizedPriceString == "0") return;
   price->SetText(prefix + product->metadata.localizedPriceString);
+}
+
+void OpenPurchaseDialogButton::OpenDialogOfType() {
+  std::vector<std::string> ids = PredictivePurchaseManager::CheckPredictiveDialogData();
+  if (ids.empty()) return DialogSystem::OpenPurchaseDialog(placementOverride);
+  DialogSystem::Push<PredictivePurchaseDialog>([this, ids = std::move(ids)](PredictivePurchaseDialog& dialog) {
+    SetPlacementOverride(dialog);
+    dialog.ids = ids;
+  });
+}
+
+// --- The simple coin panel
+
+Store::StateChangeHandler& Store::stateChanged() {
+  static StateChangeHandler event;
+  return event;
+}
+
+void Store::Awake() {
+  instance_ = this;
+  Object().DontDestroyOnLoad();
+}
+
+void Store::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void Store::Open() {
+  IsOpen = true;
+  stateChanged().Raise(true);
+  if (scroller)
+    if (auto* scroll = scroller->GetComponent<engine::ScrollRect>()) scroll->SetNormalizedPosition({scroll->HorizontalNormalizedPosition(), 1.0f});
+}
+
+void Store::Close() {
+  IsOpen = false;
+  stateChanged().Raise(false);
+}
+
+void Store::SetStoreItemsAvailable(bool available) {
+  for (StoreItem* item : storeItems) item->EnableButton(available);
+}
+
+void Store::Purchase(StoreItem& item) {
+  Purchasing = true;
+  SetStoreItemsAvailable(false);
+  CreditManager::AddCoins(item.creditValue);
+  PurchaseComplete(item);
+}
+
+void Store::PurchaseComplete(StoreItem& item) {
+  Purchasing = false;
+  SetStoreItemsAvailable(true);
+  DialogSystem::OpenGenericDialog("", HourlyBonusButtonInterface::FormatN0(item.creditValue) + " added to credits.");
+}
+
+void StoreItem::Start() {
+  if (purchaseBtn) click_ = purchaseBtn->onClick.Subscribe([this] { Purchase(); });
+}
+
+void StoreItem::Purchase() {
+  if (Store* store = Store::Instance()) store->Purchase(*this);
+}
+
+void StoreItem::EnableButton(bool enabled) {
+  if (purchaseBtn) purchaseBtn->interactable = enabled;
 }

@@ -13,6 +13,7 @@
 #include "engine/event.h"
 #include "engine/sprite.h"
 #include "shell/dialog.h"
+#include "shell/dialog_buttons.h"
 
 namespace engine {
 class Button;
@@ -124,4 +125,49 @@ public:
   engine::Text* price = nullptr;
   std::string prefix;
   void Start() override;
+};
+
+// An open-dialog button for the store: the personalised one when remote configuration names packs.
+class OpenPurchaseDialogButton : public OpenDialogButton {
+public:
+  void OpenDialogOfType() override;
+};
+
+class Store;
+
+// A coin panel item that adds its coins without a payment.
+class StoreItem : public engine::Component {
+public:
+  std::int32_t creditValue = 0;
+  engine::Button* purchaseBtn = nullptr;
+  void Start() override;
+  void Purchase();
+  void EnableButton(bool enabled);
+
+private:
+  engine::Subscription click_;
+};
+
+// The simple coin panel, kept across scene loads.
+class Store : public engine::Component {
+public:
+  using StateChangeHandler = engine::Event<bool>;
+  static Store* Instance() { return instance_; }
+  static StateChangeHandler& stateChanged();
+
+  bool IsOpen = false;
+  bool Purchasing = false;
+  std::vector<StoreItem*> storeItems;
+  engine::SceneObject* scroller = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Open();
+  void Close();
+  void Purchase(StoreItem& item);
+  void SetStoreItemsAvailable(bool available);
+  void PurchaseComplete(StoreItem& item);
+
+private:
+  static inline Store* instance_ = nullptr;
 };

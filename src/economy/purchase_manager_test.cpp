@@ -21,6 +21,7 @@
 #include "engine/kill_while_writing.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "platform/social_network_sdk.h"
 #include "shell/dialog_system.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ protected:
     PurchaseCompleteDialog::PurchaseDialogOpen = false;
     NewPlayerOfferDialog::NewPlayerOfferClicked = false;
     ProductCatalog::SetForTests(ProductCatalog::FromJson(kCatalog));
+    platform::SocialNetworkSdk::ResetForTests();
   }
   void InstallStore() {
     auto store = std::make_unique<StandInPurchaseService>(pending_);
@@ -121,6 +123,10 @@ TEST_F(PurchaseTest, TwoButtonsOfOneProductAndTheListenerPayTheTransactionOnce) 
   EXPECT_TRUE(PurchaseStats::IsPayer());
   EXPECT_TRUE(FederatedUserSystem::GetUser().IsPayer());
   EXPECT_EQ(StoredSettings::GetString(PurchaseManager::LastPurchaseKey), "0.99 [250,000]");
+  auto& sdk = dynamic_cast<platform::SocialNetworkSdkStandIn&>(platform::SocialNetworkSdk::Current());
+  ASSERT_EQ(sdk.appEvents.size(), 2u);
+  EXPECT_EQ(sdk.appEvents[0].name, "fb_mobile_add_to_cart");
+  EXPECT_EQ(sdk.appEvents[1].parameters.at("fb_content_id"), "test.pack1");
 }
 
 TEST_F(PurchaseTest, AConfirmationTheStoreNeverGotIsDeliveredAgainAndOnlyConfirmed) {

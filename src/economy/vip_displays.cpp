@@ -8,11 +8,13 @@
 #include "economy/purchase_complete_dialog.h"
 #include "engine/button.h"
 #include "engine/engine.h"
+#include "engine/formats.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/time.h"
 #include "lobby/profile_dialogs.h"
 #include "services/web/federated_user_system.h"
+#include "shell/addressable_utilities.h"
 #include "shell/dialog_system.h"
 
 namespace {
@@ -283,3 +285,156 @@ void VIPSaveDataExplanationDialog::OnCreated() {
     Close();
   });
 }
+
+// --- Tier effects, icon and table
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::string VIPTierEffectsDisplay::TextFor(std::int32_t tierID) {
+  if (tierID <= 0) return "";
+  return Upper(VIPManager::Tiers()[static_cast<std::size_t>(std::min(tierID, kTierCount - 1))].Name);
+}
+
+void VIPTierEffectsDisplay::Start() {
+  if (!VIPManager::Enabled()) {
+    Object().Destroy();
+    return;
+  }
+  if (button) click_ = button->onClick.Subscribe([] { VIPManagerHelper::OpenExplanationDialog(); });
+  SetInformation();
+}
+
+void VIPTierEffectsDisplay::OnEnable() {
+  tierChange_ = VIPTierFillBarDisplay::OnVisualTierChange().Subscribe([this] { SetInformation(); });
+}
+
+void VIPTierEffectsDisplay::OnDisable() { tierChange_ = {}; }
+
+void VIPTierEffectsDisplay::SetInformation() {
+  if (text) text->SetText(TextFor(VIPManager::TierID()));
+}
+
+void VIPTierIconDisplay::Start() {
+  if (!VIPManager::Enabled()) {
+    Object().Destroy();
+    return;
+  }
+  CheckIfVipTierIconEnabled();
+}
+
+void VIPTierIconDisplay::OnEnable() {
+  visualChange_ = VIPTierFillBarDisplay::OnVisualTierChange().Subscribe([this] { OnVisualTierChange(); });
+  login_ = FederatedUserSystem::OnLoginStateChange().Subscribe([this] { CheckIfVipTierIconEnabled(); });
+  tierChange_ = VIPManager::OnTierChanged().Subscribe([this](VIPManager::ValueChangeInformation) { CheckIfVipTierIconEnabled(); });
+}
+
+void VIPTierIconDisplay::OnDisable() {
+  visualChange_ = {};
+  login_ = {};
+  tierChange_ = {};
+}
+
+void VIPTierIconDisplay::CheckIfVipTierIconEnabled() {
+  alpha_ = VIPManager::TierID() == 0 && isProfileIcon ? 0.0f : 1.0f;
+  if (image) image->color.a = alpha_;
+  SetImage();
+}
+
+void VIPTierIconDisplay::SetImage() {
+  const bool firstTier = VIPManager::TierID() == 0;
+  if (vipIcon) vipIcon->SetActive(firstTier);
+  if (tierIcon) tierIcon->SetActive(!firstTier);
+  if (firstTier) return;
+  StartRoutine(AddressableUtilities::LoadAssetReferenceAsync<engine::Sprite>(
+      VIPManager::CurrentTier().SpriteAssetReferencePath, [this](std::shared_ptr<engine::Sprite> sprite, engine::LoadHandle) {
+        if (image && sprite) image->sprite = sprite;
+      }));
+}
+
+void VIPTierIconDisplay::OnVisualTierChange() {
+  SetImage();
+  StartRoutine(VIPManagerHelper::WaitForAnimationToComplete([this] {
+    alpha_ = 1.0f;
+    if (image) image->color.a = 1.0f;
+  }));
+}
+
+std::string VIPTableColumn::PointsLabel(std::int32_t points) {
+  return engine::Format::Number(static_cast<std::int64_t>(points)) + "\nVIP PTS";
+}
+
+void VIPTableColumn::Initialise(const std::string& name, std::int32_t tier, std::int32_t points,
+                                std::int32_t purchasePercent, std::int32_t wheelPercent, const std::string& picture,
+                                bool current) {
+  StartRoutine(AddressableUtilities::LoadAssetReferenceAsync<engine::Sprite>(
+      picture, [=, this](std::shared_ptr<engine::Sprite> sprite, engine::LoadHandle) {
+        columnTier = tier;
+        if (tierIcon && sprite) tierIcon->sprite = sprite;
+        if (nameText) nameText->SetText(name);
+        if (pointsText) pointsText->SetText(PointsLabel(points));
+        if (currentText) currentText->SetText("");
+        if (wheelText) wheelText->SetText("+" + std::to_string(wheelPercent) + "%");
+        if (purchaseText) purchaseText->SetText("+" + std::to_string(purchasePercent) + "%");
+        if (tierText) tierText->SetText("TIER " + std::to_string(tier));
+        SetActive(current);
+      }));
+}
+
+void VIPTableColumn::SetActive(bool state) {
+  const bool reached = VIPManager::TierID() >= columnTier;
+  CurrentTier = state;
+  if (currentText) currentText->SetText(state ? "(CURRENT)" : "");
+  for (engine::Image* highlight : highlights) highlight->color = state ? HighlightedColor : NormalColor;
+  for (engine::SceneObject* sparkle : sparkles) sparkle->SetActive(state);
+  if (locked) locked->SetActive(!reached);
+  if (tierIcon) tierIcon->color.a = reached ? 1.0f : 0.5f;
+}
+
+void VIPTable::Start() {
+  if (!VIPManager::Enabled()) {
+    Object().Destroy();
+    return;
+  }
+  if (!columnTemplate) return;
+  for (std::int32_t n = 1; n <= 7; ++n) {
+    const VIPManager::Tier& tier = VIPManager::Tiers()[static_cast<std::size_t>(n)];
+    VIPTableColumn& column = columnTemplate(Object());
+    column.Initialise(Upper(tier.Name), n, PointsToProgress(n - 1), tier.PercentageIncreaseOnPurchases,
+                      tier.PercentageIncreaseOnWheelSpin, tier.SpriteAssetReferencePath, n == VIPManager::TierID());
+    columns[static_cast<std::size_t>(n)] = &column;
+  }
+}
+
+void VIPTable::OnEnable() {
+  tierChange_ = VIPManager::OnTierChanged().Subscribe(
+      [this](VIPManager::ValueChangeInformation info) { OnTierChanged(info.OldValue, info.NewValue); });
+}
+
+void VIPTable::OnDisable() { tierChange_ = {}; }
+
+void VIPTable::OnTierChanged(std::int32_t oldTier, std::int32_t newTier) {
+  const auto column = [this](std::int32_t tier) -> VIPTableColumn* {
+    return tier >= 1 && tier < static_cast<std::int32_t>(columns.size()) ? columns[static_cast<std::size_t>(tier)] : nullptr;
+  };
+  if (VIPTableColumn* old = column(oldTier)) old->SetActive(false);
+  if (VIPTableColumn* current = column(newTier)) current->SetActive(true);
+}
+
+void VIPOpenExplanationDialogButton::Start() {
+  if (!VIPManager::Enabled()) {
+    Object().Destroy();
+    return;
+  }
+  // Stays on to hold the button's action: an event keeps a handler only while its subscription lives.
+  if (auto* button = GetComponent<engine::Button>())
+    click_ = button->onClick.Subscribe([] { VIPManagerHelper::OpenExplanationDialog(); });
+}
+
+void VIPResetButton::Start() { Object().Destroy(); }

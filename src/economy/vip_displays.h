@@ -10,6 +10,9 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "shell/dialog.h"
+#include "shell/dialog_buttons.h"
+#include "engine/geometry.h"
+#include <vector>
 
 namespace engine {
 class Button;
@@ -118,4 +121,100 @@ public:
 
 private:
   engine::Subscription logIn_;
+};
+
+// The player's tier name in capitals ("PLATINUM"); empty at the first tier.
+class VIPTierEffectsDisplay : public engine::Component {
+public:
+  engine::Text* text = nullptr;
+  engine::Button* button = nullptr;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetInformation();
+  static std::string TextFor(std::int32_t tierID);
+
+private:
+  engine::Subscription tierChange_, click_;
+};
+
+// The player's tier picture.
+class VIPTierIconDisplay : public engine::Component {
+public:
+  engine::Image* image = nullptr;
+  engine::SceneObject* vipIcon = nullptr;
+  engine::SceneObject* tierIcon = nullptr;
+  bool isProfileIcon = false;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void CheckIfVipTierIconEnabled();
+  void SetImage();
+  void OnVisualTierChange();
+  // Alpha of the icon: hidden for a profile icon at the first tier.
+  float Alpha() const { return alpha_; }
+
+private:
+  float alpha_ = 1.0f;
+  engine::Subscription visualChange_, login_, tierChange_;
+};
+
+// One tier's column of the VIP table.
+class VIPTableColumn : public engine::Component {
+public:
+  static constexpr engine::Color NormalColor{0, 0, 0, 1};
+  static constexpr engine::Color HighlightedColor{0.5f, 0.5f, 0.5f, 1};
+
+  engine::Text* nameText = nullptr;
+  engine::Text* pointsText = nullptr;
+  engine::Text* currentText = nullptr;
+  engine::Text* wheelText = nullptr;
+  engine::Text* purchaseText = nullptr;
+  engine::Text* tierText = nullptr;
+  engine::Image* tierIcon = nullptr;
+  std::vector<engine::Image*> highlights;
+  std::vector<engine::SceneObject*> sparkles;
+  engine::SceneObject* locked = nullptr;
+  bool CurrentTier = false;
+  std::int32_t columnTier = 0;
+
+  void Initialise(const std::string& name, std::int32_t tier, std::int32_t points, std::int32_t purchasePercent,
+                  std::int32_t wheelPercent, const std::string& picture, bool current);
+  void SetActive(bool state);
+  static std::string PointsLabel(std::int32_t points);
+};
+
+// The table of tiers 1 to 7.
+class VIPTable : public engine::Component {
+public:
+  std::function<VIPTableColumn&(engine::SceneObject& parent)> columnTemplate;
+  std::vector<VIPTableColumn*> columns = std::vector<VIPTableColumn*>(8, nullptr);
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTierChanged(std::int32_t oldTier, std::int32_t newTier);
+
+private:
+  engine::Subscription tierChange_;
+};
+
+// Opens the VIP explanation.
+class OpenVIPDialog : public OpenDialogButton {
+public:
+  void OpenDialogOfType() override { VIPManagerHelper::OpenExplanationDialog(); }
+};
+
+// Gives the button it sits on the explanation, then removes itself.
+class VIPOpenExplanationDialogButton : public engine::Component {
+public:
+  void Start() override;
+
+private:
+  engine::Subscription click_;
+};
+
+// A developer control with no effect in the app: it removes its own object.
+class VIPResetButton : public engine::Component {
+public:
+  void Start() override;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +22,9 @@ public:
   // comes or goes.
   virtual void Init(InitCallback onInitComplete, HideCallback onHide) = 0;
   virtual bool IsLoggedIn() const = 0;
+  // One app event for the network's advertising reports; a library without them ignores it.
+  virtual void LogAppEvent(const std::string& /*name*/, float /*valueToSum*/,
+                           const std::map<std::string, std::string>& /*parameters*/) {}
 
   // The library in use: the stand-in unless a test or a platform build put another in its place.
   static SocialNetworkSdk& Current();
@@ -33,6 +39,17 @@ public:
   void Init(InitCallback onInitComplete, HideCallback onHide) override;
   bool IsLoggedIn() const override { return loggedIn; }
   void ShowOwnScreen(bool shown) const;
+  struct AppEvent {
+    std::string name;
+    float valueToSum = 0.0f;
+    std::map<std::string, std::string> parameters;
+  };
+  // Kept, for tests to read.
+  void LogAppEvent(const std::string& name, float valueToSum,
+                   const std::map<std::string, std::string>& parameters) override {
+    appEvents.push_back({name, valueToSum, parameters});
+  }
+  std::vector<AppEvent> appEvents;
 
   bool loggedIn = false;
   int initCalls = 0;
