@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/stored_settings.h"
+#include "platform/secure_store.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
+#include "services/web/persistence.h"
 #include "script_mode.h"
 #include "window_mode.h"
 #include "shell/app_constants.h"
@@ -124,7 +127,11 @@ std::optional<std::size_t> FindFlag(const std::vector<std::string>& args, std::s
 }
 
 // The player's record and settings live in the user folder (TRESMONTE_DATA_DIR keeps runs apart).
-void OpenStore() { engine::StoredSettings::OpenAt(engine::Paths::UserData() / "settings.db"); }
+// Secrets (login tokens, account credentials) go to the secure store beside it.
+void OpenStore() {
+  engine::StoredSettings::OpenAt(engine::Paths::UserData() / "settings.db");
+  Persistence::SetSecureStorage(std::make_shared<platform::FileSecureStore>(engine::Paths::UserData() / "secure_store.json"));
+}
 
 // Folds the store's log into its file when the app ends, whichever mode ran.
 struct StoreCloser {

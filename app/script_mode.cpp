@@ -7,13 +7,16 @@
 #include <optional>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/clock.h"
+#include "engine/engine.h"
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
 #include "platform/ad_service.h"
 #include "platform/purchase_service.h"
+#include "services/web/network_request.h"
 
 namespace {
 
@@ -111,6 +114,23 @@ int RunScript(const std::vector<std::string>& args) {
       return false;
     }
     engine::Clock::Advance(std::chrono::seconds{*seconds});
+    return true;
+  });
+  // web idle: runs frames until no web request is in flight, for at most 15 s of real time.
+  engine::ScriptRunner::RegisterCommand("web", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 2 || words[1] != "idle") {
+      error = "web wants idle";
+      return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+    while (NetworkRequest::Instance() && NetworkRequest::Instance()->InFlight() > 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        error = "web requests still in flight after 15 s";
+        return false;
+      }
+      engine::Engine::Instance().Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
     return true;
   });
   // purchase OUTCOME: how the stand-in store ends the player's next purchase.

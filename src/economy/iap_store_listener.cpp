@@ -135,6 +135,11 @@ void IAPListener::OnPurchaseFailed(const StoreProduct* product, PurchaseFailureR
   FailureToPurchaseManager(product, reason);
 }
 
+void IAPListener::OnPromotionalPurchase(const StoreProduct& product) {
+  if (onPromotionalPurchase) return onPromotionalPurchase(product);
+  IAPStoreListener::Instance().InitiatePurchase(product.id);
+}
+
 // --- IAPStoreListener
 
 engine::Event<bool>& IAPStoreListener::OnPurchaseInitiated() {
@@ -277,6 +282,10 @@ void IAPStoreListener::DispatchFailure(const StoreProduct* product, PurchaseFail
   }
   if (!handled) engine::Log::Error("Purchase failure of " + id + " was not handled by any button or listener");
   OnPurchaseInitiated().Raise(false);
+}
+
+void IAPStoreListener::OnPromotionalPurchase(const StoreProduct& product) {
+  for (IAPListener* listener : std::vector<IAPListener*>(activeListeners_)) listener->OnPromotionalPurchase(product);
 }
 
 void IAPStoreListener::AddButton(IAPButton& button) {

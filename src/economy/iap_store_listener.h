@@ -65,6 +65,9 @@ public:
 
   platform::PurchaseProcessingResult ProcessPurchase(const platform::StoreProduct& product);
   void OnPurchaseFailed(const platform::StoreProduct* product, platform::PurchaseFailureReason reason);
+  // A purchase started from the store's own page; bought through the listener unless set.
+  std::function<void(const platform::StoreProduct&)> onPromotionalPurchase;
+  void OnPromotionalPurchase(const platform::StoreProduct& product);
 
 private:
   bool registered_ = false;
@@ -105,6 +108,8 @@ public:
   void OnInitializeFailed(const std::string& reason, const std::string& message) override;
   platform::PurchaseProcessingResult ProcessPurchase(const platform::StoreProduct& product) override;
   void OnPurchaseFailed(const platform::StoreProduct& product, platform::PurchaseFailureReason reason) override;
+  // A purchase started from the store's own page: every active listener may take it on.
+  void OnPromotionalPurchase(const platform::StoreProduct& product);
 
 private:
   void InitialisePurchasing();

@@ -52,6 +52,8 @@ engine::Event<>& PurchaseManager::OnPurchaseComplete() {
 
 void PurchaseManager::Awake() {
   if (!instance_) instance_ = this;
+  // Bought VIP points are added once the purchase-complete dialog shows them.
+  VIPManager::SetPurchaseCompleteOpenCheck([] { return PurchaseCompleteDialog::PurchaseDialogOpen; });
 }
 
 void PurchaseManager::Start() { IAPStoreListener::Instance(); }

@@ -3,17 +3,18 @@
 #include <chrono>
 #include <thread>
 
-#include "../../tests/fakes/fake_support_code_service.h"
+#include "fake_support_code_service.h"
 #include "economy/bonus_clock_test_fixture.h"
 #include "economy/timer_utils.h"
 #include "economy/user_support_award_dialog.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
-#include "engine/main_thread_dispatcher.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "platform/device_info.h"
 #include "services/web/api_endpoints.h"
+#include "services/web/connection.h"
 #include "services/web/network_request.h"
 
 using engine::StoredSettings;
@@ -30,6 +31,9 @@ protected:
     UserSupportAwardDialog::ResetForTests();
     At(Utc(3, 12));
     APIEndpoints::SetBaseServerUrl(service.BaseUrl());
+    Connection::ResetForTests();
+    platform::DeviceInfo::SetNetworkReachableForTests(true);
+    Connection::ReportCheck(true);
     SignIn(false, 42);
     Start();
   }
@@ -38,6 +42,7 @@ protected:
     engine::Log::SetConsoleEnabled(true);
     UserSupportAwardManager::ResetForTests();
     UserSupportAwardDialog::ResetForTests();
+    Connection::ResetForTests();
     BonusClockTest::TearDown();
   }
 
@@ -47,6 +52,7 @@ protected:
     engine::Engine::Reset();
     At(now);
     UserSupportAwardManager::ResetForTests();
+    NetworkRequest::Build(engine::CreateObject("Network"));
     manager = &engine::CreateObject("Support").AddComponent<UserSupportAwardManager>();
   }
 
@@ -59,7 +65,7 @@ protected:
       ++calls;
     });
     for (int i = 0; i < 10'000 && !answer; ++i) {
-      engine::MainThreadDispatcher::Instance().RunPending();
+      engine::Engine::Instance().Step(1.0f / 60.0f);
       if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(calls, 1);
@@ -170,7 +176,7 @@ TEST_F(SupportCodeTest, TheDialogSendsFiveCharactersUpperCased) {
   dialog.inputField->SetText("abcde");
   dialog.CodeSubmitted();
   for (int i = 0; i < 10'000 && dialog.ValidationMessage().empty(); ++i) {
-    engine::MainThreadDispatcher::Instance().RunPending();
+    engine::Engine::Instance().Step(1.0f / 60.0f);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(dialog.ValidationMessage(), "Unknown code");

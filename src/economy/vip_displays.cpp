@@ -268,8 +268,12 @@ std::string VIPTierIncreaseDialog::DescriptionText(const VIPManager::Tier& tier)
 
 void VIPTierIncreaseDialog::Start() {
   const VIPManager::Tier tier = VIPManager::CurrentTier();
-  if (tierDisplay) tierDisplay->SetText(TierText(tier));
-  if (descriptionDisplay) descriptionDisplay->SetText(DescriptionText(tier));
+  StartRoutine(AddressableUtilities::LoadAssetReferenceAsync<engine::Sprite>(
+      tier.SpriteAssetReferencePath, [this, tier](std::shared_ptr<engine::Sprite> sprite, engine::LoadHandle) {
+        if (tierDisplay) tierDisplay->SetText(TierText(tier));
+        if (tierIconDisplay && sprite) tierIconDisplay->sprite = sprite;
+        if (descriptionDisplay) descriptionDisplay->SetText(DescriptionText(tier));
+      }));
 }
 
 void VIPTierIncreaseDialog::OnBeforeClose() {

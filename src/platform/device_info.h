@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -11,6 +12,14 @@ public:
   static int SystemMemorySize();
   // Replaces the OS's answer (tests); nullopt restores it.
   static void SetSystemMemorySizeForTests(std::optional<int> megabytes);
+
+  // Whether the device has any network beside loopback (an interface that is up).
+  static bool IsNetworkReachable();
+  // The current region as a three-letter ISO code ("USA"), from the locale; empty when unknown.
+  static std::string CurrentRegion();
+  // Tests set the answers; nullopt restores the device's.
+  static void SetNetworkReachableForTests(std::optional<bool> reachable);
+  static void SetRegionForTests(std::optional<std::string> region);
 };
 
 }  // namespace platform

@@ -31,6 +31,7 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/web/network_request.h"
 #include "shell/play_animator_when_loading.h"
 
 namespace scenes {
@@ -168,6 +169,8 @@ void BuildMotherScene(engine::Scene& scene) {
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();
+  // Web requests belong to an object that lives as long as the run.
+  NetworkRequest::Build(startUp);
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);

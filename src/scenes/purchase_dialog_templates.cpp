@@ -342,6 +342,11 @@ void RegisterPurchaseDialogTemplates() {
     auto* dialog = root.GetComponent<VIPTierIncreaseDialog>();
     dialog->descriptionDisplay = description;
     dialog->tierDisplay = root.GetComponentInChildren<engine::Text>();
+    SceneObject& icon = engine::AddUiChild(*root.FindChild("Panel"), "VIPTierIcon");
+    engine::AddPreferredSize(icon, 120.0f, 120.0f);
+    dialog->tierIconDisplay = &icon.AddComponent<engine::Image>();
+    dialog->tierIconDisplay->preserveAspect = true;
+    icon.SetSiblingIndex(1);
     return root;
   });
   engine::Prefab::Register("VIPSaveDataExplanationDialog", [](SceneObject& parent) -> SceneObject& {

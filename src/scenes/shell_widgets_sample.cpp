@@ -21,6 +21,7 @@
 #include "scenes/dialog_host.h"
 #include "scenes/screen_widgets.h"
 #include "services/web/connection.h"
+#include "services/web/network_request.h"
 #include "shell/app_constants.h"
 #include "shell/animate_image.h"
 #include "shell/animation_handler.h"
@@ -498,6 +499,8 @@ void AddDialogButtons(SceneObject& grid, SampleStatus& status) {
 }  // namespace
 
 void BuildShellWidgetsSample(engine::Scene& scene) {
+  // The sample also runs on its own, without the app's start-up object and its web requests.
+  NetworkRequest::Build(scene.CreateObject("WebRequests"));
   SceneObject& canvas = AddPortraitCanvas(scene, "ShellWidgetsSample");
   canvas.AddComponent<SceneNotes>();
   SceneObject& background = engine::AddUiChild(canvas, "Background");

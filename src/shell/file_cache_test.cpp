@@ -10,6 +10,7 @@
 #include "engine/engine_test_fixture.h"
 #include "engine/image_codec.h"
 #include "engine/paths.h"
+#include "engine/scene_manager.h"
 #include "services/web/network_request.h"
 
 namespace {
@@ -189,11 +190,16 @@ TEST_F(FileCacheTest, AFailedFetchStoresNothingAndAnswersNone) {
   FileCache::WaitUntilIdle();
   EXPECT_FALSE(FileCache::Contains("fb_profile_pic_1"));
 
-  // Without the web component a download by address still answers.
+  // A download by address that cannot connect answers none.
+  NetworkRequest::Build(engine::CreateObject("Network"));
   called = false;
-  FileCache::GetTexture("gLogin_pic_x", "https://example.invalid/p.png", [&](auto texture) {
+  FileCache::GetTexture("gLogin_pic_x", "https://127.0.0.1:1/p.png", [&](auto texture) {
     called = texture == nullptr;
   });
+  for (int i = 0; i < 2000 && !called; ++i) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(called);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
+#include "platform/device_info.h"
 #include "services/web/connection.h"
 #include "shell/set_canvas_group_visibility_for_connection.h"
 
@@ -19,6 +20,9 @@ protected:
   void SetUp() override {
     UiTest::SetUp();
     Connection::ResetForTests();
+    // Each case starts online on a device with a network.
+    platform::DeviceInfo::SetNetworkReachableForTests(true);
+    Connection::ReportCheck(true);
     canvas_ = &MakeCanvas();
   }
   void TearDown() override {

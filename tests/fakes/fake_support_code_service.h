@@ -1,58 +1,42 @@
 #pragma once
 
-#include <httplib.h>
-
-#include <mutex>
+#include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
-// The web service's support-code endpoint on loopback: keeps every form body it was posted, in
-// arrival order, and answers each with the reply set last.
+#include "web_fake.h"
+
+// The web service's support-code endpoint: keeps every form body it was posted, in arrival order,
+// and answers each with the reply set last. The process trusts the fake's certificate while it lives.
 class FakeSupportCodeService {
 public:
-  FakeSupportCodeService() {
-    server_.Post("/kw_api/support/code/", [this](const httplib::Request& request, httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      bodies_.push_back(request.body);
-      contentTypes_.push_back(request.get_header_value("Content-Type"));
-      response.status = status_;
-      response.set_content(reply_, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // A stop before the accept loop runs would be missed and the join would never return.
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~FakeSupportCodeService() {
-    server_.stop();
-    thread_.join();
-  }
-  FakeSupportCodeService(const FakeSupportCodeService&) = delete;
-  FakeSupportCodeService& operator=(const FakeSupportCodeService&) = delete;
+  static constexpr const char* Path = "/kw_api/support/code/";
 
-  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  FakeSupportCodeService() {
+    Answer(R"({"success": false, "msg": "Unknown code"})");
+    setenv("TRESMONTE_WEB_CA", service_.CaFile().c_str(), 1);
+  }
+  ~FakeSupportCodeService() { unsetenv("TRESMONTE_WEB_CA"); }
+
+  std::string BaseUrl() const { return service_.BaseUrl(); }
   void Answer(std::string reply, int status = 200) {
-    std::lock_guard lock(mutex_);
-    reply_ = std::move(reply);
-    status_ = status;
+    fakes::WebRoute route;
+    route.path = Path;
+    route.reply = status >= 500 ? fakes::ReplyKind::ServerError : fakes::ReplyKind::Json;
+    route.body = std::move(reply);
+    service_.SetRoute(std::move(route));
   }
   std::vector<std::string> Bodies() const {
-    std::lock_guard lock(mutex_);
-    return bodies_;
+    std::vector<std::string> bodies;
+    for (const auto& request : service_.Requests()) bodies.push_back(request.body);
+    return bodies;
   }
   std::vector<std::string> ContentTypes() const {
-    std::lock_guard lock(mutex_);
-    return contentTypes_;
+    std::vector<std::string> types;
+    for (const auto& request : service_.Requests()) types.push_back(request.contentType);
+    return types;
   }
 
 private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
-  mutable std::mutex mutex_;
-  std::vector<std::string> bodies_;
-  std::vector<std::string> contentTypes_;
-  std::string reply_ = R"({"success": false, "msg": "Unknown code"})";
-  int status_ = 200;
+  fakes::FakeWebService service_;
 };

@@ -2,16 +2,23 @@
 
 #include <utility>
 
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "platform/device_info.h"
+#include "services/web/server_ping.h"
+#include "shell/engine_config.h"
+
 namespace {
 
-struct State {
-  bool connected = true;
-  std::function<bool()> probe;
-};
+constexpr const char* kCheckName = "StartNetworkCheck";
 
-State& Current() {
-  static State state;
-  return state;
+std::function<bool()>& Probe() {
+  static std::function<bool()> probe;
+  return probe;
+}
+
+engine::Routine WaitWhileTesting() {
+  co_await engine::While([] { return Connection::IsTestingConnection(); });
 }
 
 }  // namespace
@@ -21,19 +28,95 @@ engine::Event<bool>& Connection::OnNetworkStateChange() {
   return event;
 }
 
-bool Connection::IsConnected() { return Current().connected; }
+void Connection::Initialise() {
+  CreateInstance();
+  ServerPing::CalculateLatencyThreshold();
+  CheckNetwork();
+}
 
-void Connection::PollNetwork() {
-  const auto& probe = Current().probe;
-  ReportCheck(probe ? probe() : true);
+void Connection::CreateInstance() {
+  if (instance_) return;
+  engine::SceneObject& object = engine::CreateObject(ObjectName);
+  object.DontDestroyOnLoad();
+  object.AddComponent<Connection>();
+}
+
+void Connection::Awake() { instance_ = this; }
+
+void Connection::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void Connection::OnEnable() {
+  // A new scene's listeners learn the state it loaded into.
+  sceneLoaded_ = engine::SceneManager::Instance().sceneLoaded.Subscribe([](const std::string&, int) {
+    if (OnNetworkStateChange().HasSubscribers()) OnNetworkStateChange().Raise(IsNetworkReachable() && IsConnected());
+  });
+}
+
+void Connection::OnDisable() { sceneLoaded_ = {}; }
+
+void Connection::OnApplicationFocus(bool focused) {
+  if (!EngineConfig::IsInitialised()) return;
+  if (focused) return CheckNetwork();
+  CancelInvoke(kCheckName);
+  StopAllRoutines();
+  lastConnectionState_ = false;
+  isTestingConnection_ = false;
+}
+
+bool Connection::IsNetworkReachable() { return platform::DeviceInfo::IsNetworkReachable(); }
+
+bool Connection::IsConnected() {
+  if (!IsNetworkReachable()) ServerPing::SetLastPingState(false);
+  return ServerPing::LastPingState();
+}
+
+void Connection::CheckNetwork() {
+  CreateInstance();
+  if (isTestingConnection_) return;
+  if (!IsNetworkReachable()) return OnFailure();
+  if (Probe()) return ReportCheck(Probe()());
+  isTestingConnection_ = true;
+  instance_->StartRoutine(ServerPing::PingServer(OnSuccess, OnFailure, 1));
+}
+
+engine::Routine Connection::PollNetwork() {
+  CreateInstance();
+  CheckNetwork();
+  return WaitWhileTesting();
 }
 
 void Connection::ReportCheck(bool connected) {
-  if (Current().connected == connected) return;
-  Current().connected = connected;
-  OnNetworkStateChange().Raise(connected);
+  ServerPing::SetLastPingState(connected);
+  connected ? OnSuccess() : OnFailure();
 }
 
-void Connection::SetProbe(std::function<bool()> probe) { Current().probe = std::move(probe); }
+void Connection::OnSuccess() {
+  initialConnectionComplete_ = true;
+  if (!lastConnectionState_) OnNetworkStateChange().Raise(true);
+  isTestingConnection_ = false;
+  lastConnectionState_ = true;
+}
 
-void Connection::ResetForTests() { Current() = State{}; }
+void Connection::OnFailure() {
+  initialConnectionComplete_ = true;
+  if (lastConnectionState_) {
+    OnNetworkStateChange().Raise(false);
+    lastConnectionState_ = false;
+  }
+  isTestingConnection_ = false;
+  if (instance_) instance_->Invoke(kCheckName, 1.0f, [] { CheckNetwork(); });
+}
+
+void Connection::SetProbe(std::function<bool()> probe) { Probe() = std::move(probe); }
+
+void Connection::ResetForTests() {
+  Probe() = {};
+  isTestingConnection_ = false;
+  initialConnectionComplete_ = false;
+  lastConnectionState_ = false;
+  ServerPing::ResetForTests();
+  platform::DeviceInfo::SetNetworkReachableForTests(std::nullopt);
+  platform::DeviceInfo::SetRegionForTests(std::nullopt);
+}

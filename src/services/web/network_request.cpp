@@ -1,10 +1,13 @@
 #include "services/web/network_request.h"
 
+#include <cstdint>
 #include <mutex>
+#include <span>
 
 #include <curl/curl.h>
 
-#include "engine/task.h"
+#include "engine/image_codec.h"
+#include "engine/scene_object.h"
 #include "shell/log_manager.h"
 
 namespace {
@@ -14,80 +17,110 @@ NetworkRequest::TextureDownloader& Downloader() {
   return downloader;
 }
 
-}  // namespace
-
-void NetworkRequest::SendGetTextureRequest(const std::string& url, TextureCallback callback) {
-  if (!callback) return;
-  if (!Downloader()) {
-    callback(nullptr);
-    return;
-  }
-  Downloader()(url, std::move(callback));
-}
-
-void NetworkRequest::SetTextureDownloader(TextureDownloader downloader) { Downloader() = std::move(downloader); }
-
-namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
-}
-
-std::string Escape(CURL* curl, const std::string& text) {
-  char* escaped = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()));
+std::string Escape(const std::string& text) {
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
   if (!escaped) return {};
   std::string result(escaped);
   curl_free(escaped);
   return result;
 }
 
-// Worker thread.
-std::string Post(const std::string& url, const std::string& body) {
-  InitCurlOnce();
-  CURL* curl = curl_easy_init();
-  if (!curl) return NetworkRequest::FailedReply;
-  std::string reply;
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, NetworkRequest::TimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-  const CURLcode result = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
-  if (result != CURLE_OK || status < 200 || status >= 300) return NetworkRequest::FailedReply;
-  return reply;
+WebTransport::Request Post(const std::string& url, std::string body, const std::string& contentType, long timeout) {
+  return {WebTransport::Method::Post, url, std::move(body), {"Content-Type: " + contentType}, timeout};
 }
 
 }  // namespace
 
+NetworkRequest& NetworkRequest::Build(engine::SceneObject& object) { return object.AddComponent<NetworkRequest>(); }
+
+void NetworkRequest::Awake() {
+  transport_ = std::make_unique<WebTransport>();
+  live_.push_back(this);
+}
+
+void NetworkRequest::Update() {
+  if (transport_) transport_->Step();
+}
+
+void NetworkRequest::OnDestroy() {
+  std::erase(live_, this);
+  transport_.reset();
+}
+
+void NetworkRequest::ResetForTests() {
+  SetTextureDownloader({});
+  live_.clear();
+}
+
+void NetworkRequest::Send(WebTransport::Request request, std::function<void(WebTransport::Reply)> completion) {
+  transport_->Start(std::move(request), std::move(completion));
+}
+
+void NetworkRequest::Text(WebTransport::Request request, TextCallback callback) {
+  if (!Instance()) return;
+  Instance()->Send(std::move(request), [callback = std::move(callback)](WebTransport::Reply reply) {
+    if (callback) callback(reply.ok ? reply.body : std::string(FailedReply));
+  });
+}
+
 std::string NetworkRequest::EncodeForm(const FormFields& fields) {
-  InitCurlOnce();
-  CURL* curl = curl_easy_init();
   std::string body;
   for (const auto& [name, value] : fields) {
     if (!body.empty()) body += '&';
-    body += Escape(curl, name) + '=' + Escape(curl, value);
+    body += Escape(name) + '=' + Escape(value);
   }
-  if (curl) curl_easy_cleanup(curl);
   return body;
 }
 
-void NetworkRequest::SendPostRequest(const std::string& url, const FormFields& fields, TextCallback callback) {
-  const std::string body = EncodeForm(fields);
-  engine::Task<std::string>::Run([url, body] { return Post(url, body); })
-      .ContinueWith([callback = std::move(callback)](const engine::Task<std::string>& task) {
-        std::string reply = task.IsFaulted() ? std::string(FailedReply) : task.Result();
-        if (callback) callback(reply);
-      });
+void NetworkRequest::SendPostRequest(const std::string& url, const APIRequest& request, TextCallback callback) {
+  if (request.SendAsForm()) return SendPostRequest(url, request.ToForm(), std::move(callback));
+  Text(Post(url, request.SerializeToJSON(), "application/json", TimeoutSeconds), std::move(callback));
 }
+
+void NetworkRequest::SendPostRequest(const std::string& url, const FormFields& fields, TextCallback callback) {
+  Text(Post(url, EncodeForm(fields), "application/x-www-form-urlencoded", TimeoutSeconds), std::move(callback));
+}
+
+void NetworkRequest::SendPostRequest(const std::string& url, const std::string& json, TextCallback callback) {
+  Text(Post(url, json, "application/json", 0), std::move(callback));
+}
+
+void NetworkRequest::SendGetRequest(const std::string& url, TextCallback callback) {
+  Text({WebTransport::Method::Get, url, {}, {"Content-Type: application/json"}, TimeoutSeconds}, std::move(callback));
+}
+
+void NetworkRequest::SendGetRequest(const std::string& url, const std::string& authorization, TextCallback callback) {
+  Text({WebTransport::Method::Get, url, {}, {"Content-Type: application/json", "Authorization: " + authorization},
+        TimeoutSeconds},
+       std::move(callback));
+}
+
+void NetworkRequest::SendGetTextureRequest(const std::string& url, TextureCallback callback) {
+  if (!callback) return;
+  if (Downloader()) return Downloader()(url, std::move(callback));
+  if (!Instance()) return;
+  Instance()->Send({WebTransport::Method::Get, url, {}, {}, TextureTimeoutSeconds},
+                  [callback = std::move(callback)](WebTransport::Reply reply) {
+                    if (!reply.ok) {
+                      LogManager::Log("UWR ERROR " + reply.error);
+                      return callback(nullptr);
+                    }
+                    const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply.body.data());
+                    callback(engine::ImageCodec::Decode(std::span(bytes, reply.body.size())));
+                  });
+}
+
+void NetworkRequest::SendGetTextureRequestWithCallbackIndex(const std::string& url, int index,
+                                                            IndexedTextureCallback callback) {
+  if (!callback) return;
+  if (Downloader()) return Downloader()(url, [index, callback = std::move(callback)](auto texture) { callback(texture, index); });
+  if (!Instance()) return;
+  Instance()->Send({WebTransport::Method::Get, url, {}, {}, TextureTimeoutSeconds},
+                  [index, callback = std::move(callback)](WebTransport::Reply reply) {
+                    if (!reply.ok) return callback(nullptr, index);
+                    const auto* bytes = reinterpret_cast<const std::uint8_t*>(reply.body.data());
+                    callback(engine::ImageCodec::Decode(std::span(bytes, reply.body.size())), index);
+                  });
+}
+
+void NetworkRequest::SetTextureDownloader(TextureDownloader downloader) { Downloader() = std::move(downloader); }

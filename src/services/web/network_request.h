@@ -6,29 +6,65 @@
 #include <utility>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/sprite.h"
+#include "services/web/api_request.h"
+#include "services/web/web_transport.h"
 
-// Web requests the rest of the app makes by address. Pictures come through the web component
-// once one is installed; without it a picture request answers none at once, so its caller goes on.
-class NetworkRequest {
+namespace engine {
+class SceneObject;
+}
+
+// The one way the app calls its web service and downloads pictures. The component steps its
+// requests each frame and calls back on the main thread, in completion order, with the reply body
+// or "FAIL" (no connection, time-out, an HTTP error status). Without an instance nothing is sent
+// and no callback ever runs. No queue, no retry, no cancellation; requests and replies are never
+// logged here.
+class NetworkRequest : public engine::Component {
 public:
-  using FormFields = std::vector<std::pair<std::string, std::string>>;
+  using FormFields = APIRequest::FormFields;
   using TextCallback = std::function<void(const std::string& reply)>;
   static constexpr const char* FailedReply = "FAIL";
   static constexpr long TimeoutSeconds = 5;
+  static constexpr long TextureTimeoutSeconds = 20;
 
-  // Posts the fields as a URL-encoded form, in their order, off the main thread. Calls back
-  // once, on the main thread, with the reply body, or with "FAIL" when the request could not
-  // be made, took more than 5 s or was answered with an HTTP error.
+  // The newest live component; an older one takes over when it goes.
+  static NetworkRequest* Instance() { return live_.empty() ? nullptr : live_.back(); }
+  static NetworkRequest& Build(engine::SceneObject& object);
+
+  // Form POST of the request's fields when it is sent as a form, else its JSON; 5 s.
+  static void SendPostRequest(const std::string& url, const APIRequest& request, TextCallback callback);
+  // Form POST of the fields in their order ("application/x-www-form-urlencoded"); 5 s.
   static void SendPostRequest(const std::string& url, const FormFields& fields, TextCallback callback);
-  // The encoded body SendPostRequest sends.
+  // JSON POST ("application/json"), without a time-out.
+  static void SendPostRequest(const std::string& url, const std::string& json, TextCallback callback);
+  static void SendGetRequest(const std::string& url, TextCallback callback);
+  static void SendGetRequest(const std::string& url, const std::string& authorization, TextCallback callback);
+  // The encoded body a form POST sends.
   static std::string EncodeForm(const FormFields& fields);
 
   using TextureCallback = std::function<void(std::shared_ptr<engine::Texture>)>;
+  using IndexedTextureCallback = std::function<void(std::shared_ptr<engine::Texture>, int index)>;
   using TextureDownloader = std::function<void(const std::string& url, TextureCallback callback)>;
-
-  // Calls back once, on the main thread, with the picture or with none.
+  // GETs and decodes a picture within 20 s; the callback gets none on any failure.
   static void SendGetTextureRequest(const std::string& url, TextureCallback callback);
+  static void SendGetTextureRequestWithCallbackIndex(const std::string& url, int index, IndexedTextureCallback callback);
+  // Tests replace the picture download.
   static void SetTextureDownloader(TextureDownloader downloader);
-  static void ResetForTests() { SetTextureDownloader({}); }
+
+  // Requests started and not yet called back.
+  int InFlight() const { return transport_ ? transport_->InFlight() : 0; }
+
+  static void ResetForTests();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+private:
+  void Send(WebTransport::Request request, std::function<void(WebTransport::Reply)> completion);
+  static void Text(WebTransport::Request request, TextCallback callback);
+
+  static inline std::vector<NetworkRequest*> live_;
+  std::unique_ptr<WebTransport> transport_;
 };

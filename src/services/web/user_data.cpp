@@ -87,7 +87,11 @@ std::optional<nlohmann::json> ParseObject(const std::string& text) {
 
 }  // namespace
 
-std::string UserData::AvatarURL() const { return APIEndpoints::BaseServerUrl() + avatarURL; }
+std::string UserData::AvatarURL() const {
+  // The path comes from the service; "//host" or a full address would leave the service's origin.
+  const bool pathOnOrigin = avatarURL.size() > 1 && avatarURL[0] == '/' && avatarURL[1] != '/';
+  return pathOnOrigin ? APIEndpoints::BaseServerUrl() + avatarURL : std::string{};
+}
 
 std::string UserData::FormattedName() const { return kwid != 0 ? formattedName : "Guest"; }
 

@@ -111,6 +111,11 @@ TEST_F(UserDataTest, NamesAndAvatarsOfGuestsAndAccounts) {
   record.kwid = 7;
   EXPECT_EQ(record.FormattedName(), "Ann");
   EXPECT_EQ(record.AvatarURL(), "https://service.example/avatars/7.png");
+  // Only a path on the service's own origin makes an address.
+  for (const char* elsewhere : {"//evil.example/a.png", "https://evil.example/a.png", "avatars/7.png", "/", ""}) {
+    record.avatarURL = elsewhere;
+    EXPECT_EQ(record.AvatarURL(), "") << elsewhere;
+  }
   APIEndpoints::SetBaseServerUrl("");
 }
 

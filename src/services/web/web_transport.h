@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// HTTP requests on one libcurl multi handle, advanced by Step() from the main loop: nothing
+// blocks and completions arrive on the caller's thread, in completion order. HTTPS only, with
+// peer and host verified; plain HTTP is refused except to a loopback host.
+class WebTransport {
+public:
+  enum class Method { Get, Post };
+  struct Request {
+    Method method = Method::Get;
+    std::string url;
+    std::string body;
+    std::vector<std::string> headers;  // "Name: value"
+    long timeoutSeconds = 0;           // 0: none
+  };
+  struct Reply {
+    bool ok = false;  // connected, finished in time and answered below 400
+    long status = 0;
+    std::string body;
+    std::string error;  // the transport's error text when not ok
+  };
+  using Completion = std::function<void(Reply)>;
+
+  WebTransport();
+  ~WebTransport();
+  WebTransport(const WebTransport&) = delete;
+  WebTransport& operator=(const WebTransport&) = delete;
+
+  // Starts the request; a refused address completes at the next Step with an error.
+  void Start(Request request, Completion completion);
+  // Moves every request on without waiting and runs the completions of those that ended.
+  void Step();
+  int InFlight() const;
+
+  // https to any host, http only to 127.0.0.1, ::1 or localhost.
+  static bool IsAllowedUrl(const std::string& url);
+  // An extra CA file trusted beside the system's, from TRESMONTE_WEB_CA (empty: none).
+  static std::string ExtraCaFile();
+
+private:
+  struct Transfer;
+  void Finish(Transfer& transfer, int curlCode);
+
+  void* multi_ = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::pair<Completion, Reply>> refused_;
+};
