@@ -14,6 +14,7 @@
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
+#include "platform/ad_service.h"
 #include "platform/purchase_service.h"
 #include "services/web/network_request.h"
 
@@ -141,6 +142,18 @@ int RunScript(const std::vector<std::string>& args) {
       return false;
     }
     platform::StandInPurchaseService::SetNextPurchase(*next);
+    return true;
+  });
+  // advert OUTCOME: how the stand-in's next rewarded video ends (reward, late-reward, skip, fail).
+  engine::ScriptRunner::RegisterCommand("advert", [](const std::vector<std::string>& words, std::string& error) {
+    const auto outcome = words.size() == 2 ? platform::AdServiceStandIn::ParseOutcome(words[1]) : std::nullopt;
+    auto* standIn = dynamic_cast<platform::AdServiceStandIn*>(&platform::AdService::Current());
+    if (!outcome || !standIn) {
+      error = standIn ? "advert wants one OUTCOME: reward, late-reward, skip or fail"
+                      : "advert needs the stand-in advert service";
+      return false;
+    }
+    standIn->nextOutcome = *outcome;
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);

@@ -7,8 +7,11 @@ namespace scenes {
 
 void ButtonBinding::OnEnable() {
   auto* button = GetComponent<engine::Button>();
-  if (!button || !onClick) return;
-  click_ = button->onClick.Subscribe([this] { onClick(); });
+  if (!button) return;
+  // A template built into a live scene is enabled before its builder sets the handler.
+  click_ = button->onClick.Subscribe([this] {
+    if (onClick) onClick();
+  });
 }
 
 void ButtonBinding::OnDisable() { click_.Reset(); }

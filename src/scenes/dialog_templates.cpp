@@ -17,6 +17,9 @@
 #include "keno/engine/keno_game_info.h"
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "lobby/help_dialog.h"
+#include "lobby/notification_dialog.h"
+#include "lobby/video_award_dialog.h"
+#include "economy/support_award_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/bellquist_screens.h"
@@ -221,6 +224,25 @@ SceneObject& BuildKenoGameInfoDialog(SceneObject& parent) {
   return root;
 }
 
+// What a watched video earned; the summary is set by the opener.
+SceneObject& BuildVideoAwardDialog(SceneObject& parent) {
+  SceneObject& root = BuildMessageDialog<VideoAwardDialog>(parent, "VideoAwardDialog", "FREE COINS", "");
+  root.GetComponent<VideoAwardDialog>()->summaryLabel = root.FindInSubtree("Description")->GetComponent<engine::Text>();
+  return root;
+}
+
+// A support gift: the opener sets title and message; accepting pays.
+SceneObject& BuildSupportAwardDialog(SceneObject& parent) {
+  SceneObject& root = BuildMessageDialog<SupportAwardDialog>(parent, "SupportAwardDialog", "", "");
+  auto& dialog = *root.GetComponent<SupportAwardDialog>();
+  dialog.title = root.FindInSubtree("Title")->GetComponent<engine::Text>();
+  dialog.description = root.FindInSubtree("Description")->GetComponent<engine::Text>();
+  // Accepting pays and closes; there is no way out that skips the gift.
+  dialog.accept = dialog.closeButton;
+  dialog.closeButton = nullptr;
+  return root;
+}
+
 }  // namespace
 
 void RegisterDialogTemplates() {
@@ -243,6 +265,12 @@ void RegisterDialogTemplates() {
                                           "20 balls are drawn for all cards at once.");
   });
   RegisterBellquistDialogTemplates();
+  engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);
+  engine::Prefab::Register("NotificationDialog", [](SceneObject& parent) -> SceneObject& {
+    return BuildMessageDialog<NotificationDialog>(parent, "NotificationDialog", "STAY IN THE GAME",
+                                                  "Allow notifications to hear when your free coins are ready.");
+  });
+  engine::Prefab::Register("SupportAwardDialog", BuildSupportAwardDialog);
 #ifdef TRESMONTE_DEV_TOOLS
   engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<TestDialog>(parent, "TestDialog", "TEST", "A dialog for trying the manager.");

@@ -21,6 +21,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/masthead_controller.h"
 #include "scenes/button_binding.h"
+#include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
@@ -166,6 +167,7 @@ void AddGameButton(engine::SceneObject& column, const GameData& row) {
 
 void BuildMotherScene(engine::Scene& scene) {
   AddDialogHost();
+  AddAdvertHost();
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();

@@ -86,6 +86,7 @@
 #include "scenes/dglm_screen_parts.h"
 #include "scenes/corlith_screens.h"
 #include "scenes/corlith_wheel_screens.h"
+#include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
@@ -851,6 +852,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const int laidOutHands = screen.hands + family.extraHands;
   const HandLayout layout = LayoutFor(laidOutHands);
   EnsureDialogSystem();
+  EnsureAdvertHost();
 
   SceneObject& game = scene.CreateObject("Game");
   BuildAudio(game.AddChild("Audio"), family);

@@ -21,6 +21,7 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "scenes/advert_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "shell/app_constants.h"
@@ -182,6 +183,7 @@ SceneObject& BuildStore(SceneObject& parent, const std::string& name) {
   SceneObject& video = engine::AddUiChild(extras, "VideoButtonSlot");
   engine::AddPreferredSize(video, 150.0f, 90.0f);
   dialog.videoButton = &video;
+  AddRewardVideoButton(video, true);
 
   dialog.closeButton = &AddTextButton(panel, "StoreClose", "CLOSE", {200, 80});
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/app_investigator_bridge.h"
 #include "economy/daily_bonus_system.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
@@ -14,6 +15,7 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
+#include "shell/log_manager.h"
 
 void InputFieldTest::Awake() {
   if (input) endEdit_ = input->onEndEdit.Subscribe([this](const std::string& text) { OnSetInputValue(text); });
@@ -58,3 +60,7 @@ void DailyBonusTicksTest::ShowCurrent() {
 }
 
 void RecallAssetarioTest::Start() { button = GetComponent<engine::Button>(); }
+
+void AppInvestigatorTest::OnSetInputValue(const std::string& text) {
+  LogManager::Log(AppInvestigatorBridge::IsPackageInstalled(text) ? "Test Found" : "Test not found");
+}

@@ -66,3 +66,9 @@ public:
   void OnSetInputValue(const std::string&) override {}
   void OnResetPressed() {}
 };
+
+// Logs whether the typed package id is installed on the device.
+class AppInvestigatorTest : public InputFieldTest {
+public:
+  void OnSetInputValue(const std::string& text) override;
+};

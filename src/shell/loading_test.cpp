@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,7 +206,7 @@ TEST_F(LoadingTest, TheMoreGamesPopupOffersTheFirstListedAppThatIsNotInstalled) 
   DialogSystem::RegisterDefaultTemplate<MoreGamesPopupDialog>();
   auto& bridge = engine::CreateObject("Bridge").AddComponent<AppInvestigatorBridge>();
   bridge.appData = {{"Keno", "com.maker.keno"}, {"Spin", "com.maker.spin"}, {"Poker", "com.maker.poker"}};
-  AppInvestigatorBridge::SetPackageQuery([](const std::string& id) { return id == "com.maker.keno"; });
+  bridge.appInvestigator = std::make_unique<platform::RecordingAppInvestigator>(std::set<std::string>{"com.maker.keno"});
 
   Loading::CheckForMoreGamesPopup();  // remote configuration not ready: nothing
   RemoteConfigManager::SetActivatedValues(

@@ -14,6 +14,8 @@ public:
   static bool NotificationDialogEnabled();
   static std::int32_t NotificationDialogDisplayStage();
   static bool PermissionRequestWaiting();
+  // Set by whoever shows the notification-permission dialog in this run; never stored.
+  static inline bool PromptedThisSession = false;
   // Logs its start-up step, waits 1 s, then records the permission (this desktop grants it
   // without asking) and calls the callback.
   static engine::Routine RequestNotificationPermission(std::function<void()> callback = {});

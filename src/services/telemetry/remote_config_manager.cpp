@@ -91,6 +91,11 @@ engine::Event<>& RemoteConfigManager::OnConfigFetched() {
   return event;
 }
 
+engine::Event<>& RemoteConfigManager::OnConfigFailed() {
+  static engine::Event<> event;
+  return event;
+}
+
 bool RemoteConfigManager::GetFeatureEnabled(const std::string& feature, bool defaultValue) {
   if (defaultValue) return true;
   const std::string* text = Value("enabled_features");
@@ -128,6 +133,7 @@ void RemoteConfigManager::FetchRemote(bool /*logFetch*/) {
   if (!state.initialised) return;
   // Nothing to fetch from: the session keeps what it had, and a first fetch leaves it not activated.
   if (state.status == Status::NotInitialised) state.status = Status::NotActivatedForThisSession;
+  OnConfigFailed().Raise();
 }
 
 void RemoteConfigManager::SetActivatedValues(std::map<std::string, std::string> values) {
@@ -140,4 +146,5 @@ void RemoteConfigManager::SetActivatedValues(std::map<std::string, std::string> 
 void RemoteConfigManager::ResetForTests() {
   State() = RemoteState{};
   OnConfigFetched().Clear();
+  OnConfigFailed().Clear();
 }

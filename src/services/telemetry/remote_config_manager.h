@@ -47,6 +47,8 @@ public:
 
   // Raised after each successful fetch and activation.
   static engine::Event<>& OnConfigFetched();
+  // Raised when initialisation, a fetch or an activation fails.
+  static engine::Event<>& OnConfigFailed();
 
   enum class Status { NotInitialised, ActivatedForThisSession, NotActivatedForThisSession };
   static Status GetStatus();

@@ -201,3 +201,11 @@ void Velkrin::LogSeasonalPromoClick(const std::string& productId, float price, c
                                     const std::string& userId) {
   LogPromo("LogSeasonalPromoClick", productId, price, placement, userId);
 }
+
+void Velkrin::LogAdImpression(const std::string& placement, double revenue,
+                              const std::map<std::string, std::string>& parameters) {
+  RecordedEvent event{"LogAdImpression", parameters};
+  event.parameters["placement"] = placement;
+  event.parameters["revenue"] = fmt::format("{}", revenue);
+  Events().push_back(std::move(event));
+}

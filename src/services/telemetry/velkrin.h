@@ -62,6 +62,9 @@ public:
                                        const std::string& userId);
   static void LogSeasonalPromoClick(const std::string& productId, float price, const std::string& placement,
                                     const std::string& userId);
+  // One ad shown, with the revenue it earned (dollars) and the caller's parameters.
+  static void LogAdImpression(const std::string& placement, double revenue,
+                              const std::map<std::string, std::string>& parameters);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();

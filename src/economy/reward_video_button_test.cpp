@@ -1,0 +1,104 @@
+#include "economy/reward_video_button.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "economy/ad_manager.h"
+#include "economy/economy_test_fixture.h"
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "lobby/video_award_dialog.h"
+#include "poker/round/audio_controller.h"
+#include "shell/dialog_system.h"
+
+namespace {
+
+using Outcome = platform::AdServiceStandIn::VideoOutcome;
+
+class RewardVideoButtonTest : public EconomyTest {
+protected:
+  void SetUp() override {
+    EconomyTest::SetUp();
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine::Reset();
+    DialogSystem::ResetForTests();
+    AdManager::ResetForTests();
+    AudioController::ResetRegistry();
+    AppConfig config = AppConstants::Config();
+    config.watchVideoAward = 1500;
+    AppConstants::Configure(config);
+    auto service = std::make_unique<platform::AdServiceStandIn>();
+    ads = service.get();
+    platform::AdService::Set(std::move(service));
+
+    engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+    DialogSystem::RegisterDefaultTemplate<VideoAwardDialog>();
+    engine::CreateObject("AdManager").AddComponent<AdManager>();
+    AdManager::InitAdNetworks();
+    engine::SceneObject& object = engine::CreateObject("VideoButton");
+    button = &object.AddComponent<engine::Button>();
+    label = &object.AddChild("Amount").AddComponent<engine::Text>();
+    auto& video = object.AddComponent<RewardVideoButton>();
+    video.amount = label;
+    video.alternativeStoreLayoutButton = true;
+    Step(2);
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    DialogSystem::ResetForTests();
+    AdManager::ResetForTests();
+    platform::AdService::ResetForTests();
+    EconomyTest::TearDown();
+    engine::Log::SetConsoleEnabled(true);
+  }
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(1.0f / 60.0f);
+  }
+
+  platform::AdServiceStandIn* ads = nullptr;
+  engine::Button* button = nullptr;
+  engine::Text* label = nullptr;
+};
+
+TEST_F(RewardVideoButtonTest, TheStoreLayoutShowsTheAwardWithGroupSeparators) {
+  EXPECT_EQ(label->text, "1,500 FREE COINS");
+}
+
+TEST_F(RewardVideoButtonTest, AWatchedVideoPaysBeforeItsDialogShowsAndClosingItPaysNothingMore) {
+  std::int64_t creditsWhenShown = -1;
+  const engine::Subscription shown = DialogSystem::OnFocusDialogUpdated().Subscribe([&](Dialog* dialog) {
+    if (dynamic_cast<VideoAwardDialog*>(dialog)) creditsWhenShown = CreditManager::Credits();
+  });
+  button->onClick.Raise();
+  Step(90);
+  auto* dialog = DialogSystem::Find<VideoAwardDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(creditsWhenShown, 1500);
+  dialog->Close();
+  Step(30);
+  EXPECT_EQ(DialogSystem::Find<VideoAwardDialog>(), nullptr);
+  EXPECT_EQ(CreditManager::Credits(), 1500);
+}
+
+TEST_F(RewardVideoButtonTest, ASkippedVideoShowsNoDialogAndPaysNothing) {
+  ads->nextOutcome = Outcome::Skip;
+  button->onClick.Raise();
+  Step(90);
+  EXPECT_EQ(DialogSystem::Find<VideoAwardDialog>(), nullptr);
+  EXPECT_EQ(CreditManager::Credits(), 0);
+}
+
+TEST_F(RewardVideoButtonTest, TheRewardIsPaidWhenTheButtonIsGoneBeforeTheVideoEnds) {
+  button->onClick.Raise();
+  Step(2);
+  button->Object().Destroy();
+  Step(90);
+  EXPECT_EQ(CreditManager::Credits(), 1500);
+  EXPECT_NE(DialogSystem::Find<VideoAwardDialog>(), nullptr);
+}
+
+}  // namespace
