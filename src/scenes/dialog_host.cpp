@@ -32,7 +32,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "KenoGameInfoDialog", "HelpDialog",
       "BellquistDialog", "BellquistResetConfirmationDialog", "BellquistTutorialDialog",
       "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
-      "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog",
+      "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog", "VideoAwardPredictiveDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "WelcomeDialog",

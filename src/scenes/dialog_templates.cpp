@@ -18,6 +18,7 @@
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "lobby/help_dialog.h"
 #include "lobby/notification_dialog.h"
+#include "economy/video_award_predictive_dialog.h"
 #include "lobby/video_award_dialog.h"
 #include "economy/support_award_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
@@ -231,6 +232,16 @@ SceneObject& BuildVideoAwardDialog(SceneObject& parent) {
   return root;
 }
 
+// The predictive store's video award: the coins on their own line.
+SceneObject& BuildVideoAwardPredictiveDialog(SceneObject& parent) {
+  SceneObject& root =
+      BuildMessageDialog<VideoAwardPredictiveDialog>(parent, "VideoAwardPredictiveDialog", "FREE COINS", "");
+  auto& dialog = *root.GetComponent<VideoAwardPredictiveDialog>();
+  dialog.summaryLabel = root.FindInSubtree("Description")->GetComponent<engine::Text>();
+  dialog.coinsLabel = dialog.summaryLabel;
+  return root;
+}
+
 // A support gift: the opener sets title and message; accepting pays.
 SceneObject& BuildSupportAwardDialog(SceneObject& parent) {
   SceneObject& root = BuildMessageDialog<SupportAwardDialog>(parent, "SupportAwardDialog", "", "");
@@ -266,6 +277,7 @@ void RegisterDialogTemplates() {
   });
   RegisterBellquistDialogTemplates();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);
+  engine::Prefab::Register("VideoAwardPredictiveDialog", BuildVideoAwardPredictiveDialog);
   engine::Prefab::Register("NotificationDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<NotificationDialog>(parent, "NotificationDialog", "STAY IN THE GAME",
                                                   "Allow notifications to hear when your free coins are ready.");
