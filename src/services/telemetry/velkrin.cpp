@@ -119,3 +119,7 @@ void Velkrin::ResetForTests() {
 void Velkrin::LogBonusHourlyCollect(std::int64_t amount, const std::string& currency) {
   Events().push_back({"LogBonusHourlyCollect", {{"amount", std::to_string(amount)}, {"currency", currency}}});
 }
+
+void Velkrin::LogAchievementBonusCollect(const std::string& name, std::int64_t coins) {
+  Events().push_back({"LogAchievementBonusCollect", {{"name", name}, {"coins", std::to_string(coins)}}});
+}

@@ -38,6 +38,8 @@ public:
   // The player opened the app from a local notification.
   static void LogNotificationClick(const std::string& notificationId);
   static void LogBonusHourlyCollect(std::int64_t amount, const std::string& currency);
+  // An unlocked achievement's reward was collected: its member name and its configured reward.
+  static void LogAchievementBonusCollect(const std::string& name, std::int64_t coins);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
