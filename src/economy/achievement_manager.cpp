@@ -179,5 +179,8 @@ engine::Event<Achievement>& AchievementManager::OnAchievementUnlocked() {
 void AchievementManager::ResetForTests() {
   EnabledOverride().reset();
   AchievementsConfig::ResetForTests();
+  for (const auto& [achievement, record] : AchievementsConfig::Achievements())
+    for (const std::string* key : {&record.lockedKey, &record.stagesToUnlockKey, &record.coinCollectionAvailableKey})
+      StoredSettings::DeleteKey(*key);
   OnAchievementUnlocked().Clear();
 }
