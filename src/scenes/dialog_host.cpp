@@ -29,7 +29,7 @@ constexpr int kDialogSortingOrder = 100;
 const std::vector<std::string>& AllDialogKeys() {
   static const std::vector<std::string> keys{
       "GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog", "BetDenomSelectDialog", "OutOfCoinsDialog",
-      "KenoGameInfoDialog", "HelpDialog",
+      "KenoGameInfoDialog", "HelpDialog", "AchievementDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog", "WelcomeDialog",

@@ -20,6 +20,7 @@
 #include "lobby/help_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
+#include "scenes/achievement_host.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
@@ -245,6 +246,7 @@ void RegisterDialogTemplates() {
                                           "Bet on each card, mark 3 to 10 spots on every card and touch start: "
                                           "20 balls are drawn for all cards at once.");
   });
+  RegisterAchievementDialogTemplates();
 #ifdef TRESMONTE_DEV_TOOLS
   engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<TestDialog>(parent, "TestDialog", "TEST", "A dialog for trying the manager.");

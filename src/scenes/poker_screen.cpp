@@ -80,6 +80,7 @@
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 #include "poker/round/swipeable_cards.h"
+#include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
 #include "scenes/dialog_host.h"
@@ -825,6 +826,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const bool singleHand = screen.hands <= 1;
   const HandLayout layout = LayoutFor(screen.hands);
   EnsureDialogSystem();
+  EnsureAchievementHost();
 
   SceneObject& game = scene.CreateObject("Game");
   BuildAudio(game.AddChild("Audio"), family);
