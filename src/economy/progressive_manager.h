@@ -30,6 +30,22 @@ class State;
 // pots themselves are class-wide so the round states can ask without it. Main thread only.
 class ProgressiveManager : public engine::Component {
 public:
+  // A pot named by game, denomination (or the one in play) and picks, for labels that show a
+  // pot other than the active one.
+  struct PotIndexDetails {
+    Game game = Game::ClassicKeno;
+    int denom = 1;
+    bool useActiveDenom = true;
+    int picks = 8;
+    const KenoPaytable* paytable = nullptr;
+
+    int GetDenom() const;
+    const KenoPaytable* GetPaytable() const { return paytable; }
+    Game GetGame() const { return game; }
+    bool GetUseActiveDenom() const { return useActiveDenom; }
+    int GetPicks() const { return picks; }
+  };
+
   static constexpr std::int64_t PercentageOfBetTakenForPotIncrement = ProgressivePot::DefaultContribution;
   static constexpr std::array<int, 16> Denoms = {1,     5,     10,    25,     100,    500,    1000,   2500,
                                                  5000,  10000, 25000, 50000,  100000, 250000, 500000, 1000000};

@@ -38,6 +38,10 @@ engine::Subscription& ProgressiveManager::KenoDialogClosed() {
   return subscription;
 }
 
+int ProgressiveManager::PotIndexDetails::GetDenom() const {
+  return useActiveDenom ? CreditManager::Denom() : denom;
+}
+
 std::optional<int> ProgressiveManager::CurrentKenoPicks() { return RunningKenoPicks(); }
 
 void ProgressiveManager::FollowKenoPicks() {
