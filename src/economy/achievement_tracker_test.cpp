@@ -8,6 +8,8 @@
 
 #include "economy/achievement_manager.h"
 #include "economy/economy_test_fixture.h"
+#include "economy/daily_bonus_controller.h"
+#include "economy/daily_bonus_system.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
@@ -157,6 +159,54 @@ TEST_F(AchievementTrackerTest, BingoCardCountsWhileAchievementsAreOff) {
   AchievementManager::SetEnabled(false);
   AchievementTracker::OnBingoCardComplete();
   EXPECT_TRUE(Unlocked(Achievement::BellquistMaster));
+}
+
+class TrackerOpeningTest : public AchievementTrackerTest {
+protected:
+  void SetUp() override {
+    AchievementTrackerTest::SetUp();
+    DailyBonusSystem::SetAwardBonus(false);
+    engine::SceneManager::Instance().RegisterBuilder("Additive_GameMenu", [](engine::Scene&) {});
+    engine::CreateObject("Tracker").AddComponent<AchievementTracker>();
+  }
+  void TearDown() override {
+    DailyBonusSystem::SetAwardBonus(false);
+    AchievementTrackerTest::TearDown();
+  }
+  static void OpenGameMenu() {
+    engine::SceneManager::Instance().Load("Additive_GameMenu", engine::LoadMode::Additive);
+    Seconds(0.1);
+  }
+  static void Seconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) engine::Engine::Instance().Step(0.1f);
+  }
+};
+
+TEST_F(TrackerOpeningTest, TheFirstGameMenuCountsTheSessionAndTheOpeningStagesThreeSecondsLater) {
+  OpenGameMenu();
+  EXPECT_EQ(AchievementTracker::SessionCount(), 1);
+  EXPECT_EQ(StagesLeft(Achievement::UpAndComer), 7);
+  Seconds(3.1);
+  EXPECT_EQ(StagesLeft(Achievement::UpAndComer), 6);
+  EXPECT_EQ(StagesLeft(Achievement::KwRegular), 29);
+  // The menu again in the same run counts nothing more.
+  OpenGameMenu();
+  Seconds(3.1);
+  EXPECT_EQ(AchievementTracker::SessionCount(), 1);
+  EXPECT_EQ(StagesLeft(Achievement::UpAndComer), 6);
+  // An hour in one sitting.
+  Seconds(3600);
+  EXPECT_TRUE(Unlocked(Achievement::Grind));
+}
+
+TEST_F(TrackerOpeningTest, ADueDailyBonusDefersTheOpeningStagesUntilItCompletes) {
+  DailyBonusSystem::SetAwardBonus(true);
+  OpenGameMenu();
+  Seconds(5);
+  EXPECT_EQ(StagesLeft(Achievement::UpAndComer), 7);
+  DailyBonusController::OnDailyBonusComplete().Raise();
+  Seconds(3.1);
+  EXPECT_EQ(StagesLeft(Achievement::UpAndComer), 6);
 }
 
 }  // namespace
