@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "economy/credit_manager.h"
+#include "economy/stub_user_manager.h"
 #include "engine/formats.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
@@ -245,6 +246,7 @@ void ProgressiveManager::Awake() {
   }
   instance_ = this;
   Object().DontDestroyOnLoad();
+  if (!GetComponent<StubUserManager>()) Object().AddComponent<StubUserManager>();
 }
 
 void ProgressiveManager::Start() {
@@ -271,8 +273,10 @@ void ProgressiveManager::OnEnable() {
 
 void ProgressiveManager::OnDisable() { subscriptions_.clear(); }
 
+// The stub players' clocks run in their manager; the group sizes change here.
 void ProgressiveManager::Update() {
-  TickPots(engine::Time::DeltaTime());
+  const float dt = engine::Time::DeltaTime();
+  for (const auto& pot : PotState().pots) pot->TickResizeTimer(dt);
   if (resetDue_ && engine::Clock::UtcNow() >= *resetDue_) {
     ResetAllPots();
     ScheduleReset();

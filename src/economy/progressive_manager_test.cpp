@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "economy/economy_test_fixture.h"
+#include "economy/stub_user_manager.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/formats.h"
@@ -156,6 +157,22 @@ TEST_F(ProgressiveManagerTest, QualifyingBetsAddHalfAPerCentExactly) {
   ContestController::SetCurrentSession(std::make_shared<ContestSession>(5));
   StateManager::stateBegins.Raise(&draw);
   EXPECT_EQ(pot->MainPot - before, 1000);
+}
+
+TEST_F(ProgressiveManagerTest, StubPlayersPlayFiveCreditsEveryThreeToSevenSecondsOfGameTime) {
+  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  ASSERT_NE(StubUserManager::Instance(), nullptr);
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  ProgressivePot* pot = Pot("pot_SinglePlay_100");
+  const std::int64_t start = pot->MainPot;
+  for (int frame = 0; frame < 60 * 60; ++frame) engine::Engine::Instance().Step(1.0f / 60.0f);
+  // Each game adds 0.025 coin a credit of denomination: 2.5 coins at 100.
+  const std::int64_t added = pot->MainPot - start;
+  EXPECT_EQ(added % 2500, 0);
+  EXPECT_GE(added / 2500, 60 / 7);
+  EXPECT_LE(added / 2500, ProgressivePot::MaximumPlayers * 60 / 3 + ProgressivePot::MaximumPlayers);
+  EXPECT_GE(pot->StubCount(), ProgressivePot::MinimumPlayers);
+  EXPECT_LE(pot->StubCount(), ProgressivePot::MaximumPlayers);
 }
 
 TEST_F(ProgressiveManagerTest, PassingTheCeilingRestartsThePotAtOnce) {

@@ -5,6 +5,7 @@
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
+#include "economy/stub_user_manager.h"
 #include "engine/checked_math.h"
 #include "engine/random.h"
 
@@ -129,9 +130,7 @@ std::int64_t ProgressivePot::GetMaximumValue() const {
 void ProgressivePot::Announce() { OnProgressiveValueUpdated.Raise(PotType, MainPot); }
 
 void ProgressivePot::InitStubs() {
-  activeStubPlayers_.clear();
-  const int count = engine::Random::Range(1, 4);
-  for (int i = 0; i < count; ++i) activeStubPlayers_.emplace_back(*this, 3.0f, 7.0f);
+  activeStubPlayers_ = StubUserManager::InitialiseStubGroup(*this);
   BeginTimer();
 }
 
@@ -150,7 +149,7 @@ void ProgressivePot::ResizeGroup() {
   IsTiming = false;
   const int r = engine::Random::Range(0, 10);
   if (r <= 2 && StubCount() <= 3)
-    activeStubPlayers_.emplace_back(*this, 3.0f, 7.0f);
+    activeStubPlayers_.push_back(StubUserManager::CreateStubUser(*this));
   else if (r >= 7 && StubCount() >= 2)
     activeStubPlayers_.pop_front();
   BeginTimer();

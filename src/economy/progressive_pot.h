@@ -22,6 +22,7 @@ std::optional<std::int64_t> Parse(const std::string& text);
 class ProgressivePot;
 
 // A simulated player at a pot: plays one game of 5 credits every 3 to 7 seconds of game time.
+// Made by StubUserManager.
 class StubUser {
 public:
   StubUser(ProgressivePot& pot, float minPlayFrequency, float maxPlayFrequency);
