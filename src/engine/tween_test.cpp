@@ -208,34 +208,3 @@ TEST_F(TweenTest, RotationGoesTheShortWayUnlessAskedForTheLongWay) {
 
 }  // namespace
 }  // namespace engine
-
-namespace engine {
-namespace {
-
-TEST_F(TweenTest, ShakeMovesAlongItsStrengthDiesAwayAndEndsWhereItStarted) {
-  SceneObject& canvas = MakeCanvas();
-  SceneObject& label = AddUiChild(canvas, "Label");
-  RectTransform& rect = UiRect(label);
-  rect.SetLocalPosition({10, 20, 0});
-  int completions = 0;
-  Tweens::ShakePosition(rect, 2.0f, {0, 4, 0}, 3, 0, false, true).OnComplete([&] { ++completions; });
-  float largest = 0;
-  float late = 0;
-  for (int step = 0; step < 19; ++step) {
-    Run(0.1f);
-    const Vector3 at = rect.LocalPosition();
-    EXPECT_EQ(at.x, 10);
-    const float off = std::abs(at.y - 20);
-    EXPECT_LE(off, 4.0f);
-    largest = std::max(largest, off);
-    if (step >= 16) late = std::max(late, off);
-  }
-  EXPECT_GT(largest, 1.0f);
-  EXPECT_LT(late, largest);  // fading out
-  Run(0.3f);
-  EXPECT_EQ(rect.LocalPosition().y, 20);
-  EXPECT_EQ(completions, 1);
-}
-
-}  // namespace
-}  // namespace engine

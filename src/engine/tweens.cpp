@@ -1,13 +1,10 @@
 #include "engine/tweens.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/audio_source.h"
 #include "engine/canvas_group.h"
 #include "engine/graphic.h"
-#include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/scroll_rect.h"
 
@@ -44,69 +41,7 @@ float ShortestEnd(float start, float end) {
   return start + delta;
 }
 
-// Offsets from the captured start by a wave of the tween's own progress, so it repeats frame for
-// frame and ends exactly at the start.
-class ShakeTween : public TweenCore {
-public:
-  ShakeTween(RectTransform& rect, float seconds, Vector3 strength, int vibrato, float randomness, bool snapping,
-             bool fadeOut)
-      : weak_(static_cast<Component&>(rect).Handle()),
-        rect_(&rect),
-        strength_(strength),
-        shakes_(std::max(1, static_cast<int>(std::lround(static_cast<float>(vibrato) * seconds)))),
-        snapping_(snapping),
-        fadeOut_(fadeOut) {
-    duration = seconds;
-    ease = Ease::Linear;
-    target = rect_;
-    alive = [weak = weak_] { return static_cast<bool>(weak); };
-    if (randomness != 0) {
-      for (int i = 0; i < shakes_; ++i) {
-        const float turn = Random::Range(-randomness, randomness) * 3.14159265f / 180.0f;
-        angles_.push_back(turn);
-      }
-    }
-  }
-
-protected:
-  void Capture() override {
-    if (weak_) start_ = rect_->LocalPosition();
-  }
-  void Apply(float t) override {
-    if (!weak_) return;
-    const float clamped = std::clamp(t, 0.0f, 1.0f);
-    const float wave = std::sin(3.14159265f * static_cast<float>(shakes_) * clamped);
-    const float fade = fadeOut_ ? 1.0f - clamped : 1.0f;
-    Vector3 offset{strength_.x * wave * fade, strength_.y * wave * fade, strength_.z * wave * fade};
-    if (!angles_.empty() && clamped < 1.0f) {
-      const float angle = angles_[std::min<std::size_t>(angles_.size() - 1, static_cast<std::size_t>(clamped * static_cast<float>(shakes_)))];
-      const float c = std::cos(angle), s = std::sin(angle);
-      offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z};
-    }
-    if (snapping_) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
-    if (clamped >= 1.0f) offset = {};
-    rect_->SetLocalPosition({start_.x + offset.x, start_.y + offset.y, start_.z + offset.z});
-  }
-
-private:
-  Weak<Component> weak_;
-  RectTransform* rect_;
-  Vector3 strength_;
-  int shakes_;
-  bool snapping_;
-  bool fadeOut_;
-  Vector3 start_{};
-  std::vector<float> angles_;
-};
-
 }  // namespace
-
-Tween Tweens::ShakePosition(RectTransform& rect, float seconds, Vector3 strength, int vibrato, float randomness,
-                            bool snapping, bool fadeOut) {
-  auto core = std::make_shared<ShakeTween>(rect, seconds, strength, vibrato, randomness, snapping, fadeOut);
-  TweenManager::Add(core);
-  return Tween(core);
-}
 
 Tween Tweens::To(std::function<int()> g, std::function<void(int)> s, int end, float seconds) {
   return Make<int>(std::move(g), std::move(s), end, seconds);

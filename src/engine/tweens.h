@@ -54,11 +54,6 @@ public:
   static Tween Volume(AudioSource& source, float volume, float seconds);
   static Tween NormalizedPosition(ScrollRect& scroll, Vector2 end, float seconds);
 
-  // Shakes the local position about where it stands when the tween starts and ends back there:
-  // vibrato shakes a second, each up to strength (randomness in degrees turns each shake's
-  // direction at random; 0 keeps it), whole pixels when snapping, dying away when fadeOut.
-  static Tween ShakePosition(RectTransform& rect, float seconds, Vector3 strength, int vibrato = 10,
-                             float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
   // Calls action after seconds (a tween with no value).
   static Tween DelayedCall(float seconds, std::function<void()> action);
   static Sequence NewSequence() { return Sequence(); }
