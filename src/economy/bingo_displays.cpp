@@ -258,7 +258,8 @@ void BellquistImageEnabler::Start() {
 }
 
 void BellquistImageEnabler::OnEnable() {
-  groupChanged_ = PokerGameMenu::OnGameGroupChanged.Subscribe([this](Game group) { EnableBellquistImage(group); });
+  groupChanged_ = PokerGameMenu::OnGameGroupChanged().Subscribe(
+      [this](const GameMenuGroup& group) { EnableBellquistImage(group.game); });
 }
 
 void BellquistImageEnabler::OnDisable() { groupChanged_.Reset(); }

@@ -172,10 +172,10 @@ TEST_F(BellquistDisplayTest, TheMenuPictureShowsForTheBingoGroupInPlaceOfThePots
   Frames(1);
   EXPECT_EQ(BellquistImageEnabler::Instance(), &enabler);
   EXPECT_FALSE(image.Enabled());
-  PokerGameMenu::OnGameGroupChanged.Raise(Game::Bellquist);
+  PokerGameMenu::OnGameGroupChanged().Raise(GameMenuGroup{Game::Bellquist});
   EXPECT_TRUE(image.Enabled());
   EXPECT_FALSE(pots.ActiveSelf());
-  PokerGameMenu::OnGameGroupChanged.Raise(Game::SinglePlay);
+  PokerGameMenu::OnGameGroupChanged().Raise(GameMenuGroup{Game::SinglePlay});
   EXPECT_FALSE(image.Enabled());
   EXPECT_EQ(canvas_->FindChild("Counter"), nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/achievement_tracker.h"
 #include "economy/bingo_dialogs.h"
 #include "economy/credit_manager.h"
 #include "engine/parse_number.h"
@@ -513,7 +514,7 @@ void BellquistManager::CardCompleted(CardState card) {
   OnCardCompleted.Raise();
   if (card == CardOneUnlocked && !_cardBComplete)
     DialogSystem::Push<BellquistCollectConfirmationDialog>(DialogSystem::OpenMethod::Stack);
-  CountCompletedCard();
+  AchievementTracker::OnBingoCardComplete();
   Save();
 }
 
@@ -565,7 +566,5 @@ void BellquistManager::OnGameMenuChanged(bool open) {
   else
     OpenTutorial();
 }
-
-void CountCompletedCard() {}
 
 }  // namespace Bellquist

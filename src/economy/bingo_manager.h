@@ -202,7 +202,4 @@ private:
   engine::Subscription jackpotTwo_;
 };
 
-// Where an achievement counts a completed card.
-void CountCompletedCard();
-
 }  // namespace Bellquist

@@ -143,10 +143,11 @@ std::int64_t CreditManager::GetCoinValueOfCredits(std::int64_t credits, int deno
                                       : std::numeric_limits<std::int64_t>::max();
 }
 
-std::int64_t CreditManager::GetCreditValueOfCoins(int coins) {
+std::int64_t CreditManager::GetCreditValueOfCoins(std::int64_t coins) {
   const std::int64_t denom = Denom();
-  // In 64 bits, so the one 32-bit quotient that overflows (minimum / -1) cannot trap.
-  return denom == 0 ? 0 : static_cast<std::int64_t>(coins) / denom;
+  // 64-bit coins (a jackpot may pass 32 bits); the one quotient that overflows (minimum / -1) is refused.
+  if (denom == 0 || (denom == -1 && coins == INT64_MIN)) return 0;
+  return coins / denom;
 }
 
 bool CreditManager::VerifyBet(int bet) {

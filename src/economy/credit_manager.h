@@ -51,7 +51,7 @@ public:
   // Saturate at the 64-bit limits (logged) when the product does not fit.
   static std::int64_t GetCoinValueOfCredits(std::int64_t credits);
   static std::int64_t GetCoinValueOfCredits(std::int64_t credits, int denom);
-  static std::int64_t GetCreditValueOfCoins(int coins);
+  static std::int64_t GetCreditValueOfCoins(std::int64_t coins);
   static bool VerifyBet(int bet);
   // Seconds of a win's count-up, in whatever unit the caller counts the win.
   static float GetRollupLength(std::int64_t win);

@@ -1,42 +1,98 @@
 #include "economy/progressive_manager.h"
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 
+#include "economy/credit_manager.h"
+#include "economy/stub_user_manager.h"
+#include "engine/formats.h"
 #include "engine/random.h"
+#include "engine/scene_object.h"
+#include "engine/stored_settings.h"
+#include "engine/time.h"
+#include "keno/engine/keno_game.h"
 #include "lobby/app_settings.h"
+#include "lobby/bet_denom_select_dialog.h"
+#include "lobby/game_management.h"
+#include "lobby/keno_game_menu.h"
+#include "lobby/poker_game_menu.h"
+#include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/deal.h"
 #include "poker/round/hand.h"
+#include "poker/round/state_manager.h"
+#include "services/gameserver/contest_controller.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/user_data.h"
+#include "shell/app_constants.h"
+#include "shell/date_time_helper_methods.h"
+#include "shell/log_manager.h"
 
 namespace {
 
+using engine::StoredSettings;
+
 struct ProgressiveState {
-  // Coins, with the fractions the bet shares leave.
-  std::optional<double> activePot;
+  std::vector<std::unique_ptr<ProgressivePot>> pots;
+  ProgressivePot* activePot = nullptr;
+  // The active pot of screens without catalog pots.
+  std::unique_ptr<ProgressivePot> standalonePot;
+  engine::Subscription activePotUpdates;
+  bool initialised = false;
 };
 
-ProgressiveState& State() {
+ProgressiveState& PotState() {
   static ProgressiveState state;
   return state;
 }
 
-// A new start value on every use, as if another player had just won.
-double MinStartPot() { return engine::Random::Range(400, 500); }
+bool IsKenoGame(Game game) {
+  const auto value = static_cast<int>(game);
+  return value >= static_cast<int>(Game::ClassicKeno) && value <= static_cast<int>(Game::GorrowKeno);
+}
+
+void MakeActive(ProgressivePot* pot) {
+  ProgressiveState& state = PotState();
+  state.activePotUpdates = {};
+  state.activePot = pot;
+  if (!pot) return;
+  ProgressiveManager::onActivePotChanged().Raise(ProgressiveManager::GetActivePotValue());
+  state.activePotUpdates = pot->OnProgressiveValueUpdated.Subscribe(
+      [](const std::string&, std::int64_t) { ProgressiveManager::onActivePotUpdated().Raise(ProgressiveManager::GetActivePotValue()); });
+}
+
+ProgressivePot* FindPot(Game game, int denom, int picks) {
+  for (const auto& pot : PotState().pots)
+    if (pot->game == game && pot->Denom == denom && pot->KenoPicks == picks) return pot.get();
+  return nullptr;
+}
+
+engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()); }
 
 }  // namespace
 
-bool ProgressiveManager::Enabled() {
-  return RemoteConfigManager::GetBool("progressive_jackpot", true) &&
-         AppSettings::ProgressiveJackpots();
+std::int64_t ProgressiveManager::MinStartPot() { return engine::Random::Range(400, 500); }
+
+std::int64_t ProgressiveManager::MaxProgressive() { return engine::Random::Range(2300, 3500); }
+
+std::int64_t ProgressiveManager::GetInitPotValue(int denom, std::int64_t startAmount) {
+  const std::int64_t s = startAmount * denom;
+  const float r = engine::Random::Range(3.0f, 30.0f);
+  const float share = static_cast<float>(s) / r;
+  return s + static_cast<std::int32_t>(engine::Format::RoundHalfEvenToInt64(share));
 }
 
-bool ProgressiveManager::ActivePotExists() { return State().activePot.has_value(); }
+bool ProgressiveManager::Enabled() {
+  return RemoteConfigManager::GetBool("progressive_jackpot", true) && AppSettings::ProgressiveJackpots();
+}
+
+bool ProgressiveManager::ActivePotExists() { return PotState().activePot != nullptr; }
+
+ProgressivePot* ProgressiveManager::ActivePot() { return PotState().activePot; }
 
 std::int64_t ProgressiveManager::GetActivePotValue() {
-  if (!State().activePot) return 0;
-  return static_cast<std::int64_t>(std::floor(*State().activePot));
+  return PotState().activePot ? PotState().activePot->MainPotCoins() : 0;
 }
 
 bool ProgressiveManager::CheckHandsForTopAward(const std::vector<Hands::Hand*>& hands) {
@@ -44,27 +100,128 @@ bool ProgressiveManager::CheckHandsForTopAward(const std::vector<Hands::Hand*>& 
   const BetManager* bets = BetManager::_instance();
   if (!bets || !bets->IsBetMax()) return false;
   const EvalType top = TopAwardEval();
-  return std::any_of(hands.begin(), hands.end(),
-                     [top](const Hands::Hand* hand) { return hand && hand->Eval == top; });
+  return std::any_of(hands.begin(), hands.end(), [top](const Hands::Hand* hand) { return hand && hand->Eval == top; });
 }
 
 EvalType ProgressiveManager::TopAwardEval() { return PaytableController::TopAwardEval(); }
 
 void ProgressiveManager::OnJackpotWon() {
-  if (!State().activePot) return;
-  State().activePot = MinStartPot();
-  onActivePotUpdated().Raise(GetActivePotValue());
+  if (ProgressivePot* pot = PotState().activePot) pot->ResetPot();
 }
 
-std::string ProgressiveManager::GetJackpotWinFormattedString() { return {}; }
+void ProgressiveManager::OnProgressiveEnabledStateChanged(bool enabled) { onProgressiveEnabledChanged().Raise(enabled); }
 
-void ProgressiveManager::OnProgressiveEnabledStateChanged(bool enabled) {
-  onProgressiveEnabledChanged().Raise(enabled);
+const std::vector<std::unique_ptr<ProgressivePot>>& ProgressiveManager::Pots() { return PotState().pots; }
+
+void ProgressiveManager::InitPots() { InitPots(GameManagement::GetGamesWithProgressiveFeature()); }
+
+void ProgressiveManager::InitPots(const std::vector<Game>& games) {
+  ProgressiveState& state = PotState();
+  MakeActive(nullptr);
+  state.pots.clear();
+  const std::int64_t startAmount = UserData::GetSessionCount() == 1 ? FirstSessionStartPot : MinStartPot();
+  for (const Game game : games) {
+    for (const int denom : Denoms) {
+      const auto add = [&](int picks) {
+        auto pot = std::make_unique<ProgressivePot>(game, denom, PercentageOfBetTakenForPotIncrement, true, picks);
+        pot->SetMainPot(GetInitPotValue(denom, startAmount) * pot_amount::PerCoin);
+        state.pots.push_back(std::move(pot));
+      };
+      if (IsKenoGame(game))
+        for (const int picks : KenoPotPicks) add(picks);
+      else
+        add(0);
+    }
+  }
+  LoadPots();
+  state.initialised = true;
+}
+
+void ProgressiveManager::SetActivePot(Game game, int denom, std::optional<int> picks, bool addBet) {
+  ProgressiveState& state = PotState();
+  if (state.pots.empty()) return;
+  ProgressivePot* pot = nullptr;
+  if (!IsKenoGame(game))
+    pot = FindPot(game, denom, 0);
+  else if (picks && KenoPicksValid(*picks))
+    pot = FindPot(game, denom, *picks);
+  if (pot == state.activePot) return;
+  if (pot && addBet) pot->IncrementPot(5);
+  MakeActive(pot);
 }
 
 void ProgressiveManager::SetActivePot(std::optional<double> value) {
-  State().activePot = value;
-  if (value) onActivePotChanged().Raise(GetActivePotValue());
+  ProgressiveState& state = PotState();
+  if (!value) {
+    MakeActive(nullptr);
+    state.standalonePot.reset();
+    return;
+  }
+  MakeActive(nullptr);
+  state.standalonePot = std::make_unique<ProgressivePot>(Game::SinglePlay, CreditManager::Denom(),
+                                                         PercentageOfBetTakenForPotIncrement, false, 0);
+  state.standalonePot->ResetValue = INT64_MAX / pot_amount::PerCoin;
+  state.standalonePot->SetMainPot(static_cast<std::int64_t>(*value * pot_amount::PerCoin));
+  MakeActive(state.standalonePot.get());
+}
+
+void ProgressiveManager::SavePot() {
+  if (!PotState().initialised) return;
+  StoredSettings::Transaction transaction;
+  for (const auto& pot : PotState().pots) StoredSettings::SetString(pot->PotType, pot_amount::ToText(pot->MainPot));
+  const std::string closeTime = DateTimeHelperMethods::ToSaveString(UtcNow());
+  StoredSettings::SetString(CloseDateTimeKey, closeTime);
+  LogManager::Log("Save Close Time: " + closeTime);
+}
+
+void ProgressiveManager::LoadPots() {
+  ProgressiveState& state = PotState();
+  if (StoredSettings::HasKey(CloseDateTimeKey)) {
+    const engine::DateTime close = DateTimeHelperMethods::ParseSaveString(StoredSettings::GetString(CloseDateTimeKey));
+    const engine::DateTime now = UtcNow();
+    if (close.Date() == now.Date()) {
+      for (const auto& pot : state.pots) {
+        if (!StoredSettings::HasKey(pot->PotType)) continue;
+        const auto stored = pot_amount::Parse(StoredSettings::GetString(pot->PotType));
+        if (stored && *stored > 0) pot->SetMainPot(*stored);
+      }
+      const double away = std::max(0.0, (now - close).TotalSeconds());
+      for (const auto& pot : state.pots) pot->CatchUpStubsOnBackgroundPlay(away);
+    } else {
+      ResetAllPots();
+    }
+  }
+  StoredSettings::Transaction transaction;
+  StoredSettings::DeleteKey(CloseDateTimeKey);
+  for (const auto& pot : state.pots) StoredSettings::DeleteKey(pot->PotType);
+}
+
+void ProgressiveManager::ResetAllPots() {
+  for (const auto& pot : PotState().pots) pot->ResetPot();
+}
+
+engine::Clock::TimePoint ProgressiveManager::NextResetTime() {
+  const engine::DateTime next = UtcNow().Date() + engine::TimeSpan::FromDays(1);
+  return next.ToSystemTime();
+}
+
+void ProgressiveManager::DeleteV1Progressives() {
+  StoredSettings::Transaction transaction;
+  StoredSettings::DeleteKey("close_datetime");
+  for (const int first : {0, 1, 3, 5, 10, 50, 100}) {
+    for (const int denom : Denoms) {
+      const std::string key = "pot_" + std::to_string(first) + "_" + std::to_string(denom);
+      for (const std::string& old : {key + "MainD", key + "Main"})
+        if (StoredSettings::HasKey(old)) StoredSettings::DeleteKey(old);
+    }
+  }
+}
+
+void ProgressiveManager::TickPots(float dt) {
+  for (const auto& pot : PotState().pots) {
+    pot->TickResizeTimer(dt);
+    pot->TickStubs(dt);
+  }
 }
 
 engine::Event<std::int64_t>& ProgressiveManager::onActivePotChanged() {
@@ -82,8 +239,76 @@ engine::Event<bool>& ProgressiveManager::onProgressiveEnabledChanged() {
   return event;
 }
 
+void ProgressiveManager::Awake() {
+  if (!AppConstants::FeatureEnabled::Progressives()) {
+    Object().Destroy();
+    return;
+  }
+  instance_ = this;
+  Object().DontDestroyOnLoad();
+  if (!GetComponent<StubUserManager>()) Object().AddComponent<StubUserManager>();
+}
+
+void ProgressiveManager::Start() {
+  if (instance_ == this) StartRoutine(StartUp());
+}
+
+engine::Routine ProgressiveManager::StartUp() {
+  co_await engine::Until([] { return GameMenu::Instance() != nullptr; });
+  if (StoredSettings::HasKey(FirstGenerationKey)) DeleteV1Progressives();
+  InitPots();
+  if (const KenoGameMenu* menu = KenoGameMenu::Instance()) SetActivePot(menu->CurrentGame(), CreditManager::Denom());
+  ScheduleReset();
+}
+
+void ProgressiveManager::OnEnable() {
+  subscriptions_.push_back(StateManager::stateBegins.Subscribe([this](::State* state) { OnStateBegins(state); }));
+  subscriptions_.push_back(PokerGameMenu::OnGameGroupChanged().Subscribe(
+      [](const GameMenuGroup& group) { SetActivePot(group.game, CreditManager::Denom()); }));
+  subscriptions_.push_back(BetDenomSelectDialog::OnDenomChanged().Subscribe([](std::int32_t denom) {
+    if (const KenoGameMenu* menu = KenoGameMenu::Instance()) SetActivePot(menu->CurrentGame(), denom, CurrentKenoPicks());
+  }));
+  subscriptions_.push_back(KenoGame::OnPicksChanged.Subscribe([this] { FollowKenoPicks(); }));
+}
+
+void ProgressiveManager::OnDisable() { subscriptions_.clear(); }
+
+// The stub players' clocks run in their manager; the group sizes change here.
+void ProgressiveManager::Update() {
+  const float dt = engine::Time::DeltaTime();
+  for (const auto& pot : PotState().pots) pot->TickResizeTimer(dt);
+  if (resetDue_ && engine::Clock::UtcNow() >= *resetDue_) {
+    ResetAllPots();
+    ScheduleReset();
+  }
+}
+
+void ProgressiveManager::ScheduleReset() {
+  resetDue_ = NextResetTime();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*resetDue_ - engine::Clock::UtcNow());
+  LogManager::Log("Seconds until reset: " + std::to_string(seconds.count()));
+}
+
+void ProgressiveManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    SavePot();
+    resetDue_.reset();
+    return;
+  }
+  ScheduleReset();
+  if (PotState().initialised) LoadPots();
+}
+
+void ProgressiveManager::OnDestroy() {
+  if (instance_ != this) return;
+  SavePot();
+  instance_ = nullptr;
+}
+
 void ProgressiveManager::ResetForTests() {
-  State() = ProgressiveState{};
+  PotState().activePotUpdates = {};
+  PotState() = ProgressiveState{};
+  instance_ = nullptr;
   onActivePotChanged().Clear();
   onActivePotUpdated().Clear();
   onProgressiveEnabledChanged().Clear();

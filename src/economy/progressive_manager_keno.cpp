@@ -1,25 +1,113 @@
-// The keno side of the progressive jackpots, apart from the poker side's round types.
+// The keno and round sides of the progressive jackpots: contributions, amounts and the keno award.
 #include <algorithm>
-#include <limits>
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
 #include "engine/formats.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_game.h"
+#include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/engine/keno_paytable.h"
+#include "keno/engine/keno_states.h"
+#include "keno/engine/keno_win_helper.h"
+#include "lobby/game_management.h"
 #include "lobby/progressive_win_dialog.h"
+#include "poker/core/paytable.h"
+#include "poker/core/paytable_controller.h"
+#include "poker/round/bet_manager.h"
 #include "poker/round/credit_counter.h"
+#include "poker/round/deal.h"
+#include "services/gameserver/contest_controller.h"
 #include "shell/dialog_system.h"
+#include "shell/log_manager.h"
+
+namespace {
+
+std::string AsDollars(std::int64_t coins) { return engine::Format::Currency(static_cast<float>(coins) / 100.0f); }
+
+std::optional<int> RunningKenoPicks() {
+  if (const KenoGame* game = KenoGame::Instance()) return game->Picks();
+  return std::nullopt;
+}
+
+}  // namespace
 
 engine::Subscription& ProgressiveManager::KenoDialogClosed() {
   static engine::Subscription subscription;
   return subscription;
 }
 
-std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game, int, int, int) {
+int ProgressiveManager::PotIndexDetails::GetDenom() const {
+  return useActiveDenom ? CreditManager::Denom() : denom;
+}
+
+std::optional<int> ProgressiveManager::CurrentKenoPicks() { return RunningKenoPicks(); }
+
+void ProgressiveManager::FollowKenoPicks() {
+  const KenoGameConfig* config = KenoGameConfig::Instance();
+  if (!config) return;
+  // Marking spots only moves to the pot of the new picks; it adds nothing to any pot.
+  SetActivePot(config->game, CreditManager::Denom(), RunningKenoPicks(), false);
+}
+
+void ProgressiveManager::OnStateBegins(::State* state) {
+  if (!state || !Enabled() || !ActivePotExists() || ContestController::InContest()) return;
+  ProgressivePot& pot = *ActivePot();
+  if (dynamic_cast<States::Deal*>(state)) {
+    const BetManager* bets = BetManager::_instance();
+    if (bets && bets->IsBetMax()) pot.IncrementPot(bets->GetTotalBet());
+    return;
+  }
+  if (!dynamic_cast<::State::Draw*>(state)) return;
+  const KenoGame* game = KenoGame::Instance();
+  const KenoGameConfig* config = KenoGameConfig::Instance();
+  const KenoBetManager* bets = KenoBetManager::Instance();
+  if (!game || !config || !bets || !KenoPicksValid(game->Picks())) return;
+  if (!GameManagement::GameHasProgressives(config->game) || IsAmbrelBonus()) return;
+  if (bets->IsBetMax()) pot.IncrementPot(bets->TotalBet());
+}
+
+std::int64_t ProgressiveManager::CalculateJackpotWin() {
+  const ProgressivePot* pot = ActivePot();
+  if (!pot) return 0;
+  std::int64_t base = 0;
+  if (KenoGame::Instance()) {
+    base = CreditManager::GetCoinValueOfCredits(KenoWinHelper::CalculateWinnings(8, 8, 10));
+  } else if (const Paytable* paytable = PaytableController::Active()) {
+    // A poker screen: its top award at the maximum bet.
+    base = CreditManager::GetCoinValueOfCredits(paytable->CalculateWin(TopAwardEval(), true));
+  }
+  return base + pot->MainPotCoins();
+}
+
+std::string ProgressiveManager::GetJackpotWinFormattedString() {
   if (!ActivePotExists()) return {};
-  return engine::Format::Currency(static_cast<float>(GetActivePotValue()) / 100.0f);
+  return AsDollars(CalculateJackpotWin());
+}
+
+std::int64_t ProgressiveManager::CalculateSpecificJackpotWin(Game game, int denom, int picks, const KenoPaytable* paytable) {
+  const ProgressivePot* found = nullptr;
+  for (const auto& pot : Pots())
+    if (pot->game == game && pot->Denom == denom && pot->KenoPicks == picks) found = pot.get();
+  if (!found) {
+    LogManager::LogError("The pot you are looking for (Game: " + std::string(GameName(game)) + ". Denom: " +
+                         std::to_string(denom) + ". Picks: " + std::to_string(picks) +
+                         ") does not exists. 0 is being returned to preserve app functionality.");
+    return 0;
+  }
+  const std::int64_t base =
+      paytable ? CreditManager::GetCoinValueOfCredits(
+                     KenoWinHelper::CalculateWinningsFromPaytable(picks, picks, GetValidBetMax(), *paytable))
+               : 0;
+  return base + found->MainPotCoins();
+}
+
+std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, int paytableKey) {
+  // A screen without catalog pots shows its stand-alone pot.
+  if (Pots().empty()) return ActivePotExists() ? AsDollars(GetActivePotValue()) : std::string{};
+  const KenoPaytable* paytable = KenoPaytableValues::GetPaytable(static_cast<KenoPaytable::Key>(paytableKey));
+  return AsDollars(CalculateSpecificJackpotWin(game, denom, picks, paytable));
 }
 
 bool ProgressiveManager::KenoPicksValid(int picks) { return picks >= 6 && picks <= 8; }
@@ -30,15 +118,26 @@ bool ProgressiveManager::IsKenoWinValid() {
   return Enabled() && bets && bets->IsBetMax() && game && KenoPicksValid(game->Picks()) && game->Hits() == game->Picks();
 }
 
+int ProgressiveManager::GetValidBetMax() {
+  const KenoBetManager* bets = KenoBetManager::Instance();
+  return bets ? bets->maxBet : 10;
+}
+
 void ProgressiveManager::AwardKenoProgressives(std::function<void()> callback) {
   if (!Enabled() || !ActivePotExists()) return;
   const std::int64_t potValue = GetActivePotValue();
+  const KenoGame* game = KenoGame::Instance();
+  const KenoGameConfig* config = KenoGameConfig::Instance();
+  // The text is taken before the pot restarts, so it shows the pot that was won.
+  const std::string text =
+      config && game && !Pots().empty()
+          ? GetSpecificJackpotWinFormattedString(config->game, CreditManager::Denom(), game->Picks(),
+                                                 static_cast<int>(config->paytable))
+          : AsDollars(potValue);
+  // Paid and restarted before the dialog opens: a dialog that never shows or closes loses nothing.
   CreditManager::AddCoins(potValue);
   OnJackpotWon();
-  const KenoGame* game = KenoGame::Instance();
-  const std::int64_t shownWin = CreditManager::GetCreditValueOfCoins(static_cast<int>(
-                                    std::min<std::int64_t>(potValue, std::numeric_limits<int>::max()))) +
-                                (game ? game->TotalWinnings() : 0);
+  const std::int64_t shownWin = CreditManager::GetCreditValueOfCoins(potValue) + (game ? game->TotalWinnings() : 0);
   auto closed = [shownWin, callback] {
     if (KenoGameInterface* panel = KenoGameInterface::Instance()) {
       panel->CompleteRollup();
@@ -50,11 +149,8 @@ void ProgressiveManager::AwardKenoProgressives(std::function<void()> callback) {
     closed();
     return;
   }
-  const std::string text = engine::Format::Currency(static_cast<float>(potValue) / 100.0f);
-  DialogSystem::Push<ProgressiveWinDialog>(DialogSystem::OpenMethod::Stack,
-                                           [text, closed](ProgressiveWinDialog& dialog) {
-                                             dialog.SetWin(text);
-                                             KenoDialogClosed() = dialog.OnClose.Subscribe(closed);
-                                           });
+  DialogSystem::Push<ProgressiveWinDialog>(DialogSystem::OpenMethod::Stack, [text, closed](ProgressiveWinDialog& dialog) {
+    dialog.SetWin(text);
+    KenoDialogClosed() = dialog.OnClose.Subscribe(closed);
+  });
 }
-

@@ -5,76 +5,326 @@
 #include <memory>
 
 #include "economy/economy_test_fixture.h"
+#include "economy/stub_user_manager.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/formats.h"
 #include "engine/random.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/stored_settings.h"
+#include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_game.h"
+#include "keno/engine/keno_game_config.h"
+#include "keno/engine/keno_states.h"
 #include "lobby/app_settings.h"
+#include "lobby/game_config.h"
+#include "lobby/game_management.h"
+#include "lobby/poker_game_menu.h"
+#include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
+#include "services/web/user_data.h"
+#include "shell/dialog_system.h"
 
 namespace {
 
+using engine::StoredSettings;
+using namespace std::chrono_literals;
+
+engine::Clock::TimePoint Utc(int hour, int minute, int day = 10) {
+  return engine::DateTime::FromParts(2026, 3, day, hour, minute)->ToSystemTime();
+}
+
+// A catalog with one progressive keno game and one progressive poker game.
 class ProgressiveManagerTest : public EconomyTest {
 protected:
   void SetUp() override {
     EconomyTest::SetUp();
-    ProgressiveManager::ResetForTests();
-    AppSettings::ResetForTests();
-    ContestController::ResetForTests();
+    engine::Engine::Reset();
+    engine::Log::SetConsoleEnabled(false);
+    ResetAll();
+    engine::Clock::SetFixed(Utc(12, 0));
+    GameManagement::SetProgressiveForTests(Game::EightCardKeno, true);
+    GameManagement::SetProgressiveForTests(Game::SinglePlay, true);
   }
   void TearDown() override {
+    engine::Engine::Reset();
+    ResetAll();
+    engine::Clock::Reset();
+    EconomyTest::TearDown();
+  }
+  static void ResetAll() {
     ProgressiveManager::ResetForTests();
+    GameManagement::ResetForTests();
     AppSettings::ResetForTests();
     ContestController::ResetForTests();
-    EconomyTest::TearDown();
+    KenoGame::ResetInstance();
+    KenoBetManager::ResetInstance();
+    GameConfig::ResetInstance();
+    DialogSystem::ResetForTests();
+    DialogSystem::ResetInstance();
+  }
+
+  static ProgressivePot* Pot(const std::string& key) {
+    for (const auto& pot : ProgressiveManager::Pots())
+      if (pot->PotType == key) return pot.get();
+    return nullptr;
+  }
+
+  // A keno screen of the flagged keno game with one card at its maximum bet.
+  KenoGame& MakeKenoScreen() {
+    auto& config = engine::CreateObject("Config").AddComponent<KenoGameConfig>();
+    config.game = Game::EightCardKeno;
+    auto& game = engine::CreateObject("Game").AddComponent<KenoGame>();
+    game.Cards = game.BuildUnsavedCards(1);
+    game.ActiveCardIndex = 0;
+    auto& bets = engine::CreateObject("Bets").AddComponent<KenoBetManager>();
+    game.Cards[0]->SetBet(bets.maxBet, false);
+    return game;
+  }
+  static void Pick(KenoGame& game, int spots) {
+    for (int number = 1; number <= spots; ++number) game.Cards[0]->GetBoardValue(number)->SetPicked(true, false);
   }
 };
 
-TEST_F(ProgressiveManagerTest, NoPotIsActiveUntilOneIsSelected) {
+TEST_F(ProgressiveManagerTest, PotsFollowTheSchemeOfGamesDenominationsAndKenoPicks) {
+  ProgressiveManager::InitPots();
+  ASSERT_EQ(ProgressiveManager::Pots().size(), 48u + 16u);
+  EXPECT_NE(Pot("pot_EightCardKeno_25_6"), nullptr);
+  EXPECT_NE(Pot("pot_EightCardKeno_1000000_8"), nullptr);
+  EXPECT_NE(Pot("pot_SinglePlay_5"), nullptr);
+  EXPECT_EQ(Pot("pot_EightCardKeno_25"), nullptr);
+  for (const auto& pot : ProgressiveManager::Pots()) {
+    EXPECT_LE(pot->MainPotCoins(), pot->ResetValue);
+    EXPECT_LE(pot->ResetValue, 3499LL * pot->Denom);
+  }
+}
+
+TEST_F(ProgressiveManagerTest, FirstSessionPotsStartFromTwelveHundredPerDenomination) {
+  ASSERT_EQ(UserData::GetSessionCount(), 1);
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  for (const auto& pot : ProgressiveManager::Pots()) {
+    // 1200 x denom x (1 + 1/r) for r in 3..30, plus the stubs' first games.
+    EXPECT_GE(pot->MainPotCoins(), 1200LL * pot->Denom + 1200LL * pot->Denom / 30 - 1);
+    EXPECT_LE(pot->MainPotCoins(), 1600LL * pot->Denom + pot->Denom);
+  }
+}
+
+TEST_F(ProgressiveManagerTest, ActiveKenoPotFollowsThePicksWithoutGrowingAndNoneOutsideSixToEight) {
+  ProgressiveManager::InitPots();
+  KenoGame& game = MakeKenoScreen();
+  auto& manager = engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  (void)manager;
+  Pick(game, 5);
   EXPECT_FALSE(ProgressiveManager::ActivePotExists());
   EXPECT_EQ(ProgressiveManager::GetActivePotValue(), 0);
-  EXPECT_FALSE(ProgressiveManager::CheckHandsForTopAward({}));
-  ProgressiveManager::OnJackpotWon();
+  const std::int64_t six = Pot("pot_EightCardKeno_1_6")->MainPot;
+  const std::int64_t seven = Pot("pot_EightCardKeno_1_7")->MainPot;
+  // Tapping spots on and off again and again.
+  for (int tap = 0; tap < 20; ++tap) {
+    game.Cards[0]->GetBoardValue(6)->SetPicked(true, false);
+    EXPECT_EQ(ProgressiveManager::ActivePot(), Pot("pot_EightCardKeno_1_6"));
+    game.Cards[0]->GetBoardValue(7)->SetPicked(true, false);
+    EXPECT_EQ(ProgressiveManager::ActivePot(), Pot("pot_EightCardKeno_1_7"));
+    game.Cards[0]->GetBoardValue(7)->SetPicked(false, false);
+    game.Cards[0]->GetBoardValue(6)->SetPicked(false, false);
+  }
+  EXPECT_EQ(Pot("pot_EightCardKeno_1_6")->MainPot, six);
+  EXPECT_EQ(Pot("pot_EightCardKeno_1_7")->MainPot, seven);
+  Pick(game, 9);
   EXPECT_FALSE(ProgressiveManager::ActivePotExists());
 }
 
-TEST_F(ProgressiveManagerTest, PotValueIsFlooredAndAnnouncedWhenSelected) {
-  std::int64_t announced = -1;
-  auto subscription =
-      ProgressiveManager::onActivePotChanged().Subscribe([&](std::int64_t v) { announced = v; });
-  ProgressiveManager::SetActivePot(1234.99);
-  EXPECT_TRUE(ProgressiveManager::ActivePotExists());
-  EXPECT_EQ(ProgressiveManager::GetActivePotValue(), 1234);
-  EXPECT_EQ(announced, 1234);
+TEST_F(ProgressiveManagerTest, QualifyingBetsAddHalfAPerCentExactly) {
+  ProgressiveManager::InitPots();
+  KenoGame& game = MakeKenoScreen();
+  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  CreditManager::SetDenom(25);
+  Pick(game, 8);
+  ProgressivePot* pot = ProgressiveManager::ActivePot();
+  ASSERT_EQ(pot, Pot("pot_EightCardKeno_25_8"));
+  auto& draw = engine::CreateObject("Draw").AddComponent<::State::Draw>();
+  const std::int64_t before = pot->MainPot;
+  StateManager::stateBegins.Raise(&draw);
+  // 8 credits at 25 coins a credit: 0.005 x 200 = 1 coin.
+  EXPECT_EQ(pot->MainPot - before, 1000);
+
+  game.Cards[0]->SetBet(1, false);  // below the maximum
+  StateManager::stateBegins.Raise(&draw);
+  EXPECT_EQ(pot->MainPot - before, 1000);
+
+  game.Cards[0]->SetBet(8, false);
+  ContestController::SetCurrentSession(std::make_shared<ContestSession>(5));
+  StateManager::stateBegins.Raise(&draw);
+  EXPECT_EQ(pot->MainPot - before, 1000);
 }
 
-TEST_F(ProgressiveManagerTest, WinningRestartsThePotFromANewStartValue) {
-  engine::Random::InitState(7);
-  for (int round = 0; round < 20; ++round) {
-    ProgressiveManager::SetActivePot(3000.0);
-    std::int64_t updated = -1;
-    auto subscription =
-        ProgressiveManager::onActivePotUpdated().Subscribe([&](std::int64_t v) { updated = v; });
-    ProgressiveManager::OnJackpotWon();
-    const std::int64_t value = ProgressiveManager::GetActivePotValue();
-    EXPECT_GE(value, 400);
-    EXPECT_LE(value, 499);
-    EXPECT_EQ(updated, value);
+TEST_F(ProgressiveManagerTest, StubPlayersPlayFiveCreditsEveryThreeToSevenSecondsOfGameTime) {
+  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  ASSERT_NE(StubUserManager::Instance(), nullptr);
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  ProgressivePot* pot = Pot("pot_SinglePlay_100");
+  const std::int64_t start = pot->MainPot;
+  for (int frame = 0; frame < 60 * 60; ++frame) engine::Engine::Instance().Step(1.0f / 60.0f);
+  // Each game adds 0.025 coin a credit of denomination: 2.5 coins at 100.
+  const std::int64_t added = pot->MainPot - start;
+  EXPECT_EQ(added % 2500, 0);
+  EXPECT_GE(added / 2500, 60 / 7);
+  EXPECT_LE(added / 2500, ProgressivePot::MaximumPlayers * 60 / 3 + ProgressivePot::MaximumPlayers);
+  EXPECT_GE(pot->StubCount(), ProgressivePot::MinimumPlayers);
+  EXPECT_LE(pot->StubCount(), ProgressivePot::MaximumPlayers);
+}
+
+TEST_F(ProgressiveManagerTest, PassingTheCeilingRestartsThePotAtOnce) {
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  ProgressivePot* pot = Pot("pot_SinglePlay_1");
+  for (int game = 0; game < 20000; ++game) {
+    const std::int64_t ceiling = pot->ResetValue;
+    pot->IncrementPot(5, 1);
+    ASSERT_LE(pot->MainPotCoins(), ceiling);
+    ASSERT_LE(pot->ResetValue, 3499);
   }
+}
+
+TEST_F(ProgressiveManagerTest, PotTextRoundTripsExactly) {
+  for (const std::int64_t value : {523150LL, 5LL, 0LL, 1000LL, 3'498'999'995LL, 9'000'000'000'000'005LL})
+    EXPECT_EQ(pot_amount::Parse(pot_amount::ToText(value)), value) << pot_amount::ToText(value);
+  EXPECT_EQ(pot_amount::ToText(523150), "523.150");
+  EXPECT_EQ(pot_amount::Parse("1,234.5"), 1234500);
+  EXPECT_EQ(pot_amount::Parse(" 12 "), 12000);
+  for (const char* bad : {"abc", "", "1.2.3", "12x", "99999999999999999999"})
+    EXPECT_EQ(pot_amount::Parse(bad), std::nullopt) << bad;
+
+  // Every contribution of the stubs over a long stretch survives a store and a load.
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  ProgressiveManager::TickPots(3600.0f);
+  std::map<std::string, std::int64_t> before;
+  for (const auto& pot : ProgressiveManager::Pots()) before[pot->PotType] = pot->MainPot;
+  ProgressiveManager::SavePot();
+  EXPECT_EQ(StoredSettings::GetString("pot_SinglePlay_1"), pot_amount::ToText(before["pot_SinglePlay_1"]));
+  for (const auto& pot : ProgressiveManager::Pots()) pot->SetMainPot(1);
+  const std::uint64_t seed = 3;
+  engine::Random::InitState(seed);
+  ProgressiveManager::LoadPots();  // no time away: no catch-up games
+  for (const auto& pot : ProgressiveManager::Pots()) EXPECT_EQ(pot->MainPot, before[pot->PotType]) << pot->PotType;
+  EXPECT_FALSE(StoredSettings::HasKey("pot_SinglePlay_1"));
+  EXPECT_FALSE(StoredSettings::HasKey(ProgressiveManager::CloseDateTimeKey));
+}
+
+TEST_F(ProgressiveManagerTest, StoredValuesThatAreNotPositiveNumbersAreIgnoredAndDeleted) {
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  ProgressiveManager::SavePot();
+  StoredSettings::SetString("pot_SinglePlay_1", "0");
+  StoredSettings::SetString("pot_SinglePlay_5", "abc");
+  const std::int64_t one = Pot("pot_SinglePlay_1")->MainPot;
+  const std::int64_t five = Pot("pot_SinglePlay_5")->MainPot;
+  ProgressiveManager::LoadPots();
+  EXPECT_EQ(Pot("pot_SinglePlay_1")->MainPot, one);
+  EXPECT_EQ(Pot("pot_SinglePlay_5")->MainPot, five);
+  EXPECT_FALSE(StoredSettings::HasKey("pot_SinglePlay_5"));
+}
+
+TEST_F(ProgressiveManagerTest, PauseOverMidnightResetsEveryPotAndTheSameDayCatchesUp) {
+  engine::Clock::SetFixed(Utc(23, 50));
+  auto& manager = engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  ProgressiveManager::InitPots({Game::SinglePlay});
+  ProgressivePot* pot = Pot("pot_SinglePlay_100000");
+  pot->SetMainPot(300'000'000'000);  // 300,000,000 coins, under its ceiling
+  pot->ResetValue = 340'000'000;
+
+  manager.OnApplicationPause(true);
+  engine::Clock::SetFixed(Utc(23, 59));
+  manager.OnApplicationPause(false);
+  // Nine minutes of stub play, a few games each.
+  EXPECT_GT(pot->MainPot, 300'000'000'000);
+  EXPECT_LT(pot->MainPot, 300'000'000'000 + 4 * 200 * 12'500'000LL);
+
+  pot->SetMainPot(300'000'000'000);
+  manager.OnApplicationPause(true);
+  engine::Clock::SetFixed(Utc(0, 10, 11));
+  manager.OnApplicationPause(false);
+  EXPECT_LT(pot->MainPotCoins(), 499LL * 100000 * 4 / 3 + 1);
+}
+
+TEST_F(ProgressiveManagerTest, MidnightResetsEveryPotWhileRunningAndSchedulesTheNext) {
+  engine::Clock::SetFixed(Utc(23, 59));
+  auto& manager = engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  engine::CreateObject("Menu").AddComponent<PokerGameMenu>();
+  engine::Engine::Instance().Step(1.0f / 60.0f);
+  engine::Engine::Instance().Step(1.0f / 60.0f);
+  ASSERT_FALSE(ProgressiveManager::Pots().empty());
+  ProgressivePot* pot = Pot("pot_SinglePlay_1000");
+  pot->SetMainPot(3'000'000'000);
+  engine::Clock::SetFixed(Utc(0, 0, 11));
+  engine::Engine::Instance().Step(1.0f / 60.0f);
+  EXPECT_LT(pot->MainPotCoins(), 700000);
+  EXPECT_EQ(ProgressiveManager::NextResetTime(), Utc(0, 0, 12));
+  (void)manager;
+}
+
+TEST_F(ProgressiveManagerTest, KenoJackpotIsPaidBeforeItsDialogSoADialogThatNeverClosesLosesNothing) {
+  ProgressiveManager::InitPots();
+  KenoGame& game = MakeKenoScreen();
+  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+  Pick(game, 8);
+  ProgressivePot* pot = ProgressiveManager::ActivePot();
+  ASSERT_NE(pot, nullptr);
+  pot->SetMainPot(3'000'000'000'000);  // 3,000,000,000 coins, past 32 bits
+  pot->ResetValue = 4'000'000'000;
+  int callbacks = 0;
+  ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
+  EXPECT_EQ(CreditManager::Credits(), 3'000'000'000);
+  EXPECT_LT(pot->MainPotCoins(), 1000);
+  EXPECT_EQ(callbacks, 0);  // runs when the dialog closes
+}
+
+TEST_F(ProgressiveManagerTest, WithoutAnActivePotAmountsAreZeroAndNothingIsPaid) {
+  ProgressiveManager::InitPots();
+  MakeKenoScreen();
+  EXPECT_EQ(ProgressiveManager::CalculateJackpotWin(), 0);
+  EXPECT_EQ(ProgressiveManager::GetJackpotWinFormattedString(), "");
+  ProgressiveManager::AwardKenoProgressives(nullptr);
+  ProgressiveManager::OnJackpotWon();
+  EXPECT_EQ(CreditManager::Credits(), 0);
+  EXPECT_EQ(ProgressiveManager::CalculateSpecificJackpotWin(Game::ClassicKeno, 1, 8, nullptr), 0);
+}
+
+TEST_F(ProgressiveManagerTest, PokerPotFollowsTheMenusGameAndItsJackpotAddsTheTopAward) {
+  ProgressiveManager::InitPots();
+  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  CreditManager::SetDenom(5);
+  PokerGameMenu::OnGameGroupChanged().Raise(GameMenuGroup{Game::SinglePlay});
+  ProgressivePot* pot = ProgressiveManager::ActivePot();
+  ASSERT_EQ(pot, Pot("pot_SinglePlay_5"));
+  EXPECT_EQ(ProgressiveManager::CalculateJackpotWin(), pot->MainPotCoins());  // no paytable on screen
+  PokerGameMenu::OnGameGroupChanged().Raise(GameMenuGroup{Game::Trevane});
+  EXPECT_FALSE(ProgressiveManager::ActivePotExists());
+}
+
+TEST_F(ProgressiveManagerTest, FirstGenerationKeysAreRemoved) {
+  StoredSettings::SetString("pot_1_1MainD", "5");
+  StoredSettings::SetString("pot_100_1000000Main", "5");
+  StoredSettings::SetString("close_datetime", "x");
+  StoredSettings::SetString("pot_2_1Main", "kept");
+  ProgressiveManager::DeleteV1Progressives();
+  EXPECT_FALSE(StoredSettings::HasKey("pot_1_1MainD"));
+  EXPECT_FALSE(StoredSettings::HasKey("pot_100_1000000Main"));
+  EXPECT_FALSE(StoredSettings::HasKey("close_datetime"));
+  EXPECT_TRUE(StoredSettings::HasKey("pot_2_1Main"));
 }
 
 TEST_F(ProgressiveManagerTest, EnabledNeedsTheRemoteFlagTheSettingAndNoContest) {
   EXPECT_TRUE(ProgressiveManager::Enabled());
-
   RemoteConfigManager::SetActivatedValues({{"progressive_jackpot", "false"}});
   EXPECT_FALSE(ProgressiveManager::Enabled());
   RemoteConfigManager::ResetForTests();
-
   bool announced = true;
-  auto subscription =
-      ProgressiveManager::onProgressiveEnabledChanged().Subscribe([&](bool on) { announced = on; });
+  auto subscription = ProgressiveManager::onProgressiveEnabledChanged().Subscribe([&](bool on) { announced = on; });
   AppSettings::SetProgressiveJackpots(false);
   EXPECT_FALSE(announced);
   EXPECT_FALSE(ProgressiveManager::Enabled());
   AppSettings::SetProgressiveJackpots(true);
-
   ContestController::SetCurrentSession(std::make_shared<ContestSession>(5));
   EXPECT_FALSE(ProgressiveManager::Enabled());
 }

@@ -25,12 +25,21 @@ std::vector<GameData> BuildCatalog() {
   };
 }
 
-}  // namespace
-
-const std::vector<GameData>& GameManagement::Games() {
-  static const std::vector<GameData> games = BuildCatalog();
+std::vector<GameData>& Catalog() {
+  static std::vector<GameData> games = BuildCatalog();
   return games;
 }
+
+}  // namespace
+
+const std::vector<GameData>& GameManagement::Games() { return Catalog(); }
+
+void GameManagement::SetProgressiveForTests(Game game, bool progressive) {
+  for (GameData& row : Catalog())
+    if (row.game == game) row.HasProgressiveFeature = progressive;
+}
+
+void GameManagement::ResetForTests() { Catalog() = BuildCatalog(); }
 
 const GameData* GameManagement::GetGameData(Game game) {
   const auto& games = Games();

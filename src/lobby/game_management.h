@@ -16,4 +16,7 @@ public:
   static std::optional<Game> GetGameFromSceneName(const std::string& sceneName);
   static bool GameHasProgressives(Game game);
   static std::vector<Game> GetGamesWithProgressiveFeature();
+  // This catalog has no progressive game; tests flag rows to exercise the jackpots.
+  static void SetProgressiveForTests(Game game, bool progressive);
+  static void ResetForTests();
 };

@@ -8,3 +8,8 @@ void PokerGameMenu::LoadDefaultPaytable(Paytable::FamilyType family, bool hideMe
   if (PaytableController* controller = PaytableController::Instance()) controller->LoadGameType(family);
   if (hideMenu) Close();
 }
+
+PokerGameMenu::GameGroupChangedHandler& PokerGameMenu::OnGameGroupChanged() {
+  static GameGroupChangedHandler event;
+  return event;
+}

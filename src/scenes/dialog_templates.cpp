@@ -24,6 +24,7 @@
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/bellquist_screens.h"
+#include "scenes/achievement_host.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
@@ -283,6 +284,7 @@ void RegisterDialogTemplates() {
                                                   "Allow notifications to hear when your free coins are ready.");
   });
   engine::Prefab::Register("SupportAwardDialog", BuildSupportAwardDialog);
+  RegisterAchievementDialogTemplates();
 #ifdef TRESMONTE_DEV_TOOLS
   engine::Prefab::Register("TestDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<TestDialog>(parent, "TestDialog", "TEST", "A dialog for trying the manager.");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/iap_store_listener.h"
+#include "economy/progressive_manager.h"
 #include "economy/purchase_manager.h"
 #include "engine/animator.h"
 #include "engine/canvas_group.h"
@@ -176,6 +177,8 @@ void BuildMotherScene(engine::Scene& scene) {
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
+  // The jackpots build their pots once the game menu exists and keep them for the run.
+  startUp.AddComponent<ProgressiveManager>();
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
   BuildLoadingScreen(scene);

@@ -81,6 +81,7 @@
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 #include "poker/round/swipeable_cards.h"
+#include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
 #include "scenes/dglm_screen_parts.h"
@@ -853,6 +854,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const HandLayout layout = LayoutFor(laidOutHands);
   EnsureDialogSystem();
   EnsureAdvertHost();
+  EnsureAchievementHost();
 
   SceneObject& game = scene.CreateObject("Game");
   BuildAudio(game.AddChild("Audio"), family);

@@ -65,6 +65,8 @@ public:
   // One ad shown, with the revenue it earned (dollars) and the caller's parameters.
   static void LogAdImpression(const std::string& placement, double revenue,
                               const std::map<std::string, std::string>& parameters);
+  // An unlocked achievement's reward was collected: its member name and its configured reward.
+  static void LogAchievementBonusCollect(const std::string& name, std::int64_t coins);
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
