@@ -208,6 +208,8 @@ void Velkrin::LogAdImpression(const std::string& placement, double revenue,
   event.parameters["placement"] = placement;
   event.parameters["revenue"] = fmt::format("{}", revenue);
   Events().push_back(std::move(event));
+}
+
 void Velkrin::LogAchievementBonusCollect(const std::string& name, std::int64_t coins) {
   Events().push_back({"LogAchievementBonusCollect", {{"name", name}, {"coins", std::to_string(coins)}}});
 }
