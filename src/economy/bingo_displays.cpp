@@ -175,25 +175,18 @@ void BellquistLogoDisplay::OpenPopUp() {
 
 // --- BellquistPopUp --------------------------------------------------------------------------
 
-void BellquistPopUp::Reset() {
-  fade_.Kill();
-  if (group) group->alpha = 0;
-}
-
 void BellquistPopUp::Show(std::function<void()> callback) {
-  if (!group) {
+  if (!canvasGroup) {
     if (callback) callback();
     return;
   }
-  fade_.Kill();
-  fade_ = engine::Tweens::Fade(*group, 1.0f, 0.5f);
-  StartRoutine(Hide(std::move(callback)), "BellquistPopUpHide");
+  Dropdown::Show({});
+  StartRoutine(HideAfterShowing(std::move(callback)), "BellquistPopUpHide");
 }
 
-engine::Routine BellquistPopUp::Hide(std::function<void()> callback) {
-  co_await engine::Seconds(0.5f);
-  co_await engine::Seconds(1.0f);
-  if (group) fade_ = engine::Tweens::Fade(*group, 0.0f, 0.5f);
+engine::Routine BellquistPopUp::HideAfterShowing(std::function<void()> callback) {
+  co_await engine::Seconds(FadeAchievementTime + 1.0f);
+  Hide({});
   co_await engine::Seconds(FadeAchievementTime);
   if (callback) callback();
 }

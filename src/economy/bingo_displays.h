@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "lobby/dropdown.h"
 #include "lobby/game.h"
 #include "poker/core/card.h"
 
@@ -111,20 +112,15 @@ private:
 };
 
 // The short banner shown for a new mark: fades in, waits, fades out.
-class BellquistPopUp : public engine::Component {
+class BellquistPopUp : public Dropdown {
 public:
-  static constexpr float FadeAchievementTime = 0.5f;
-  engine::CanvasGroup* group = nullptr;
-
-  void OnEnable() override { Reset(); }
-  void OnDisable() override { Reset(); }
-  void Reset();
-  void Show(std::function<void()> callback);
+  // Fades in, stays, fades out, then the callback.
+  void Show(std::function<void()> callback) override;
   void OpenDialog();
+  engine::CanvasGroup* Group() const { return canvasGroup; }
 
 private:
-  engine::Routine Hide(std::function<void()> callback);
-  engine::Tween fade_;
+  engine::Routine HideAfterShowing(std::function<void()> callback);
 };
 
 // Shows the pop-up once for every mark, one after the other.

@@ -114,7 +114,6 @@ TEST_F(BellquistDisplayTest, TheGameCardLightsNewMarksAndOffersTheCollectWhenCom
 TEST_F(BellquistDisplayTest, ThreeQuickMarksShowThePopUpThreeTimesInARow) {
   SceneObject& popUpObject = engine::AddUiChild(*canvas_, "PopUp");
   auto& popUp = popUpObject.AddComponent<BellquistPopUp>();
-  popUp.group = &popUpObject.AddComponent<engine::CanvasGroup>();
   popUpObject.SetActive(false);
   auto& display = engine::AddUiChild(*canvas_, "PopUpDisplay").AddComponent<BellquistPopUpDisplay>();
   display.popUp = &popUp;
@@ -127,7 +126,7 @@ TEST_F(BellquistDisplayTest, ThreeQuickMarksShowThePopUpThreeTimesInARow) {
   int shown = 0;
   bool wasVisible = false;
   for (int frame = 0; frame < 60 * 10; ++frame) {
-    const bool visible = popUpObject.ActiveSelf() && popUp.group->alpha > 0.5f;
+    const bool visible = popUpObject.ActiveSelf() && popUp.Group()->alpha > 0.5f;
     if (visible && !wasVisible) ++shown;
     wasVisible = visible;
     Frames(1);

@@ -91,7 +91,6 @@ BellquistPopUp& AddPopUp(SceneObject& canvas) {
   group.alpha = 0.0f;
   AddLabel(popUp, "BellquistPopUpText", "BELLQUIST SQUARE MARKED!", 28);
   auto& banner = popUp.AddComponent<BellquistPopUp>();
-  banner.group = &group;
   popUp.AddComponent<ButtonBinding>().onClick = [&banner] { banner.OpenDialog(); };
   popUp.SetActive(false);
   return banner;
