@@ -106,12 +106,17 @@ LoginCredentials Persistence::GetLoginCredentials() {
 void Persistence::SetLoginCredentials(const std::optional<LoginCredentials>& credentials) {
   auto& held = State();
   if (credentials && credentials->IsValid()) {
+    // The password lives in memory for this run's exchange only; the store keeps the rest.
     held.credentials = credentials;
-    held.secure->Set(LoginCredentialsKey, credentials->SerializeToJSON());
+    LoginCredentials stored = *credentials;
+    stored.password.clear();
+    held.secure->Set(LoginCredentialsKey, stored.SerializeToJSON());
+    held.secure->Flush();
     return;
   }
   held.credentials.reset();
   held.secure->Delete(LoginCredentialsKey);
+  held.secure->Flush();
 }
 
 UserData& Persistence::UserDetails() {

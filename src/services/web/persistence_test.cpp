@@ -115,17 +115,20 @@ TEST_F(PersistenceTest, TokenIsFlushedOnWriteAndDeletedOnlyByNone) {
   EXPECT_EQ(Persistence::LoginToken(), "");
 }
 
-TEST_F(PersistenceTest, OnlyValidCredentialsAreStored) {
+TEST_F(PersistenceTest, OnlyValidCredentialsAreStoredAndNeverTheirPassword) {
   LoginCredentials good;
   good.username = "ann@example.com";
   good.password = "pw";
   Persistence::SetLoginCredentials(good);
-  ASSERT_TRUE(secure->Get(Persistence::LoginCredentialsKey).has_value());
+  EXPECT_EQ(Persistence::GetLoginCredentials().password, "pw") << "held for this run's exchange";
+  const auto stored = secure->Get(Persistence::LoginCredentialsKey);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->find("\"pw\""), std::string::npos) << "no password is stored";
 
-  Persistence::ResetForTests();  // a new launch reads them back from the secure store
+  Persistence::ResetForTests();  // a new launch reads the e-mail back from the secure store
   Persistence::SetSecureStorage(secure);
   EXPECT_EQ(Persistence::GetLoginCredentials().username, "ann@example.com");
-  EXPECT_EQ(Persistence::GetLoginCredentials().password, "pw");
+  EXPECT_EQ(Persistence::GetLoginCredentials().password, "");
 
   LoginCredentials noPassword;
   noPassword.username = "ann@example.com";
