@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/economy_test_fixture.h"
+#include "economy/advert_test_fixture.h"
 #include "economy/new_player_offer_dialog.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
@@ -17,43 +17,19 @@
 
 namespace {
 
-using Outcome = platform::AdServiceStandIn::VideoOutcome;
-
 // A fresh stand-in service, an advert manager, the lobby music and the dialog manager.
-class AdManagerTest : public EconomyTest {
+class AdManagerTest : public AdvertTest {
 protected:
   void SetUp() override {
-    EconomyTest::SetUp();
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine::Reset();
-    DialogSystem::ResetForTests();
-    AdManager::ResetForTests();
-    AudioController::ResetRegistry();
+    AdvertTest::SetUp();
     KxNotificationManager::ResetForTests();
-    auto service = std::make_unique<platform::AdServiceStandIn>();
-    ads = service.get();
-    platform::AdService::Set(std::move(service));
-
-    engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
     DialogSystem::RegisterDefaultTemplate<GenericDialog>();
     engine::SceneObject& audioObject = engine::CreateObject("Audio");
     music = &audioObject.AddChild("LobbyMusic").AddComponent<engine::AudioSource>();
     audioObject.AddComponent<AppAudio>().lobbyBackgroundMusic = music;
     manager = &engine::CreateObject("AdManager").AddComponent<AdManager>();
   }
-  void TearDown() override {
-    engine::Engine::Reset();
-    DialogSystem::ResetForTests();
-    AdManager::ResetForTests();
-    AudioController::ResetRegistry();
-    platform::AdService::ResetForTests();
-    EconomyTest::TearDown();
-    engine::Log::SetConsoleEnabled(true);
-  }
 
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(1.0f / 60.0f);
-  }
   // Past the video's second, the late reward and the payout delay.
   static void PlayOut() { Step(90); }
 
@@ -62,7 +38,6 @@ protected:
     Step(2);
   }
 
-  platform::AdServiceStandIn* ads = nullptr;
   engine::AudioSource* music = nullptr;
   AdManager* manager = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/ad_manager.h"
-#include "economy/economy_test_fixture.h"
+#include "economy/advert_test_fixture.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
@@ -17,25 +17,13 @@
 
 namespace {
 
-using Outcome = platform::AdServiceStandIn::VideoOutcome;
-
-class RewardVideoButtonTest : public EconomyTest {
+class RewardVideoButtonTest : public AdvertTest {
 protected:
   void SetUp() override {
-    EconomyTest::SetUp();
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine::Reset();
-    DialogSystem::ResetForTests();
-    AdManager::ResetForTests();
-    AudioController::ResetRegistry();
+    AdvertTest::SetUp();
     AppConfig config = AppConstants::Config();
     config.watchVideoAward = 1500;
     AppConstants::Configure(config);
-    auto service = std::make_unique<platform::AdServiceStandIn>();
-    ads = service.get();
-    platform::AdService::Set(std::move(service));
-
-    engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
     DialogSystem::RegisterDefaultTemplate<VideoAwardDialog>();
     engine::CreateObject("AdManager").AddComponent<AdManager>();
     AdManager::InitAdNetworks();
@@ -47,19 +35,7 @@ protected:
     video.alternativeStoreLayoutButton = true;
     Step(2);
   }
-  void TearDown() override {
-    engine::Engine::Reset();
-    DialogSystem::ResetForTests();
-    AdManager::ResetForTests();
-    platform::AdService::ResetForTests();
-    EconomyTest::TearDown();
-    engine::Log::SetConsoleEnabled(true);
-  }
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(1.0f / 60.0f);
-  }
 
-  platform::AdServiceStandIn* ads = nullptr;
   engine::Button* button = nullptr;
   engine::Text* label = nullptr;
 };

@@ -51,13 +51,10 @@ protected:
     ResetScreens();
   }
   static void ResetScreens() {
-    CardSpriteBinding::ResetInstance();
-    DialogSystem::ResetInstance();
-    DialogSystem::ResetForTests();
+    ResetBuiltScreen();
     DoubleUpManager::ResetInstance();
     DoubleUpUIManager::ResetInstance();
     DoubleUpStateManager::ResetDoubleUpInstance();
-    GameSeePaysController::ResetInstance();
   }
 
   static void Load(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "engine/tween.h"
 #include "lobby/app_settings.h"
 #include "lobby/game_config.h"
+#include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/stoplight_interface.h"
 #include "poker/round/app_audio_settings.h"
@@ -23,8 +24,10 @@
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_interface.h"
+#include "poker/round/game_see_pays_controller.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/dialog_system.h"
 
 // A clean engine, store, player record and audio for each test; frames are driven by Step.
 class PanelTest : public EconomyTest {
@@ -59,6 +62,14 @@ protected:
     Dealer::ResetInstance();
     PaytableController::ResetInstance();
     StoplightInterface::ResetInstance();
+  }
+
+  // The singletons a poker screen built from its scene leaves behind.
+  static void ResetBuiltScreen() {
+    CardSpriteBinding::ResetInstance();
+    DialogSystem::ResetInstance();
+    DialogSystem::ResetForTests();
+    GameSeePaysController::ResetInstance();
   }
 
   // Steps frames of dt seconds until seconds have passed.

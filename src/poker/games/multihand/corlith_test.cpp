@@ -65,10 +65,7 @@ protected:
     Reset();
   }
   static void Reset() {
-    CardSpriteBinding::ResetInstance();
-    DialogSystem::ResetInstance();
-    DialogSystem::ResetForTests();
-    GameSeePaysController::ResetInstance();
+    ResetBuiltScreen();
     CorlithWinDisplay::ResetForTests();
     EvaluationColours::ResetForTests();
     CorlithTutorial::ResetForTests();

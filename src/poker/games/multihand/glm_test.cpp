@@ -350,10 +350,7 @@ protected:
   }
   static void Reset() {
     GLMManager::ResetForTests();
-    CardSpriteBinding::ResetInstance();
-    DialogSystem::ResetInstance();
-    DialogSystem::ResetForTests();
-    GameSeePaysController::ResetInstance();
+    ResetBuiltScreen();
   }
 };
 

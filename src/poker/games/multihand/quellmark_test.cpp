@@ -48,10 +48,7 @@ protected:
     Reset();
   }
   static void Reset() {
-    CardSpriteBinding::ResetInstance();
-    DialogSystem::ResetInstance();
-    DialogSystem::ResetForTests();
-    GameSeePaysController::ResetInstance();
+    ResetBuiltScreen();
   }
   void UseSchedule(Paytable::FamilyType type, Paytable::Family family) {
     controller->LoadGameType(type);

@@ -247,10 +247,7 @@ protected:
     VLMultiplierSprites::ResetForTests();
     MultiplierSeePaysTable_Portrait::ResetForTests();
     BetDenomSelectDialog::ResetForTests();
-    CardSpriteBinding::ResetInstance();
-    DialogSystem::ResetInstance();
-    DialogSystem::ResetForTests();
-    GameSeePaysController::ResetInstance();
+    ResetBuiltScreen();
   }
   static void Open(const std::string& scene) {
     engine::SceneManager::Instance().Load(scene);
