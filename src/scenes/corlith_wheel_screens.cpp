@@ -52,10 +52,7 @@ constexpr float kSparkReveal = 0.4f;
 constexpr float kSparkLength = 0.8f;
 constexpr float kSparkleLength = 1.0f;
 
-std::shared_ptr<const engine::Sprite> WheelSprite(const std::string& name) {
-  return std::make_shared<engine::Sprite>(
-      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/wheel_bonus/" + name + ".png"});
-}
+std::shared_ptr<const engine::Sprite> WheelSprite(const std::string& name) { return FolderSprite("wheel_bonus", name); }
 
 std::vector<std::shared_ptr<const engine::Sprite>> Digits(const std::string& colour) {
   std::vector<std::shared_ptr<const engine::Sprite>> digits;

@@ -52,8 +52,7 @@ public:
 std::string ArtworkKey(Game game) { return "LoadingScreen_" + std::string(GameName(game)); }
 
 std::shared_ptr<const engine::Sprite> LoadingSprite(const std::string& name, const std::string& file) {
-  return std::make_shared<engine::Sprite>(
-      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/loading/" + file + ".png"});
+  return FolderSprite("loading", name, file);
 }
 
 engine::RectTransform& Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 size,

@@ -575,10 +575,7 @@ PokerFamily PlainFamily() {
 constexpr std::int32_t kGlintmarkBonusBetPerHand = 5;
 constexpr float kMultiplierFaceSize = 96.0f;
 
-std::shared_ptr<const engine::Sprite> GlintmarkSprite(const std::string& name) {
-  return std::make_shared<engine::Sprite>(
-      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/glm/" + name + ".png"});
-}
+std::shared_ptr<const engine::Sprite> GlintmarkSprite(const std::string& name) { return FolderSprite("glm", name); }
 
 std::vector<std::shared_ptr<const engine::Sprite>> MultiplierFaces(const std::string& suffix) {
   std::vector<std::shared_ptr<const engine::Sprite>> faces;

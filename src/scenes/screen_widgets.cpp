@@ -32,10 +32,13 @@ std::filesystem::path AssetPath(const std::string& relative) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name) {
+std::shared_ptr<const engine::Sprite> FolderSprite(const std::string& folder, const std::string& name,
+                                                   const std::string& file) {
   return std::make_shared<engine::Sprite>(
-      engine::Sprite{name, {}, AssetPath("sprites/ui/" + name + ".png").string()});
+      engine::Sprite{name, {}, AssetPath("sprites/" + folder + "/" + (file.empty() ? name : file) + ".png").string()});
 }
+
+std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name) { return FolderSprite("ui", name); }
 
 std::vector<std::shared_ptr<const engine::Sprite>> DenomSprites() {
   static constexpr std::array<int, 10> kDenoms{1, 5, 10, 25, 50, 100, 500, 1000, 2500, 10000};

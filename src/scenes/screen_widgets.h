@@ -23,6 +23,9 @@ namespace scenes {
 // The small parts the game screens are laid out from, with the content folder's pictures and
 // sounds.
 std::shared_ptr<const engine::Sprite> UiSprite(const std::string& name);
+// A picture of assets/sprites/FOLDER, read from FILE.png (the name when FILE is empty).
+std::shared_ptr<const engine::Sprite> FolderSprite(const std::string& folder, const std::string& name,
+                                                   const std::string& file = {});
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& name);
 // The offline banner across the top of a canvas, topOffset pixels below its edge: hidden until
 // the connection goes down.

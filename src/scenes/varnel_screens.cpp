@@ -38,10 +38,7 @@ constexpr float kTokenSize = 40.0f;
 constexpr float kMultiplierRowHeight = 19.0f;
 constexpr int kMultiplierRows = 13;
 
-std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) {
-  return std::make_shared<engine::Sprite>(
-      engine::Sprite{name, {}, engine::Content::AssetDirectory() + "/sprites/varnel/" + name + ".png"});
-}
+std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) { return FolderSprite("varnel", name); }
 
 bool IsMainHand(const SceneObject& handObject) { return handObject.Name() == "Hand"; }
 
