@@ -16,6 +16,7 @@
 #include "engine/stored_settings.h"
 #include "platform/ad_service.h"
 #include "platform/purchase_service.h"
+#include "services/web/connection.h"
 #include "services/web/network_request.h"
 
 namespace {
@@ -116,20 +117,27 @@ int RunScript(const std::vector<std::string>& args) {
     engine::Clock::Advance(std::chrono::seconds{*seconds});
     return true;
   });
-  // web idle: runs frames until no web request is in flight, for at most 15 s of real time.
+  // web idle: runs frames until no web request is in flight and no connection test runs, for at
+  // most 15 s of real time. Frames follow real time here, so a wait measured in game time (the
+  // ping's time-out) lasts as long as it would in play.
   engine::ScriptRunner::RegisterCommand("web", [](const std::vector<std::string>& words, std::string& error) {
     if (words.size() != 2 || words[1] != "idle") {
       error = "web wants idle";
       return false;
     }
+    constexpr float kFrameSeconds = 1.0f / 60.0f;
+    const auto busy = [] {
+      return (NetworkRequest::Instance() && NetworkRequest::Instance()->InFlight() > 0) ||
+             Connection::IsTestingConnection();
+    };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
-    while (NetworkRequest::Instance() && NetworkRequest::Instance()->InFlight() > 0) {
+    while (busy()) {
       if (std::chrono::steady_clock::now() > deadline) {
         error = "web requests still in flight after 15 s";
         return false;
       }
-      engine::Engine::Instance().Step(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+      engine::Engine::Instance().Step(kFrameSeconds);
+      std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
     }
     return true;
   });
