@@ -188,6 +188,8 @@ std::string Persistence::NewGuid() {
   return text;
 }
 
+SecureStorage& Persistence::Secrets() { return *State().secure; }
+
 void Persistence::SetSecureStorage(std::shared_ptr<SecureStorage> storage) {
   State().secure = storage ? std::move(storage) : std::make_shared<InMemorySecureStorage>();
 }

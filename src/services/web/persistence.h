@@ -55,6 +55,8 @@ public:
   // A new random GUID in its 36-character lower-case form.
   static std::string NewGuid();
 
+  // Where every secret of the app lives: this record's and the game services' tokens and ids.
+  static SecureStorage& Secrets();
   // Replaces where the secrets are kept (the platform's secure store at start-up).
   static void SetSecureStorage(std::shared_ptr<SecureStorage> storage);
   // Forgets everything held in memory and goes back to an empty in-memory secure store.
