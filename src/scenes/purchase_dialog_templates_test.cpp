@@ -8,6 +8,7 @@
 #include "economy/economy_test_fixture.h"
 #include "economy/product_catalog.h"
 #include "economy/purchase_dialog.h"
+#include "economy/vip_displays.h"
 #include "engine/engine.h"
 #include "engine/prefab.h"
 #include "engine/scene_manager.h"
@@ -73,6 +74,9 @@ TEST_F(StoreLayoutTest, TheTestGroupSeesFreeInsteadOfBonusAndTheStoreFormButtons
   engine::SceneObject& store = OpenStore();
   ASSERT_EQ(Dialog(store).Cells().size(), 1u);
   EXPECT_NE(Dialog(store).Cells()[0]->GetComponent<IAPPackageTableCellABTestResponder>(), nullptr);
+  EXPECT_EQ(BonusText(store), "50% FREE");
+  // A tier change fills every cell again.
+  VIPTierFillBarDisplay::OnVisualTierChange().Raise();
   EXPECT_EQ(BonusText(store), "50% FREE");
   EXPECT_EQ(Dialog(store).videoButton->Name(), "StoreLayoutVideoButtonSlot");
   EXPECT_TRUE(Dialog(store).videoButton->ActiveInHierarchy());
