@@ -1,10 +1,11 @@
 // The game-server fake as a program: serves a scenario file until its standard input closes.
 // Prints its origin on the first line, then one line per request it receives.
-#include <atomic>
 #include <fstream>
 #include <iostream>
-#include <thread>
+#include <string>
+#include <vector>
 
+#include "fake_program.h"
 #include "game_server_fake.h"
 
 int main(int argc, char** argv) {
@@ -20,25 +21,14 @@ int main(int argc, char** argv) {
   try {
     fakes::FakeGameServer server(nlohmann::json::parse(file));
     std::cout << server.BaseUrl() << std::endl;
-    std::size_t printed = 0;
-    std::atomic<bool> inputClosed = false;
-    std::thread reader([&inputClosed] {
-      std::string line;
-      while (std::getline(std::cin, line)) {
+    fakes::PrintLogUntilInputCloses([&server] {
+      std::vector<std::string> lines;
+      for (const auto& r : server.Requests()) {
+        lines.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query) + " " + std::to_string(r.status) +
+                        (r.fault.empty() ? "" : "  FAULT: " + r.fault));
       }
-      inputClosed = true;
+      return lines;
     });
-    for (bool last = false; !last;) {
-      last = inputClosed;
-      const auto requests = server.Requests();
-      for (; printed < requests.size(); ++printed) {
-        const auto& r = requests[printed];
-        std::cout << r.method << " " << r.path << (r.query.empty() ? "" : "?" + r.query) << " " << r.status
-                  << (r.fault.empty() ? "" : "  FAULT: " + r.fault) << std::endl;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    reader.join();
   } catch (const std::exception& error) {
     std::cerr << "game_server_fake: " << error.what() << "\n";
     return 1;
