@@ -83,7 +83,7 @@ SceneObject& AddPicture(SceneObject& parent, const std::string& name, Vector2 an
 // sizes to and which places them by anchors, the result strip as "GRP_Indicators", and the
 // multiplier views after the cards with a hidden filler of their width, "OBJ_Blank", that
 // centres a lone hand. Answers the views' object, "HandMultiplier".
-SceneObject& AddSmallHandViews(SceneObject& handObject) {
+SceneObject& ShapeSmallHand(SceneObject& handObject) {
   auto* handRow = handObject.GetComponent<engine::HorizontalLayoutGroup>();
   SceneObject& cards = engine::AddUiChild(handObject, "GRP_Cards");
   cards.SetSiblingIndex(0);
@@ -144,7 +144,7 @@ void AddHandMultiplierViews(SceneObject& handObject) {
   const bool main = IsMainHand(handObject);
   const float size = main ? 64.0f : kTokenSize;
   const std::string prefix = handObject.Name();
-  SceneObject& views = main ? engine::AddUiChild(handObject, "HandMultiplier") : AddSmallHandViews(handObject);
+  SceneObject& views = main ? engine::AddUiChild(handObject, "HandMultiplier") : ShapeSmallHand(handObject);
   if (main) {
     views.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(views);
@@ -173,7 +173,7 @@ void AddStreakViews(SceneObject& handObject, VLBonusStreakMultiplierQueue& queue
   const bool main = IsMainHand(handObject);
   const float size = main ? 56.0f : 30.0f;
   const std::string prefix = handObject.Name();
-  SceneObject& column = main ? engine::AddUiChild(handObject, "HandMultiplier") : AddSmallHandViews(handObject);
+  SceneObject& column = main ? engine::AddUiChild(handObject, "HandMultiplier") : ShapeSmallHand(handObject);
   if (main) {
     column.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(column);
