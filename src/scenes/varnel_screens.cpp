@@ -291,7 +291,8 @@ DynamicHandResizer& AddTabletHandGroups(SceneObject& object, engine::RectTransfo
 }
 
 // The five-hand wordmark over the other hands; a tablet hides it and gives its room to them.
-void AddFiveHandTablet(VLPokerFiveHandTabletLayoutController& layout, SceneObject& area, SceneObject& otherHands) {
+void AddFiveHandTablet(VLPokerFiveHandTabletLayoutController& layout, SceneObject& area, SceneObject& otherHands,
+                       const std::string& wordmark) {
   SceneObject& branding = engine::AddUiChild(area, "VLBranding");
   branding.SetSiblingIndex(0);
   engine::LayoutElement& element = engine::AddPreferredSize(branding, kPortraitContentWidth, kBrandingHeight);
@@ -299,7 +300,7 @@ void AddFiveHandTablet(VLPokerFiveHandTabletLayoutController& layout, SceneObjec
   element.flexibleHeight = 0;
   SceneObject& logo = engine::AddUiChild(branding, "VLBrandingLogo");
   engine::Stretch(logo);
-  AddText(logo, "VARNEL POKER", 44).color = engine::Color{1, 0.85f, 0.2f, 1};
+  AddText(logo, wordmark, 44).color = engine::Color{1, 0.85f, 0.2f, 1};
   layout.brandingLayoutElement = &element;
   layout.dynamicHandResizer = &AddTabletHandGroups(branding, engine::UiRect(logo));
   // The rows keep the height they were given; the wordmark's room takes them in.
@@ -341,6 +342,9 @@ void AddTenHandTablet(VLPokerTenHandTabletLayoutManager& layout, SceneObject& ar
     SceneObject& row = engine::AddUiChild(block, "HandsTabletRow" + std::to_string(r));
     auto& rowLayout = row.AddComponent<engine::HorizontalLayoutGroup>();
     rowLayout.spacing = kTabletRowSpacing;
+    // Full rows take the main hand's width; a lone hand's row takes its hand's.
+    if (2 * r + 1 == groups.size())
+      row.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     row.SetActive(false);
     layout.handsTabletRowTransforms.push_back(row.Rect());
   }
@@ -351,7 +355,7 @@ void AddTenHandTablet(VLPokerTenHandTabletLayoutManager& layout, SceneObject& ar
 
 // What the family's tablet layouts read: the stretched background, the feature strip, and on
 // the five- and ten-hand screens their own parts.
-void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip) {
+void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip, const std::string& wordmark) {
   auto* layout = parts.canvas.GetComponent<VLPokerTabletLayoutManager>();
   if (!layout) return;
   if (SceneObject* background = parts.canvas.FindChild("Background")) layout->slicedBackgroundTransform = background->Rect();
@@ -362,7 +366,7 @@ void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip) {
   SceneObject* area = WrapOtherHands(parts.canvas);
   if (!area) return;
   SceneObject& otherHands = *area->FindChild("OtherHands");
-  if (five) AddFiveHandTablet(*five, *area, otherHands);
+  if (five) AddFiveHandTablet(*five, *area, otherHands, wordmark);
   if (ten) AddTenHandTablet(*ten, *area, otherHands);
 }
 
@@ -381,7 +385,7 @@ void AddVarnelController(const PokerScreenParts& parts) {
   table.ActiveTextColor = engine::Color{1, 0.85f, 0.2f, 1};
   table.InactiveTextColor = engine::Color{0.6f, 0.6f, 0.6f, 1};
   status.AddComponent<VLBonusBox>();
-  AddTabletParts(parts, status);
+  AddTabletParts(parts, status, "VARNEL POKER");
 }
 
 void AddBonusStreakController(const PokerScreenParts& parts) {
@@ -406,7 +410,7 @@ void AddBonusStreakController(const PokerScreenParts& parts) {
   bonusBox.enabledImage = &on;
   bonusBox.disabledImage = &off;
   bonusBox.disabledText = &off;
-  AddTabletParts(parts, box);
+  AddTabletParts(parts, box, "VARNEL BONUS STREAK");
 }
 
 // The tablet layout of each hand count.

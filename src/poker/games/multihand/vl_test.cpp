@@ -514,6 +514,7 @@ TEST_F(VLTabletScreenTest, TheTenHandRowsPairMirroredHandsWithTheirMultipliersBe
     const engine::Rectangle lone = Place("Hand1/GRP_Cards");
     const engine::Rectangle lastRow = Place("HandsTabletRow4");
     EXPECT_NEAR(lone.x + lone.width / 2, lastRow.x + lastRow.width / 2, 0.5f);
+    EXPECT_NEAR(Place("Hand1/GRP_Indicators").width, lone.width, 0.5f);
 
     // The rows shrink to the hands' room, clear of the pay grid and the win meter.
     EXPECT_LT(Object("HandsTabletRows").Rect()->LocalScale().x, 1.0f);
