@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <ctime>
 #include <set>
 #include <stdexcept>
 
@@ -82,8 +83,18 @@ std::optional<std::string> SegmentAfter(const std::string& path, const std::stri
   return httplib::detail::decode_url(rest, false);
 }
 
+std::string NowRfc3339() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
 json RecordFrom(const json& body, const std::string& ownerId, const std::string& username) {
   return json{{"owner_id", ownerId},
+              {"update_time", NowRfc3339()},
               {"username", username},
               {"score", body["score"]},
               {"subscore", body.value("subscore", std::string("0"))},

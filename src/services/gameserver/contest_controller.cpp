@@ -4,6 +4,7 @@ namespace {
 
 struct ContestState {
   std::shared_ptr<ContestSession> current;
+  std::optional<ContestData> cachedContest;
 };
 
 ContestState& State() {
@@ -21,6 +22,13 @@ bool ContestController::CanContestDeal() {
 }
 
 ContestSession* ContestController::CurrentSession() { return State().current.get(); }
+
+const std::optional<ContestData>& ContestController::CurrentContest() { return State().cachedContest; }
+
+void ContestController::SetContestData(const ContestData& contest) {
+  State().cachedContest = contest;
+  OnContestDataChange().Raise(contest);
+}
 
 void ContestController::CashOut() {
   ContestSession* session = CurrentSession();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/event.h"
 #include "services/gameserver/contest_session.h"
@@ -16,6 +17,10 @@ public:
   // A session is current, has hands remaining and has not cashed out.
   static bool CanContestDeal();
   static ContestSession* CurrentSession();
+  // The contest data announced last; none until the contest service sends some.
+  static const std::optional<ContestData>& CurrentContest();
+  // Caches the data and announces it.
+  static void SetContestData(const ContestData& contest);
   // Submits the current session's score when it has not cashed out; otherwise announces the
   // cash-out.
   static void CashOut();

@@ -73,14 +73,6 @@ void from_json(const Json& json, ContestAwardedPrizeData& value) {
   value.contest = json.at("contest").get<ContestData>();
 }
 
-void to_json(Json& json, const ProfilePictureData& value) {
-  json = Json{{"PictureType", value.PictureType}, {"Data", value.Data}};
-}
-void from_json(const Json& json, ProfilePictureData& value) {
-  value.PictureType = Int32At(json, "PictureType");
-  value.Data = json.at("Data").get<std::string>();
-}
-
 void to_json(Json& json, const ContestAddScoreRequest& value) {
   json = Json{{"score", value.score}, {"contestId", value.contestId}, {"username", value.username},
               {"pictureData", value.pictureData}};
@@ -90,14 +82,6 @@ void from_json(const Json& json, ContestAddScoreRequest& value) {
   value.contestId = json.at("contestId").get<std::string>();
   value.username = json.at("username").get<std::string>();
   value.pictureData = json.at("pictureData").get<ProfilePictureData>();
-}
-
-void to_json(Json& json, const ContestLeaderboardUserData& value) {
-  json = Json{{"displayName", value.displayName}, {"avatarData", value.avatarData}};
-}
-void from_json(const Json& json, ContestLeaderboardUserData& value) {
-  value.displayName = json.at("displayName").get<std::string>();
-  value.avatarData = json.at("avatarData").get<ProfilePictureData>();
 }
 
 void to_json(Json& json, const ContestSubmitScoreLeaderboardData& value) {

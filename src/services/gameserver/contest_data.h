@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/formats.h"
+#include "services/gameserver/leaderboard_data.h"
 
 // The records the contest back end, controller, dialogs and widgets pass around. Their JSON
 // members are the field names in this order; times travel as ISO 8601 texts in UTC.
@@ -37,22 +38,13 @@ struct ContestAwardedPrizeData {
   ContestData contest{};
 };
 
-// The player's active profile picture as the standings carry it.
-struct ProfilePictureData {
-  std::int32_t PictureType = 0;
-  std::string Data{};
-};
+using ProfilePictureData = ProfilePictureController::PictureData;
 
 struct ContestAddScoreRequest {
   std::int64_t score = 0;
   std::string contestId{};
   std::string username{};
   ProfilePictureData pictureData{};
-};
-
-struct ContestLeaderboardUserData {
-  std::string displayName{};
-  ProfilePictureData avatarData{};
 };
 
 struct ContestSubmitScoreLeaderboardData {
@@ -77,12 +69,8 @@ void to_json(nlohmann::ordered_json& json, const ContestData& value);
 void from_json(const nlohmann::ordered_json& json, ContestData& value);
 void to_json(nlohmann::ordered_json& json, const ContestAwardedPrizeData& value);
 void from_json(const nlohmann::ordered_json& json, ContestAwardedPrizeData& value);
-void to_json(nlohmann::ordered_json& json, const ProfilePictureData& value);
-void from_json(const nlohmann::ordered_json& json, ProfilePictureData& value);
 void to_json(nlohmann::ordered_json& json, const ContestAddScoreRequest& value);
 void from_json(const nlohmann::ordered_json& json, ContestAddScoreRequest& value);
-void to_json(nlohmann::ordered_json& json, const ContestLeaderboardUserData& value);
-void from_json(const nlohmann::ordered_json& json, ContestLeaderboardUserData& value);
 void to_json(nlohmann::ordered_json& json, const ContestSubmitScoreLeaderboardData& value);
 void from_json(const nlohmann::ordered_json& json, ContestSubmitScoreLeaderboardData& value);
 void to_json(nlohmann::ordered_json& json, const ContestSubmitScoreResponse& value);

@@ -196,8 +196,11 @@ engine::Task<void> Discarding(engine::Task<json> call) {
   return result.GetTask();
 }
 
+// Empty metadata is left out.
 json RecordBody(std::int64_t score, std::int64_t subscore, const std::string& metadata) {
-  return json{{"score", std::to_string(score)}, {"subscore", std::to_string(subscore)}, {"metadata", metadata}};
+  json body{{"score", std::to_string(score)}, {"subscore", std::to_string(subscore)}};
+  if (!metadata.empty()) body["metadata"] = metadata;
+  return body;
 }
 
 std::vector<std::pair<std::string, std::string>> PageQuery(const std::vector<std::string>& ownerIds, int limit,

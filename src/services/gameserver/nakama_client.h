@@ -79,7 +79,7 @@ public:
   engine::Task<NakamaSession> SessionRefresh(const NakamaSession& session);
   engine::Task<void> LinkFacebook(const NakamaSession& session, const std::string& token, bool import);
 
-  // Scores travel as decimal text, as the server's 64-bit fields do.
+  // Scores travel as decimal text, as the server's 64-bit fields do; empty metadata is left out.
   engine::Task<nlohmann::json> WriteLeaderboardRecord(const NakamaSession& session, const std::string& leaderboardId,
                                                       std::int64_t score, std::int64_t subscore,
                                                       const std::string& metadata);

@@ -47,6 +47,11 @@ std::string FederatedUserSystem::GetSignedInProvidersString() {
   return lines;
 }
 
+std::string FederatedUserSystem::GetDisplayName() {
+  const std::string stored = engine::StoredSettings::GetString("user_display_name");
+  return stored.empty() ? "Guest" : stored;
+}
+
 bool FederatedUserSystem::IsOffline() { return State().offline; }
 
 void FederatedUserSystem::SetOffline(bool offline) { State().offline = offline; }

@@ -26,6 +26,8 @@ public:
   static void SetSignedInto(SocialLoginProvider provider, bool signedIn);
   // One line per social provider: its name, a colon and "True" or "False".
   static std::string GetSignedInProvidersString();
+  // The stored "user_display_name", else "Guest".
+  static std::string GetDisplayName();
   // True at start, until a connection test reaches the web service.
   static bool IsOffline();
   static void SetOffline(bool offline);

@@ -1,0 +1,143 @@
+#include "services/gameserver/nakama_leaderboard_service.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+#include "engine/engine_test_fixture.h"
+#include "engine/log.h"
+#include "engine/stored_settings.h"
+#include "game_server_fake.h"
+#include "services/gameserver/contest_controller.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/persistence.h"
+
+namespace {
+
+using fakes::FakeGameServer;
+using nlohmann::json;
+using RoyalFlushPage = std::optional<LeaderboardResponse<RoyalFlushLeaderboardUserData>>;
+
+class NakamaLeaderboardServiceTest : public engine::EngineTest {
+protected:
+  void SetUp() override {
+    engine::EngineTest::SetUp();
+    engine::StoredSettings::UseInMemory();
+    Persistence::ResetForTests();
+    NakamaService::ResetForTests();
+    ContestController::ResetForTests();
+    FederatedUserSystem::SetOffline(false);
+  }
+  void TearDown() override {
+    unsetenv("TRESMONTE_GAME_SERVER_URL");
+    NakamaService::ResetForTests();
+    ContestController::ResetForTests();
+    engine::Clock::Reset();
+    engine::EngineTest::TearDown();
+  }
+
+  // The fake outlives the service's client (TearDown drops it first), so closing is quick.
+  FakeGameServer& Start(const json& scenario) {
+    server = std::make_unique<FakeGameServer>(scenario);
+    setenv("TRESMONTE_GAME_SERVER_URL", server->BaseUrl().c_str(), 1);
+    NakamaService::Init();
+    RunUntil([] { return NakamaService::IsInitialised(); });
+    return *server;
+  }
+
+  static void RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 10'000 && !done(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done());
+  }
+
+  static std::optional<RoyalFlushPage> Read(Data::Leaderboards board) {
+    std::optional<RoyalFlushPage> answer;
+    NakamaLeaderboardService::GetLeaderboard<RoyalFlushLeaderboardUserData>(
+        board, [&](RoyalFlushPage page) { answer = std::move(page); });
+    RunUntil([&] { return answer.has_value(); });
+    return answer;
+  }
+
+  static json BoardRecord(const std::string& owner, const std::string& score, const std::string& metadata) {
+    return {{"owner_id", owner}, {"score", score}, {"subscore", "1"}, {"metadata", metadata},
+            {"update_time", "2026-12-28T10:00:00Z"}};
+  }
+
+  std::unique_ptr<FakeGameServer> server;
+};
+
+TEST_F(NakamaLeaderboardServiceTest, ARoyalFlushIsWrittenAtItsTimeAndReadBack) {
+  FakeGameServer& fake = Start(json{{"serverKey", ""}});
+  const auto wonAt = std::chrono::system_clock::now();
+  engine::Clock::SetFixed(wonAt);
+  const auto written = NakamaLeaderboardService::SubmitRoyalFlush(4000, Game::SinglePlay, Paytable::JacksBetter);
+  RunUntil([&] { return written.IsCompleted(); });
+  EXPECT_TRUE(written.Result());
+
+  const json board = fake.State()["leaderboards"][NakamaLeaderboardService::RoyalFlushBoard];
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_EQ(board[0]["score"], std::to_string(engine::DateTime::FromSystemTime(wonAt).Ticks()));
+  EXPECT_EQ(board[0]["subscore"], "1");
+  EXPECT_EQ(json::parse(board[0]["metadata"].get<std::string>()),
+            (json{{"displayName", "Guest"}, {"royalFlushScore", "$4,000.00"}, {"familyType", "JacksBetter"},
+                  {"game", "SinglePlay"}}))
+      << "no picture, no avatarData member";
+
+  const auto page = Read(Data::Leaderboards::RoyalFlush);
+  ASSERT_TRUE(page && *page);
+  ASSERT_EQ((*page)->Entries.size(), 1u);
+  const auto& entry = (*page)->Entries[0];
+  EXPECT_EQ(entry.Rank, 1);
+  EXPECT_EQ(entry.Metadata.royalFlushScore, "$4,000.00");
+  EXPECT_EQ(entry.Metadata.familyType, Paytable::JacksBetter);
+  EXPECT_EQ(fake.Requests().back().query, "limit=20");
+}
+
+TEST_F(NakamaLeaderboardServiceTest, PagesReadInTheServersOrderAndOneBadRecordSpoilsThePage) {
+  const std::string metadata = R"({"displayName":"Ann","royalFlushScore":"$1.00","familyType":"Bonus","game":"SinglePlay"})";
+  Start(json{{"serverKey", ""},
+                           {"leaderboards",
+                            {{NakamaLeaderboardService::RoyalFlushBoard,
+                              json::array({BoardRecord("a", "20", metadata), BoardRecord("b", "30", metadata)})},
+                             {NakamaLeaderboardService::PastWinnersBoard,
+                              json::array({BoardRecord("c", "5", "{not json")})}}}});
+  const auto page = Read(Data::Leaderboards::RoyalFlush);
+  ASSERT_TRUE(page && *page);
+  ASSERT_EQ((*page)->Entries.size(), 2u);
+  EXPECT_EQ((*page)->Entries[0].record["owner_id"], "b");
+  EXPECT_EQ((*page)->Entries[1].Score, 20);
+  EXPECT_EQ((*page)->Entries[1].Metadata.familyType, Paytable::Bonus);
+
+  engine::LogCapture log;
+  const auto spoiled = Read(Data::Leaderboards::ContestPastWinners);
+  ASSERT_TRUE(spoiled);
+  EXPECT_FALSE(*spoiled);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[NakamaService] Error deserializing request: "));
+}
+
+TEST_F(NakamaLeaderboardServiceTest, TheCurrentContestsBoardNeedsContestData) {
+  FakeGameServer& fake = Start(json{{"serverKey", ""}});
+  fake.ClearLog();
+  const auto none = Read(Data::Leaderboards::CurrentContest);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(*none);
+  EXPECT_TRUE(fake.Requests().empty());
+
+  ContestData contest;
+  contest.id = "weekly/5";
+  ContestController::SetContestData(contest);
+  EXPECT_EQ(NakamaLeaderboardService::GetLeaderboardKey(Data::Leaderboards::CurrentContest), "weekly/5");
+  const auto empty = Read(Data::Leaderboards::CurrentContest);
+  ASSERT_TRUE(empty && *empty);
+  EXPECT_EQ(fake.Requests().back().path, "/v2/leaderboard/weekly/5") << "one segment, decoded by the server";
+  EXPECT_TRUE(fake.Faults().empty());
+  EXPECT_THROW(NakamaLeaderboardService::GetLeaderboardKey(static_cast<Data::Leaderboards>(3)), std::out_of_range);
+}
+
+}  // namespace
