@@ -10,6 +10,7 @@ namespace {
 
 // Numbers may arrive wider than their field: clamp instead of failing or wrapping.
 std::int32_t Int32At(const Json& json, const char* key) {
+  if (!json.contains(key)) return 0;
   const Json& value = json.at(key);
   if (value.is_number_unsigned()) return ClampToInt32(static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT64_MAX)));
   if (value.is_number_integer()) return ClampToInt32(value.get<std::int64_t>());
@@ -20,7 +21,9 @@ std::string TimeText(const engine::DateTime& time) {
   return engine::Format::RoundTrip(time.ToUniversalTime().SpecifyKind(engine::DateTimeKind::Utc));
 }
 
+// A missing time is the zero date-time, so a contest without an end counts as ended.
 engine::DateTime TimeAt(const Json& json, const char* key) {
+  if (!json.contains(key)) return engine::DateTime::FromTicks(0, engine::DateTimeKind::Utc);
   const auto parsed = engine::Format::ParseRoundTrip(json.at(key).get<std::string>());
   if (!parsed) throw std::invalid_argument(std::string(key) + " is not an ISO 8601 time");
   return parsed->ToUniversalTime().SpecifyKind(engine::DateTimeKind::Utc);
@@ -51,14 +54,14 @@ void to_json(Json& json, const ContestData& value) {
               {"endTime", TimeText(value.endTime)}};
 }
 void from_json(const Json& json, ContestData& value) {
-  value.id = json.at("id").get<std::string>();
+  value.id = json.value("id", std::string{});
   value.numHands = Int32At(json, "numHands");
   value.contestHands = Int32At(json, "contestHands");
   value.numEntriesPerDay = Int32At(json, "numEntriesPerDay");
   value.contestEntryPrice = Int32At(json, "contestEntryPrice");
   value.game = Int32At(json, "game");
   value.familyType = Int32At(json, "familyType");
-  value.prizes = json.at("prizes").get<std::vector<ContestPrizeData>>();
+  value.prizes = json.value("prizes", Json::array()).get<std::vector<ContestPrizeData>>();
   value.startTime = TimeAt(json, "startTime");
   value.endTime = TimeAt(json, "endTime");
 }

@@ -10,7 +10,8 @@
 #include "services/gameserver/leaderboard_data.h"
 
 // The records the contest back end, controller, dialogs and widgets pass around. Their JSON
-// members are the field names in this order; times travel as ISO 8601 texts in UTC.
+// members are the field names in this order; times travel as ISO 8601 texts in UTC. A missing
+// member reads as its zero value; a member of the wrong kind fails the read.
 
 struct ContestPrizeData {
   // The last rank this row pays; the row starts after the previous row's limit.
