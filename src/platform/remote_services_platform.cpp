@@ -1,5 +1,6 @@
 #include "platform/remote_services_platform.h"
 
+#include <stdexcept>
 #include <thread>
 
 namespace platform {
@@ -35,8 +36,12 @@ void RemoteServicesPlatform::SetCurrent(std::unique_ptr<RemoteServicesPlatform> 
 
 void RemoteServicesPlatform::ResetForTests() { Installed() = std::make_unique<RemoteServicesStandIn>(); }
 
+RemoteServicesStandIn::~RemoteServicesStandIn() {
+  for (auto& source : unanswered_) source.SetException(std::make_exception_ptr(std::runtime_error("platform gone")));
+}
+
 engine::Task<DependencyStatus> RemoteServicesStandIn::CheckAndFixDependenciesAsync() {
-  if (!answer_) return engine::TaskCompletionSource<DependencyStatus>().GetTask();
+  if (!answer_) return unanswered_.emplace_back().GetTask();
   // The answer comes from a worker thread, as on a phone, but before this returns, so runs repeat.
   engine::TaskCompletionSource<DependencyStatus> source;
   std::thread([source, answer = *answer_]() mutable { source.SetResult(answer); }).join();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/task.h"
 
@@ -32,10 +33,13 @@ public:
 class RemoteServicesStandIn : public RemoteServicesPlatform {
 public:
   explicit RemoteServicesStandIn(std::optional<DependencyStatus> answer = DependencyStatus::Available) : answer_(answer) {}
+  // A check still unanswered fails, so nothing waits on a platform that is gone.
+  ~RemoteServicesStandIn() override;
   engine::Task<DependencyStatus> CheckAndFixDependenciesAsync() override;
 
 private:
   std::optional<DependencyStatus> answer_;
+  std::vector<engine::TaskCompletionSource<DependencyStatus>> unanswered_;
 };
 
 }  // namespace platform
