@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,15 +10,18 @@
 
 #include "autoplay.h"
 #include "keno_autoplay.h"
+#include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/parse_number.h"
 #include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/stored_settings.h"
+#include "platform/desktop_remote_config_service.h"
 #include "platform/secure_store.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
+#include "services/telemetry/remote_config_source.h"
 #include "services/web/persistence.h"
 #include "script_mode.h"
 #include "window_mode.h"
@@ -60,6 +64,7 @@ constexpr const char* kHelp =
     "                   hand, and print the report; needs no display\n"
     "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
+    "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
     "\n"
     "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
 
@@ -155,6 +160,25 @@ bool TakeSeed(std::vector<std::string>& args) {
   return true;
 }
 
+// Takes "--remote-config FILE" out of the arguments; false after printing what was wrong.
+bool TakeRemoteConfigFile(std::vector<std::string>& args, std::optional<std::filesystem::path>& file) {
+  const auto at = FindFlag(args, "--remote-config");
+  if (!at) return true;
+  if (*at + 1 >= args.size() || args[*at + 1].empty()) {
+    std::fputs("tresmonte: --remote-config needs a FILE\n", stderr);
+    return false;
+  }
+  file = args[*at + 1];
+  args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+  return true;
+}
+
+// The remote configuration comes from the build's file or URL, or the command line's file.
+void InstallRemoteConfig(const std::optional<std::filesystem::path>& file) {
+  platform::RemoteConfigService::SetCurrent(std::make_unique<platform::DesktopRemoteConfigService>(
+      RemoteConfigSourceFor(AppConstants::Config(), file, engine::Content::AssetDirectory(), engine::Paths::UserData())));
+}
+
 // Closes the loaded screens, so each keeps what it saves on leaving (the keno picks).
 int AfterClosingScreens(int exitCode) {
   engine::Engine::Reset();
@@ -164,7 +188,7 @@ int AfterClosingScreens(int exitCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
   if (FindFlag(args, "--help") || FindFlag(args, "-h")) {
     std::fputs(kUsage, stdout);
     std::fputs(kHelp, stdout);
@@ -177,8 +201,14 @@ int main(int argc, char** argv) {
   }
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
+  std::optional<std::filesystem::path> remoteConfigFile;
+  if (!TakeRemoteConfigFile(args, remoteConfigFile)) {
+    PrintUsage();
+    return kUsageError;
+  }
   OpenStore();
   const StoreCloser closeStoreAtExit;
+  InstallRemoteConfig(remoteConfigFile);
   DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
   if (const auto at = FindFlag(args, "--script")) {

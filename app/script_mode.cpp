@@ -16,6 +16,8 @@
 #include "engine/stored_settings.h"
 #include "platform/ad_service.h"
 #include "platform/purchase_service.h"
+#include "platform/remote_config_service.h"
+#include "services/telemetry/remote_config_manager.h"
 #include "services/web/connection.h"
 #include "services/web/network_request.h"
 
@@ -162,6 +164,18 @@ int RunScript(const std::vector<std::string>& args) {
       return false;
     }
     standIn->nextOutcome = *outcome;
+    return true;
+  });
+  // remote KEY TEXT: sets KEY in this run's remote document, then fetches and activates it (the
+  // next frames raise the fetched event).
+  engine::ScriptRunner::RegisterCommand("remote", [](const std::vector<std::string>& words, std::string& error) {
+    auto* service = dynamic_cast<platform::RemoteConfigServiceBase*>(&platform::RemoteConfigService::Current());
+    if (words.size() != 3 || words[1].empty() || !service) {
+      error = service ? "remote wants KEY TEXT (quote a TEXT with spaces)" : "remote needs the app's remote configuration";
+      return false;
+    }
+    service->SetRunValue(words[1], words[2]);
+    RemoteConfigManager::FetchRemote(false);
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);

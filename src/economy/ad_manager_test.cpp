@@ -184,7 +184,7 @@ TEST_F(AdManagerTest, TheMadeUpRevenueRecordIsSentByDevelopmentBuildsOnly) {
 
 TEST_F(AdManagerTest, AFailedRemoteFetchReschedulesNotificationsAndAsksForTheStartupInterstitial) {
   StartNetworks();
-  RemoteConfigManager::Init({});
+  RemoteConfigManager::OnConfigFailed().Raise();
   EXPECT_EQ(KxNotificationManager::ScheduleCount(), 1);
   EXPECT_EQ(ads->shownPlacements, std::vector<std::string>{"Startup"});
 }

@@ -193,6 +193,8 @@ void VisitConfig(AppConfig& config, Visit&& visit) {
   visit("nakamaConfig", config.nakamaConfig);
   visit("makerWebSite", config.makerWebSite);
   visit("brandWebSite", config.brandWebSite);
+  visit("remoteConfigFile", config.remoteConfigFile);
+  visit("remoteConfigUrl", config.remoteConfigUrl);
 }
 
 void OverrideKey(std::string_view field, std::string& value) {

@@ -119,6 +119,10 @@ struct AppConfig {
   // The web sites behind the fixed pages of AppConstants::Urls.
   std::string makerWebSite = "https://www.orrindale.example";
   std::string brandWebSite = "https://www.tresmonte.example";
+  // The remote configuration's document: a JSON file (relative to the assets folder; empty: the
+  // app's own remote_config/<app>.json), or, when the URL is set, fetched from it instead.
+  std::string remoteConfigFile{};
+  std::string remoteConfigUrl{};
 };
 
 // Reads an asset's JSON text. A key the asset does not know, or a value of the wrong type, is

@@ -25,6 +25,7 @@
 #include "lobby/welcome_notification_controller.h"
 #include "platform/crash_reporter.h"
 #include "platform/install_attribution.h"
+#include "platform/remote_services_platform.h"
 #include "services/telemetry/deep_link_manager.h"
 #include "services/telemetry/firebase_controller.h"
 #include "services/telemetry/kx_notification_manager.h"
@@ -223,9 +224,11 @@ TEST_F(EngineConfigTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalyti
   EXPECT_THAT(shown, ElementsAreArray(expectedShown));
   EXPECT_EQ(gameLoads, 1);
 
-  // Analytics gets the numbered steps and, inside step 13, the permission flow's own steps.
+  // Analytics gets the numbered steps and, inside steps 12 and 13, the remote fetch's and the
+  // permission flow's own steps.
   std::vector<std::string> expectedSent;
   for (const auto& [name, step] : ExpectedSteps()) {
+    if (name == "remote_config_finish") expectedSent.push_back("remote_config_fetched");
     expectedSent.push_back(name);
     if (name == "notifications_request_start")
       expectedSent.insert(expectedSent.end(), {"request_notification_permission", "request_notification_permission",
@@ -373,7 +376,7 @@ TEST_F(EngineConfigTest, ResumeBeforeStartupEndsDoesNothingAndAfterItRechecksAfr
 }
 
 TEST_F(EngineConfigTest, APlatformCheckThatNeverAnswersEndsTheWaitAtItsBound) {
-  FirebaseController::SetDependencyCheck([](auto) {});
+  platform::RemoteServicesPlatform::SetCurrent(std::make_unique<platform::RemoteServicesStandIn>(std::nullopt));
   MakeStartupObject().firebaseWaitSeconds = 2;
   double started = -1;
   double finished = -1;

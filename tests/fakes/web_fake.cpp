@@ -102,6 +102,8 @@ std::string CheckAgainstRoute(const WebRoute& route, const LoggedRequest& reques
   if (route.query && request.query != *route.query) return "query \"" + request.query + "\", wanted \"" + *route.query + "\"";
   if (route.contentType && request.contentType != *route.contentType)
     return "content type \"" + request.contentType + "\", wanted \"" + *route.contentType + "\"";
+  if (route.accept && request.accept != *route.accept)
+    return "accept \"" + request.accept + "\", wanted \"" + *route.accept + "\"";
   if (!route.formFields && route.formValues.empty()) return {};
   const auto fields = ParseForm(request.body);
   if (route.formFields) {
@@ -135,6 +137,7 @@ std::vector<WebRoute> FakeWebService::RoutesFromJson(const nlohmann::json& scena
     route.reply = ReplyKindFrom(item.value("reply", "json"));
     if (item.contains("body")) route.body = item["body"].is_string() ? item["body"].get<std::string>() : item["body"].dump();
     route.delay = std::chrono::milliseconds(item.value("delayMs", 0));
+    if (item.contains("accept")) route.accept = item["accept"].get<std::string>();
     routes.push_back(std::move(route));
   }
   return routes;
@@ -216,7 +219,8 @@ bool FakeWebService::Stopping() const {
 
 void FakeWebService::Handle(const httplib::Request& request, httplib::Response& response) {
   LoggedRequest logged{request.method, request.path, {}, request.get_header_value("Content-Type"),
-                       request.get_header_value("Authorization"), request.body, {}};
+                       request.get_header_value("Authorization"), request.body, {}, {}};
+  logged.accept = request.get_header_value("Accept");
   const std::size_t mark = request.target.find('?');
   if (mark != std::string::npos) logged.query = request.target.substr(mark + 1);
   const std::optional<WebRoute> route = FindRoute(request.method, request.path);

@@ -40,6 +40,8 @@ struct WebRoute {
   std::string body = R"({"success": true})";
   // How long a Late reply waits.
   std::chrono::milliseconds delay{0};
+  // The exact Accept header, when set.
+  std::optional<std::string> accept;
 };
 
 // One request the fake received, as it came.
@@ -52,6 +54,7 @@ struct LoggedRequest {
   std::string body;
   // Empty when the request met its route's rules; else what was wrong.
   std::string fault;
+  std::string accept;
 };
 
 // The web service on 127.0.0.1 over HTTPS with a certificate of its own, made at start; clients
@@ -67,7 +70,7 @@ public:
   FakeWebService& operator=(const FakeWebService&) = delete;
 
   // A scenario: {"routes": [{"method", "path", "query", "contentType", "formFields": [..],
-  // "formValues": {..}, "reply": "json|fail|badjson|500|late|none", "body", "delayMs"}]}.
+  // "formValues": {..}, "reply": "json|fail|badjson|500|late|none", "body", "delayMs", "accept"}]}.
   static std::vector<WebRoute> RoutesFromJson(const nlohmann::json& scenario);
 
   std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }

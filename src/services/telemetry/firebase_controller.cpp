@@ -1,16 +1,21 @@
 #include "services/telemetry/firebase_controller.h"
 
+#include <atomic>
+#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "platform/remote_services_platform.h"
 #include "shell/log_manager.h"
 
 namespace {
 
 struct PlatformState {
-  FirebaseController::Status status = FirebaseController::Status::Idle;
+  std::atomic<FirebaseController::Status> status{FirebaseController::Status::Idle};
+  std::mutex mutex;
   std::vector<std::function<void()>> waiting;
-  FirebaseController::DependencyCheck check;
+  // Bumped by ResetForTests, so an answer meant for an earlier test changes nothing.
+  std::atomic<int> generation{0};
 };
 
 PlatformState& State() {
@@ -18,20 +23,26 @@ PlatformState& State() {
   return state;
 }
 
-void ResolveAtOnce(std::function<void(bool, const std::string&)> answer) { answer(true, "Available"); }
+std::vector<std::function<void()>> TakeWaiting() {
+  std::lock_guard lock(State().mutex);
+  return std::exchange(State().waiting, {});
+}
 
-void OnChecked(bool resolved, const std::string& status) {
+// Main thread.
+void OnChecked(const engine::Task<platform::DependencyStatus>& check) {
   PlatformState& state = State();
-  // A late answer after giving up changes nothing.
   if (state.status != FirebaseController::Status::Initialising) return;
-  if (!resolved) {
-    LogManager::LogError("Could not resolve all Firebase dependencies: " + status);
+  const bool answered = !check.IsFaulted();
+  const platform::DependencyStatus result = answered ? check.Result() : platform::DependencyStatus::UnavailableOther;
+  if (result != platform::DependencyStatus::Available) {
+    LogManager::LogError("Could not resolve all remote-services dependencies: " +
+                         std::string(platform::DependencyStatusName(result)));
     state.status = FirebaseController::Status::NotAvailable;
+    TakeWaiting();
     return;
   }
   state.status = FirebaseController::Status::Available;
-  std::vector<std::function<void()>> actions = std::exchange(state.waiting, {});
-  for (auto& action : actions) action();
+  for (auto& action : TakeWaiting()) action();
 }
 
 }  // namespace
@@ -40,18 +51,24 @@ FirebaseController::Status FirebaseController::GetStatus() { return State().stat
 
 void FirebaseController::CallWhenFireBaseAvailable(std::function<void()> action) {
   if (!action) return;
-  if (State().status == Status::Available) {
-    action();
-    return;
+  {
+    std::lock_guard lock(State().mutex);
+    if (State().status != Status::Available) {
+      State().waiting.push_back(std::move(action));
+      return;
+    }
   }
-  State().waiting.push_back(std::move(action));
+  action();
 }
 
 void FirebaseController::Init() {
   PlatformState& state = State();
   state.status = Status::Initialising;
-  const DependencyCheck check = state.check ? state.check : DependencyCheck(ResolveAtOnce);
-  check(OnChecked);
+  const int generation = state.generation;
+  platform::RemoteServicesPlatform::Current().CheckAndFixDependenciesAsync().ContinueWith(
+      [generation](const engine::Task<platform::DependencyStatus>& check) {
+        if (generation == State().generation) OnChecked(check);
+      });
 }
 
 void FirebaseController::MarkNotAvailable(const std::string& reason) {
@@ -60,6 +77,10 @@ void FirebaseController::MarkNotAvailable(const std::string& reason) {
   State().status = Status::NotAvailable;
 }
 
-void FirebaseController::SetDependencyCheck(DependencyCheck check) { State().check = std::move(check); }
-
-void FirebaseController::ResetForTests() { State() = PlatformState{}; }
+void FirebaseController::ResetForTests() {
+  PlatformState& state = State();
+  state.status = Status::Idle;
+  ++state.generation;
+  TakeWaiting();
+  platform::RemoteServicesPlatform::ResetForTests();
+}

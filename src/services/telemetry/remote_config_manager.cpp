@@ -1,19 +1,36 @@
 #include "services/telemetry/remote_config_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
-#include <charconv>
-#include <cstdint>
+#include <stdexcept>
 
+#include "engine/engine.h"
+#include "platform/device_info.h"
+#include "platform/remote_config_service.h"
 #include "services/telemetry/firebase_controller.h"
+#include "shell/async_helper.h"
+#include "shell/engine_config.h"
+#include "shell/loading.h"
 
 namespace {
 
+using platform::RemoteConfigService;
+using platform::RemoteValueSource;
+using Status = RemoteConfigStatus;
+
+constexpr std::chrono::milliseconds kOperationLimit{4000};
+constexpr std::chrono::hours kCacheExpiration{12};
+const char* const kFeatureListKey = "enabled_features";
+
 struct RemoteState {
-  bool initialised = false;
-  bool initStarted = false;
-  RemoteConfigManager::Status status = RemoteConfigManager::Status::NotInitialised;
-  std::map<std::string, std::string> values;
+  std::atomic<Status> status{Status::Idle};
+  // Init applied its settings in this run, so a later resume may fetch again.
+  bool settingsApplied = false;
+  // Bumped by ResetForTests, so a routine of an earlier test changes nothing.
+  int generation = 0;
+  RemoteConfigManager::TimeoutWait timeoutWait;
+  RemoteConfigManager::RealtimeListener realtime;
 };
 
 RemoteState& State() {
@@ -21,12 +38,9 @@ RemoteState& State() {
   return state;
 }
 
-// The activated text of the key; none before initialisation or without a value.
-const std::string* Value(const std::string& key) {
-  if (!State().initialised) return nullptr;
-  const auto found = State().values.find(key);
-  return found == State().values.end() ? nullptr : &found->second;
-}
+RemoteConfigService& Service() { return RemoteConfigService::Current(); }
+
+bool Ready() { return RemoteConfigManager::IsInitialised() && platform::DeviceInfo::IsNetworkReachable(); }
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -34,57 +48,235 @@ std::string Lower(std::string text) {
   return text;
 }
 
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Message(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& caught) {
+    return caught.what();
+  } catch (...) {
+  }
+  return "unknown error";
+}
+
+// A task that ends, never faulting, when the given one has ended.
+template <typename T>
+engine::Task<void> Ended(const engine::Task<T>& task) {
+  engine::TaskCompletionSource<void> source;
+  task.OnCompletedAnyThread([source]() mutable { source.SetResult(); });
+  return source.GetTask();
+}
+
+engine::Task<void> BothEnded(const engine::Task<void>& first, const engine::Task<void>& second) {
+  engine::TaskCompletionSource<void> source;
+  first.OnCompletedAnyThread([source, second]() mutable {
+    second.OnCompletedAnyThread([source]() mutable { source.SetResult(); });
+  });
+  return source.GetTask();
+}
+
+engine::Task<void> WithinLimit(const engine::Task<void>& task) {
+  if (State().timeoutWait) return State().timeoutWait(task, kOperationLimit);
+  return AsyncHelper::TimeoutAfterAsync(task, kOperationLimit);
+}
+
+bool Succeeded(const engine::Task<void>& task) { return task.IsCompleted() && !task.IsFaulted(); }
+
+engine::Until Finished(const engine::Task<void>& task) {
+  return engine::Until([task] { return task.IsCompleted(); });
+}
+
+// Logs the step, raises OnConfigFailed and warns. An activation earlier in the run stays, so its
+// values and the next resume's fetch are not lost to one failed attempt.
+void OnFetchRemoteConfigFailed(const std::string& stepName) {
+  EngineConfig::LogStartupStep(stepName);
+  if (State().status != Status::ActivatedForThisSession) State().status = Status::NotActivatedForThisSession;
+  RemoteConfigManager::OnConfigFailed().Raise();
+  LogManager::LogWarning("Remote Config Failed");
+}
+
+void OnRemoteConfigUpdatedRealtime(const platform::RemoteConfigUpdate& update) {
+  if (!Loading::IsAppInitialised()) return;
+  if (update.errorCode != 0) {
+    LogManager::LogError("Remote config realtime update error: " + std::to_string(update.errorCode));
+    return;
+  }
+  if (!update.updatedKeys.empty() && State().realtime) State().realtime(update.updatedKeys);
+}
+
+bool MayFetch() {
+  const Status status = State().status;
+  if (status == Status::Initialised || status == Status::ActivatedForThisSession) return true;
+  return status == Status::NotActivatedForThisSession && State().settingsApplied;
+}
+
+std::string JoinedKeys() {
+  std::string joined;
+  for (const std::string& key : Service().Keys()) joined += (joined.empty() ? "" : ",") + key;
+  return joined;
+}
+
+engine::Routine FetchRoutine(bool logFetch, int generation) {
+  const auto stale = [generation] { return generation != State().generation; };
+  try {
+    if (!platform::DeviceInfo::IsNetworkReachable()) {
+      LogManager::LogError("Unable to fetch remote-config, the device has no internet connection.");
+      OnFetchRemoteConfigFailed("remote_config_activate_fail_0");
+      co_return;
+    }
+    const engine::Task<void> fetchWait = WithinLimit(Ended(Service().Fetch(kCacheExpiration)));
+    co_await Finished(fetchWait);
+    if (stale()) co_return;
+    if (fetchWait.IsFaulted()) {
+      LogManager::LogError("Remote config fetch failed: " + Message(fetchWait.Exception()));
+      OnFetchRemoteConfigFailed("remote_config_fetch_failed_1");
+      co_return;
+    }
+    if (Service().GetLastFetchStatus() != platform::LastFetchStatus::Success) {
+      LogManager::LogError("Remote Config Fetch failed: LastFetchFailureReason");
+      OnFetchRemoteConfigFailed("remote_config_fetch_failed_2");
+      co_return;
+    }
+    const engine::Task<void> activateWait = WithinLimit(Ended(Service().Activate()));
+    co_await Finished(activateWait);
+    if (stale()) co_return;
+    if (activateWait.IsFaulted()) {
+      LogManager::LogError("Remote config fetch failed: " + Message(activateWait.Exception()));
+      OnFetchRemoteConfigFailed("remote_config_fetch_failed_3");
+      co_return;
+    }
+    LogManager::Log("Remote config keys: " + JoinedKeys());
+    if (logFetch) EngineConfig::LogStartupStep("remote_config_fetched");
+    State().status = Status::ActivatedForThisSession;
+    const engine::Task<void> raised = AsyncHelper::CallOnMainThread([] { RemoteConfigManager::OnConfigFetched().Raise(); });
+    co_await Finished(raised);
+    if (raised.IsFaulted()) LogManager::LogError("OnConfigFetched listener failed: " + Message(raised.Exception()));
+  } catch (const std::exception& error) {
+    LogManager::LogException(error, "remote config fetch");
+  }
+}
+
+engine::Routine InitRoutine(std::optional<std::map<std::string, std::string>> defaultOptions, int generation) {
+  const auto stale = [generation] { return generation != State().generation; };
+  try {
+    const engine::Task<void> settings = Service().SetConfigSettings({kOperationLimit, std::chrono::milliseconds{0}});
+    const engine::Task<void> defaults =
+        defaultOptions ? Service().SetDefaults(std::move(*defaultOptions)) : engine::Task<void>::CompletedTask();
+    const engine::Task<void> wait = WithinLimit(BothEnded(settings, defaults));
+    co_await Finished(wait);
+    if (stale()) co_return;
+    if (wait.IsFaulted()) {
+      LogManager::LogError("Remote config fetch failed: " + Message(wait.Exception()));
+      OnFetchRemoteConfigFailed("remote_config_fetch_failed_5");
+    }
+    if (!Succeeded(settings) || !Succeeded(defaults)) {
+      State().status = Status::NotActivatedForThisSession;
+      co_return;
+    }
+    Service().SetRealtimeListener(OnRemoteConfigUpdatedRealtime);
+    LogManager::Log("Initialize real-time remote-config.");
+    State().settingsApplied = true;
+    State().status = Status::Initialised;
+    RemoteConfigManager::FetchRemote(true);
+  } catch (const std::exception& error) {
+    // Left initialising, start-up would wait for ever and a second Init would be ignored.
+    LogManager::LogException(error, "remote config Init");
+    if (!stale()) OnFetchRemoteConfigFailed("remote_config_fetch_failed_5");
+  }
+}
+
 }  // namespace
 
-bool RemoteConfigManager::IsInitialised() { return State().initialised; }
+RemoteConfigStatus RemoteConfigManager::GetStatus() { return State().status; }
 
-int RemoteConfigManager::GetInt(const std::string& key, std::optional<int> fallback) {
-  const int neutral = fallback.value_or(0);
-  const std::string* text = Value(key);
-  if (!text) return neutral;
-  std::int64_t parsed = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
-  if (error != std::errc{} || end != text->data() + text->size() || parsed < INT32_MIN ||
-      parsed > INT32_MAX) {
-    LogManager::LogError("GetInt format exception. Key: " + key);
-    return neutral;
-  }
-  return static_cast<int>(parsed);
+bool RemoteConfigManager::IsInitialised() {
+  const Status status = State().status;
+  return status == Status::ActivatedForThisSession || status == Status::NotActivatedForThisSession;
 }
 
 bool RemoteConfigManager::GetBool(const std::string& key, std::optional<bool> fallback) {
   const bool neutral = fallback.value_or(false);
-  const std::string* text = Value(key);
-  if (!text) return neutral;
-  const std::string lowered = Lower(*text);
-  if (lowered == "true") return true;
-  if (lowered == "false") return false;
-  // The words with white space around them are a format error, which reads as false.
-  const auto first = lowered.find_first_not_of(" \t\r\n");
-  const auto last = lowered.find_last_not_of(" \t\r\n");
-  if (first != std::string::npos) {
-    const std::string trimmed = lowered.substr(first, last - first + 1);
-    if (trimmed == "true" || trimmed == "false") {
-      LogManager::LogError("GetBool format exception. Key: " + key);
-      return false;
-    }
+  if (!Ready()) return neutral;
+  const platform::RemoteConfigValue value = Service().GetValue(key);
+  if (value.source == RemoteValueSource::Static) return neutral;
+  const std::string lowered = Lower(value.text);
+  const std::string trimmed = Trimmed(lowered);
+  // Only the two words are a boolean; the words padded with white space are a misread value.
+  if (trimmed != "true" && trimmed != "false") return neutral;
+  try {
+    const bool result = value.BooleanValue();
+    LogManager::Log("GetBool: " + key + ": " + (result ? "True" : "False"));
+    return result;
+  } catch (const std::invalid_argument& error) {
+    LogManager::LogError("GetBool format exception. Key: " + key + " (" + error.what() + ")");
+    LogManager::Log("GetBool format exception. Key: " + key);
+    return false;
+  }
+}
+
+int RemoteConfigManager::GetInt(const std::string& key, std::optional<int> fallback) {
+  const int neutral = fallback.value_or(0);
+  if (!Ready()) return neutral;
+  const platform::RemoteConfigValue value = Service().GetValue(key);
+  if (value.source == RemoteValueSource::Static && (fallback || value.text.empty())) return neutral;
+  try {
+    const std::int64_t wide = value.LongValue();
+    if (wide < INT32_MIN || wide > INT32_MAX) throw std::overflow_error(std::to_string(wide) + " is beyond 32 bits");
+    const int result = static_cast<int>(wide);
+    LogManager::Log("GetInt: " + key + ": " + std::to_string(result));
+    return result;
+  } catch (const std::invalid_argument& error) {
+    LogManager::LogError("GetInt format exception. Key: " + key + " (" + error.what() + ")");
+    LogManager::Log("GetInt format exception. Key: " + key);
+  } catch (const std::exception& error) {
+    LogManager::LogError("GetInt overflowed. Key: " + key + " (" + error.what() + ")");
+    LogManager::Log("GetInt overflowed. Key: " + key);
   }
   return neutral;
 }
 
 std::string RemoteConfigManager::GetString(const std::string& key, const std::string& fallback) {
-  const std::string* text = Value(key);
-  if (!text || (text->empty() && !fallback.empty())) return fallback;
-  return *text;
+  if (!Ready()) return fallback;
+  const platform::RemoteConfigValue value = Service().GetValue(key);
+  if (value.text.empty() && !fallback.empty()) return fallback;
+  LogManager::Log("GetString: " + key + ": " + value.text);
+  return value.text;
 }
 
 std::string RemoteConfigManager::GetJson(const std::string& key, const std::string& fallback) {
-  const std::string* text = Value(key);
-  if (!text || (text->empty() && !fallback.empty())) return fallback;
-  return text->empty() ? "{}" : *text;
+  if (!IsInitialised()) {
+    LogManager::LogError("Trying to use RC before it is initialised");
+    return fallback;
+  }
+  if (!platform::DeviceInfo::IsNetworkReachable()) return fallback;
+  const platform::RemoteConfigValue value = Service().GetValue(key);
+  if (value.text.empty() && !fallback.empty()) return fallback;
+  if (value.source == RemoteValueSource::Static) return value.text;
+  return value.text.empty() ? "{}" : value.text;
 }
 
-bool RemoteConfigManager::HasKey(const std::string& key) { return Value(key) != nullptr; }
+bool RemoteConfigManager::HasKey(const std::string& key) {
+  return Service().GetValue(key).source != RemoteValueSource::Static;
+}
+
+bool RemoteConfigManager::GetFeatureEnabled(const std::string& feature, bool defaultValue) {
+  if (!HasKey(kFeatureListKey)) return defaultValue;
+  const std::string text = GetJson(kFeatureListKey, "");
+  if (text.empty() || text == "{}") return defaultValue;
+  std::vector<std::string> features;
+  try {
+    features = nlohmann::json::parse(text).get<std::vector<std::string>>();
+  } catch (const nlohmann::json::exception& error) {
+    LogManager::LogError(std::string(kFeatureListKey) + " is not a JSON array of texts: " + error.what());
+    return defaultValue;
+  }
+  return defaultValue || std::find(features.begin(), features.end(), feature) != features.end();
+}
 
 engine::Event<>& RemoteConfigManager::OnConfigFetched() {
   static engine::Event<> event;
@@ -96,55 +288,48 @@ engine::Event<>& RemoteConfigManager::OnConfigFailed() {
   return event;
 }
 
-bool RemoteConfigManager::GetFeatureEnabled(const std::string& feature, bool defaultValue) {
-  if (defaultValue) return true;
-  const std::string* text = Value("enabled_features");
-  if (!text || text->empty()) return defaultValue;
-  const nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
-  if (!list.is_array()) {
-    LogManager::LogError("enabled_features is not a JSON array of texts");
-    return defaultValue;
-  }
-  for (const auto& entry : list)
-    if (entry.is_string() && entry.get<std::string>() == feature) return true;
-  return defaultValue;
+RemoteConfigManager::RealtimeListener& RemoteConfigManager::OnConfigFetchedRealtime() { return State().realtime; }
+
+void RemoteConfigManager::Init(std::optional<std::map<std::string, std::string>> defaultOptions) {
+  if (State().status == Status::Initialising) return;
+  State().status = Status::Initialising;
+  engine::Engine::Instance().StartRoutine(InitRoutine(std::move(defaultOptions), State().generation),
+                                          "remote_config_init");
 }
 
-RemoteConfigManager::Status RemoteConfigManager::GetStatus() { return State().status; }
-
-void RemoteConfigManager::Init(const std::map<std::string, std::string>& defaults) {
-  RemoteState& state = State();
-  if (state.initStarted) return;
-  state.initStarted = true;
-  for (const auto& [key, value] : defaults) state.values.emplace(key, value);
-  state.initialised = true;
-  FetchRemote(true);
+void RemoteConfigManager::FetchRemote(bool logFetch) {
+  if (!MayFetch()) return;
+  engine::Engine::Instance().StartRoutine(FetchRoutine(logFetch, State().generation), "remote_config_fetch");
 }
 
 engine::Until RemoteConfigManager::WaitUntilReady() {
   return engine::Until([] {
-    return State().status != Status::NotInitialised ||
-           FirebaseController::GetStatus() == FirebaseController::Status::NotAvailable;
+    return IsInitialised() || FirebaseController::GetStatus() == FirebaseController::Status::NotAvailable;
   });
 }
 
-void RemoteConfigManager::FetchRemote(bool /*logFetch*/) {
-  RemoteState& state = State();
-  if (!state.initialised) return;
-  // Nothing to fetch from: the session keeps what it had, and a first fetch leaves it not activated.
-  if (state.status == Status::NotInitialised) state.status = Status::NotActivatedForThisSession;
-  OnConfigFailed().Raise();
-}
-
 void RemoteConfigManager::SetActivatedValues(std::map<std::string, std::string> values) {
-  State().values = std::move(values);
-  State().initialised = true;
+  // Activated values stand for a device online, whatever network the test machine has.
+  platform::DeviceInfo::SetNetworkReachableForTests(true);
+  auto service = std::make_unique<platform::RemoteConfigStandIn>(values);
+  service->Fetch(kCacheExpiration);
+  service->Activate();
+  RemoteConfigService::SetCurrent(std::move(service));
+  State().settingsApplied = true;
   State().status = Status::ActivatedForThisSession;
   OnConfigFetched().Raise();
 }
 
+void RemoteConfigManager::SetTimeoutWaitForTests(TimeoutWait wait) { State().timeoutWait = std::move(wait); }
+
 void RemoteConfigManager::ResetForTests() {
-  State() = RemoteState{};
+  RemoteState& state = State();
+  state.status = Status::Idle;
+  state.settingsApplied = false;
+  ++state.generation;
+  state.timeoutWait = {};
+  state.realtime = {};
+  RemoteConfigService::ResetForTests();
   OnConfigFetched().Clear();
   OnConfigFailed().Clear();
 }

@@ -13,8 +13,20 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+// Where a reply's body goes, and how long it may grow.
+struct BodySink {
+  std::string* body = nullptr;
+  std::size_t limit = 0;
+  bool overflowed = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  auto* sink = static_cast<BodySink*>(target);
+  if (sink->limit > 0 && sink->body->size() + size * count > sink->limit) {
+    sink->overflowed = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  sink->body->append(data, size * count);
   return size * count;
 }
 
@@ -39,6 +51,7 @@ struct WebTransport::Transfer {
   curl_slist* headers = nullptr;
   std::string body;
   Reply reply;
+  BodySink sink;
   Completion completion;
   ~Transfer() {
     if (headers) curl_slist_free_all(headers);
@@ -88,7 +101,8 @@ void WebTransport::Start(Request request, Completion completion) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, request.timeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->reply.body);
+  transfer->sink = BodySink{&transfer->reply.body, request.maxBodyBytes};
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->sink);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
   if (request.method != Method::Get) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -106,6 +120,10 @@ void WebTransport::Finish(Transfer& transfer, int curlCode) {
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.reply.status);
   transfer.reply.ok = curlCode == CURLE_OK && transfer.reply.status > 0 && transfer.reply.status < 400;
   if (curlCode != CURLE_OK) transfer.reply.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  if (transfer.sink.overflowed) {
+    transfer.reply.error = "reply larger than " + std::to_string(transfer.sink.limit) + " bytes";
+    transfer.reply.body.clear();
+  }
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ public:
     std::string body;
     std::vector<std::string> headers;  // "Name: value"
     long timeoutSeconds = 0;           // 0: none
+    std::size_t maxBodyBytes = 0;      // a longer reply body ends the request with an error; 0: no cap
   };
   struct Reply {
     bool ok = false;  // connected, finished in time and answered below 400
