@@ -139,7 +139,10 @@ void FederatedUserSystem::OnDestroy() {
 }
 
 engine::Routine FederatedUserSystem::WaitForAll(std::vector<engine::RoutineHandle> routines) {
-  for (const auto& routine : routines) co_await engine::While([routine] { return routine.Running(); });
+  for (const auto& routine : routines) {
+    engine::While running([routine] { return routine.Running(); });
+    co_await running;
+  }
 }
 
 engine::Routine FederatedUserSystem::SetUp() {
@@ -157,10 +160,12 @@ engine::Routine FederatedUserSystem::SetUp() {
     if (!replaced) SocialLoginServices.emplace_back(provider, std::move(service));
     initialising.push_back(StartRoutine(made.Initialise()));
   }
-  co_await WaitForAll(std::move(initialising));
+  engine::Routine initialised = WaitForAll(std::move(initialising));
+  co_await initialised;
   InitGameServices();
   Connection::Initialise();
-  co_await engine::Until([] { return Connection::InitialConnectionComplete(); });
+  engine::Until tested([] { return Connection::InitialConnectionComplete(); });
+  co_await tested;
   if (Connection::IsConnected()) {
     co_await AttemptInitialLogin(true);
   } else {
@@ -180,14 +185,16 @@ engine::Routine FederatedUserSystem::AttemptInitialLogin(bool skipNetworkPoll) {
   std::vector<engine::RoutineHandle> revalidating;
   for (auto& [provider, service] : SocialLoginServices)
     revalidating.push_back(StartRoutine(service->LogIn(SocialLoginService::LogInType::ReValidate)));
-  co_await WaitForAll(std::move(revalidating));
+  engine::Routine revalidated = WaitForAll(std::move(revalidating));
+  co_await revalidated;
 
   if (!StoredSettings::HasKey(Persistence::UserStateKey) || GetUser().kwid == 0) {
     LogOutServices(false);
   } else {
     for (int attempts = 0;; ++attempts) {
       auto reply = std::make_shared<LoginResponse>();
-      co_await SingleSignOn(nullptr, false, [reply](const LoginResponse& answer) { *reply = answer; });
+      engine::Routine exchange = SingleSignOn(nullptr, false, [reply](const LoginResponse& answer) { *reply = answer; });
+      co_await exchange;
       if (reply->mergeDeclined) break;
       if (reply->requestFailed && attempts < SSO_ATTEMPTS) {
         co_await engine::Seconds(SSO_RETRY_TIME);
@@ -207,7 +214,8 @@ engine::Routine FederatedUserSystem::AttemptInitialLogin(bool skipNetworkPoll) {
     auto ready = std::make_shared<bool>(false);
     NakamaService::CallWhenInitialised([ready] { *ready = true; });
     NakamaService::Init();
-    co_await engine::Until([ready] { return *ready; });
+    engine::Until initialised([ready] { return *ready; });
+    co_await initialised;
   }
   State().initialLoginComplete = !IsOffline();
   TriggerChange();
@@ -247,7 +255,8 @@ engine::Routine FederatedUserSystem::SingleSignOn(SocialLoginService* service, b
   // The fields carry the password and tokens: only the address is logged.
   LogManager::Log("SSO Request [" + url + "]");
   const Reply text = Send(url, request);
-  co_await engine::Until([text] { return text->has_value(); });
+  engine::Until answered([text] { return text->has_value(); });
+  co_await answered;
   LoginResponse reply = APIResponse::Build<LoginResponse>(**text);
   LogManager::Log("SSO Response: " + reply.ToString());
 
@@ -269,7 +278,8 @@ engine::Routine FederatedUserSystem::SingleSignOn(SocialLoginService* service, b
   State().pendingLoginToken = reply.token;
   auto merged = std::make_shared<std::optional<bool>>();
   HandleUserDataMerge(account, [merged](bool done) { *merged = done; });
-  co_await engine::Until([merged] { return merged->has_value(); });
+  engine::Until decided([merged] { return merged->has_value(); });
+  co_await decided;
   State().pendingLoginToken.reset();
 
   if (!**merged) {
@@ -380,7 +390,8 @@ engine::Routine FederatedUserSystem::SocialLogInAsync(SocialLoginService& servic
   if (!service.IsLoggedIn()) co_return;
   if (service.ProviderType() == Provider::Google) LogManager::LogError("Google Sign-in success");
   auto reply = std::make_shared<LoginResponse>();
-  co_await SingleSignOn(&service, false, [reply](const LoginResponse& answer) { *reply = answer; });
+  engine::Routine exchange = SingleSignOn(&service, false, [reply](const LoginResponse& answer) { *reply = answer; });
+  co_await exchange;
   if (reply->mergeDeclined) co_return;
   if (!reply->success) {
     HandleSignOnFailed(*reply);
@@ -418,7 +429,8 @@ engine::Routine FederatedUserSystem::DoEmailSignIn(std::string email, std::strin
   attempt.password = std::move(password);
   State().attemptCredentials = attempt;
   auto reply = std::make_shared<LoginResponse>();
-  co_await SingleSignOn(nullptr, isSignUp, [reply](const LoginResponse& answer) { *reply = answer; });
+  engine::Routine exchange = SingleSignOn(nullptr, isSignUp, [reply](const LoginResponse& answer) { *reply = answer; });
+  co_await exchange;
   State().attemptCredentials.reset();
   if (reply->mergeDeclined) {
     // Nothing changed: the device keeps what it had.
@@ -562,7 +574,8 @@ engine::Routine FederatedUserSystem::UploadUserDetails(std::vector<std::function
                     ", " + url + ", payer " + (request.payer ? "True" : "False"));
     state.uploadSending = true;
     const Reply text = Send(url, request);
-    co_await engine::Until([text] { return text->has_value(); });
+    engine::Until answered([text] { return text->has_value(); });
+    co_await answered;
     const auto reply = APIResponse::Build<SuccessValidationResponse>(**text);
     LogManager::Log("Update User Details Response: " + **text);
     LogManager::Log(reply.success ? std::string("Update user details successful")
