@@ -324,6 +324,36 @@ TEST_F(FederatedUserSystemTest, AnUploadIsMarkedAtOnceAndOneAskedMeanwhileIsRese
   EXPECT_TRUE(RequestsTo(kUpload).empty());
 }
 
+TEST_F(FederatedUserSystemTest, UploadsAskedDuringTheReconnectionWaitShareOneSend) {
+  SeedSignedIn(77, 4000, 10, "tok-1");
+  service.SetRoute(Sso(AccountReply(77, 4000, 10, "tok-1")));
+  Start();
+  ASSERT_TRUE(SettleSetUp());
+  service.SetRoute(Upload());
+  // The reconnection pings the service for real, which takes a while.
+  fakes::WebRoute ping;
+  ping.method = "GET";
+  ping.path = "/kw_api/site/connectiontest/";
+  ping.reply = ReplyKind::Late;
+  ping.body = R"({"success": true, "maint": false})";
+  ping.delay = std::chrono::milliseconds(100);
+  service.SetRoute(ping);
+  Connection::SetProbe({});
+  service.ClearLog();
+  FederatedUserSystem::SetOffline(true);
+
+  int done = 0;
+  FederatedUserSystem::UpdateUserDetails([&done] { ++done; });
+  EXPECT_TRUE(FederatedUserSystem::IsUpdatingUserDetails()) << "marked before the reconnection";
+  FederatedUserSystem::GetUser().SetCredits(4200);
+  ASSERT_TRUE(Settle([&done] { return done == 1; }));
+  ASSERT_TRUE(SettleRequests());
+  const auto uploads = RequestsTo(kUpload);
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(Field(uploads[0].body, "credits"), "4200") << "the one send carries the later change";
+  EXPECT_FALSE(FederatedUserSystem::IsOffline());
+}
+
 TEST_F(FederatedUserSystemTest, PurchaseReportsAreKeptByTransactionAndResentWithTheirOwnPrice) {
   Start();
   ASSERT_TRUE(SettleSetUp());

@@ -140,6 +140,14 @@ TEST_F(PersistenceTest, OnlyValidCredentialsAreStoredAndNeverTheirPassword) {
   EXPECT_TRUE(Persistence::GetLoginCredentials().username.empty());
 }
 
+TEST_F(PersistenceTest, DeviceCreditsFirstReadWhileSignedInAreNotTheAccountsCoins) {
+  UserData record = Persistence::UserDetails();
+  record.kwid = 77;
+  record.credits = 90000;
+  Persistence::SetUserDetails(record);
+  EXPECT_EQ(Persistence::AnonDeviceCredits(), AppConstants::AppStartingCurrency());
+}
+
 TEST_F(PersistenceTest, DeviceCreditsCopyTheBalanceOnceOnFirstRead) {
   Persistence::UserDetails().credits = 777;
   EXPECT_EQ(Persistence::AnonDeviceCredits(), 777);
