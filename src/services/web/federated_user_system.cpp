@@ -46,8 +46,8 @@ struct SignInState {
   bool uploadSending = false;
   bool resendAsked = false;
   std::vector<std::function<void()>> waitingForResend;
-  // The token of the account a single sign-on is merging, before it is stored.
-  std::optional<std::string> pendingLoginToken;
+  // The account a single sign-on is merging and its token, before the token is stored.
+  std::optional<std::pair<int, std::string>> pendingLogin;
   // The e-mail sign-in's credentials, for its own exchange only.
   std::optional<LoginCredentials> attemptCredentials;
   std::set<std::string> purchaseReportsInFlight;
@@ -72,9 +72,12 @@ Reply Send(const std::string& url, const APIRequest& request) {
   return reply;
 }
 
+// The token that belongs to the account the record names: the merging account's once the record
+// has become it, else the stored one.
 std::string UploadToken() {
-  const auto& pending = State().pendingLoginToken;
-  return pending ? *pending : Persistence::LoginToken();
+  const auto& pending = State().pendingLogin;
+  if (pending && pending->first == FederatedUserSystem::GetUser().kwid) return pending->second;
+  return Persistence::LoginToken();
 }
 
 // An account to upload for: during a merge the record already names the new account, whose
@@ -275,12 +278,12 @@ engine::Routine FederatedUserSystem::SingleSignOn(SocialLoginService* service, b
   if (service && reply.msg == "signup") SendRegistrationTrackingEventForProvider(service->ProviderType());
   const UserData account = UserData::FromUserDetailsResponse(reply);
   // An upload the merge starts speaks for the new account, with its new token.
-  State().pendingLoginToken = reply.token;
+  State().pendingLogin = std::pair{account.kwid, reply.token};
   auto merged = std::make_shared<std::optional<bool>>();
   HandleUserDataMerge(account, [merged](bool done) { *merged = done; });
   engine::Until decided([merged] { return merged->has_value(); });
   co_await decided;
-  State().pendingLoginToken.reset();
+  State().pendingLogin.reset();
 
   if (!**merged) {
     if (service) service->LogOut();

@@ -30,7 +30,12 @@ public:
 // Keeps the question until whoever shows it (the merge dialog, a test) answers.
 class PendingAccountMergePrompt : public AccountMergePrompt {
 public:
+  // One question at a time: a second one while the first is open is declined at once.
   void Ask(const UserData& device, const UserData& account, std::function<void(bool)> answer) override {
+    if (answer_) {
+      answer(false);
+      return;
+    }
     this->device = device;
     this->account = account;
     answer_ = std::move(answer);

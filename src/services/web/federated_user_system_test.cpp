@@ -79,8 +79,15 @@ TEST_P(FailedSingleSignOnTest, IsRepeatedFiveTimesThenTheAppRunsOffline) {
   EXPECT_EQ(Persistence::LoginToken(), "tok-1");
 }
 
-INSTANTIATE_TEST_SUITE_P(FailOrBadJsonOrServerError, FailedSingleSignOnTest,
-                         testing::Values(ReplyKind::Fail, ReplyKind::BadJson, ReplyKind::ServerError));
+INSTANTIATE_TEST_SUITE_P(Replies, FailedSingleSignOnTest,
+                         testing::Values(ReplyKind::Fail, ReplyKind::BadJson, ReplyKind::ServerError),
+                         [](const testing::TestParamInfo<ReplyKind>& info) {
+                           switch (info.param) {
+                             case ReplyKind::Fail: return std::string("Fail");
+                             case ReplyKind::BadJson: return std::string("BadJson");
+                             default: return std::string("ServerError");
+                           }
+                         });
 
 TEST_F(FederatedUserSystemTest, ASignedInStartTakesTheAccountAndStoresTheNewTokenAndStamp) {
   SeedSignedIn(77, 4000, 30, "tok-1");
@@ -171,6 +178,7 @@ TEST_F(FederatedUserSystemTest, ASuspendedAccountShowsOneBannedDialog) {
 
 TEST_F(FederatedUserSystemTest, ADeclinedMergeChangesNothingAndEndsTheSignIn) {
   SeedSignedIn(77, 4000, 10, "tok-1");
+  service.SetRoute(Sso(AccountReply(77, 4000, 10, "tok-1")));
   Start();
   ASSERT_TRUE(SettleSetUp());
   service.SetRoute(Sso(AccountReply(88, 9000, 5, "tok-88")));
@@ -179,12 +187,20 @@ TEST_F(FederatedUserSystemTest, ADeclinedMergeChangesNothingAndEndsTheSignIn) {
   ASSERT_TRUE(Settle([this] { return merge->HasQuestion(); }));
   EXPECT_EQ(merge->device.kwid, 77);
   EXPECT_EQ(merge->account.kwid, 88);
+  // While the question is open the record is still account 77's, and so is the token it uploads with.
+  service.SetRoute(Upload());
+  FederatedUserSystem::GetUser().SetCredits(4100);
+  ASSERT_TRUE(Settle([this] { return RequestsTo(kUpload).size() == 1; }));
+  EXPECT_EQ(Field(RequestsTo(kUpload)[0].body, "kwid"), "77");
+  EXPECT_EQ(Field(RequestsTo(kUpload)[0].body, "token"), "tok-1");
+  ASSERT_TRUE(SettleRequests());
+  service.ClearLog();
   const int before = stateChanges;
   merge->Answer(false);
   ASSERT_TRUE(Settle([this, before] { return stateChanges > before; })) << "the sign-in ends";
 
   EXPECT_EQ(FederatedUserSystem::GetUser().kwid, 77);
-  EXPECT_EQ(FederatedUserSystem::GetUser().credits, 4000);
+  EXPECT_EQ(FederatedUserSystem::GetUser().credits, 4100);
   EXPECT_EQ(Persistence::LoginToken(), "tok-1");
   EXPECT_TRUE(Persistence::GetLoginCredentials().username.empty()) << "a declined sign-in stores nothing";
   EXPECT_TRUE(GenericDialogTitles().empty());
