@@ -111,7 +111,7 @@ void IAPPackageTableCell::Init(const ProductCatalog::Item& product, const nlohma
     if (backgroundImage && featuredBackgroundSprite) backgroundImage->sprite = featuredBackgroundSprite;
   }
   SetPackagePicture(data, position);
-  if (OnSetData) OnSetData();
+  OnSetData.Raise();
 }
 
 void IAPPredictivePackageTableCell::Init(const ProductCatalog::Item& product, const nlohmann::json& data, int position) {
@@ -128,7 +128,7 @@ void IAPPredictivePackageTableCell::Init(const ProductCatalog::Item& product, co
   SetPackagePicture(data, position);
   if (mostLikeImage) mostLikeImage->SetActive(position == 4);
   if (bestValueImage) bestValueImage->SetActive(position == 6);
-  if (OnSetData) OnSetData();
+  OnSetData.Raise();
 }
 
 // --- PurchaseDialog

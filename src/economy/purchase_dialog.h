@@ -44,7 +44,8 @@ public:
   std::optional<ProductCatalog::Item> productCache;
   nlohmann::json dataDictCache;
   int indexCache = 0;
-  std::function<void()> OnSetData;
+  // Raised after each fill with a pack.
+  engine::Event<> OnSetData;
 
   // position is 1-based; 0 or less means the cell has no position.
   virtual void Init(const ProductCatalog::Item& product, const nlohmann::json& data, int position);

@@ -34,6 +34,7 @@
 #include "shell/loading_tip.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
+#include "services/telemetry/ab_test_core.h"
 #include "shell/play_animator_when_loading.h"
 
 namespace scenes {
@@ -181,6 +182,8 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
   // The jackpots build their pots once the game menu exists and keep them for the run.
   startUp.AddComponent<ProgressiveManager>();
+  // The player's A/B test group is kept for the run.
+  startUp.AddComponent<ABTestCore>();
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
   BuildLoadingScreen(scene);

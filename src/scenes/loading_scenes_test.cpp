@@ -26,6 +26,7 @@
 #include "shell/dialog_system.h"
 #include "shell/loading.h"
 #include "shell/streaming_scene_controller.h"
+#include "services/telemetry/ab_test_core.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
   ASSERT_TRUE(FrameUntil([&] { return gameLoaded && !Loading::IsLoading(); }));
   EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Poker_SinglePlay");
   EXPECT_NE(engine::SceneManager::Instance().FindObject("StartUp"), nullptr) << "the start-up object outlives Mother";
+  EXPECT_TRUE(ABTestCore::Enabled()) << "the A/B test groups stay readable for the run";
   EXPECT_FALSE(Find("StartupLogo").ActiveSelf());
   EXPECT_FLOAT_EQ(screen->alpha, 0.0f);
   EXPECT_FALSE(screen->blocksRaycasts);

@@ -24,6 +24,8 @@
 #include "scenes/advert_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
+#include "services/telemetry/iap_package_table_cell_ab_test_responder.h"
+#include "services/telemetry/purchase_dialog_ab_test_responder.h"
 #include "shell/app_constants.h"
 #include "shell/rollup_text.h"
 
@@ -149,6 +151,19 @@ std::shared_ptr<engine::Prefab> CellTemplate() {
   return std::make_shared<engine::Prefab>("PackageCell", [](SceneObject& parent) -> SceneObject& { return BuildCell<Cell>(parent); });
 }
 
+SceneObject& AddHourlyBonusButton(SceneObject& row, const std::string& name, engine::Vector2 size, bool storeLayout) {
+  engine::Button& bonus = AddTextButton(row, name, "", size);
+  auto& hourly = bonus.Object().AddComponent<HourlyBonusButtonInterface>();
+  hourly.claimButtonAddsCredits = true;
+  hourly.alternativeStoreLayoutButton = storeLayout;
+  hourly.collectLabel = bonus.Object().GetComponentInChildren<engine::Text>();
+  SceneObject& countdown = engine::AddUiChild(bonus.Object(), "HourlyCountdown");
+  engine::Stretch(countdown);
+  hourly.countdownLabel = &AddText(countdown, "", 22);
+  bonus.Object().AddComponent<ButtonBinding>().onClick = [&hourly] { hourly.ClaimButtonPressed(); };
+  return bonus.Object();
+}
+
 // The store: title, the packs, the hourly and rate buttons with the video button's place, and
 // the blocker that covers it while a purchase runs.
 template <typename T, typename Cell>
@@ -168,15 +183,7 @@ SceneObject& BuildStore(SceneObject& parent, const std::string& name) {
   SceneObject& extras = engine::AddUiChild(panel, "StoreButtons");
   engine::AddPreferredSize(extras, 640.0f, 96.0f);
   engine::AddRow(extras, 12.0f).childAlignment = engine::TextAnchor::MiddleCenter;
-  engine::Button& bonus = AddTextButton(extras, "HourlyBonusButton", "", {260, 90});
-  auto& hourly = bonus.Object().AddComponent<HourlyBonusButtonInterface>();
-  hourly.claimButtonAddsCredits = true;
-  hourly.collectLabel = bonus.Object().GetComponentInChildren<engine::Text>();
-  SceneObject& countdown = engine::AddUiChild(bonus.Object(), "HourlyCountdown");
-  engine::Stretch(countdown);
-  hourly.countdownLabel = &AddText(countdown, "", 22);
-  bonus.Object().AddComponent<ButtonBinding>().onClick = [&hourly] { hourly.ClaimButtonPressed(); };
-  dialog.bonusButton = &bonus.Object();
+  dialog.bonusButton = &AddHourlyBonusButton(extras, "HourlyBonusButton", {260, 90}, false);
   engine::Button& rate = AddTextButton(extras, "RateButton", "RATE US", {200, 90});
   dialog.rateButton = &rate.Object();
   // The rewarded video's button goes here.
@@ -192,6 +199,44 @@ SceneObject& BuildStore(SceneObject& parent, const std::string& name) {
   blocker.AddComponent<engine::Image>().color = {0, 0, 0, 0.4f};
   dialog.raycastBlocker = &blocker;
   return root;
+}
+
+// The store's layout test: its test group gets cells that call the bonus free and the free-coin
+// buttons in their store form; its default group reads the value text in the button row.
+constexpr const char* kStoreLayoutTest = "store_layout";
+constexpr const char* kStoreLayoutGroup = "New";
+
+std::shared_ptr<engine::Prefab> FreeBonusCellTemplate() {
+  return std::make_shared<engine::Prefab>("PackageCell", [](SceneObject& parent) -> SceneObject& {
+    SceneObject& object = BuildCell<IAPPackageTableCell>(parent);
+    object.GetComponent<IAPPackageTableCell>()->bonusText->color = kGold;
+    object.AddComponent<IAPPackageTableCellABTestResponder>(kStoreLayoutTest, kStoreLayoutGroup);
+    return object;
+  });
+}
+
+void AddStoreLayoutTest(SceneObject& root) {
+  SceneObject& panel = *root.FindChild("Panel");
+  SceneObject& row = *panel.FindChild("StoreButtons");
+  SceneObject& value = engine::AddUiChild(panel, "StoreValueText");
+  engine::AddPreferredSize(value, 200.0f, 60.0f);
+  value.SetSiblingIndex(panel.FindChild("PackageCells")->SiblingIndex() + 1);
+  engine::Text& valueText = AddText(value, "BIGGER PACKS, MORE COINS", 20);
+  valueText.color = kGold;
+
+  SceneObject& bonus = AddHourlyBonusButton(row, "StoreLayoutHourlyBonusButton", {300, 90}, true);
+  bonus.SetActive(false);
+  SceneObject& video = engine::AddUiChild(row, "StoreLayoutVideoButtonSlot");
+  engine::AddPreferredSize(video, 200.0f, 90.0f);
+  AddRewardVideoButton(video, true);
+  // Names stay unique across the dialog, so scripts reach each button.
+  video.FindChild("RewardVideoButton")->SetName("StoreLayoutRewardVideoButton");
+  video.SetActive(false);
+
+  root.AddComponent<PurchaseDialogABTestResponder>(
+      kStoreLayoutTest, kStoreLayoutGroup,
+      PurchaseDialogABTestResponder::SceneValues{FreeBonusCellTemplate(), &video, &bonus,
+                                                 row.GetComponent<engine::LayoutGroup>(), &valueText});
 }
 
 SceneObject& BuildOutOfCoins(SceneObject& parent) {
@@ -316,7 +361,9 @@ void RegisterPurchaseDialogTemplates() {
     return root;
   });
   engine::Prefab::Register("PurchaseDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildStore<PurchaseDialog, IAPPackageTableCell>(parent, "PurchaseDialog");
+    SceneObject& root = BuildStore<PurchaseDialog, IAPPackageTableCell>(parent, "PurchaseDialog");
+    AddStoreLayoutTest(root);
+    return root;
   });
   engine::Prefab::Register("PredictivePurchaseDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildStore<PredictivePurchaseDialog, IAPPredictivePackageTableCell>(parent, "PredictivePurchaseDialog");

@@ -7,11 +7,14 @@
 #include "engine/content.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
+#include "engine/layout_fitting.h"
+#include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "poker/core/paytable_values.h"
+#include "poker/round/dynamic_hand_resizer.h"
 #include "poker/games/multihand/vl_bonus_controller.h"
 #include "poker/games/multihand/vl_bonus_streak.h"
 #include "poker/games/multihand/vl_bonus_streak_views.h"
@@ -37,6 +40,10 @@ constexpr float kTokenSize = 40.0f;
 // The multiplier table beside the pay grid: as many rows as the grid, at its row height.
 constexpr float kMultiplierRowHeight = 19.0f;
 constexpr int kMultiplierRows = 13;
+// The five-hand screen's wordmark, which tablets trade for room for the hands: at least what
+// the main hand grows by on the widest tablet.
+constexpr float kBrandingHeight = 88.0f;
+constexpr float kTabletRowSpacing = 8.0f;
 
 std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) { return FolderSprite("varnel", name); }
 
@@ -72,27 +79,89 @@ SceneObject& AddPicture(SceneObject& parent, const std::string& name, Vector2 an
   return object;
 }
 
+// A small hand in the shape its tablet layout reads: the cards in "GRP_Cards", which the hand
+// sizes to and which places them by anchors, the result strip as "GRP_Indicators", and the
+// multiplier views after the cards with a hidden filler of their width, "OBJ_Blank", that
+// centres a lone hand. Answers the views' object, "HandMultiplier".
+SceneObject& ShapeSmallHand(SceneObject& handObject) {
+  auto* handRow = handObject.GetComponent<engine::HorizontalLayoutGroup>();
+  SceneObject& cards = engine::AddUiChild(handObject, "GRP_Cards");
+  cards.SetSiblingIndex(0);
+  auto& row = engine::AddRow(cards, handRow ? handRow->spacing : 0.0f);
+  row.childControlHeight = true;
+  row.childForceExpandHeight = true;
+  cards.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  engine::RectTransform& cardsRect = engine::UiRect(cards);
+  cardsRect.SetAnchors({0.5f, 0}, {0.5f, 1});
+  // The result strip keeps the room below the cards.
+  cardsRect.SetOffsetMin({0, handRow ? static_cast<float>(handRow->padding.bottom) : 0.0f});
+  cardsRect.SetOffsetMax({0, 0});
+  if (handRow) handRow->SetEnabled(false);
+  handObject.AddComponent<engine::LayoutSizesOf>().source = &cardsRect;
+  handObject.AddComponent<engine::LayoutElement>();
+
+  const std::string prefix = handObject.Name();
+  std::vector<SceneObject*> children;
+  for (const auto& child : handObject.Children()) children.push_back(child.get());
+  for (SceneObject* child : children) {
+    const std::string& name = child->Name();
+    if (name.rfind(prefix + "Card", 0) == 0) {
+      child->SetName(name.substr(prefix.size()));
+      child->SetParent(&cards);
+      // Cards take the whole height of a taller row.
+      if (auto* element = child->GetComponent<engine::LayoutElement>()) element->flexibleHeight = 1;
+    } else if (name == prefix + "Result") {
+      child->SetName("GRP_Indicators");
+    }
+  }
+  SceneObject& views = engine::AddUiChild(cards, "HandMultiplier");
+  SceneObject& blank = engine::AddUiChild(cards, "OBJ_Blank");
+  blank.SetActive(false);
+  // Sized by their pictures, not by a layout element of their own, so a wider card slot does
+  // not widen them.
+  views.AddComponent<engine::LayoutSizesOf>();
+  blank.AddComponent<engine::LayoutSizesOf>();
+  return views;
+}
+
+// The pictures of a small hand's views, "GRP_Container": a fixed size, which the tablet layout
+// scales to its rows.
+SceneObject& AddViewsContainer(SceneObject& views, Vector2 size, Vector2 pivot) {
+  SceneObject& container = engine::AddUiChild(views, "GRP_Container");
+  engine::RectTransform& rect = engine::UiRect(container);
+  rect.SetAnchors({0.5f, pivot.y}, {0.5f, pivot.y});
+  rect.SetPivot(pivot);
+  rect.SetSizeDelta(size);
+  container.AddComponent<engine::LayoutElement>().preferredWidth = size.x;
+  for (SceneObject* sized : {&views, views.Parent()->FindChild("OBJ_Blank")})
+    if (sized) sized->GetComponent<engine::LayoutSizesOf>()->source = &rect;
+  return container;
+}
+
 // The hand's multiplier views beside its cards: the current multiplier over the hand's right
 // end, the next one below it, which slides up at the deal, and the next-hand marker.
 void AddHandMultiplierViews(SceneObject& handObject) {
   const bool main = IsMainHand(handObject);
   const float size = main ? 64.0f : kTokenSize;
   const std::string prefix = handObject.Name();
-  SceneObject& views = engine::AddUiChild(handObject, prefix == "Hand" ? "HandMultiplier" : prefix + "Multiplier");
-  views.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& rect = engine::UiRect(views);
-  rect.SetAnchors({1, 0.5f}, {1, 0.5f});
-  rect.SetSizeDelta({size, 2 * size});
-  rect.SetAnchoredPosition({size * 0.3f, 0});
+  SceneObject& views = main ? engine::AddUiChild(handObject, "HandMultiplier") : ShapeSmallHand(handObject);
+  if (main) {
+    views.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::RectTransform& rect = engine::UiRect(views);
+    rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect.SetSizeDelta({size, 2 * size});
+    rect.SetAnchoredPosition({size * 0.3f, 0});
+  }
+  SceneObject& pictures = main ? views : AddViewsContainer(views, {size, 2 * size}, {0.5f, 0.5f});
   auto& config = views.AddComponent<VLMultiplierSliderConfig>();
   config.YMove = size;
   config.Duration = 0.3f;
   auto& view = views.AddComponent<VLHandMultiplier>();
-  SceneObject& current = AddPicture(views, prefix + "Current", {0.5f, 0.75f}, {size, size}, {0, 0});
+  SceneObject& current = AddPicture(pictures, prefix + "Current", {0.5f, 0.75f}, {size, size}, {0, 0});
   current.AddComponent<VLCurrentMultiplier>();
-  SceneObject& next = AddPicture(views, prefix + "Next", {0.5f, 0.25f}, {size * 0.8f, size * 0.8f}, {0, 0});
+  SceneObject& next = AddPicture(pictures, prefix + "Next", {0.5f, 0.25f}, {size * 0.8f, size * 0.8f}, {0, 0});
   next.AddComponent<VLMultiplierSlider>();
-  SceneObject& marker = AddPicture(views, prefix + "NextHand", {0.5f, 0.0f}, {size, size * 0.4f}, {0, -size * 0.2f});
+  SceneObject& marker = AddPicture(pictures, prefix + "NextHand", {0.5f, 0.0f}, {size, size * 0.4f}, {0, -size * 0.2f});
   marker.GetComponent<engine::Image>()->sprite = VarnelSprite("next_hand");
   view.NextHandImage = &marker.AddComponent<VLNextHandImage>();
   view.Awake();
@@ -104,23 +173,26 @@ void AddStreakViews(SceneObject& handObject, VLBonusStreakMultiplierQueue& queue
   const bool main = IsMainHand(handObject);
   const float size = main ? 56.0f : 30.0f;
   const std::string prefix = handObject.Name();
-  SceneObject& column = engine::AddUiChild(handObject, prefix == "Hand" ? "HandMultiplier" : prefix + "Multiplier");
-  column.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& rect = engine::UiRect(column);
-  rect.SetAnchors({1, 0}, {1, 0});
-  rect.SetPivot({0.5f, 0});
-  rect.SetSizeDelta({size, size * 3});
-  rect.SetAnchoredPosition({size * 0.4f, 0});
+  SceneObject& column = main ? engine::AddUiChild(handObject, "HandMultiplier") : ShapeSmallHand(handObject);
+  if (main) {
+    column.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::RectTransform& rect = engine::UiRect(column);
+    rect.SetAnchors({1, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({size, size * 3});
+    rect.SetAnchoredPosition({size * 0.4f, 0});
+  }
+  SceneObject& pictures = main ? column : AddViewsContainer(column, {size, size * 3}, {0.5f, 0.0f});
   for (int order = 0; order < VLBonusStreakMultiplierQueue::kSlots; ++order) {
     const float tokenSize = order == 0 ? size : size * 0.5f;
     const float y = order == 0 ? size * 0.5f : size + (order - 0.5f) * size * 0.45f;
-    SceneObject& token = AddPicture(column, prefix + "Token" + std::to_string(order), {0.5f, 0}, {tokenSize, tokenSize},
+    SceneObject& token = AddPicture(pictures, prefix + "Token" + std::to_string(order), {0.5f, 0}, {tokenSize, tokenSize},
                                     {0, y});
     auto& slider = token.AddComponent<VLBonusStreakMultiplierSlider>();
     slider.order = order;
     queue.sliders.push_back(&slider);
   }
-  SceneObject& marker = AddPicture(column, prefix + "NextHand", {0.5f, 1}, {size, size * 0.4f}, {0, size * 0.2f});
+  SceneObject& marker = AddPicture(pictures, prefix + "NextHand", {0.5f, 1}, {size, size * 0.4f}, {0, size * 0.2f});
   marker.GetComponent<engine::Image>()->sprite = VarnelSprite("next_hand");
   auto& view = column.AddComponent<VLBonusStreakHandMultiplier>();
   view.NextHandImage = &marker.AddComponent<VLNextHandImage>();
@@ -190,6 +262,114 @@ void AddMultiplierTableRows(SceneObject& grid, VLSingleMultiplierTable& table) {
   table.ValTextTemplate = &addTemplate("VLMultiplierValueTemplate", engine::TextAnchor::MiddleRight);
 }
 
+// The phone hand area "OtherHands" moves into "HandsArea", which takes its place in the table's
+// column, so that a tablet's hands can stand in the same room once the phone's are hidden.
+SceneObject* WrapOtherHands(SceneObject& canvas) {
+  SceneObject* otherHands = FindInTree(canvas, "OtherHands");
+  SceneObject* column = otherHands ? otherHands->Parent() : nullptr;
+  if (!column) return nullptr;
+  SceneObject& area = engine::AddUiChild(*column, "HandsArea");
+  area.SetSiblingIndex(otherHands->SiblingIndex());
+  // The room the phone area took: all the column's spare height.
+  engine::LayoutElement& element = engine::AddPreferredSize(area, kPortraitContentWidth, 0.0f);
+  element.minHeight = 0;
+  element.flexibleHeight = 1;
+  auto& layout = Column(area, kTabletRowSpacing, engine::TextAnchor::LowerCenter);
+  layout.childControlWidth = layout.childControlHeight = true;
+  layout.childForceExpandWidth = true;
+  layout.childForceExpandHeight = false;
+  otherHands->SetParent(&area);
+  return &area;
+}
+
+// Tablets see this resizer's hand groups and reference object; it sizes nothing (the phone area
+// keeps its own resizer).
+DynamicHandResizer& AddTabletHandGroups(SceneObject& object, engine::RectTransform& reference) {
+  auto& groups = object.AddComponent<DynamicHandResizer>();
+  groups.referenceTransform = &reference;
+  return groups;
+}
+
+// The five-hand wordmark over the other hands; a tablet hides it and gives its room to them.
+void AddFiveHandTablet(VLPokerFiveHandTabletLayoutController& layout, SceneObject& area, SceneObject& otherHands,
+                       const std::string& wordmark) {
+  SceneObject& branding = engine::AddUiChild(area, "VLBranding");
+  branding.SetSiblingIndex(0);
+  engine::LayoutElement& element = engine::AddPreferredSize(branding, kPortraitContentWidth, kBrandingHeight);
+  element.minHeight = kBrandingHeight;
+  element.flexibleHeight = 0;
+  SceneObject& logo = engine::AddUiChild(branding, "VLBrandingLogo");
+  engine::Stretch(logo);
+  AddText(logo, wordmark, 44).color = engine::Color{1, 0.85f, 0.2f, 1};
+  layout.brandingLayoutElement = &element;
+  layout.dynamicHandResizer = &AddTabletHandGroups(branding, engine::UiRect(logo));
+  // The rows keep the height they were given; the wordmark's room takes them in.
+  if (auto* rows = otherHands.GetComponent<engine::LayoutElement>()) rows->minHeight = rows->preferredHeight = -1;
+}
+
+// The ten-hand rows of the tablet: two mirrored hands a row, the highest hands at the top as on
+// the phone. The rows stand in a block that shrinks to fit the hands' room.
+void AddTenHandTablet(VLPokerTenHandTabletLayoutManager& layout, SceneObject& area, SceneObject& otherHands) {
+  std::vector<SceneObject*> hands;
+  for (const auto& row : otherHands.Children())
+    for (const auto& hand : row->Children())
+      if (hand->GetComponent<Hands::Hand>()) hands.push_back(hand.get());
+  // Phone rows run left to right in hand order, top row first; a tablet row puts its second
+  // group first.
+  std::vector<SceneObject*> groups;
+  for (std::size_t i = 0; i < hands.size(); i += 2) {
+    if (i + 1 < hands.size()) groups.push_back(hands[i + 1]);
+    groups.push_back(hands[i]);
+  }
+
+  SceneObject& tablet = engine::AddUiChild(area, "HandsTablet");
+  tablet.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(tablet);
+  SceneObject& block = engine::AddUiChild(tablet, "HandsTabletRows");
+  engine::RectTransform& blockRect = engine::UiRect(block);
+  blockRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  auto& rows = Column(block, kTabletRowSpacing, engine::TextAnchor::MiddleCenter);
+  rows.childControlHeight = true;
+  rows.childControlWidth = false;
+  rows.childForceExpandWidth = rows.childForceExpandHeight = false;
+  auto& fitter = block.AddComponent<engine::ContentSizeFitter>();
+  fitter.horizontalFit = fitter.verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  block.AddComponent<engine::ScaleToFitParent>();
+
+  auto& resizer = AddTabletHandGroups(tablet, engine::UiRect(otherHands));
+  for (SceneObject* group : groups) resizer.groupElements.push_back(group->GetComponent<engine::LayoutElement>());
+  for (std::size_t r = 0; r < (groups.size() + 1) / 2; ++r) {
+    SceneObject& row = engine::AddUiChild(block, "HandsTabletRow" + std::to_string(r));
+    auto& rowLayout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    rowLayout.spacing = kTabletRowSpacing;
+    // Full rows take the main hand's width; a lone hand's row takes its hand's.
+    if (2 * r + 1 == groups.size())
+      row.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    row.SetActive(false);
+    layout.handsTabletRowTransforms.push_back(row.Rect());
+  }
+  layout.handsMobileContentTransform = otherHands.Rect();
+  layout.handsTabletContentTransform = &blockRect;
+  layout.dynamicHandResizer = &resizer;
+}
+
+// What the family's tablet layouts read: the stretched background, the feature strip, and on
+// the five- and ten-hand screens their own parts.
+void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip, const std::string& wordmark) {
+  auto* layout = parts.canvas.GetComponent<VLPokerTabletLayoutManager>();
+  if (!layout) return;
+  if (SceneObject* background = parts.canvas.FindChild("Background")) layout->slicedBackgroundTransform = background->Rect();
+  layout->featureContentTransform = featureStrip.Rect();
+  auto* five = dynamic_cast<VLPokerFiveHandTabletLayoutController*>(layout);
+  auto* ten = dynamic_cast<VLPokerTenHandTabletLayoutManager*>(layout);
+  if (!five && !ten) return;
+  SceneObject* area = WrapOtherHands(parts.canvas);
+  if (!area) return;
+  SceneObject& otherHands = *area->FindChild("OtherHands");
+  if (five) AddFiveHandTablet(*five, *area, otherHands, wordmark);
+  if (ten) AddTenHandTablet(*ten, *area, otherHands);
+}
+
 void AddVarnelController(const PokerScreenParts& parts) {
   SceneObject& object = parts.game.AddChild("VLController");
   AddMultiplierSprites(object);
@@ -205,6 +385,7 @@ void AddVarnelController(const PokerScreenParts& parts) {
   table.ActiveTextColor = engine::Color{1, 0.85f, 0.2f, 1};
   table.InactiveTextColor = engine::Color{0.6f, 0.6f, 0.6f, 1};
   status.AddComponent<VLBonusBox>();
+  AddTabletParts(parts, status, "VARNEL POKER");
 }
 
 void AddBonusStreakController(const PokerScreenParts& parts) {
@@ -229,6 +410,7 @@ void AddBonusStreakController(const PokerScreenParts& parts) {
   bonusBox.enabledImage = &on;
   bonusBox.disabledImage = &off;
   bonusBox.disabledText = &off;
+  AddTabletParts(parts, box, "VARNEL BONUS STREAK");
 }
 
 // The tablet layout of each hand count.

@@ -1,10 +1,11 @@
 // The fake web service as a program: serves a scenario file until its standard input closes.
 // Prints its origin and CA file on the first two lines, then one line per request it receives.
-#include <atomic>
 #include <fstream>
 #include <iostream>
-#include <thread>
+#include <string>
+#include <vector>
 
+#include "fake_program.h"
 #include "web_fake.h"
 
 int main(int argc, char** argv) {
@@ -20,25 +21,14 @@ int main(int argc, char** argv) {
   try {
     fakes::FakeWebService service(fakes::FakeWebService::RoutesFromJson(nlohmann::json::parse(file)));
     std::cout << service.BaseUrl() << "\n" << service.CaFile().string() << std::endl;
-    std::size_t printed = 0;
-    std::atomic<bool> inputClosed = false;
-    std::thread reader([&inputClosed] {
-      std::string line;
-      while (std::getline(std::cin, line)) {
+    fakes::PrintLogUntilInputCloses([&service] {
+      std::vector<std::string> lines;
+      for (const auto& r : service.Requests()) {
+        lines.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query) + (r.body.empty() ? "" : " " + r.body) +
+                        (r.fault.empty() ? "" : "  FAULT: " + r.fault));
       }
-      inputClosed = true;
+      return lines;
     });
-    for (bool last = false; !last;) {
-      last = inputClosed;
-      const auto requests = service.Requests();
-      for (; printed < requests.size(); ++printed) {
-        const auto& r = requests[printed];
-        std::cout << r.method << " " << r.path << (r.query.empty() ? "" : "?" + r.query) << (r.body.empty() ? "" : " " + r.body)
-                  << (r.fault.empty() ? "" : "  FAULT: " + r.fault) << std::endl;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    reader.join();
   } catch (const std::exception& error) {
     std::cerr << "web_fake: " << error.what() << "\n";
     return 1;

@@ -11,6 +11,8 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkfifo "$work/in"
+# The fake opens its log only once the pipe has a writer: make it first, so reading it never races.
+: >"$work/log"
 "$fake" "$scenario" <"$work/in" >"$work/log" 2>"$work/err" &
 pid=$!
 # Holding the pipe open keeps the fake serving; closing it lets the fake print the rest and end.

@@ -10,7 +10,7 @@
 // Main thread only.
 class ContestController {
 public:
-  struct ContestData {};
+  using ContestData = ::ContestData;
 
   static bool InContest();
   // A session is current, has hands remaining and has not cashed out.

@@ -21,7 +21,7 @@ TEST_F(ContestTest, NoSessionMeansNoContest) {
 TEST_F(ContestTest, SessionCountsHandsAndWinsUntilCashedOut) {
   ContestSession session(2);
   int changes = 0;
-  auto subscription = session.OnSessionChanged.Subscribe([&] { ++changes; });
+  auto subscription = session.OnChange.Subscribe([&](ContestSession&) { ++changes; });
   session.DecrementHandsPlayed();
   session.AddGameWin(40);
   session.AddGameWin(5);
@@ -33,7 +33,7 @@ TEST_F(ContestTest, SessionCountsHandsAndWinsUntilCashedOut) {
   session.CashOut();
   session.DecrementHandsPlayed();
   session.AddGameWin(100);
-  EXPECT_EQ(session.HandsRemaining(), 1);
+  EXPECT_EQ(session.HandsRemaining(), 0);
   EXPECT_EQ(session.TotalWin(), 45);
 }
 

@@ -1,31 +1,125 @@
 #include "services/gameserver/nakama_service.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <vector>
 
-#include "engine/main_thread_dispatcher.h"
+#include <curl/curl.h>
+
+#include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
+#include "shell/app_constants.h"
 
 namespace {
 
-struct State {
+struct Initialisation {
   std::mutex lock;
   bool initialised = false;
-  bool initialising = false;
+  bool started = false;
   std::vector<std::function<void()>> onInitialised;
+  engine::TaskCompletionSource<bool> completion;
 };
 
-State& Service() {
-  static State state;
+struct SessionState {
+  std::unique_ptr<NakamaClient> client;
+  std::optional<NakamaSession> session;
+  // The one session attempt every caller waits for while it runs.
+  std::optional<engine::Task<NakamaSession>> sharedAttempt;
+};
+
+Initialisation& Initialising() {
+  static Initialisation state;
   return state;
 }
+
+SessionState& Sessions() {
+  static SessionState state;
+  return state;
+}
+
+platform::SecureStore& Secrets() { return Persistence::Secrets(); }
+
+std::string WhatOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+long StatusOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const NakamaApiError& error) {
+    return error.Status();
+  } catch (...) {
+    return -1;
+  }
+}
+
+std::optional<NakamaClientSettings> SettingsFromOrigin(const std::string& origin) {
+  CURLU* url = curl_url();
+  std::optional<NakamaClientSettings> settings;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  if (curl_url_set(url, CURLUPART_URL, origin.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(url, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    settings = NakamaClientSettings{scheme, host, std::atoi(port), AppConstants::NakamaConfig().key, 10};
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(url);
+  return settings;
+}
+
+// The configured server, or the origin a test or script names instead.
+std::optional<NakamaClientSettings> ConfiguredServer() {
+  if (const char* origin = std::getenv("TRESMONTE_GAME_SERVER_URL"); origin && *origin) {
+    if (auto settings = SettingsFromOrigin(origin)) return settings;
+    engine::Log::Error("TRESMONTE_GAME_SERVER_URL is not an origin; using the configured server");
+  }
+  const AppConstants::NakamaConfiguration config = AppConstants::NakamaConfig();
+  if (config.server.empty()) return std::nullopt;
+  return NakamaClientSettings{config.protocol, config.server, config.port, config.key, 10};
+}
+
+void SaveSecrets() { Secrets().Flush(); }
 
 }  // namespace
 
 void NakamaService::Init() {
   {
-    std::lock_guard guard(Service().lock);
-    if (Service().initialised || Service().initialising) return;
-    Service().initialising = true;
+    std::lock_guard guard(Initialising().lock);
+    if (Initialising().started) return;
+    Initialising().started = true;
+  }
+  const auto server = ConfiguredServer();
+  if (!server) {
+    engine::Log::Info("[NakamaService] No game server is configured");
+    engine::MainThreadDispatcher::Instance().Enqueue(&NakamaService::CompleteInitialisation);
+    return;
+  }
+  Sessions().client = std::make_unique<NakamaClient>(*server);
+  engine::Engine::Instance().StartRoutine(DoInit(), "NakamaInit");
+}
+
+engine::Routine NakamaService::DoInit() {
+  try {
+    const std::optional<std::string> auth = Secrets().Get(AuthTokenKey);
+    const std::optional<std::string> refresh = Secrets().Get(RefreshTokenKey);
+    if (auth && refresh) SetSession(NakamaSession::Restore(*auth, *refresh));
+    engine::Task<NakamaSession> attempt = GetValidSession(true);
+    co_await attempt;
+  } catch (const CannotGetValidSessionException&) {
+    engine::Log::Info("[NakamaService] Unable to get valid nakama session");
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("unable to initialise nakama: ") + error.what());
   }
   engine::MainThreadDispatcher::Instance().Enqueue(&NakamaService::CompleteInitialisation);
 }
@@ -34,20 +128,20 @@ void NakamaService::Init() {
 void NakamaService::CompleteInitialisation() {
   std::vector<std::function<void()>> waiting;
   {
-    std::lock_guard guard(Service().lock);
-    if (Service().initialised) return;
-    Service().initialised = true;
-    Service().initialising = false;
-    waiting.swap(Service().onInitialised);
+    std::lock_guard guard(Initialising().lock);
+    if (Initialising().initialised) return;
+    Initialising().initialised = true;
+    waiting.swap(Initialising().onInitialised);
   }
   for (auto& callback : waiting) callback();
+  Initialising().completion.SetResult(true);
 }
 
 void NakamaService::CallWhenInitialised(std::function<void()> callback) {
   if (!callback) return;
-  std::unique_lock guard(Service().lock);
-  if (!Service().initialised) {
-    Service().onInitialised.push_back(std::move(callback));
+  std::unique_lock guard(Initialising().lock);
+  if (!Initialising().initialised) {
+    Initialising().onInitialised.push_back(std::move(callback));
     return;
   }
   guard.unlock();
@@ -55,27 +149,180 @@ void NakamaService::CallWhenInitialised(std::function<void()> callback) {
 }
 
 bool NakamaService::IsInitialised() {
-  std::lock_guard guard(Service().lock);
-  return Service().initialised;
+  std::lock_guard guard(Initialising().lock);
+  return Initialising().initialised;
+}
+
+engine::Task<bool> NakamaService::InitialisationTask() { return Initialising().completion.GetTask(); }
+
+NakamaClient* NakamaService::Client() { return Sessions().client.get(); }
+
+const std::optional<NakamaSession>& NakamaService::CurrentSession() { return Sessions().session; }
+
+void NakamaService::SetSession(std::optional<NakamaSession> session) { Sessions().session = std::move(session); }
+
+bool NakamaService::HasValidSession() {
+  const auto& session = Sessions().session;
+  return session && !session->IsExpired() && !session->IsRefreshExpired();
+}
+
+void NakamaService::StoreSession() {
+  const auto& session = Sessions().session;
+  if (session) {
+    Secrets().Set(AuthTokenKey, session->AuthToken());
+    Secrets().Set(RefreshTokenKey, session->RefreshToken());
+  } else {
+    Secrets().Delete(AuthTokenKey);
+    Secrets().Delete(RefreshTokenKey);
+  }
+  SaveSecrets();
+}
+
+engine::Task<NakamaSession> NakamaService::GetValidSession(bool isInitialisation) {
+  engine::TaskCompletionSource<NakamaSession> result;
+  auto shared = [result]() mutable {
+    auto& state = Sessions();
+    if (!state.sharedAttempt) {
+      engine::TaskCompletionSource<NakamaSession> attempt;
+      state.sharedAttempt = attempt.GetTask();
+      engine::Engine::Instance().StartRoutine(DoGetValidSession(attempt), "NakamaSession");
+      // Cleared when it ends, so the next caller starts afresh.
+      attempt.GetTask().ContinueWith([](const engine::Task<NakamaSession>&) { Sessions().sharedAttempt.reset(); });
+    }
+    state.sharedAttempt->ContinueWith([result](const engine::Task<NakamaSession>& ended) mutable {
+      if (ended.IsFaulted()) {
+        result.SetException(ended.Exception());
+      } else {
+        result.SetResult(ended.Result());
+      }
+    });
+  };
+  if (isInitialisation || IsInitialised()) {
+    shared();
+  } else {
+    InitialisationTask().ContinueWith([shared](const engine::Task<bool>&) mutable { shared(); });
+  }
+  return result.GetTask();
+}
+
+engine::Routine NakamaService::DoGetValidSession(engine::TaskCompletionSource<NakamaSession> result) {
+  auto& state = Sessions();
+  if (!HasValidSession() && state.client) {
+    if (!state.session || state.session->IsRefreshExpired()) {
+      engine::Task<std::optional<NakamaSession>> login = CustomLogin();
+      co_await login;
+    } else {
+      engine::Task<NakamaSession> refresh = state.client->SessionRefresh(*state.session);
+      try {
+        NakamaSession refreshed = co_await refresh;
+        SetSession(std::move(refreshed));
+        StoreSession();
+      } catch (const std::exception& error) {
+        engine::Log::Error(std::string("[NakamaService] Unable to refresh session ") + error.what());
+      }
+    }
+  }
+  // Recovery: the guest's or the player's own custom id, unless the device is offline.
+  if (!HasValidSession() && state.client && !FederatedUserSystem::IsOffline()) {
+    engine::Task<std::optional<NakamaSession>> login = CustomLogin();
+    co_await login;
+  }
+  if (!state.session) {
+    result.SetException(std::make_exception_ptr(CannotGetValidSessionException()));
+  } else {
+    result.SetResult(*state.session);
+  }
+}
+
+NakamaService::CustomLoginRequest NakamaService::GetCustomLoginRequest() {
+  if (const auto user = Secrets().Get(UserKey)) return {*user, false, UserKey};
+  if (const auto guest = Secrets().Get(AnonUserKey)) return {*guest, false, AnonUserKey};
+  const std::string created = Persistence::NewGuid();
+  Secrets().Set(AnonUserKey, created);
+  SaveSecrets();
+  return {created, true, AnonUserKey};
+}
+
+engine::Task<std::optional<NakamaSession>> NakamaService::CustomLogin() {
+  engine::TaskCompletionSource<std::optional<NakamaSession>> result;
+  if (!Sessions().client) {
+    result.SetResult(std::nullopt);
+  } else {
+    engine::Engine::Instance().StartRoutine(DoCustomLogin(result), "NakamaLogin");
+  }
+  return result.GetTask();
+}
+
+engine::Routine NakamaService::DoCustomLogin(engine::TaskCompletionSource<std::optional<NakamaSession>> result) {
+  const CustomLoginRequest request = GetCustomLoginRequest();
+  engine::Task<NakamaSession> login = Sessions().client->AuthenticateCustom(request.Guid, request.Create);
+  std::exception_ptr failure;
+  try {
+    NakamaSession session = co_await login;
+    SetSession(session);
+    StoreSession();
+    result.SetResult(std::move(session));
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (StatusOf(failure) == 404) {
+    // No account has this id any more: the next login falls through to the next key.
+    if (!request.StoredSettingKey.empty()) {
+      Secrets().Delete(request.StoredSettingKey);
+      SaveSecrets();
+    }
+  } else {
+    engine::Log::Info("[NakamaService] Custom login failed: " + WhatOf(failure));
+  }
+  result.SetResult(std::nullopt);
 }
 
 void NakamaService::LogOut(bool reLoginAsAnon, std::function<void()> callback) {
-  auto& secrets = Persistence::Secrets();
-  secrets.Delete(AuthTokenKey);
-  secrets.Delete(RefreshTokenKey);
-  secrets.Delete(UserKey);
-  secrets.Flush();
-  if (!callback) return;
+  SetSession(std::nullopt);
+  Secrets().Delete(AuthTokenKey);
+  Secrets().Delete(RefreshTokenKey);
+  Secrets().Delete(UserKey);
+  SaveSecrets();
   if (reLoginAsAnon) {
-    engine::MainThreadDispatcher::Instance().Enqueue(std::move(callback));
-  } else {
+    CustomLogin().ContinueWith([callback = std::move(callback)](const auto&) {
+      if (callback) callback();
+    });
+  } else if (callback) {
     callback();
   }
 }
 
+void NakamaService::InvalidateSession() {
+  SetSession(std::nullopt);
+  StoreSession();
+}
+
+void NakamaService::LogFailure(const char* what, const std::exception_ptr& failure) {
+  engine::Log::Error(std::string("[NakamaService] ") + what + ": " + WhatOf(failure));
+}
+
+bool NakamaService::IsUnauthorized(const std::exception_ptr& failure) { return StatusOf(failure) == 401; }
+
+bool NakamaService::IsJsonFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const nlohmann::json::exception&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 void NakamaService::ResetForTests() {
-  std::lock_guard guard(Service().lock);
-  Service().initialised = false;
-  Service().initialising = false;
-  Service().onInitialised.clear();
+  {
+    std::lock_guard guard(Initialising().lock);
+    Initialising().initialised = false;
+    Initialising().started = false;
+    Initialising().onInitialised.clear();
+    Initialising().completion = {};
+  }
+  Sessions().client.reset();
+  Sessions().session.reset();
+  Sessions().sharedAttempt.reset();
 }

@@ -90,8 +90,9 @@ void WebTransport::Start(Request request, Completion completion) {
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->reply.body);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-  if (request.method == Method::Post) {
+  if (request.method != Method::Get) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    if (request.method == Method::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->body.size()));
   }

@@ -10,7 +10,7 @@
 // peer and host verified; plain HTTP is refused except to a loopback host.
 class WebTransport {
 public:
-  enum class Method { Get, Post };
+  enum class Method { Get, Post, Put };
   struct Request {
     Method method = Method::Get;
     std::string url;

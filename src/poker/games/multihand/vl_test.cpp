@@ -37,6 +37,7 @@
 #include "poker/round/idle.h"
 #include "poker/round/multiplier_see_pays_table_portrait.h"
 #include "poker/round/panel_test_fixture.h"
+#include "poker/round/poker_tablet_layout_manager.h"
 #include "poker/round/state_manager.h"
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
@@ -438,6 +439,124 @@ TEST_F(VLScreenTest, AStreakOutlivesAGameTypeChangeAndARestart) {
   Begin<States::Deal>();
   HandAt(0).OnEvaluate(EvalType::JacksBetter, 5);
   EXPECT_EQ(HandAt(0).Win(), 10);
+}
+
+// The family's screens on a tablet, after the one-time re-layout.
+class VLTabletScreenTest : public VLScreenTest {
+protected:
+  static void OpenOnTablet(const std::string& scene) {
+    engine::Screen::SetSize(1536, 2048);
+    Open(scene);
+    for (int i = 0; i < 30; ++i) Frame();
+    auto* layout = Object("PokerCanvas").GetComponent<PokerTabletLayoutManager>();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->adjustmentComplete);
+  }
+  static engine::SceneObject& Object(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* root = engine::SceneManager::Instance().ActiveScene().Find(path.substr(0, slash));
+    EXPECT_NE(root, nullptr) << path;
+    engine::SceneObject* found = slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+  }
+  static engine::Rectangle Place(const std::string& path) { return Object(path).Rect()->WorldRect(); }
+  static float CentreX(const std::string& path) { return Place(path).x + Place(path).width / 2; }
+  // Inside, give or take rounding.
+  static bool Within(const engine::Rectangle& inner, const engine::Rectangle& outer) {
+    constexpr float e = 0.5f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.width <= outer.x + outer.width + e &&
+           inner.YMax() <= outer.YMax() + e;
+  }
+};
+
+TEST_F(VLTabletScreenTest, TheTenHandRowsPairMirroredHandsWithTheirMultipliersBetweenAndFitTheirRoom) {
+  const std::pair<const char*, float> screens[] = {{"VL_Tamberly", 80.0f}, {"VLBonusStreak_Tamberly", 90.0f}};
+  for (const auto& [scene, containerHeight] : screens) {
+    SCOPED_TRACE(scene);
+    OpenOnTablet(scene);
+    EXPECT_FALSE(Object("OtherHands").ActiveSelf());
+    // Two hands a row, the highest at the top, the second of a pair placed first; the ninth
+    // hand alone in the last row.
+    for (int row = 0; row < 4; ++row) {
+      engine::SceneObject& rowObject = Object("HandsTabletRow" + std::to_string(row));
+      ASSERT_EQ(rowObject.ChildCount(), 2);
+      EXPECT_EQ(rowObject.Children()[0]->Name(), "Hand" + std::to_string(8 - 2 * row));
+      EXPECT_EQ(rowObject.Children()[1]->Name(), "Hand" + std::to_string(9 - 2 * row));
+    }
+    ASSERT_EQ(Object("HandsTabletRow4").ChildCount(), 1);
+    EXPECT_EQ(Object("HandsTabletRow4").Children()[0]->Name(), "Hand1");
+
+    // The fans stand at the row's ends and the multipliers between them.
+    EXPECT_EQ(Object("Hand8/GRP_Cards/GRP_Content").ChildCount(), 5);
+    EXPECT_FLOAT_EQ(Object("Hand8/GRP_Cards/GRP_Content/Card0").GetComponent<engine::LayoutElement>()->preferredWidth, 144.0f);
+    EXPECT_EQ(Object("Hand8/GRP_Cards").Children().back()->Name(), "HandMultiplier");
+    EXPECT_EQ(Object("Hand9/GRP_Cards").Children().front()->Name(), "HandMultiplier");
+    const engine::Rectangle leftFan = Place("Hand8/GRP_Cards/GRP_Content");
+    const engine::Rectangle rightFan = Place("Hand9/GRP_Cards/GRP_Content");
+    EXPECT_LE(leftFan.x + leftFan.width, CentreX("Hand8/GRP_Cards/HandMultiplier"));
+    EXPECT_LT(CentreX("Hand8/GRP_Cards/HandMultiplier"), CentreX("Hand9/GRP_Cards/HandMultiplier"));
+    EXPECT_LE(CentreX("Hand9/GRP_Cards/HandMultiplier"), rightFan.x);
+    EXPECT_NEAR(Place("Hand8").x, Place("HandsTabletRow0").x, 0.5f);
+    EXPECT_NEAR(rightFan.x + rightFan.width, Place("HandsTabletRow0").x + Place("HandsTabletRow0").width, 0.5f);
+    // Each result strip stands under its own fan.
+    for (const char* hand : {"Hand8", "Hand9"}) {
+      const std::string name = hand;
+      EXPECT_NEAR(Place(name + "/GRP_Indicators").x, Place(name + "/GRP_Cards/GRP_Content").x, 0.5f);
+      EXPECT_NEAR(Place(name + "/GRP_Indicators").width, Place(name + "/GRP_Cards/GRP_Content").width, 0.5f);
+      EXPECT_FLOAT_EQ(Object(name + "/GRP_Cards/HandMultiplier/GRP_Container").Rect()->LocalScale().y,
+                      196.0f / containerHeight);
+      EXPECT_FLOAT_EQ(Object(name).GetComponent<engine::LayoutElement>()->preferredHeight, 196.0f);
+      EXPECT_FALSE(Object(name + "/GRP_Cards/OBJ_Blank").ActiveSelf());
+    }
+    // The lone hand keeps its centre and balances its multiplier with the filler.
+    EXPECT_TRUE(Object("Hand1/GRP_Cards/OBJ_Blank").ActiveSelf());
+    const engine::Rectangle lone = Place("Hand1/GRP_Cards");
+    const engine::Rectangle lastRow = Place("HandsTabletRow4");
+    EXPECT_NEAR(lone.x + lone.width / 2, lastRow.x + lastRow.width / 2, 0.5f);
+    EXPECT_NEAR(Place("Hand1/GRP_Indicators").width, lone.width, 0.5f);
+
+    // The rows shrink to the hands' room, clear of the pay grid and the win meter.
+    EXPECT_LT(Object("HandsTabletRows").Rect()->LocalScale().x, 1.0f);
+    EXPECT_TRUE(Within(Place("HandsTabletRows"), Place("HandsArea")));
+    EXPECT_GE(Place("HandsArea").y, Place("WinRow").YMax() - 0.5f);
+  }
+}
+
+TEST_F(VLTabletScreenTest, TheFiveHandWordmarkGivesItsRoomToTheHandsAndHidesNothingElse) {
+  OpenOnTablet("VL_Fenmore");
+  const auto& branding = *Object("VLBranding").GetComponent<engine::LayoutElement>();
+  EXPECT_EQ(branding.preferredHeight, 0.0f);
+  EXPECT_EQ(branding.minHeight, 0.0f);
+  EXPECT_EQ(branding.flexibleHeight, 1.0f);
+  EXPECT_FALSE(Object("VLBrandingLogo").ActiveSelf());
+  const engine::Rectangle area = Place("HandsArea");
+  for (int hand = 1; hand <= 4; ++hand) {
+    SCOPED_TRACE(hand);
+    EXPECT_TRUE(Object("Hand" + std::to_string(hand)).ActiveInHierarchy());
+    EXPECT_TRUE(Within(Place("HandRow" + std::to_string(hand - 1)), area));
+  }
+  EXPECT_GE(area.y, Place("WinRow").YMax() - 0.5f);
+  // The family's own steps: the background widens past the edges and the status strip takes
+  // the screen's width.
+  const engine::Vector2 backgroundEdge = Object("Background").Rect()->OffsetMax();
+  EXPECT_EQ(backgroundEdge.x, 16.0f);
+  EXPECT_EQ(backgroundEdge.y, 16.0f);
+  const auto* layout = Object("PokerCanvas").GetComponent<PokerTabletLayoutManager>();
+  EXPECT_FLOAT_EQ(Object("VLStatus").Rect()->Width(), layout->availableScreenWidth);
+}
+
+TEST_F(VLTabletScreenTest, APhoneKeepsItsOwnHandRowsAndWordmark) {
+  Open("VL_Tamberly");
+  EXPECT_TRUE(Object("OtherHands").ActiveSelf());
+  EXPECT_FALSE(Object("HandsTabletRow0").ActiveSelf());
+  EXPECT_EQ(Object("Hand9").Parent()->Name(), "HandRow0");
+  // The hands are as wide as their cards and views; the strip spans them.
+  EXPECT_NEAR(Place("Hand9").width, Place("Hand9/GRP_Cards").width, 0.5f);
+  EXPECT_NEAR(Place("Hand9/GRP_Indicators").width, Place("Hand9").width, 0.5f);
+  Open("VL_Fenmore");
+  EXPECT_TRUE(Object("VLBrandingLogo").ActiveSelf());
+  EXPECT_GT(Place("VLBranding").height, 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "services/gameserver/nakama_service.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+#include "engine/engine_test_fixture.h"
+#include "engine/log.h"
+#include "engine/stored_settings.h"
+#include "game_server_fake.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/persistence.h"
+
+namespace {
+
+using fakes::FakeGameServer;
+using nlohmann::json;
+
+// The session service against the loopback game server.
+class NakamaSessionTest : public engine::EngineTest {
+protected:
+  void SetUp() override {
+    engine::EngineTest::SetUp();
+    engine::StoredSettings::UseInMemory();
+    Persistence::ResetForTests();
+    NakamaService::ResetForTests();
+    FederatedUserSystem::SetOffline(false);
+  }
+  void TearDown() override {
+    unsetenv("TRESMONTE_GAME_SERVER_URL");
+    NakamaService::ResetForTests();
+    Persistence::ResetForTests();
+    engine::Clock::Reset();
+    engine::EngineTest::TearDown();
+  }
+
+  void Start(const FakeGameServer& fake) {
+    setenv("TRESMONTE_GAME_SERVER_URL", fake.BaseUrl().c_str(), 1);
+    NakamaService::Init();
+    RunUntil([] { return NakamaService::IsInitialised(); });
+  }
+
+  static void RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 10'000 && !done(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done());
+  }
+
+  template <typename T>
+  static T Await(const engine::Task<T>& task) {
+    RunUntil([&] { return task.IsCompleted(); });
+    return task.Result();
+  }
+
+  static int CountOf(const FakeGameServer& fake, const std::string& path) {
+    int count = 0;
+    for (const auto& request : fake.Requests()) count += request.path == path;
+    return count;
+  }
+
+  static NakamaService::Request<bool> WriteScore(int* runs = nullptr) {
+    return [runs](const NakamaSession& session) {
+      if (runs) ++*runs;
+      engine::TaskCompletionSource<bool> written;
+      NakamaService::Client()->WriteLeaderboardRecord(session, "board", 7, 0, "{}").ContinueWith(
+          [written](const engine::Task<json>& reply) mutable {
+            if (reply.IsFaulted()) {
+              written.SetException(reply.Exception());
+            } else {
+              written.SetResult(true);
+            }
+          });
+      return written.GetTask();
+    };
+  }
+
+  static constexpr const char* Login = "/v2/account/authenticate/custom";
+  static constexpr const char* Refresh = "/v2/account/session/refresh";
+  FakeGameServer fake{json{{"serverKey", ""}}};
+};
+
+TEST_F(NakamaSessionTest, AFirstStartMakesTheGuestAccountAndARestartReusesItsTokens) {
+  bool calledBack = false;
+  NakamaService::CallWhenInitialised([&] { calledBack = true; });
+  Start(fake);
+  EXPECT_TRUE(calledBack);
+  EXPECT_TRUE(NakamaService::HasValidSession());
+  EXPECT_EQ(fake.Requests().at(0).query, "create=true");
+  auto& secrets = Persistence::Secrets();
+  EXPECT_TRUE(secrets.Get(NakamaService::AnonUserKey));
+  EXPECT_EQ(secrets.Get(NakamaService::AuthTokenKey), NakamaService::CurrentSession()->AuthToken());
+  EXPECT_FALSE(engine::StoredSettings::HasKey(NakamaService::AuthTokenKey)) << "tokens stay out of the settings";
+
+  NakamaService::ResetForTests();
+  fake.ClearLog();
+  Start(fake);
+  EXPECT_TRUE(NakamaService::HasValidSession());
+  EXPECT_EQ(CountOf(fake, Login), 0) << "stored tokens need no login";
+}
+
+TEST_F(NakamaSessionTest, ThreeRequestsOnAnExpiredTokenShareOneRefresh) {
+  Start(fake);
+  engine::Clock::SetFixed(engine::Clock::UtcNow() + std::chrono::hours(2));
+  const auto a = NakamaService::MakeSafeNakamaRequest(WriteScore());
+  const auto b = NakamaService::MakeSafeNakamaRequest(WriteScore());
+  const auto c = NakamaService::MakeSafeNakamaRequest(WriteScore());
+  EXPECT_TRUE(Await(a));
+  EXPECT_TRUE(Await(b));
+  EXPECT_TRUE(Await(c));
+  EXPECT_EQ(CountOf(fake, Refresh), 1);
+}
+
+TEST_F(NakamaSessionTest, ARejectedSessionIsReplacedOnceAndKeepsThePlayersAccount) {
+  Start(fake);
+  Persistence::Secrets().Set(NakamaService::UserKey, *Persistence::Secrets().Get(NakamaService::AnonUserKey));
+  const std::string user = NakamaService::CurrentSession()->UserId();
+  fake.AddFault({"POST", "/v2/leaderboard/board", 401, {}, 1});
+  int runs = 0;
+  EXPECT_TRUE(Await(NakamaService::MakeSafeNakamaRequest(WriteScore(&runs))));
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(Persistence::Secrets().Get(NakamaService::UserKey)) << "a 401 drops the tokens only";
+  EXPECT_EQ(NakamaService::CurrentSession()->UserId(), user);
+
+  fake.AddFault({"POST", "/v2/leaderboard/board", 401, {}, 2});
+  engine::LogCapture log;
+  runs = 0;
+  EXPECT_FALSE(Await(NakamaService::MakeSafeNakamaRequest(WriteScore(&runs))));
+  EXPECT_EQ(runs, 2) << "run at most twice";
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[NakamaService]")) << "a second 401 is silent";
+}
+
+TEST_F(NakamaSessionTest, AnUnknownPlayerIdFallsBackToTheGuestId) {
+  Persistence::Secrets().Set(NakamaService::UserKey, "gone-account");
+  Start(fake);
+  EXPECT_FALSE(Persistence::Secrets().Get(NakamaService::UserKey));
+  EXPECT_TRUE(NakamaService::HasValidSession());
+  const auto requests = fake.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].body, R"({"id":"gone-account"})");
+  EXPECT_EQ(requests[0].status, 404);
+  EXPECT_EQ(requests[1].query, "create=true");
+}
+
+TEST_F(NakamaSessionTest, FailuresGiveTheDefaultWithOneLogLine) {
+  Start(fake);
+  engine::LogCapture log;
+  const auto broken = NakamaService::MakeSafeNakamaRequest<int>(
+      [](const NakamaSession&) -> engine::Task<int> { return engine::Task<int>::FromResult(json::parse("{").get<int>()); });
+  EXPECT_EQ(Await(broken), 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[NakamaService] Error deserializing request: "));
+
+  NakamaService::ResetForTests();
+  Persistence::ResetForTests();
+  setenv("TRESMONTE_GAME_SERVER_URL", "http://127.0.0.1:1", 1);
+  NakamaService::Init();
+  int runs = 0;
+  EXPECT_FALSE(Await(NakamaService::MakeSafeNakamaRequest(WriteScore(&runs))));
+  EXPECT_EQ(runs, 0) << "no session, no request";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[NakamaService] Error making request: Unable to get valid session"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[NakamaService] Unable to get valid nakama session"));
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The game-server fake as a program: serves a scenario file until its standard input closes.
+// Prints its origin on the first line, then one line per request it receives.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fake_program.h"
+#include "game_server_fake.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: game_server_fake SCENARIO.json\n";
+    return 2;
+  }
+  std::ifstream file(argv[1]);
+  if (!file) {
+    std::cerr << "game_server_fake: cannot read " << argv[1] << "\n";
+    return 2;
+  }
+  try {
+    fakes::FakeGameServer server(nlohmann::json::parse(file));
+    std::cout << server.BaseUrl() << std::endl;
+    fakes::PrintLogUntilInputCloses([&server] {
+      std::vector<std::string> lines;
+      for (const auto& r : server.Requests()) {
+        lines.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query) + " " + std::to_string(r.status) +
+                        (r.fault.empty() ? "" : "  FAULT: " + r.fault));
+      }
+      return lines;
+    });
+  } catch (const std::exception& error) {
+    std::cerr << "game_server_fake: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
