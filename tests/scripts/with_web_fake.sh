@@ -18,8 +18,7 @@ pid=$!
 # Holding the pipe open keeps the fake serving; closing it lets the fake print the rest and end.
 exec 3>"$work/in"
 tries=0
-# The log appears once the fake's job has started; until then it counts as empty.
-while [ "$(cat "$work/log" 2>/dev/null | wc -l)" -lt 2 ]; do
+while [ "$(wc -l <"$work/log")" -lt 2 ]; do
   tries=$((tries + 1))
   if [ "$tries" -gt 1000 ] || ! kill -0 "$pid" 2>/dev/null; then
     echo "with_web_fake: the fake did not start" >&2
