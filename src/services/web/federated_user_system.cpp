@@ -141,6 +141,8 @@ void FederatedUserSystem::OnDestroy() {
   if (State().instance == this) State().instance = nullptr;
 }
 
+// Every wait below is a named local before it is awaited: a temporary awaitable holding captures
+// does not reliably outlive the suspension with this compiler's coroutines.
 engine::Routine FederatedUserSystem::WaitForAll(std::vector<engine::RoutineHandle> routines) {
   for (const auto& routine : routines) {
     engine::While running([routine] { return routine.Running(); });
