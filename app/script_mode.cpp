@@ -178,6 +178,15 @@ int RunScript(const std::vector<std::string>& args) {
     RemoteConfigManager::FetchRemote(false);
     return true;
   });
+  // setting-text KEY TEXT: a stored text setting (one word: a seeded record is compact JSON).
+  engine::ScriptRunner::RegisterCommand("setting-text", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 3 || words[1].empty()) {
+      error = "setting-text wants KEY TEXT (one word)";
+      return false;
+    }
+    engine::StoredSettings::SetString(words[1], words[2]);
+    return true;
+  });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);
   if (result.unreadable) return refuse(result.message);

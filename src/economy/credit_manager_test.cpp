@@ -49,7 +49,7 @@ TEST_F(CreditManagerTest, AddingCoinsIgnoresTheDenomination) {
   EXPECT_EQ(events.added, std::vector<std::int64_t>{1000});
 }
 
-TEST_F(CreditManagerTest, DeductingAnnouncesAPositiveAmountAndIsNotUploadedUntilTheNextRise) {
+TEST_F(CreditManagerTest, DeductingAnnouncesAPositiveAmountAndIsUploadedAtOnce) {
   GiveCoins(1000);
   CreditManager::SetDenom(25);
   EventLog events;
@@ -59,11 +59,12 @@ TEST_F(CreditManagerTest, DeductingAnnouncesAPositiveAmountAndIsNotUploadedUntil
   EXPECT_EQ(events.changes, std::vector<std::int64_t>{875});
   EXPECT_EQ(events.removed, std::vector<std::int64_t>{125});
   EXPECT_TRUE(events.added.empty());
-  EXPECT_TRUE(uploader->uploads.empty());
+  ASSERT_EQ(uploader->uploads.size(), 1u);
+  EXPECT_EQ(uploader->uploads[0].credits, 875);
 
   CreditManager::AddCoins(10);
-  ASSERT_EQ(uploader->uploads.size(), 1u);
-  EXPECT_EQ(uploader->uploads[0].credits, 885);
+  ASSERT_EQ(uploader->uploads.size(), 2u);
+  EXPECT_EQ(uploader->uploads[1].credits, 885);
 }
 
 TEST_F(CreditManagerTest, OnlyASignedInOfflinePlayerLogsCoinChanges) {
@@ -115,8 +116,8 @@ TEST_F(CreditManagerTest, SettingCoinsAnnouncesOnceAndUploadsWithoutAnOfflineLog
   EXPECT_EQ(events.changes, std::vector<std::int64_t>{100});
   EXPECT_TRUE(events.removed.empty());
   EXPECT_FALSE(StoredSettings::HasKey("signed_in_offline_coin_tracker_42"));
-  ASSERT_EQ(uploader->uploads.size(), 1u);
-  EXPECT_EQ(uploader->uploads[0].credits, 100);
+  ASSERT_FALSE(uploader->uploads.empty());
+  EXPECT_EQ(uploader->uploads.back().credits, 100);
 }
 
 TEST_F(CreditManagerTest, VerifyBetNeedsAWholeCreditAndEnoughOfThem) {

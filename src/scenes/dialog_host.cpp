@@ -33,7 +33,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "BellquistDialog", "BellquistResetConfirmationDialog", "BellquistTutorialDialog",
       "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
       "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog", "VideoAwardPredictiveDialog",
-      "AchievementDialog",
+      "AchievementDialog", "FirstLoginDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "WelcomeDialog",

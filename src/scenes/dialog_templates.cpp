@@ -16,6 +16,7 @@
 #include "lobby/bet_denom_select_dialog.h"
 #include "keno/engine/keno_game_info.h"
 #include "keno/engine/multi_ombrisk_game_interface.h"
+#include "lobby/first_login_dialog.h"
 #include "lobby/help_dialog.h"
 #include "lobby/notification_dialog.h"
 #include "economy/video_award_predictive_dialog.h"
@@ -270,6 +271,12 @@ void RegisterDialogTemplates() {
   engine::Prefab::Register("ForcedUpgradeDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<ForcedUpgradeDialog>(parent, "ForcedUpgradeDialog", "UPDATE REQUIRED",
                                                    "Please update the app to keep playing.");
+  });
+  engine::Prefab::Register("FirstLoginDialog", [](SceneObject& parent) -> SceneObject& {
+    SceneObject& root = BuildMessageDialog<FirstLoginDialog>(parent, "FirstLoginDialog", "WELCOME", "");
+    if (SceneObject* prize = root.FindInSubtree("Description"))
+      root.GetComponent<FirstLoginDialog>()->prizeText = prize->GetComponent<engine::Text>();
+    return root;
   });
   engine::Prefab::Register("HelpDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<HelpDialog>(parent, "HelpDialog", "HOW TO PLAY",

@@ -32,6 +32,7 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
 #include "services/telemetry/ab_test_core.h"
 #include "shell/play_animator_when_loading.h"
@@ -174,6 +175,8 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<EngineConfig>();
   // Web requests belong to an object that lives as long as the run.
   NetworkRequest::Build(startUp);
+  // Who the player is: signs the stored player in at launch, over the requests above.
+  startUp.AddComponent<FederatedUserSystem>();
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);

@@ -3,50 +3,181 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
+#include "engine/component.h"
 #include "engine/event.h"
+#include "engine/routine.h"
 #include "services/web/user_data.h"
 #include "services/web/user_details_uploader.h"
 
-// Who the player is. Only the reads the economy and the player record need so far: the
-// sign-in flows come with the sign-in work. Main thread only.
-class FederatedUserSystem {
+class SocialLoginService;
+class SingleSignOnRequest;
+struct LoginResponse;
+
+// The question asked when the device holds another account than the one just signed into.
+class AccountMergePrompt {
+public:
+  virtual ~AccountMergePrompt() = default;
+  // answer(true) takes the account's statistics; answer(false) cancels the sign-in. It must be
+  // answered once, or the sign-in waits.
+  virtual void Ask(const UserData& device, const UserData& account, std::function<void(bool)> answer) = 0;
+};
+
+// Keeps the question until whoever shows it (the merge dialog, a test) answers.
+class PendingAccountMergePrompt : public AccountMergePrompt {
+public:
+  // One question at a time: a second one while the first is open is declined at once.
+  void Ask(const UserData& device, const UserData& account, std::function<void(bool)> answer) override {
+    if (answer_) {
+      answer(false);
+      return;
+    }
+    this->device = device;
+    this->account = account;
+    answer_ = std::move(answer);
+  }
+  bool HasQuestion() const { return static_cast<bool>(answer_); }
+  void Answer(bool takeAccount) {
+    if (auto answer = std::exchange(answer_, {})) answer(takeAccount);
+  }
+  UserData device;
+  UserData account;
+
+private:
+  std::function<void(bool)> answer_;
+};
+
+// The sign-in coordinator: the one place that knows who the player is. One component on the
+// start-up object; its set-up signs the stored player in at launch. The rest of the app asks it
+// through the static queries and waits for set-up with CallWhenInitialised. Main thread only.
+class FederatedUserSystem : public engine::Component {
 public:
   enum class SocialLoginProvider { None = 0, Apple = 1, Google = 2, Facebook = 3 };
 
-  // The current record, never missing.
-  static UserData& GetUser();
-  // A stored record with an account id and a login token.
-  static bool IsSignedIn();
-  // No social sign-in service exists yet, so this answers false unless a provider was marked
-  // signed in.
-  static bool IsSignedInto(SocialLoginProvider provider);
-  static void SetSignedInto(SocialLoginProvider provider, bool signedIn);
-  // One line per social provider: its name, a colon and "True" or "False".
-  static std::string GetSignedInProvidersString();
-  // The stored "user_display_name", else "Guest".
-  static std::string GetDisplayName();
-  // True at start, until a connection test reaches the web service.
+  static constexpr int SSO_ATTEMPTS = 5;
+  static constexpr float SSO_RETRY_TIME = 0.1f;
+  static constexpr const char* UserDisplayNamePlayerPrefsKey = "user_display_name";
+  static constexpr const char* LoginStampKey = "loginStamp";
+  static constexpr const char* FirstSignInRewardedKey = "first_sign_in_rewarded";
+  static constexpr const char* CumulativeSpendKey = "player_cumulative_spend";
+  // Coin-purchase reports the service has not answered yet, by transaction id.
+  static constexpr const char* UnsentPurchaseReportsKey = "unsent_purchase_reports";
+
+  FederatedUserSystem();
+  ~FederatedUserSystem() override;
+
+  // Scene setting: the providers offered, in the order their services are made and asked.
+  std::vector<SocialLoginProvider> AvailableLoginTypes;
+  // The supported services, in the order of AvailableLoginTypes.
+  std::vector<std::pair<SocialLoginProvider, std::unique_ptr<SocialLoginService>>> SocialLoginServices;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  static FederatedUserSystem* Instance();
+
+  // ---- start-up login and single sign-on
+  engine::Routine AttemptInitialLogin(bool skipNetworkPoll);
+  static engine::Routine AttemptReconnect();
+  // At once after set-up; else when set-up ends, in order of arrival.
+  static void CallWhenInitialised(std::function<void()> action);
+  static bool IsInitialized();
+  static bool InitialLoginComplete();
+  // True until a start-up login finds the web service; refreshed by reconnection.
   static bool IsOffline();
   static void SetOffline(bool offline);
-  // The stored-settings key of the coins changed while signed in and offline.
-  static std::string GetOfflineCreditTrackerId();
-  // Starts the upload of the player's record; onDone runs when it ends, or at once when there
-  // is nothing to upload through.
+  // One exchange with the web service. The callback always runs once; a declined merge comes back
+  // with mergeDeclined set and nothing changed.
+  static engine::Routine SingleSignOn(SocialLoginService* service, bool isEmailSignUp,
+                                      std::function<void(const LoginResponse&)> callback);
+  static SingleSignOnRequest GetRequestFor(const SocialLoginService* service);
+  static SingleSignOnRequest GenerateSignInRequest();
+  static void TriggerChange();
+  static void ShowLoggedOutDialog();
+  static void InitGameServices();
+
+  // ---- account operations
+  static void SocialLogIn(SocialLoginProvider provider);
+  // The password is used for this exchange only; a success stores the e-mail, a failure nothing.
+  static void EmailSignIn(const std::string& email, const std::string& password, bool isSignUp);
+  static void HandleUserDataMerge(const UserData& account, std::function<void(bool)> callback);
+  static void SetPlayerStats(const UserData& stats, bool migrate, std::int64_t credits,
+                             std::function<void()> callback = {});
+  // Uploads the record; onDone runs when the upload (and its one resend) ends, or at once when
+  // nothing is sent.
   static void UpdateUserDetails(std::function<void()> onDone = {});
-
-  // Runs the action once sign-in has initialised: at once, as a guest needs no sign-in yet.
-  static void CallWhenInitialised(std::function<void()> action);
-  // Raised when the player signs in or out.
-  static engine::Event<>& OnLoginStateChange();
-
-  static void SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader);
-  // A completed coin purchase: the record becomes a payer's; the report goes to the web
-  // service's purchase reporter, which nothing sets until the service's purchase call exists.
-  using PurchaseReporter = std::function<void(double price, std::int64_t coins, const std::string& transactionID)>;
+  // Reported to the service; kept and resent until the service answers.
   static void PurchaseCoins(double price, std::int64_t coins, const std::string& transactionID);
-  static void SetPurchaseReporter(PurchaseReporter reporter);
+  // Sends again every purchase report the service has not answered.
+  static void ResendPurchaseReports();
+  static void LogOut(bool reLoginToGameServices = true);
+  static void InitiateAccountDeletion();
+  static void ShowProfileMergePopup(const UserData& device, const UserData& account, std::function<void(bool)> callback);
+  static void SendRegistrationTrackingEventForProvider(SocialLoginProvider provider);
+
+  // ---- queries
+  static UserData& GetUser();
+  static bool IsSignedIn();
+  static bool IsUserSignedIn() { return IsSignedIn(); }
+  static bool HasAccount() { return IsSignedIn(); }
+  static bool HasLoginToken();
+  static bool IsAnonAccount(const UserData* record);
+  static bool IsSameAccount(const UserData& a, const UserData& b);
+  // A web-account e-mail and a login token are stored.
+  static bool IsEmailSignedIn();
+  static bool IsSignedInto(SocialLoginProvider provider);
+  static bool IsSociallySignedIn();
+  static bool ProviderIsSupported(SocialLoginProvider provider);
+  static SocialLoginService* GetLoginService(SocialLoginProvider provider);
+  template <typename T>
+  static T* GetLoginService() {
+    for (SocialLoginService* service : GetAllLoginServices())
+      if (service && typeid(*service) == typeid(T)) return static_cast<T*>(service);
+    return nullptr;
+  }
+  static std::vector<SocialLoginService*> GetAllLoginServices();
+  static std::vector<SocialLoginService*> GetAllLoggedInServices();
+  static bool HasUnconnectedServices();
+  static std::string GetSignedInProvidersString();
+  static std::string GetDisplayName();
+  static std::optional<std::string> FormatDisplayName(const std::string& givenName, const std::string& familyName);
+  static std::string GetOfflineCreditTrackerId();
+  static const char* ProviderName(SocialLoginProvider provider);
+
+  // ---- events
+  static engine::Event<>& OnLoginStateChange();
+  static engine::Event<SocialLoginService*>& OnSocialLogin();
+  static engine::Event<>& OnKWLogin();
+  static engine::Event<>& OnLogOut();
+  static engine::Event<const std::string&>& OnLoginFail();
+  static engine::Event<const UserData&>& OnUserDataMerged();
+
+  // ---- seams
+  // Who answers the merge question; a PendingAccountMergePrompt until set.
+  static void SetAccountMergePrompt(std::shared_ptr<AccountMergePrompt> prompt);
+  static AccountMergePrompt& MergePrompt();
+  // Tests replace the web upload with a recorder; none: the web service's upload.
+  static void SetUserDetailsUploader(std::shared_ptr<UserDetailsUploader> uploader);
+  static bool IsUpdatingUserDetails();
   static void ResetForTests();
+
+private:
+  engine::Routine SetUp();
+  engine::Routine DoSocialLogin(SocialLoginProvider provider);
+  engine::Routine SocialLogInAsync(SocialLoginService& service);
+  engine::Routine DoEmailSignIn(std::string email, std::string password, bool isSignUp);
+  engine::Routine UploadUserDetails(std::vector<std::function<void()>> callbacks);
+  static void OnLoginComplete(SocialLoginProvider provider);
+  static void HandleSignOnFailed(const LoginResponse& reply);
+  static void SuspendFromReply();
+  static void LogOutServices(bool onlyLoggedIn);
+  static void SendPurchaseReport(const std::string& transactionID);
+  engine::Routine WaitForAll(std::vector<engine::RoutineHandle> routines);
 };

@@ -106,10 +106,10 @@ LoginCredentials Persistence::GetLoginCredentials() {
 void Persistence::SetLoginCredentials(const std::optional<LoginCredentials>& credentials) {
   auto& held = State();
   if (credentials && credentials->IsValid()) {
-    // The password lives in memory for this run's exchange only; the store keeps the rest.
-    held.credentials = credentials;
+    // The password lives only in the sign-in exchange that used it; nothing keeps it after.
     LoginCredentials stored = *credentials;
     stored.password.clear();
+    held.credentials = stored;
     held.secure->Set(LoginCredentialsKey, stored.SerializeToJSON());
     held.secure->Flush();
     return;
@@ -137,7 +137,11 @@ void Persistence::ClearUserDetails() {
 }
 
 std::int64_t Persistence::AnonDeviceCredits() {
-  if (!StoredSettings::HasKey(DeviceCreditsKey)) SetAnonDeviceCredits(UserDetails().credits);
+  // Only a guest's balance is the device's own; a signed-in record holds the account's coins.
+  if (!StoredSettings::HasKey(DeviceCreditsKey)) {
+    const UserData& record = UserDetails();
+    SetAnonDeviceCredits(record.kwid == 0 ? record.credits : AppConstants::AppStartingCurrency());
+  }
   if (const auto coins = StoredSettings::TryGetInt64(DeviceCreditsKey)) return *coins;
   LogManager::LogError("Stored device credits are not a number");
   return 0;

@@ -120,7 +120,7 @@ TEST_F(PersistenceTest, OnlyValidCredentialsAreStoredAndNeverTheirPassword) {
   good.username = "ann@example.com";
   good.password = "pw";
   Persistence::SetLoginCredentials(good);
-  EXPECT_EQ(Persistence::GetLoginCredentials().password, "pw") << "held for this run's exchange";
+  EXPECT_EQ(Persistence::GetLoginCredentials().password, "") << "not even held once stored";
   const auto stored = secure->Get(Persistence::LoginCredentialsKey);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->find("\"pw\""), std::string::npos) << "no password is stored";
@@ -138,6 +138,14 @@ TEST_F(PersistenceTest, OnlyValidCredentialsAreStoredAndNeverTheirPassword) {
 
   secure->Set(Persistence::LoginCredentialsKey, "{garbage");
   EXPECT_TRUE(Persistence::GetLoginCredentials().username.empty());
+}
+
+TEST_F(PersistenceTest, DeviceCreditsFirstReadWhileSignedInAreNotTheAccountsCoins) {
+  UserData record = Persistence::UserDetails();
+  record.kwid = 77;
+  record.credits = 90000;
+  Persistence::SetUserDetails(record);
+  EXPECT_EQ(Persistence::AnonDeviceCredits(), AppConstants::AppStartingCurrency());
 }
 
 TEST_F(PersistenceTest, DeviceCreditsCopyTheBalanceOnceOnFirstRead) {

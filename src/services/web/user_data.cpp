@@ -124,8 +124,9 @@ void UserData::SetCredits(std::int64_t value) {
     if (kwid == 0) Persistence::SetAnonDeviceCredits(value);
     Persist();
   }
-  // Spending travels with the next rise or the next other change.
-  if (value > old) FederatedUserSystem::UpdateUserDetails();
+  // A fall is uploaded too: otherwise the service keeps an older, higher balance that a later
+  // sign-in would bring back.
+  if (value != old) FederatedUserSystem::UpdateUserDetails();
 }
 
 void UserData::SetPayer(bool value) {

@@ -8,7 +8,7 @@
 #include "services/web/user_details_response.h"
 
 // The player's stored record. The setters persist the whole record; experience, level, VIP
-// and a rise in coins also start the upload of the record. Main thread only.
+// and any change of coins also start the upload of the record. Main thread only.
 class UserData : public APIResponse {
 public:
   std::int64_t credits = 0;

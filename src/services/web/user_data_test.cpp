@@ -13,17 +13,20 @@ protected:
   static UserData Stored() { return UserData::Build(StoredSettings::GetString(Persistence::UserStateKey)); }
 };
 
-TEST_F(UserDataTest, OnlyARiseInCoinsIsUploaded) {
+TEST_F(UserDataTest, EveryChangeOfCoinsIsUploadedAndNoChangeIsNot) {
   UserData& record = FederatedUserSystem::GetUser();
 
+  record.SetCredits(5000);
+  EXPECT_TRUE(uploader->uploads.empty()) << "the starting balance again is no change";
+
   record.SetCredits(4000);
-  record.SetCredits(4000);
-  EXPECT_TRUE(uploader->uploads.empty());
+  ASSERT_EQ(uploader->uploads.size(), 1u) << "spending reaches the service too";
+  EXPECT_EQ(uploader->uploads[0].credits, 4000);
   EXPECT_EQ(Stored().credits, 4000);
 
   record.SetCredits(4001);
-  ASSERT_EQ(uploader->uploads.size(), 1u);
-  EXPECT_EQ(uploader->uploads[0].credits, 4001);
+  ASSERT_EQ(uploader->uploads.size(), 2u);
+  EXPECT_EQ(uploader->uploads[1].credits, 4001);
 }
 
 TEST_F(UserDataTest, EverySetterPersistsAndOnlyProgressSettersUpload) {

@@ -22,5 +22,24 @@ struct UserDetailsResponse : SuccessValidationResponse {
   int vip = 0;
   int suspend = 0;
 
+  static constexpr const char* TypeName = "UserDetailsResponse";
   bool ForceLogout() const { return forceLogout == 1; }
 };
+
+inline void ReadJson(const nlohmann::json& json, UserDetailsResponse& reply) {
+  ReadJson(json, static_cast<SuccessValidationResponse&>(reply));
+  web_json::Read(json, "kwid", reply.kwid);
+  web_json::Read(json, "formattedName", reply.formattedName);
+  web_json::Read(json, "avatarURL", reply.avatarURL);
+  web_json::Read(json, "credits", reply.credits);
+  web_json::Read(json, "xp", reply.xp);
+  web_json::Read(json, "level", reply.level);
+  web_json::Read(json, "forceLogout", reply.forceLogout);
+  web_json::Read(json, "payer", reply.payer);
+  web_json::Read(json, "handsWon", reply.handsWon);
+  web_json::Read(json, "biggestWin", reply.biggestWin);
+  web_json::Read(json, "handsPlayed", reply.handsPlayed);
+  web_json::Read(json, "royalFlush", reply.royalFlush);
+  web_json::Read(json, "vip", reply.vip);
+  web_json::Read(json, "suspend", reply.suspend);
+}
