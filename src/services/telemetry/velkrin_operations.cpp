@@ -16,7 +16,8 @@ std::span<const VelkrinOperation> VelkrinOperations() {
       {"LogStartupStep", {"string"}, [] { Velkrin::LogStartupStep({}); }},
       {"SetUserProperty", {"string", "string"}, [] { Velkrin::SetUserProperty({}, {}); }},
       {"LogPlayerData", {"string", "string", "int32", "string"}, [] { Velkrin::LogPlayerData({}, {}, 0, {}); }},
-      {"LogNotificationClick", {"string"}, [] { Velkrin::LogNotificationClick({}); }},
+      {"LogLocalNotificationClick", {"string", "string", "bool"},
+       [] { Velkrin::LogLocalNotificationClick({}, {}, false); }},
   };
   return operations;
 }
