@@ -32,6 +32,8 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/telemetry/anr_watch_dog.h"
+#include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
 #include "shell/play_animator_when_loading.h"
 
@@ -171,6 +173,9 @@ void BuildMotherScene(engine::Scene& scene) {
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();
+  // Earlier runs' crashes and hangs are reported from the first scene.
+  startUp.AddComponent<CrashReporter>();
+  startUp.AddComponent<ANRWatchDog>();
   // Web requests belong to an object that lives as long as the run.
   NetworkRequest::Build(startUp);
   // The purchase components wait, switched off, until the start-up steps enable them.
