@@ -14,6 +14,17 @@ std::optional<std::filesystem::path>& Folder() {
   return folder;
 }
 
+// Set once the folder exists or its failure has been logged, so neither is redone per event.
+bool& FolderChecked() {
+  static bool checked = false;
+  return checked;
+}
+
+bool& FailureLogged() {
+  static bool logged = false;
+  return logged;
+}
+
 nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
   struct Visitor {
     nlohmann::ordered_json operator()(std::monostate) const { return nullptr; }
@@ -29,7 +40,11 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
 
 }  // namespace
 
-void AnalyticsJournal::SetFolder(std::optional<std::filesystem::path> folder) { Folder() = std::move(folder); }
+void AnalyticsJournal::SetFolder(std::optional<std::filesystem::path> folder) {
+  Folder() = std::move(folder);
+  FolderChecked() = false;
+  FailureLogged() = false;
+}
 
 const char* AnalyticsJournal::KindName(const AnalyticsValue& value) {
   static constexpr const char* names[] = {"null", "text", "int", "long", "single", "double", "bool"};
@@ -50,11 +65,15 @@ void AnalyticsJournal::Append(const std::string& service, const std::string& eve
     line["parameters"] = nullptr;
   }
   for (const auto& [name, value] : extra) line[name] = ToJson(value);
-  std::error_code error;
-  std::filesystem::create_directories(*Folder(), error);
+  if (!FolderChecked()) {
+    std::error_code error;
+    std::filesystem::create_directories(*Folder(), error);
+    FolderChecked() = true;
+  }
   std::ofstream file(*Folder() / (service + ".jsonl"), std::ios::app);
   if (!file) {
-    engine::Log::Error("The analytics journal cannot be written in " + Folder()->string());
+    if (!FailureLogged()) engine::Log::Error("The analytics journal cannot be written in " + Folder()->string());
+    FailureLogged() = true;
     return;
   }
   file << line.dump() << '\n';

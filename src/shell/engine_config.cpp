@@ -363,7 +363,10 @@ void EngineConfig::EnablePurchasing() {
 }
 
 engine::Routine EngineConfig::InitFirebase() {
-  FirebaseController::CallWhenFireBaseAvailable([] { Velkrin::SetUserProperty("release_build", "true"); });
+  // The platform may answer on the thread that ran its check; analytics is the main thread's.
+  FirebaseController::CallWhenFireBaseAvailable([] {
+    engine::MainThreadDispatcher::Instance().Enqueue([] { Velkrin::SetUserProperty("release_build", "true"); });
+  });
   FirebaseController::Init();
   const double deadline = engine::Time::RealtimeSinceStartup() + firebaseWaitSeconds;
   engine::Until answeredOrTimedOut([deadline] {

@@ -288,6 +288,18 @@ TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
     EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
+TEST_F(EngineConfigTest, TheEndOfTheStartUpComponentSendsThePendingRounds) {
+  MakeStartupObject();
+  for (int round = 0; round < 7; ++round) GameLoggingService::LogGame("SinglePlay", "JacksBetter", 1, 5, 0, 1, false);
+  engine::Engine::Reset();
+  const auto& events = Analytics()->events;
+  ASSERT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LogGame"; }), 1);
+  const auto game = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LogGame"; });
+  EXPECT_EQ(game->parameters.at("gameCount"), "7");
+  EXPECT_EQ(game->parameters.at("totalBet"), "35");
+  EXPECT_TRUE(GameLoggingService::CurrentBatch().empty());
+}
+
 TEST_F(EngineConfigTest, EachStartCountsOneSession) {
   MakeStartupObject();
   EXPECT_EQ(UserData::GetSessionCount(), 1);

@@ -59,6 +59,7 @@ void RecordingVelkrinAdapter::LogAnalyticsEvent(const std::string& eventName, co
   if (parameters)
     for (const auto& [key, value] : *parameters) event.parameters[key] = TextOf(value);
   events.push_back(std::move(event));
+  if (onCall) onCall();
 }
 
 RecordingVelkrinAdapter::Argument RecordingVelkrinAdapter::ToArgument(const Text& text) {
@@ -70,6 +71,7 @@ template <typename... Args>
 void RecordingVelkrinAdapter::Record(const char* operation, const Args&... arguments) {
   if (failing) throw std::runtime_error("recording adapter set to fail");
   calls.push_back(Call{operation, {ToArgument(arguments)...}});
+  if (onCall) onCall();
 }
 
 void RecordingVelkrinAdapter::LogTutorialStep(const Text& stepName, std::int32_t stepNumber, std::int32_t stepDuration, std::int32_t totalDuration, const Text& tutorialName) { Record("LogTutorialStep", stepName, stepNumber, stepDuration, totalDuration, tutorialName); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
 
   bool ready = true;
   bool failing = false;
+  // Run after each call is kept, as a service's own callback might.
+  std::function<void()> onCall;
   int initCalls = 0;
   std::vector<Event> events;
   std::vector<Call> calls;

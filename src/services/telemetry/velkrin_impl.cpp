@@ -73,19 +73,17 @@ std::string VelkrinImpl::RunningPlatformName() {
 
 void VelkrinImpl::ExecuteAnalyticsMethod(const std::string& method, TypedCall functionToExecute, Params eventParams) {
   if (HasQueuedEvent()) {
-    // A snapshot: a delivery may log an event of its own, which must not see these entries again.
+    // A snapshot, and each entry marked sent before it goes: a delivery that logs an event of its
+    // own replays the queue again, and must find nothing to send twice.
     const std::vector<QueuedEvent> snapshot = eventQueue;
-    std::vector<std::size_t> delivered;
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-      const QueuedEvent& entry = snapshot[i];
-      if (!entry.merrovakAgent->IsInitialized()) continue;
-      eventQueue[i].sent = true;
-      delivered.push_back(i);
+    for (const QueuedEvent& entry : snapshot) {
+      const auto live = std::find_if(eventQueue.begin(), eventQueue.end(),
+                                     [&entry](const QueuedEvent& queued) { return queued.sequence == entry.sequence; });
+      if (live == eventQueue.end() || live->sent || !entry.merrovakAgent->IsInitialized()) continue;
+      live->sent = true;
       Deliver(*entry.merrovakAgent, entry.method, entry.functionToExecute, entry.eventParams);
     }
-    // Entries appended while replaying sit after the snapshot and stay.
-    for (auto at = delivered.rbegin(); at != delivered.rend(); ++at)
-      eventQueue.erase(eventQueue.begin() + static_cast<std::ptrdiff_t>(*at));
+    std::erase_if(eventQueue, [](const QueuedEvent& entry) { return entry.sent; });
   }
   ExecuteAnalyticsMethodInternal(method, functionToExecute, eventParams);
 }
@@ -129,7 +127,7 @@ void VelkrinImpl::Queue(const std::shared_ptr<IVelkrinAdapter>& adapter, const s
   // Each adapter has its own limit: one service that never becomes ready must not crowd out
   // the events of another that is only briefly not ready.
   if (QueuedFor(adapter.get()) < MaxEventQueueSize) {
-    eventQueue.push_back(QueuedEvent{functionToExecute, method, eventParams, adapter, false});
+    eventQueue.push_back(QueuedEvent{functionToExecute, method, eventParams, adapter, false, nextSequence_++});
     return;
   }
   LogManager::LogError("Event Queue is Larger than Max Size " + std::to_string(MaxEventQueueSize) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
     Params eventParams;
     std::shared_ptr<IVelkrinAdapter> merrovakAgent;
     bool sent = false;
+    // Tells entries apart while a delivery logs an event of its own.
+    std::uint64_t sequence = 0;
   };
 
   static constexpr std::size_t MaxEventQueueSize = 50;
@@ -165,6 +168,7 @@ private:
   TutorialAnalytics tutorialAnalytics;
   PurchaseAnalytics purchaseAnalytics;
   std::vector<QueuedEvent> eventQueue;
+  std::uint64_t nextSequence_ = 0;
 };
 
 }  // namespace Tolvane

@@ -100,6 +100,21 @@ TEST_F(VelkrinDispatcherTest, AFailingAdapterStopsNeitherTheNextNorTheQueue) {
   EXPECT_EQ(Crashes(*second), (std::vector<std::string>{"one", "two", "three", "four"}));
 }
 
+TEST_F(VelkrinDispatcherTest, AnEventLoggedWhileTheQueueIsReplayedSendsNothingTwice) {
+  first->ready = false;
+  Velkrin::LogCrash("one");
+  Velkrin::LogCrash("two");
+  first->ready = true;
+  bool nested = false;
+  first->onCall = [&nested] {
+    if (std::exchange(nested, true)) return;
+    Velkrin::LogCrash("nested");
+  };
+  Velkrin::LogCrash("three");
+  EXPECT_EQ(Crashes(*first), (std::vector<std::string>{"one", "two", "nested", "three"}));
+  EXPECT_FALSE(Velkrin::Impl().HasQueuedEvent());
+}
+
 TEST_F(VelkrinDispatcherTest, GenericServicesGetTheOperationNameAndTheDictionaryOnly) {
   auto generic = RecordingVelkrinAdapter::Add(RecordingVelkrinAdapter::GenericName);
   Velkrin::LogSupportRequest();
