@@ -18,6 +18,10 @@
 #include "engine/scene_manager.h"
 #include "engine/stored_settings.h"
 #include "platform/desktop_remote_config_service.h"
+#include "engine/time.h"
+#include "platform/analytics_journal.h"
+#include "platform/crash_reporter.h"
+#include "platform/hang_watchdog.h"
 #include "platform/secure_store.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
@@ -136,6 +140,15 @@ std::optional<std::size_t> FindFlag(const std::vector<std::string>& args, std::s
 void OpenStore() {
   engine::StoredSettings::OpenAt(engine::Paths::UserData() / "settings.db");
   Persistence::SetSecureStorage(std::make_shared<platform::FileSecureStore>(engine::Paths::UserData() / "secure_store.json"));
+  // What the analytics services would have received, crashes and hangs, all for the next run.
+  const auto data = engine::Paths::UserData();
+  platform::AnalyticsJournal::SetFolder(data / "analytics");
+  platform::DesktopCrashReporter::InstallFatalSignalHandler(data / "crash_reports");
+  platform::CrashReporter::Install(std::make_shared<platform::DesktopCrashReporter>(data / "crash_reports"));
+  auto watchdog = std::make_unique<platform::FrameHangWatchdog>(data / "hang_report.txt",
+                                                                 [] { return engine::Time::FrameCountFromAnyThread(); });
+  watchdog->Start();
+  platform::HangWatchdog::Set(std::move(watchdog));
 }
 
 // Folds the store's log into its file when the app ends, whichever mode ran.
@@ -143,7 +156,10 @@ struct StoreCloser {
   StoreCloser() = default;
   StoreCloser(const StoreCloser&) = delete;
   StoreCloser& operator=(const StoreCloser&) = delete;
-  ~StoreCloser() { engine::StoredSettings::Close(); }
+  ~StoreCloser() {
+    platform::HangWatchdog::Set(nullptr);  // stops its thread
+    engine::StoredSettings::Close();
+  }
 };
 
 // Takes "--seed S" out of a mode's arguments and seeds the engine's random source with it.

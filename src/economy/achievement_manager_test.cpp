@@ -34,7 +34,7 @@ protected:
   }
   static int EventCount(const std::string& name) {
     int count = 0;
-    for (const auto& event : Velkrin::RecordedEvents()) count += event.name == name;
+    for (const auto& event : EconomyTest::Analytics()->events) count += event.name == name;
     return count;
   }
 
@@ -79,7 +79,7 @@ TEST_F(AchievementManagerTest, EachStageIsCountedOnceAndTheLastUnlocksOnce) {
   AchievementManager::UnlockAchievement(Achievement::PocketPair);
   EXPECT_EQ(unlocked, std::vector<Achievement>{Achievement::PocketPair});
   EXPECT_EQ(EventCount("LogAchievementComplete"), 1);
-  EXPECT_EQ(Velkrin::RecordedEvents().back().parameters.at("achievementName"), "Pocket Pair");
+  EXPECT_EQ(EconomyTest::Analytics()->events.back().parameters.at("achievementName"), "Pocket Pair");
 }
 
 TEST_F(AchievementManagerTest, ForcingUnlocksAtOnce) {

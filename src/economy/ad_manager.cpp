@@ -185,11 +185,11 @@ void AdManager::RunReward(Callback reward) {
 void AdManager::OnImpression(const std::optional<platform::AdImpression>& impression) {
   if (!impression || !impression->revenue) return;
   Velkrin::LogAdImpression("default", *impression->revenue,
-                           {{"ad_platform", Service().MediationName()},
-                            {"ad_source", impression->adNetwork},
-                            {"ad_unit_name", impression->instanceName},
-                            {"ad_format", impression->adUnit},
-                            {"currency", "USD"}});
+                           Tolvane::MakeParams({{"ad_platform", Service().MediationName()},
+                                                {"ad_source", impression->adNetwork},
+                                                {"ad_unit_name", impression->instanceName},
+                                                {"ad_format", impression->adUnit},
+                                                {"currency", std::string("USD")}}));
 }
 
 void AdManager::MuteBackgroundMusic(bool mute) {

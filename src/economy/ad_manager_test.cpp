@@ -158,10 +158,11 @@ TEST_F(AdManagerTest, EveryImpressionWithRevenueIsReported) {
   ads->impressionSuccess.Raise(platform::AdImpression{"net", "inst", "banner", std::nullopt});
   PlayOut();
   int impressions = 0;
-  for (const auto& event : Velkrin::RecordedEvents()) {
+  for (const auto& event : EconomyTest::Analytics()->events) {
     if (event.name != "LogAdImpression") continue;
     ++impressions;
-    EXPECT_EQ(event.parameters.at("placement"), "default");
+    // The caller's own dictionary: the placement travels in the typed call only.
+    EXPECT_FALSE(event.parameters.contains("placement"));
     EXPECT_EQ(event.parameters.at("ad_platform"), ads->MediationName());
     EXPECT_EQ(event.parameters.at("ad_format"), "rewarded_video");
     EXPECT_EQ(event.parameters.at("currency"), "USD");

@@ -29,7 +29,7 @@ std::vector<CardPtr> FourOf(Card::Ranks rank, Card::Ranks kicker = Card::Two) {
 
 int Count(const std::string& event) {
   int count = 0;
-  for (const auto& recorded : Velkrin::RecordedEvents()) count += recorded.name == event;
+  for (const auto& recorded : EconomyTest::Analytics()->events) count += recorded.name == event;
   return count;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/stored_settings.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
@@ -20,6 +21,13 @@
 
 // A fresh in-memory store, a guest record with no coins and a recording uploader.
 class EconomyTest : public ::testing::Test {
+public:
+  // What the analytics facade sent, in the generic form, since the last reset.
+  static std::shared_ptr<Tolvane::RecordingVelkrinAdapter>& Analytics() {
+    static std::shared_ptr<Tolvane::RecordingVelkrinAdapter> recorder;
+    return recorder;
+  }
+
 protected:
   void SetUp() override {
     engine::StoredSettings::UseInMemory();
@@ -33,7 +41,7 @@ protected:
   static void ResetServices() {
     AppConstants::ResetForTests();
     RemoteConfigManager::ResetForTests();
-    Velkrin::ResetForTests();
+    Analytics() = Tolvane::RecordingVelkrinAdapter::Install();
     Persistence::ResetForTests();
     FederatedUserSystem::ResetForTests();
     CreditManager::ResetForTests();

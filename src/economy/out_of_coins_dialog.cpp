@@ -46,7 +46,8 @@ int OutOfCoinsDialog::CatalogPositionForPrice(int price) {
 
 void OutOfCoinsDialog::Start() {
   const XPLevelData* level = XPManager::GetCurrentLevelData();
-  Velkrin::LogOutOfCoinsDialogShow(level ? level->levelNumber : 0, UserData::GetUserId());
+  Velkrin::LogOutOfCoinsDialogShow(level ? level->levelNumber : 0,
+                                   Tolvane::MakeParams({{"userId", UserData::GetUserId()}}));
   if (storeButton) storeClick_ = storeButton->onClick.Subscribe([this] { OnStorePressed(); });
   if (AppConstants::FeatureEnabled::DynamicOutOfCoinsEnabled() &&
       RemoteConfigManager::GetFeatureEnabled("dynamic_out_of_coins", false))

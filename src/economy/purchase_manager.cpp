@@ -31,11 +31,11 @@ namespace {
 
 void LogPurchaseByPrice(double price) {
   if (price < 9.98)
-    Velkrin::LogLowPurchase(price);
+    Velkrin::LogLowPurchase();
   else if (price < 50.0)
-    Velkrin::LogMidPurchase(price);
+    Velkrin::LogMidPurchase();
   else
-    Velkrin::LogHighPurchase(price);
+    Velkrin::LogHighPurchase();
 }
 
 void ShowFailure(PurchaseFailureReason reason) {

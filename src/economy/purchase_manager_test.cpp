@@ -215,7 +215,7 @@ TEST_F(PurchaseTest, TheSeasonalOfferIsMarkedAndLoggedWhenBooked) {
   const std::string key = AppConstants::SettingsKeys::SeasonalPromo();
   const auto logged = [] {
     int count = 0;
-    for (const auto& event : Velkrin::RecordedEvents()) count += event.name == "LogSeasonalPromoPurchase";
+    for (const auto& event : EconomyTest::Analytics()->events) count += event.name == "LogSeasonalPromoPurchase";
     return count;
   };
   Buy("test.pack1");
@@ -232,14 +232,14 @@ TEST_F(PurchaseTest, PricesPickTheLowMidOrHighPurchaseEvent) {
     const char* event;
   } cases[] = {{0.99, "LogLowPurchase"}, {9.98, "LogMidPurchase"}, {49.99, "LogMidPurchase"}, {50.0, "LogHighPurchase"}};
   for (const auto& c : cases) {
-    Velkrin::ResetForTests();
+    EconomyTest::Analytics() = Tolvane::RecordingVelkrinAdapter::Install();
     platform::StoreProduct product;
     product.id = "test.pack2";
     product.transactionID = std::string("price") + std::to_string(c.price);
     product.metadata.localizedPrice = c.price;
     ASSERT_EQ(PurchaseManager::Instance()->PurchaseComplete(product), PurchaseProcessingResult::Complete);
     bool found = false;
-    for (const auto& event : Velkrin::RecordedEvents()) found = found || event.name == c.event;
+    for (const auto& event : EconomyTest::Analytics()->events) found = found || event.name == c.event;
     EXPECT_TRUE(found) << c.price;
   }
 }

@@ -18,7 +18,7 @@ protected:
 
   static std::size_t LevelUpEvents() {
     std::size_t count = 0;
-    for (const auto& event : Velkrin::RecordedEvents()) count += event.name == "LogLevelUpPlayer";
+    for (const auto& event : EconomyTest::Analytics()->events) count += event.name == "LogLevelUpPlayer";
     return count;
   }
 
@@ -36,7 +36,7 @@ TEST_F(XPManagerTest, GainingSeveralLevelsAtOnceLevelsUpOnceToTheFinalLevel) {
   EXPECT_EQ(xpShown, std::vector<int>{1000});
   EXPECT_EQ(levels, std::vector<int>{5});
   ASSERT_EQ(LevelUpEvents(), 1u);
-  EXPECT_EQ(Velkrin::RecordedEvents().back().parameters.at("level"), "5");
+  EXPECT_EQ(EconomyTest::Analytics()->events.back().parameters.at("newLevel"), "5");
   // Experience and the level are both uploaded with the stored record.
   ASSERT_EQ(uploader->uploads.size(), 2u);
   EXPECT_EQ(uploader->uploads.back().level, 5);

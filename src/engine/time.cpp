@@ -1,6 +1,7 @@
 #include "engine/time.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -20,6 +21,11 @@ TimeState& State() {
   return state;
 }
 
+std::atomic<std::int64_t>& PublishedFrames() {
+  static std::atomic<std::int64_t> frames{0};
+  return frames;
+}
+
 }  // namespace
 
 float Time::DeltaTime() { return State().delta; }
@@ -29,6 +35,7 @@ double Time::UnscaledTime() { return State().unscaled; }
 double Time::RealtimeSinceStartup() { return State().unscaled; }
 double Time::TimeSinceLevelLoad() { return State().now - State().levelLoadedAt; }
 std::int64_t Time::FrameCount() { return State().frames; }
+std::int64_t Time::FrameCountFromAnyThread() { return PublishedFrames().load(std::memory_order_relaxed); }
 float Time::TimeScale() { return State().scale; }
 void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
 
@@ -36,6 +43,7 @@ void Time::Advance(float unscaledDelta) {
   TimeState& state = State();
   const float delta = std::max(0.0f, unscaledDelta);
   state.frames += 1;
+  PublishedFrames().store(state.frames, std::memory_order_relaxed);
   state.unscaledDelta = delta;
   state.delta = delta * state.scale;
   state.unscaled += delta;
@@ -44,6 +52,9 @@ void Time::Advance(float unscaledDelta) {
 
 void Time::MarkLevelLoaded() { State().levelLoadedAt = State().now; }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+  State() = TimeState{};
+  PublishedFrames().store(0, std::memory_order_relaxed);
+}
 
 }  // namespace engine

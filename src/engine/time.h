@@ -15,6 +15,8 @@ public:
   static double RealtimeSinceStartup();
   static double TimeSinceLevelLoad();  // scaled game time since the last single scene load
   static std::int64_t FrameCount();
+  // The same count, safe to read from another thread (a watchdog looking for a stalled loop).
+  static std::int64_t FrameCountFromAnyThread();
   static float TimeScale();
   // Negative scales are taken as 0.
   static void SetTimeScale(float scale);

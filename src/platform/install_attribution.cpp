@@ -18,4 +18,9 @@ void InstallAttribution::Install(std::shared_ptr<InstallAttribution> service) {
 
 void InstallAttribution::ResetForTests() { Installed() = std::make_shared<RecordingInstallAttribution>(); }
 
+void RecordingInstallAttribution::SendEvent(const std::string& name, const AnalyticsParameters& values) {
+  events.push_back({name, values});
+  AnalyticsJournal::Append("attribution", name, &values);
+}
+
 }  // namespace platform

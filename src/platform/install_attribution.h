@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/analytics_journal.h"
 
 namespace platform {
 
@@ -13,6 +16,9 @@ public:
   virtual void Init(const std::string& developerKey, const std::string& appId) = 0;
   virtual void SetDebugLog(bool on) = 0;
   virtual void Start() = 0;
+  virtual bool IsInitialized() const = 0;
+  // One in-app event with its text values (an absent value stays absent).
+  virtual void SendEvent(const std::string& name, const AnalyticsParameters& values) = 0;
 
   // The service in use; a RecordingInstallAttribution until one is installed.
   static InstallAttribution& Current();
@@ -30,6 +36,15 @@ public:
   }
   void SetDebugLog(bool on) override { debugLog = on; }
   void Start() override { started = initialised; }
+  bool IsInitialized() const override { return initialised; }
+  // Kept, and written to the analytics journal ("attribution").
+  void SendEvent(const std::string& name, const AnalyticsParameters& values) override;
+
+  struct Event {
+    std::string name;
+    AnalyticsParameters values;
+  };
+  std::vector<Event> events;
 
   std::string developerKey;
   std::string appId;

@@ -26,6 +26,20 @@ void SocialNetworkSdkStandIn::Init(InitCallback onInitComplete, HideCallback onH
   if (onInitComplete) onInitComplete();
 }
 
+void SocialNetworkSdkStandIn::LogAppEvent(const std::string& name, float valueToSum,
+                                          const std::map<std::string, std::string>& parameters) {
+  appEvents.push_back({name, valueToSum, parameters});
+  AnalyticsParameters values;
+  for (const auto& [key, value] : parameters) values.emplace_back(key, value);
+  AnalyticsJournal::Append("social", name, &values, {{"valueToSum", valueToSum}});
+}
+
+void SocialNetworkSdkStandIn::LogTypedAppEvent(const std::string& name, float valueToSum,
+                                               const AnalyticsParameters* parameters) {
+  typedAppEvents.push_back({name, valueToSum, parameters ? std::optional<AnalyticsParameters>(*parameters) : std::nullopt});
+  AnalyticsJournal::Append("social", name, parameters, {{"valueToSum", valueToSum}});
+}
+
 void SocialNetworkSdkStandIn::ShowOwnScreen(bool shown) const {
   if (onHide_) onHide_(!shown);
 }

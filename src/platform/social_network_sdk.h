@@ -3,8 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/analytics_journal.h"
 
 namespace platform {
 
@@ -25,6 +28,11 @@ public:
   // One app event for the network's advertising reports; a library without them ignores it.
   virtual void LogAppEvent(const std::string& /*name*/, float /*valueToSum*/,
                            const std::map<std::string, std::string>& /*parameters*/) {}
+  // The same with typed values in their order, or with no dictionary at all.
+  virtual void LogTypedAppEvent(const std::string& /*name*/, float /*valueToSum*/,
+                                const AnalyticsParameters* /*parameters*/) {}
+  // Whether the library logs purchases on its own.
+  virtual bool AutoLogAppEventsEnabled() const { return false; }
 
   // The library in use: the stand-in unless a test or a platform build put another in its place.
   static SocialNetworkSdk& Current();
@@ -44,12 +52,19 @@ public:
     float valueToSum = 0.0f;
     std::map<std::string, std::string> parameters;
   };
-  // Kept, for tests to read.
+  struct TypedAppEvent {
+    std::string name;
+    float valueToSum = 0.0f;
+    std::optional<AnalyticsParameters> parameters;
+  };
+  // Kept, for tests to read, and written to the analytics journal ("social").
   void LogAppEvent(const std::string& name, float valueToSum,
-                   const std::map<std::string, std::string>& parameters) override {
-    appEvents.push_back({name, valueToSum, parameters});
-  }
+                   const std::map<std::string, std::string>& parameters) override;
+  void LogTypedAppEvent(const std::string& name, float valueToSum, const AnalyticsParameters* parameters) override;
+  bool AutoLogAppEventsEnabled() const override { return autoLogAppEvents; }
   std::vector<AppEvent> appEvents;
+  std::vector<TypedAppEvent> typedAppEvents;
+  bool autoLogAppEvents = false;
 
   bool loggedIn = false;
   int initCalls = 0;

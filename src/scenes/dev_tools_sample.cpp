@@ -26,6 +26,7 @@
 #include "scenes/dialog_host.h"
 #include "scenes/masthead_drop_down.h"
 #include "scenes/screen_widgets.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
 #include "shell/analytics_samples.h"
@@ -82,10 +83,13 @@ public:
   engine::Text* timeScale = nullptr;
   engine::Text* toolsLeft = nullptr;
   std::vector<std::pair<std::string, engine::Weak<SceneObject>>> watched;
+  // Counts what the samples send, beside the configured services.
+  std::shared_ptr<Tolvane::RecordingVelkrinAdapter> recorder =
+      Tolvane::RecordingVelkrinAdapter::Add(Tolvane::RecordingVelkrinAdapter::TypedName);
 
   void LateUpdate() override {
     if (coins) coins->text = "Coins " + std::to_string(CreditManager::Credits());
-    if (events) events->text = "Events " + std::to_string(Velkrin::RecordedEvents().size());
+    if (events) events->text = "Events " + std::to_string(recorder->calls.size());
     if (timeScale) timeScale->text = "Time scale " + std::to_string(static_cast<int>(engine::Time::TimeScale()));
     if (!toolsLeft) return;
     std::string left;

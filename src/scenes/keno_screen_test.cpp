@@ -14,7 +14,7 @@
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "scenes/register_all.h"
-#include "services/telemetry/velkrin.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(KenoScreenTest, AHoldStartsAutoplayAndAStopInItsPauseStartsNoFurtherRound
 }
 
 TEST_F(KenoScreenTest, ALostGameStillCountsAndGrantsExperienceThenPickComesBack) {
-  Velkrin::ResetForTests();
+  Analytics() = Tolvane::RecordingVelkrinAdapter::Install();
   BetOne();
   Mark(79);
   Mark(80);
@@ -137,8 +137,8 @@ TEST_F(KenoScreenTest, ALostGameStillCountsAndGrantsExperienceThenPickComesBack)
   EXPECT_EQ(XPManager::UserXP(), xpBefore + 1);
   EXPECT_EQ(FederatedUserSystem::GetUser().handsPlayed, 1);
   EXPECT_EQ(FederatedUserSystem::GetUser().handsWon, 0);
-  ASSERT_FALSE(Velkrin::RecordedEvents().empty());
-  const auto& logged = Velkrin::RecordedEvents().back();
+  ASSERT_FALSE(Analytics()->events.empty());
+  const auto& logged = Analytics()->events.back();
   EXPECT_EQ(logged.name, "LogKenoGame");
   EXPECT_EQ(logged.parameters.at("game"), "ClassicKeno");
   EXPECT_EQ(logged.parameters.at("totalGames"), "1");

@@ -33,6 +33,8 @@
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
 #include "services/web/federated_user_system.h"
+#include "services/telemetry/anr_watch_dog.h"
+#include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
 #include "services/telemetry/ab_test_core.h"
 #include "shell/play_animator_when_loading.h"
@@ -173,6 +175,9 @@ void BuildMotherScene(engine::Scene& scene) {
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
   startUp.AddComponent<EngineConfig>();
+  // Earlier runs' crashes and hangs are reported from the first scene.
+  startUp.AddComponent<CrashReporter>();
+  startUp.AddComponent<ANRWatchDog>();
   // Web requests belong to an object that lives as long as the run.
   NetworkRequest::Build(startUp);
   // Who the player is: signs the stored player in at launch, over the requests above.

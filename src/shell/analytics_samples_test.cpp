@@ -18,6 +18,7 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "platform/social_network_sdk.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/telemetry/velkrin.h"
 #include "shell/demo_cube.h"
 #include "shell/game_manager.h"
@@ -32,7 +33,7 @@ protected:
   void SetUp() override {
     engine::Engine::Reset();
     engine::Log::SetConsoleEnabled(false);
-    Velkrin::ResetForTests();
+    analytics = Tolvane::RecordingVelkrinAdapter::Install();
     platform::SocialNetworkSdk::ResetForTests();
   }
   void TearDown() override {
@@ -45,11 +46,13 @@ protected:
   static void Frames(int count, float seconds = 0.02f) {
     for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(seconds);
   }
-  static std::vector<std::string> EventNames() {
+  std::vector<std::string> EventNames() const {
     std::vector<std::string> names;
-    for (const auto& event : Velkrin::RecordedEvents()) names.push_back(event.name);
+    for (const auto& event : analytics->events) names.push_back(event.name);
     return names;
   }
+
+  std::shared_ptr<Tolvane::RecordingVelkrinAdapter> analytics;
 };
 
 TEST_F(SampleToolsTest, TheEventTestScreenHasAButtonPerEventThatSendsItWithDefaults) {
@@ -77,7 +80,7 @@ TEST_F(SampleToolsTest, TheEventTestScreenHasAButtonPerEventThatSendsItWithDefau
   engine::LogCapture log;
   doubleUp->GetComponent<engine::Button>()->onClick.Raise();
   ASSERT_EQ(EventNames(), std::vector<std::string>{"LogDoubleUpGame"});
-  EXPECT_EQ(Velkrin::RecordedEvents().front().parameters.at("CreditsWon"), "0");
+  EXPECT_EQ(analytics->events.front().parameters.at("CreditsWon"), "0");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "int32"));
   for (const EventCountInfo& info : dialog.eventList) EXPECT_EQ(info.sessionEventCount + info.allTimeCount, 0);
 }
@@ -87,8 +90,8 @@ TEST_F(SampleToolsTest, LogAllEventsSendsTheFirstFiveSamples) {
   auto& example = object.AddComponent<GameExampleTestDialog>();
   Frames(1);
   example.LogAllEvents();
-  // The sample's start initialises the facade first.
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"Init", "LogLevelUpPlayer", "LogAchievementComplete",
+  // The sample's start initialises the facade, which sends nothing.
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"LogLevelUpPlayer", "LogAchievementComplete",
                                                     "LogDoubleUpGame", "LogDialogShow", "LogGame"}));
 }
 

@@ -12,6 +12,8 @@
 #include "economy/iap_store_listener.h"
 #include "economy/purchase_manager.h"
 #include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/scene_manager.h"
 #include "engine/event_system.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/prefab.h"
@@ -23,6 +25,7 @@
 #include "lobby/default_game_handler.h"
 #include "lobby/terms_of_service_controller.h"
 #include "lobby/welcome_notification_controller.h"
+#include "platform/hang_watchdog.h"
 #include "platform/install_attribution.h"
 #include "poker/round/app_audio_settings.h"
 #include "services/telemetry/deep_link_manager.h"
@@ -35,6 +38,7 @@
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/track.h"
 #include "services/telemetry/velkrin.h"
+#include "services/web/facebook_login.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
@@ -148,6 +152,12 @@ void EngineConfig::Awake() {
   AddressableUtilities::Initialise();
   FederatedUserSystem::GetUser().StartSession();
   StartRoutine(DeepLinkManager::Register(), "DeepLinkManager.Register");
+  // The social library is set up here until the sign-in coordinator's own set-up does it.
+  StartRoutine(FacebookLogin::Initialise(), "FacebookLogin.Initialise");
+  sceneNote_ = engine::Engine::Instance().Scenes().sceneLoaded.Subscribe([](const std::string& name, int) {
+    if (auto* watchdog = dynamic_cast<platform::FrameHangWatchdog*>(&platform::HangWatchdog::Current()))
+      watchdog->NoteScene(name);
+  });
   engine::TweenManager::SetCapacity(TweenCapacity, SequenceCapacity);
 }
 
@@ -353,7 +363,10 @@ void EngineConfig::EnablePurchasing() {
 }
 
 engine::Routine EngineConfig::InitFirebase() {
-  FirebaseController::CallWhenFireBaseAvailable([] { Velkrin::SetUserProperty("release_build", "true"); });
+  // The platform may answer on the thread that ran its check; analytics is the main thread's.
+  FirebaseController::CallWhenFireBaseAvailable([] {
+    engine::MainThreadDispatcher::Instance().Enqueue([] { Velkrin::SetUserProperty("release_build", "true"); });
+  });
   FirebaseController::Init();
   const double deadline = engine::Time::RealtimeSinceStartup() + firebaseWaitSeconds;
   engine::Until answeredOrTimedOut([deadline] {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/routine.h"
 
 // The app's start-up component on the first scene's start-up object: it walks the numbered
@@ -81,6 +82,8 @@ private:
 
   std::int64_t focusLostTimestamp = 0;
   bool trackUnfocusedTime = false;
+  // Tells the hang watchdog which scene the main loop is in.
+  engine::Subscription sceneNote_;
 
   static inline bool isInitialised_ = false;
   static inline bool isValidAppVersion_ = false;

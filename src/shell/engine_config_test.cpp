@@ -31,8 +31,8 @@
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/local_notification_controller.h"
 #include "services/telemetry/push_notification_controller.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/telemetry/remote_config_manager.h"
-#include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
@@ -147,9 +147,21 @@ protected:
     ResetServices();
   }
 
+  static std::shared_ptr<Tolvane::RecordingVelkrinAdapter>& Analytics() {
+    static std::shared_ptr<Tolvane::RecordingVelkrinAdapter> recorder;
+    return recorder;
+  }
+  // The last value the facade set for a user property, empty when none.
+  static std::string UserProperty(const std::string& name) {
+    std::string value;
+    for (const auto& event : Analytics()->events)
+      if (event.name == "SetUserProperty" && event.parameters.at("name") == name) value = event.parameters.at("property");
+    return value;
+  }
+
   static void ResetServices() {
     EngineConfig::ResetForTests();
-    Velkrin::ResetForTests();
+    Analytics() = Tolvane::RecordingVelkrinAdapter::Install();
     RemoteConfigManager::ResetForTests();
     FirebaseController::ResetForTests();
     StartupDiagnostics::ResetForTests();
@@ -191,7 +203,7 @@ protected:
 
   static std::vector<std::string> SentSteps() {
     std::vector<std::string> names;
-    for (const auto& event : Velkrin::RecordedEvents())
+    for (const auto& event : Analytics()->events)
       if (event.name == "LogStartupStep") names.push_back(event.parameters.at("stepName"));
     return names;
   }
@@ -261,8 +273,8 @@ TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
   EXPECT_TRUE(RemoteConfigManager::IsInitialised());
   EXPECT_TRUE(DialogSystem::dialogsInitialised);
   EXPECT_EQ(FirebaseController::GetStatus(), FirebaseController::Status::Available);
-  EXPECT_EQ(Velkrin::UserProperties().at("release_build"), "true");
-  EXPECT_EQ(Velkrin::UserProperties().at("session_origin"), "Organic");
+  EXPECT_EQ(UserProperty("release_build"), "true");
+  EXPECT_EQ(UserProperty("session_origin"), "Organic");
   auto& crash = static_cast<platform::RecordingCrashReporter&>(platform::CrashReporter::Current());
   EXPECT_EQ(crash.logBufferLines, 30);
   EXPECT_EQ(crash.metadata.at("session_origin"), "Organic");
@@ -271,12 +283,24 @@ TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
   EXPECT_FALSE(attribution.debugLog);
   EXPECT_TRUE(Persistence::NotificationPermissionGranted());
   EXPECT_EQ(KxNotificationManager::ScheduleCount(), 1);  // the channels rescheduled
-  const auto& events = Velkrin::RecordedEvents();
+  const auto& events = Analytics()->events;
   const auto playerData = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LogPlayerData"; });
   ASSERT_NE(playerData, events.end());
-  EXPECT_EQ(playerData->parameters.at("loginType"), "none");
+  EXPECT_EQ(playerData->parameters.at("logInType"), "none");
   for (const auto& entry : capture.Entries())
     EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+TEST_F(EngineConfigTest, TheEndOfTheStartUpComponentSendsThePendingRounds) {
+  MakeStartupObject();
+  for (int round = 0; round < 7; ++round) GameLoggingService::LogGame("SinglePlay", "JacksBetter", 1, 5, 0, 1, false);
+  engine::Engine::Reset();
+  const auto& events = Analytics()->events;
+  ASSERT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LogGame"; }), 1);
+  const auto game = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LogGame"; });
+  EXPECT_EQ(game->parameters.at("gameCount"), "7");
+  EXPECT_EQ(game->parameters.at("totalBet"), "35");
+  EXPECT_TRUE(GameLoggingService::CurrentBatch().empty());
 }
 
 TEST_F(EngineConfigTest, EachStartCountsOneSession) {
@@ -361,7 +385,7 @@ TEST_F(EngineConfigTest, ResumeBeforeStartupEndsDoesNothingAndAfterItRechecksAfr
   RunUntilFinished();
   EXPECT_TRUE(Sent("player_suspended"));  // step 24, from the cached answer
   const int schedulesAtStart = KxNotificationManager::ScheduleCount();
-  Velkrin::ResetForTests();
+  Analytics() = Tolvane::RecordingVelkrinAdapter::Install();
 
   // Lifted while away: a fresh check on resume sees it.
   engine::StoredSettings::DeleteKey(PlayerSuspensionManager::SuspendKey);
@@ -387,7 +411,7 @@ TEST_F(EngineConfigTest, APlatformCheckThatNeverAnswersEndsTheWaitAtItsBound) {
   EXPECT_GE(finished - started, 2.0 - 1e-6);
   EXPECT_LT(finished - started, 2.0 + kFrame + 1e-6);
   EXPECT_EQ(FirebaseController::GetStatus(), FirebaseController::Status::NotAvailable);
-  EXPECT_EQ(Velkrin::UserProperties().count("release_build"), 0u);
+  EXPECT_EQ(UserProperty("release_build"), "");
   EXPECT_TRUE(Sent("finish_initialisation_(background)"));
 }
 
@@ -443,7 +467,7 @@ TEST_F(EngineConfigTest, StepsLoggedFromOtherThreadsAllArriveOnTheMainThread) {
       for (int i = 0; i < kSteps; ++i) EngineConfig::LogStartupStep("worker_" + std::to_string(t) + "_" + std::to_string(i));
     });
   for (auto& worker : workers) worker.join();
-  EXPECT_TRUE(Velkrin::RecordedEvents().empty());  // nothing runs off the main thread
+  EXPECT_TRUE(Analytics()->events.empty());  // nothing runs off the main thread
   Step(kFrame);
   EXPECT_EQ(SentSteps().size(), static_cast<std::size_t>(kThreads * kSteps));
 }

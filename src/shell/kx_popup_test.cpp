@@ -7,7 +7,7 @@
 #include "engine/recycling_grid.h"
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
-#include "services/telemetry/velkrin.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "shell/grid_scroll_adapter.h"
 #include "shell/kx_asset_manager.h"
 #include "shell/kx_hud.h"
@@ -33,7 +33,7 @@ protected:
     UiTest::SetUp();
     engine::Prefab::ResetForTests();
     KxUIManager::ResetInstance();
-    Velkrin::ResetForTests();
+    analytics = Tolvane::RecordingVelkrinAdapter::Install();
     engine::Prefab::Register("Resources/Modal", [](SceneObject& p) -> SceneObject& { return PopupObject(p, "Modal", 0.5f, true); });
     engine::Prefab::Register("Resources/Instant", [](SceneObject& p) -> SceneObject& { return PopupObject(p, "Instant", 0, true); });
     engine::Prefab::Register("Resources/Middle", [](SceneObject& p) -> SceneObject& {
@@ -79,6 +79,7 @@ protected:
   KxUIManager* manager = nullptr;
   KxUIManager::Template modal;
   KxUIManager::Template instant;
+  std::shared_ptr<Tolvane::RecordingVelkrinAdapter> analytics;
 };
 
 TEST_F(KxPopupTest, TheFirstModalPopupFadesTheModalLayerAndLaterOnesTheirOwn) {
@@ -115,11 +116,11 @@ TEST_F(KxPopupTest, PopupsZoomInFromTheCentreUnlessTheyOpenAtOnce) {
 TEST_F(KxPopupTest, PlacementsDefaultToThePopupsNameAndAreReported) {
   manager->OpenDialog(modal);
   manager->OpenDialog(modal, "store");
-  const auto& events = Velkrin::RecordedEvents();
+  const auto& events = analytics->events;
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].parameters.at("placement"), "Modal");
-  EXPECT_EQ(events[0].parameters.at("dialog"), "prefab");
-  EXPECT_EQ(events[1].parameters.at("placement"), "store");
+  EXPECT_EQ(events[0].parameters.at("placementName"), "Modal");
+  EXPECT_EQ(events[0].parameters.at("dialogName"), "prefab");
+  EXPECT_EQ(events[1].parameters.at("placementName"), "store");
 }
 
 TEST_F(KxPopupTest, AClosedPopupLetsTheNextQueuedOneOpen) {

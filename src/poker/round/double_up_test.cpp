@@ -147,8 +147,8 @@ TEST_F(DoubleUpTest, AWonDoubleStakedOnceAndCollectedPaysTwiceTheStake) {
   No();
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(Balance(), kBalance - kWin + 80);
-  ASSERT_EQ(Velkrin::RecordedEvents().size(), 1u);
-  const auto& event = Velkrin::RecordedEvents().back();
+  ASSERT_EQ(Analytics()->events.size(), 1u);
+  const auto& event = Analytics()->events.back();
   EXPECT_EQ(event.parameters.at("CreditsWon"), "40");
   EXPECT_EQ(event.parameters.at("RoundsPlayed"), "1");
   EXPECT_EQ(event.parameters.at("FinishingWin"), "80");
@@ -171,7 +171,7 @@ TEST_F(DoubleUpTest, TwoWinsThenCollectPayFourTimesTheWin) {
   No();
   EXPECT_EQ(Balance(), kBalance - kWin + 4 * kWin);
   EXPECT_EQ(parts.dealer->RoundsPlayed, 2);
-  EXPECT_EQ(Velkrin::RecordedEvents().back().parameters.at("FinishingWin"), "160");
+  EXPECT_EQ(Analytics()->events.back().parameters.at("FinishingWin"), "160");
 }
 
 TEST_F(DoubleUpTest, ALostDoubleTakesTheStakeAndClosesASecondAfterTheReveal) {
@@ -184,8 +184,8 @@ TEST_F(DoubleUpTest, ALostDoubleTakesTheStakeAndClosesASecondAfterTheReveal) {
   Run(1.1f);
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(Balance(), kBalance - kWin);
-  ASSERT_EQ(Velkrin::RecordedEvents().size(), 1u);
-  EXPECT_EQ(Velkrin::RecordedEvents().back().parameters.at("FinishingWin"), "0");
+  ASSERT_EQ(Analytics()->events.size(), 1u);
+  EXPECT_EQ(Analytics()->events.back().parameters.at("FinishingWin"), "0");
   EXPECT_EQ(parts.dealer->TotalWinnings, 0) << "the bonus roll-up counts up nothing";
   Run(2.0f);
   EXPECT_TRUE(dynamic_cast<Idle*>(main->ActiveState()));
@@ -256,7 +256,7 @@ TEST_F(DoubleUpTest, NoOnTheFirstOfferMovesNothingAndReturnsToIdle) {
   No();
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(Balance(), kBalance);
-  EXPECT_TRUE(Velkrin::RecordedEvents().empty());
+  EXPECT_TRUE(Analytics()->events.empty());
   EXPECT_TRUE(dynamic_cast<Idle*>(main->ActiveState()));
   EXPECT_FALSE(main->isBonusGame);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/telemetry/velkrin.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 
 namespace {
 
@@ -10,20 +10,22 @@ class GameLoggingServiceTest : public ::testing::Test {
 protected:
   void SetUp() override {
     GameLoggingService::ResetForTests();
-    Velkrin::ResetForTests();
+    analytics = Tolvane::RecordingVelkrinAdapter::Install();
   }
-  void TearDown() override { SetUp(); }
+  void TearDown() override { GameLoggingService::ResetForTests(); }
 
   static void Round(std::int32_t bet, std::int32_t win, std::int32_t denom = 1,
                     bool contest = false, const std::string& game = "SinglePlay") {
     GameLoggingService::LogGame(game, "JacksBetter", 1, bet, win, denom, contest, 0, 0);
   }
-  static std::vector<Velkrin::RecordedEvent> GameEvents() {
-    std::vector<Velkrin::RecordedEvent> events;
-    for (const auto& event : Velkrin::RecordedEvents())
+  std::vector<Tolvane::RecordingVelkrinAdapter::Event> GameEvents() const {
+    std::vector<Tolvane::RecordingVelkrinAdapter::Event> events;
+    for (const auto& event : analytics->events)
       if (event.name == "LogGame") events.push_back(event);
     return events;
   }
+
+  std::shared_ptr<Tolvane::RecordingVelkrinAdapter> analytics;
 };
 
 TEST_F(GameLoggingServiceTest, LikeRoundsStayInOneBatchUntilSomethingDiffers) {

@@ -12,17 +12,17 @@ std::optional<std::string>& Opening() {
   return id;
 }
 
-void CheckOpening() {
+void CheckOpening(bool coldStartup) {
   if (!Opening()) return;
   const std::string id = *std::exchange(Opening(), std::nullopt);
   EngineConfig::SetSessionOrigin(EngineConfig::SessionOriginType::LocalNotification);
-  Velkrin::LogNotificationClick(id);
+  Velkrin::LogLocalNotificationClick(id, std::string(), coldStartup);
 }
 
 }  // namespace
 
-void LocalNotificationController::OnColdStart() { CheckOpening(); }
-void LocalNotificationController::OnWarmStart() { CheckOpening(); }
+void LocalNotificationController::OnColdStart() { CheckOpening(true); }
+void LocalNotificationController::OnWarmStart() { CheckOpening(false); }
 void LocalNotificationController::SetOpenedFromNotification(const std::string& notificationId) {
   Opening() = notificationId;
 }
