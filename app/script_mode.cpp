@@ -131,7 +131,7 @@ int RunScript(const std::vector<std::string>& args) {
              Connection::IsTestingConnection();
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
-    while (busy()) {
+    while (busy() && !engine::Engine::Instance().QuitRequested()) {
       if (std::chrono::steady_clock::now() > deadline) {
         error = "web requests still in flight after 15 s";
         return false;

@@ -158,7 +158,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& notes) : out_(out), 
 
 
 void ScriptRunner::Step(int frames) {
-  for (int i = 0; i < frames; ++i) Engine::Instance().Step(kStepSeconds);
+  for (int i = 0; i < frames && !Engine::Instance().QuitRequested(); ++i) Engine::Instance().Step(kStepSeconds);
 }
 
 SceneObject* ScriptRunner::Resolve(const std::string& path, std::string& error) {
@@ -414,6 +414,8 @@ ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
     if (script.bad()) return unreadable("the input could not be read");
     Result result = RunLine(line, number);
     if (!result.ok) return result;
+    // The app ended itself: what the script had left is not run, and the run counts as passed.
+    if (Engine::Instance().QuitRequested()) return Result{true, number, "the app quit at line " + std::to_string(number)};
   }
   if (script.bad()) return Result{false, number, "the input could not be read", true};
   return {};

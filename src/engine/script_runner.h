@@ -22,7 +22,8 @@ class SceneObject;
 // Pointer commands go through the event system at the object's centre, so a covered object does
 // not get them. Blank lines and lines starting with # are skipped. The first failing line stops
 // the run. A line longer than kMaxLineLength or holding a NUL byte means the input is not a script:
-// the run stops there with unreadable set. Main thread only.
+// the run stops there with unreadable set. When the app quits (Engine::Quit) the run ends there and
+// passes. Main thread only.
 class ScriptRunner {
 public:
   struct Result {
