@@ -12,6 +12,7 @@
 
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
+#include "engine/input_field.h"
 #include "engine/event_system.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
@@ -385,6 +386,16 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
   }
   if (command == "expect") {
     if (!Expect(args, error)) return fail(error);
+    return {};
+  }
+  if (command == "type") {
+    if (args.size() != 3) return fail("type wants PATH \"TEXT\"");
+    SceneObject* object = Resolve(args[1], error);
+    if (!object) return fail(error);
+    auto* field = object->GetComponent<InputField>();
+    if (!field) return fail(args[1] + " has no input field");
+    field->Type(args[2]);
+    Step(1);
     return {};
   }
   if (const auto it = Commands().find(command); it != Commands().end()) {

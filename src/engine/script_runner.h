@@ -14,6 +14,7 @@ class SceneObject;
 //   load SCENE | frames N | seconds S
 //   click PATH | press PATH | release PATH | drag PATH DX DY      (DX, DY in screen pixels)
 //   dump [PATH]
+//   type PATH "TEXT"      (appends the text to the object's input field as if typed)
 //   expect PATH text "..." | expect PATH active true|false | expect PATH interactable true|false
 //   expect PATH sprite "..." (the image's picture, "" for none) | expect PATH shown true|false
 //   expect PATH alpha A (the fade of the canvas groups from the object up, 0 to 1)

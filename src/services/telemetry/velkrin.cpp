@@ -213,3 +213,29 @@ void Velkrin::LogAdImpression(const std::string& placement, double revenue,
 void Velkrin::LogAchievementBonusCollect(const std::string& name, std::int64_t coins) {
   Events().push_back({"LogAchievementBonusCollect", {{"name", name}, {"coins", std::to_string(coins)}}});
 }
+
+void Velkrin::LogTosAccepted(const std::string& version) {
+  Events().push_back({"LogTosAccepted", {{"version", version}}});
+}
+
+void Velkrin::LogUserOnBoardingStep(const std::string& step) {
+  // The steps already recorded give this one's number and the previous step's time.
+  int number = 1;
+  double previous = 0.0;
+  for (const RecordedEvent& event : Events()) {
+    if (event.name != "LogUserOnBoardingStep") continue;
+    ++number;
+    previous = std::stod(event.parameters.at("since_start"));
+  }
+  const double now = engine::Time::RealtimeSinceStartup();
+  char sinceStart[32], sincePrevious[32];
+  std::snprintf(sinceStart, sizeof sinceStart, "%.3f", now);
+  std::snprintf(sincePrevious, sizeof sincePrevious, "%.3f", now - previous);
+  Events().push_back({"LogUserOnBoardingStep",
+                      {{"step", step}, {"number", std::to_string(number)}, {"since_start", sinceStart},
+                       {"since_previous", sincePrevious}}});
+}
+
+void Velkrin::LogSupportRequest(const std::string& title) {
+  Events().push_back({"LogSupportRequest", {{"title", title}}});
+}

@@ -70,4 +70,12 @@ public:
 
   static const std::vector<RecordedEvent>& RecordedEvents();
   static void ResetForTests();
+
+  // The player accepted this version of the terms.
+  static void LogTosAccepted(const std::string& version);
+  // A numbered step of a new player's first session, with the seconds since the previous step and
+  // since the app started.
+  static void LogUserOnBoardingStep(const std::string& step);
+  // The player opened a support e-mail with this title.
+  static void LogSupportRequest(const std::string& title);
 };
