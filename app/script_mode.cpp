@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <chrono>
 #include <string>
@@ -14,8 +15,12 @@
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
+#include "shell/app_config.h"
+#include "shell/app_constants.h"
 #include "platform/ad_service.h"
 #include "platform/purchase_service.h"
+#include "platform/url_opener.h"
+#include "services/telemetry/remote_config_manager.h"
 #include "services/web/connection.h"
 #include "services/web/network_request.h"
 
@@ -68,7 +73,12 @@ int RunScript(const std::vector<std::string>& args) {
     in = &file;
   }
   // setting KEY INT: a stored player setting, for the scripts of optional features.
+  // setting KEY text VALUE: a stored text.
   engine::ScriptRunner::RegisterCommand("setting", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() == 4 && words[2] == "text" && !words[1].empty()) {
+      engine::StoredSettings::SetString(words[1], words[3]);
+      return true;
+    }
     const auto value = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
     if (!value) {
       error = "setting wants KEY INT (a whole number)";
@@ -82,7 +92,23 @@ int RunScript(const std::vector<std::string>& args) {
     return true;
   });
   // stored KEY INT: fails unless the stored player setting KEY holds INT (the launch count).
+  // stored KEY text VALUE: the same for a stored text; stored KEY none: fails while KEY is stored.
   engine::ScriptRunner::RegisterCommand("stored", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() == 3 && words[2] == "none") {
+      if (!engine::StoredSettings::HasKey(words[1])) return true;
+      error = words[1] + " is stored";
+      return false;
+    }
+    if (words.size() == 4 && words[2] == "text") {
+      if (!engine::StoredSettings::HasKey(words[1])) {
+        error = "no stored setting " + words[1];
+        return false;
+      }
+      const std::string actual = engine::StoredSettings::GetString(words[1]);
+      if (actual == words[3]) return true;
+      error = words[1] + " is \"" + actual + "\", not \"" + words[3] + "\"";
+      return false;
+    }
     const auto expected = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
     if (!expected) {
       error = "stored wants KEY INT (a whole number)";
@@ -163,6 +189,42 @@ int RunScript(const std::vector<std::string>& args) {
     }
     standIn->nextOutcome = *outcome;
     return true;
+  });
+  // appflag FLAG true|false: switches one of the app configuration's feature flags for the run.
+  engine::ScriptRunner::RegisterCommand("appflag", [](const std::vector<std::string>& words, std::string& error) {
+    const bool known = words.size() == 3 && words[1] == "tosUpdatedPopupEnabled";
+    if (!known || (words[2] != "true" && words[2] != "false")) {
+      error = "appflag wants tosUpdatedPopupEnabled true|false";
+      return false;
+    }
+    AppConfig config = AppConstants::Config();
+    config.tosUpdatedPopupEnabled = words[2] == "true";
+    AppConstants::Configure(config);
+    return true;
+  });
+  // remote KEY TEXT: a remote configuration value for the run, as if fetched and activated.
+  // Stands in until remote configuration reads its local file.
+  engine::ScriptRunner::RegisterCommand("remote", [](const std::vector<std::string>& words, std::string& error) {
+    static std::map<std::string, std::string> values;
+    if (words.size() != 3 || words[1].empty()) {
+      error = "remote wants KEY TEXT";
+      return false;
+    }
+    values[words[1]] = words[2];
+    RemoteConfigManager::SetActivatedValues(values);
+    return true;
+  });
+  // opened TEXT: fails unless an address the app opened (browser or mail composer) holds TEXT.
+  engine::ScriptRunner::RegisterCommand("opened", [](const std::vector<std::string>& words, std::string& error) {
+    auto* recording = dynamic_cast<platform::RecordingUrlOpener*>(&platform::UrlOpener::Current());
+    if (words.size() != 2 || !recording) {
+      error = recording ? "opened wants TEXT" : "opened needs the recording address opener";
+      return false;
+    }
+    for (const std::string& address : recording->opened)
+      if (address.find(words[1]) != std::string::npos) return true;
+    error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
+    return false;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);

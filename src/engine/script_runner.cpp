@@ -250,6 +250,17 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
             "PATH shown true|false or PATH interactable true|false";
     return false;
   }
+  if (args[2] == "exists") {
+    if (args[3] != "true" && args[3] != "false") {
+      error = "exists wants true or false";
+      return false;
+    }
+    std::string notFound;
+    const bool exists = Resolve(args[1], notFound) != nullptr;
+    if (exists == (args[3] == "true")) return true;
+    error = args[1] + (exists ? " exists" : " does not exist");
+    return false;
+  }
   SceneObject* object = Resolve(args[1], error);
   if (!object) return false;
   const std::string& what = args[2];

@@ -18,6 +18,7 @@ class SceneObject;
 //   expect PATH text "..." | expect PATH active true|false | expect PATH interactable true|false
 //   expect PATH sprite "..." (the image's picture, "" for none) | expect PATH shown true|false
 //   expect PATH alpha A (the fade of the canvas groups from the object up, 0 to 1)
+//   expect PATH exists true|false (whether the path names an object at all)
 //   (the graphic drawn: its component enabled on an active object)
 // PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
 // Pointer commands go through the event system at the object's centre, so a covered object does

@@ -32,7 +32,9 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/web/daily_activity_controller.h"
 #include "services/web/network_request.h"
+#include "services/web/responsible_play_dialog.h"
 #include "shell/play_animator_when_loading.h"
 
 namespace scenes {
@@ -163,6 +165,25 @@ void AddGameButton(engine::SceneObject& column, const GameData& row) {
   };
 }
 
+template <typename Opener>
+void AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
+  engine::Button& entry = AddTextButton(dropDown, name, text, {300, 72});
+  entry.Object().AddComponent<Opener>();
+  // An entry that opens something hides the drop-down.
+  entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown] { dropDown.SetActive(false); };
+}
+
+// The lobby's about entry and the three responsible-play openers, under the masthead's own entries.
+void AddLobbyEntries(engine::SceneObject& dropDown, MastheadController& masthead) {
+  AddTextButton(dropDown, "AboutEntry", "ABOUT", {300, 72}).Object().AddComponent<ButtonBinding>().onClick =
+      [&masthead] { masthead.OpenAbout(); };
+  AddOpenerEntry<OpenResponsiblePlayDialogButton>(dropDown, "ResponsiblePlayEntry", "RESPONSIBLE PLAY");
+  AddOpenerEntry<OpenSelfBanDialogButton>(dropDown, "SelfSuspendEntry", "SUSPEND MY ACCOUNT");
+  AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
+  const float height = 20.0f + 80.0f * static_cast<float>(dropDown.ChildCount());
+  engine::UiRect(dropDown).SetSizeDelta({320, height});
+}
+
 }  // namespace
 
 void BuildMotherScene(engine::Scene& scene) {
@@ -178,6 +199,8 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
   // The jackpots build their pots once the game menu exists and keep them for the run.
   startUp.AddComponent<ProgressiveManager>();
+  // The signed-in player's daily visit reaches the web service.
+  startUp.AddComponent<DailyActivityController>();
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
   BuildLoadingScreen(scene);
@@ -210,7 +233,8 @@ void BuildGameMenuScene(engine::Scene& scene) {
   // The top bar's menu; only a development build lists the admin entry in it.
   engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
   Place(bar, {0, 1}, {180, 96}, {8, -8});
-  AddMastheadDropDown(bar, bar.AddComponent<MastheadController>());
+  auto& masthead = bar.AddComponent<MastheadController>();
+  AddLobbyEntries(AddMastheadDropDown(bar, masthead), masthead);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}
