@@ -214,16 +214,18 @@ TEST_F(ScriptRunnerTest, AnAppThatQuitsEndsTheRunThereAndPasses) {
   EXPECT_EQ(result.line, 1);
 }
 
-TEST_F(ScriptRunnerTest, TypeAppendsToAnInputField) {
+TEST_F(ScriptRunnerTest, TypeAppendsToAnInputFieldAndExistsTellsWhetherAPathNamesAnObject) {
   Engine::Instance().Scenes().RegisterBuilder("TypeTest", [](Scene& scene) {
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>();
     AddUiChild(canvas, "Field").AddComponent<InputField>();
   });
-  const ScriptRunner::Result result = Run("load TypeTest\ntype Field \" suspend \"\ntype Canvas \"x\"\n");
+  const ScriptRunner::Result result =
+      Run("load TypeTest\nexpect Field exists true\nexpect Gone exists false\ntype Field \" suspend \"\n"
+          "type Canvas \"x\"\n");
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.line, 3);
+  EXPECT_EQ(result.line, 5);
   std::string error;
   auto* field = ScriptRunner::Resolve("Field", error)->GetComponent<InputField>();
   EXPECT_EQ(field->GetText(), " suspend ");
