@@ -232,7 +232,8 @@ void BuildGameMenuScene(engine::Scene& scene) {
   canvas.AddComponent<GameMenu>().panel = &panel;
   // The top bar's menu; only a development build lists the admin entry in it.
   engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
-  Place(bar, {0, 1}, {180, 96}, {8, -8});
+  // Right of the corner where a development build puts its pick button.
+  Place(bar, {0, 1}, {180, 96}, {112, -8});
   auto& masthead = bar.AddComponent<MastheadController>();
   AddLobbyEntries(AddMastheadDropDown(bar, masthead), masthead);
 }
