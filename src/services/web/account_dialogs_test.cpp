@@ -311,4 +311,18 @@ TEST_F(ConfirmSuspendDialogTest, BackingOutOpensNoSuspensionEmail) {
   EXPECT_FALSE(engine::StoredSettings::HasKey(PlayerSuspensionManager::SuspendKey));
 }
 
+TEST_F(AccountDialogsTest, TheSelfSuspensionRequestFromEitherResponsiblePlayDialogReportsItsPlacement) {
+  engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+  DialogSystem::RegisterDefaultTemplate<SelfBanRequestDialog>();
+  for (const auto& press : {&ResponsiblePlayDialog::SelfSuspendPressed, &ResponsiblePlayInfoDialog::SelfSuspendPressed}) {
+    press();
+    for (int i = 0; i < 5; ++i) Step();
+    auto* request = DialogSystem::Find<SelfBanRequestDialog>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->PlacementName(), "responsible_play");
+    request->Close();
+    Settle();
+  }
+}
+
 }  // namespace
