@@ -22,7 +22,8 @@ void MastheadController::Start() {
 }
 
 engine::Routine MastheadController::OpenFirstSessionDialogsWhenInitialised() {
-  co_await engine::Until([] { return Loading::IsAppInitialised(); });
+  engine::Until initialised([] { return Loading::IsAppInitialised(); });
+  co_await initialised;
   co_await engine::Seconds(0.5);
   TryOpenFirstSessionDialogs();
 }

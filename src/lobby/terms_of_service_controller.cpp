@@ -26,7 +26,9 @@ engine::Routine PushWhenDialogsLoaded(TermsOfServiceController::Callback stalled
                                       TermsOfServiceController::Callback complete) {
   if (!DialogSystem::dialogsInitialised) {
     if (stalled) stalled();
-    co_await engine::Until([] { return DialogSystem::dialogsInitialised.load(); });
+    // Named: GCC 12 frees a capturing temporary awaited in place too early.
+    engine::Until loaded([] { return DialogSystem::dialogsInitialised.load(); });
+    co_await loaded;
   }
   DialogSystem::Push<T>(DialogSystem::OpenMethod::Stack, [complete](T&) {
     if (complete) complete();
@@ -41,7 +43,8 @@ engine::Routine OpenLegalText(std::string page, TermsOfServiceController::Callba
     platform::UrlOpener::Current().Open(page);
     co_return;
   }
-  co_await PushWhenDialogsLoaded<T>(std::move(stalled), std::move(complete));
+  engine::Routine push = PushWhenDialogsLoaded<T>(std::move(stalled), std::move(complete));
+  co_await std::move(push);
 }
 
 int& Opened() {

@@ -22,7 +22,7 @@ public:
   void Reset() { hasResult_ = false; }
 
   // Goes on in the first frame in which a result is set (at once when one is). The handle stays
-  // alive while the wait runs.
+  // alive while the wait runs. Keep the wait in a named local before awaiting it.
   static engine::Until Wait(std::shared_ptr<TypedEnumeratorCallback> callback) {
     return engine::Until([callback = std::move(callback)] { return callback->HasResult(); });
   }

@@ -16,7 +16,8 @@ TEST_F(TypedEnumeratorCallbackTest, AWaitStaysPendingUntilAResultIsSet) {
   bool seen = false;
   engine::Engine::Instance().StartRoutine([](std::shared_ptr<Contest::TypedEnumeratorCallback<bool>> wait, bool& done,
                                              bool& result) -> engine::Routine {
-    co_await Contest::TypedEnumeratorCallback<bool>::Wait(wait);
+    engine::Until answered = Contest::TypedEnumeratorCallback<bool>::Wait(wait);
+    co_await answered;
     result = wait->Result();
     done = true;
   }(callback, resumed, seen));

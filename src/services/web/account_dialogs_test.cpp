@@ -172,11 +172,13 @@ TEST_F(AccountDialogsTest, LegalLinksOpenThePagesWithTheSwitchOffAndWaitForTheDi
 TEST_F(AccountDialogsTest, TheSignUpWaiterKeepsItsFirstAnswer) {
   engine::SceneObject& root = engine::CreateObject("SignUp");
   auto& confirmed = root.AddComponent<SignUpTermsDialog>();
+  // The caller holds the waiter; the dialog is gone after its close.
+  const auto confirmedWaiter = confirmed.CompletionWaiter;
   confirmed.OnCreated();
   confirmed.OnConfirmPressed();
   Settle();
-  ASSERT_TRUE(confirmed.CompletionWaiter->HasResult());
-  EXPECT_TRUE(confirmed.CompletionWaiter->Result());
+  ASSERT_TRUE(confirmedWaiter->HasResult());
+  EXPECT_TRUE(confirmedWaiter->Result());
 
   auto& closed = engine::CreateObject("SignUp2").AddComponent<SignUpTermsDialog>();
   const auto waiter = closed.CompletionWaiter;

@@ -62,6 +62,8 @@ engine::Routine MotherApi::GetCrossPlayStats(StatsCallback callback) {
                                     holder->result = CrossPlayStatsResponse(reply);
                                     holder->answered = true;
                                   });
-  co_await engine::Until([holder] { return holder->answered; });
+  // Named: GCC 12 frees a capturing temporary awaited in place too early.
+  engine::Until answered([holder] { return holder->answered; });
+  co_await answered;
   if (callback) callback(holder->result);
 }
