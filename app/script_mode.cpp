@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <chrono>
 #include <string>
@@ -14,9 +15,12 @@
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
 #include "engine/stored_settings.h"
+#include "shell/app_config.h"
+#include "shell/app_constants.h"
 #include "platform/ad_service.h"
 #include "platform/purchase_service.h"
 #include "platform/remote_config_service.h"
+#include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/connection.h"
 #include "services/web/network_request.h"
@@ -70,7 +74,12 @@ int RunScript(const std::vector<std::string>& args) {
     in = &file;
   }
   // setting KEY INT: a stored player setting, for the scripts of optional features.
+  // setting KEY text VALUE: a stored text.
   engine::ScriptRunner::RegisterCommand("setting", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() == 4 && words[2] == "text" && !words[1].empty()) {
+      engine::StoredSettings::SetString(words[1], words[3]);
+      return true;
+    }
     const auto value = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
     if (!value) {
       error = "setting wants KEY INT (a whole number)";
@@ -84,7 +93,23 @@ int RunScript(const std::vector<std::string>& args) {
     return true;
   });
   // stored KEY INT: fails unless the stored player setting KEY holds INT (the launch count).
+  // stored KEY text VALUE: the same for a stored text; stored KEY none: fails while KEY is stored.
   engine::ScriptRunner::RegisterCommand("stored", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() == 3 && words[2] == "none") {
+      if (!engine::StoredSettings::HasKey(words[1])) return true;
+      error = words[1] + " is stored";
+      return false;
+    }
+    if (words.size() == 4 && words[2] == "text") {
+      if (!engine::StoredSettings::HasKey(words[1])) {
+        error = "no stored setting " + words[1];
+        return false;
+      }
+      const std::string actual = engine::StoredSettings::GetString(words[1]);
+      if (actual == words[3]) return true;
+      error = words[1] + " is \"" + actual + "\", not \"" + words[3] + "\"";
+      return false;
+    }
     const auto expected = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
     if (!expected) {
       error = "stored wants KEY INT (a whole number)";
@@ -119,9 +144,10 @@ int RunScript(const std::vector<std::string>& args) {
     engine::Clock::Advance(std::chrono::seconds{*seconds});
     return true;
   });
-  // web idle: runs frames until no web request is in flight and no connection test runs, for at
-  // most 15 s of real time. Frames follow real time here, so a wait measured in game time (the
-  // ping's time-out) lasts as long as it would in play.
+  // web idle: runs frames until no web request is in flight and no connection test runs for ten
+  // frames in a row (a reply may start the next request a frame later), for at most 15 s of real
+  // time. Frames follow real time here, so a wait measured in game time (the ping's time-out)
+  // lasts as long as it would in play.
   engine::ScriptRunner::RegisterCommand("web", [](const std::vector<std::string>& words, std::string& error) {
     if (words.size() != 2 || words[1] != "idle") {
       error = "web wants idle";
@@ -133,7 +159,10 @@ int RunScript(const std::vector<std::string>& args) {
              Connection::IsTestingConnection();
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
-    while (busy()) {
+    constexpr int kQuietFrames = 10;
+    for (int quiet = 0; quiet < kQuietFrames && !engine::Engine::Instance().QuitRequested();) {
+      quiet = busy() ? 0 : quiet + 1;
+      if (quiet == kQuietFrames) break;
       if (std::chrono::steady_clock::now() > deadline) {
         error = "web requests still in flight after 15 s";
         return false;
@@ -186,6 +215,30 @@ int RunScript(const std::vector<std::string>& args) {
     }
     engine::StoredSettings::SetString(words[1], words[2]);
     return true;
+  });
+  // appflag FLAG true|false: switches one of the app configuration's feature flags for the run.
+  engine::ScriptRunner::RegisterCommand("appflag", [](const std::vector<std::string>& words, std::string& error) {
+    const bool known = words.size() == 3 && words[1] == "tosUpdatedPopupEnabled";
+    if (!known || (words[2] != "true" && words[2] != "false")) {
+      error = "appflag wants tosUpdatedPopupEnabled true|false";
+      return false;
+    }
+    AppConfig config = AppConstants::Config();
+    config.tosUpdatedPopupEnabled = words[2] == "true";
+    AppConstants::Configure(config);
+    return true;
+  });
+  // opened TEXT: fails unless an address the app opened (browser or mail composer) holds TEXT.
+  engine::ScriptRunner::RegisterCommand("opened", [](const std::vector<std::string>& words, std::string& error) {
+    auto* recording = dynamic_cast<platform::RecordingUrlOpener*>(&platform::UrlOpener::Current());
+    if (words.size() != 2 || !recording) {
+      error = recording ? "opened wants TEXT" : "opened needs the recording address opener";
+      return false;
+    }
+    for (const std::string& address : recording->opened)
+      if (address.find(words[1]) != std::string::npos) return true;
+    error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
+    return false;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);

@@ -305,8 +305,12 @@ void Engine::Reset() {
   Time::Reset();
   MainThreadDispatcher::Instance().Reset();
   Clock::Reset();
+  impl.quitRequested = false;
   impl.scenes = std::make_unique<SceneManager>();
 }
+
+void Engine::Quit() { impl_->quitRequested = true; }
+bool Engine::QuitRequested() const { return impl_->quitRequested; }
 
 void Engine::Step(float deltaSeconds) {
   Impl& impl = *impl_;

@@ -45,6 +45,10 @@ public:
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
 
+  // Asks the app to end after the current frame: the window and the script runner stop stepping.
+  void Quit();
+  bool QuitRequested() const;
+
   ~Engine();
 
 private:

@@ -33,6 +33,7 @@ struct RoutineRuntime {
 };
 
 struct Engine::Impl {
+  bool quitRequested = false;
   std::vector<std::shared_ptr<RoutineRuntime>> routines;  // in start order
   bool routinesDirty = false;
 

@@ -12,6 +12,7 @@
 
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
+#include "engine/input_field.h"
 #include "engine/event_system.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
@@ -158,7 +159,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& notes) : out_(out), 
 
 
 void ScriptRunner::Step(int frames) {
-  for (int i = 0; i < frames; ++i) Engine::Instance().Step(kStepSeconds);
+  for (int i = 0; i < frames && !Engine::Instance().QuitRequested(); ++i) Engine::Instance().Step(kStepSeconds);
 }
 
 SceneObject* ScriptRunner::Resolve(const std::string& path, std::string& error) {
@@ -247,6 +248,17 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   if (args.size() != 4) {
     error = "expect wants PATH text \"...\", PATH sprite \"...\", PATH color #RRGGBBAA, PATH active true|false, "
             "PATH shown true|false or PATH interactable true|false";
+    return false;
+  }
+  if (args[2] == "exists") {
+    if (args[3] != "true" && args[3] != "false") {
+      error = "exists wants true or false";
+      return false;
+    }
+    std::string notFound;
+    const bool exists = Resolve(args[1], notFound) != nullptr;
+    if (exists == (args[3] == "true")) return true;
+    error = args[1] + (exists ? " exists" : " does not exist");
     return false;
   }
   SceneObject* object = Resolve(args[1], error);
@@ -387,6 +399,16 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
     if (!Expect(args, error)) return fail(error);
     return {};
   }
+  if (command == "type") {
+    if (args.size() != 3) return fail("type wants PATH \"TEXT\"");
+    SceneObject* object = Resolve(args[1], error);
+    if (!object) return fail(error);
+    auto* field = object->GetComponent<InputField>();
+    if (!field) return fail(args[1] + " has no input field");
+    field->Type(args[2]);
+    Step(1);
+    return {};
+  }
   if (const auto it = Commands().find(command); it != Commands().end()) {
     if (!it->second(args, error)) return fail(error);
     return {};
@@ -414,6 +436,8 @@ ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
     if (script.bad()) return unreadable("the input could not be read");
     Result result = RunLine(line, number);
     if (!result.ok) return result;
+    // The app ended itself: what the script had left is not run, and the run counts as passed.
+    if (Engine::Instance().QuitRequested()) return Result{true, number, "the app quit at line " + std::to_string(number)};
   }
   if (script.bad()) return Result{false, number, "the input could not be read", true};
   return {};

@@ -14,15 +14,18 @@ class SceneObject;
 //   load SCENE | frames N | seconds S
 //   click PATH | press PATH | release PATH | drag PATH DX DY      (DX, DY in screen pixels)
 //   dump [PATH]
+//   type PATH "TEXT"      (appends the text to the object's input field as if typed)
 //   expect PATH text "..." | expect PATH active true|false | expect PATH interactable true|false
 //   expect PATH sprite "..." (the image's picture, "" for none) | expect PATH shown true|false
 //   expect PATH alpha A (the fade of the canvas groups from the object up, 0 to 1)
+//   expect PATH exists true|false (whether the path names an object at all)
 //   (the graphic drawn: its component enabled on an active object)
 // PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
 // Pointer commands go through the event system at the object's centre, so a covered object does
 // not get them. Blank lines and lines starting with # are skipped. The first failing line stops
 // the run. A line longer than kMaxLineLength or holding a NUL byte means the input is not a script:
-// the run stops there with unreadable set. Main thread only.
+// the run stops there with unreadable set. When the app quits (Engine::Quit) the run ends there and
+// passes. Main thread only.
 class ScriptRunner {
 public:
   struct Result {

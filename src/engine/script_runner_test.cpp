@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/button.h"
+#include "engine/input_field.h"
+#include "engine/routine.h"
 #include "engine/canvas_group.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -198,6 +200,35 @@ TEST(ScriptNumbersTest, OnlyWholeDecimalIntegersParse) {
   EXPECT_EQ(ParseNumber<int>("-12"), -12);
   for (const char* text : {"1.5", "12abc", "", " 1", "99999999999", "0x10"})
     EXPECT_EQ(ParseNumber<int>(text), std::nullopt) << text;
+}
+
+TEST_F(ScriptRunnerTest, AnAppThatQuitsEndsTheRunThereAndPasses) {
+  // The quit comes from a routine two frames in; the failing line after the wait never runs.
+  Engine::Instance().StartRoutine([]() -> Routine {
+    co_await NextFrame();
+    co_await NextFrame();
+    Engine::Instance().Quit();
+  }());
+  const ScriptRunner::Result result = Run("frames 10\nexpect NoSuchObject active true\n");
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.line, 1);
+}
+
+TEST_F(ScriptRunnerTest, TypeAppendsToAnInputFieldAndExistsTellsWhetherAPathNamesAnObject) {
+  Engine::Instance().Scenes().RegisterBuilder("TypeTest", [](Scene& scene) {
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    AddUiChild(canvas, "Field").AddComponent<InputField>();
+  });
+  const ScriptRunner::Result result =
+      Run("load TypeTest\nexpect Field exists true\nexpect Gone exists false\ntype Field \" suspend \"\n"
+          "type Canvas \"x\"\n");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.line, 5);
+  std::string error;
+  auto* field = ScriptRunner::Resolve("Field", error)->GetComponent<InputField>();
+  EXPECT_EQ(field->GetText(), " suspend ");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/routine.h"
 
 class CreditCounter;
 
@@ -24,11 +25,24 @@ public:
   void AdminPressed();
 #endif
 
+  // Once per run, half a second after the app is initialised: the first session's dialogs, or the
+  // terms dialog when the terms changed.
+  void Start() override;
+  static void TryOpenFirstSessionDialogs();
+  // The drop-down's about entry.
+  void OpenAbout();
+  static void ResetForTests() {
+    instance_ = nullptr;
+    firstSessionDialogsTried_ = false;
+  }
+
   void Awake() override { instance_ = this; }
   void OnDestroy() override {
     if (instance_ == this) instance_ = nullptr;
   }
 
 private:
+  engine::Routine OpenFirstSessionDialogsWhenInitialised();
   static inline MastheadController* instance_ = nullptr;
+  static inline bool firstSessionDialogsTried_ = false;
 };

@@ -1,6 +1,8 @@
 #include "lobby/support_manager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,13 @@
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/persistence.h"
 #include "shell/dialog_system.h"
+#include "platform/device_info.h"
+#include "platform/url_opener.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/user_data.h"
+#include "shell/app_constants.h"
 #include "shell/log_manager.h"
+#include "shell/utility.h"
 
 namespace {
 
@@ -75,4 +83,53 @@ void SupportManager::ShowSupportMessage(const std::string& message, std::int64_t
     nextAward = dialog.OnClose.Subscribe(
         [] { engine::MainThreadDispatcher::Instance().Enqueue([] { CheckSupportAwards(); }); });
   });
+}
+
+std::string SupportManager::EscapeForLink(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+      escaped.push_back(c);
+    } else {
+      escaped.push_back('%');
+      escaped.push_back(kHex[byte >> 4]);
+      escaped.push_back(kHex[byte & 0x0F]);
+    }
+  }
+  return escaped;
+}
+
+namespace {
+
+std::string Stored(std::string_view key) { return engine::StoredSettings::GetString(std::string(key), "none"); }
+
+// What support needs to find the player and the build.
+std::string Diagnostics() {
+  using Terms = AppConstants::SettingsKeys::TermsOfService;
+  const UserData& user = Persistence::UserDetails();
+  std::string block = "\n\n----------\n";
+  block += "App: " + AppConstants::AppName() + "\n";
+  block += "Version: " + std::string(ApplicationInfo::VersionNumber()) + " (" + Utility::buildNumber + ")\n";
+  block += "Platform: " + std::string("desktop") + "\n";
+  block += "Device ID: " + platform::DeviceInfo::UniqueDeviceIdentifier() + "\n";
+  block += "User ID: " + UserData::GetUserId() + "\n";
+  block += "Account ID: " + (user.kwid != 0 ? std::to_string(user.kwid) : std::string("Guest")) + "\n";
+  block += "Sessions: " + std::to_string(UserData::GetSessionCount()) + "\n";
+  block += "Terms first accepted: " + Stored(Terms::FirstDate) + "\n";
+  block += "Terms last accepted: " + Stored(Terms::CurrentDate) + "\n";
+  return block;
+}
+
+}  // namespace
+
+std::string SupportManager::SupportEmailLink(const std::string& report, const std::string& title) {
+  return "mailto:" + AppConstants::SupportEmail() + "?subject=" + EscapeForLink(title) +
+         "&body=" + EscapeForLink(report + Diagnostics());
+}
+
+void SupportManager::SendSupportEmail(const std::string& report, const std::string& title) {
+  Velkrin::LogSupportRequest();
+  platform::UrlOpener::Current().Open(SupportEmailLink(report, title));
 }

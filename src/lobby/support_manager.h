@@ -14,4 +14,13 @@ public:
   // as it is pushed; each close of the award dialog shows the next.
   static void CheckSupportAwards();
   static void ShowSupportMessage(const std::string& message, std::int64_t amount);
+
+  // Opens the mail composer on a message to the support address: the title as subject, the report
+  // and a block of facts about the app and the player as body, both escaped. Nothing is sent
+  // until the player sends it.
+  static void SendSupportEmail(const std::string& report, const std::string& title);
+  // The "mailto:" link SendSupportEmail opens.
+  static std::string SupportEmailLink(const std::string& report, const std::string& title);
+  // Percent-escapes everything but letters, digits and "-._~".
+  static std::string EscapeForLink(const std::string& text);
 };

@@ -1,5 +1,8 @@
 #include "lobby/support_manager.h"
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "economy/stored_string_array.h"
@@ -9,7 +12,9 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
+#include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 
 namespace {
@@ -71,6 +76,23 @@ TEST_F(SupportAwardsTest, NoAwardsForAnotherPlayerOrAnUnreadableList) {
   Step(5);
   EXPECT_EQ(AwardDialogs(), 0u);
   EXPECT_FALSE(engine::StoredSettings::HasKey(SupportManager::CompletedKey));
+}
+
+TEST(SupportEmailTest, TitleAndReportAreEscapedSoTheyCannotAddFieldsToTheLink) {
+  engine::StoredSettings::UseInMemory();
+  platform::UrlOpener::ResetForTests();
+  const std::string link = SupportManager::SupportEmailLink("Hi & bye\r\nBcc: x@y", "A?B=C #1");
+  EXPECT_EQ(link.rfind("mailto:" + AppConstants::SupportEmail() + "?subject=A%3FB%3DC%20%231&body=Hi%20%26%20bye%0D%0ABcc%3A%20x%40y", 0),
+            0u);
+  EXPECT_EQ(link.find_first_of(" \r\n"), std::string::npos);
+  // One query: the escaped parts hold no further separators.
+  EXPECT_EQ(std::count(link.begin(), link.end(), '?'), 1);
+  EXPECT_EQ(std::count(link.begin(), link.end(), '&'), 1);
+  SupportManager::SendSupportEmail("report", "title");
+  const auto& opened = dynamic_cast<platform::RecordingUrlOpener&>(platform::UrlOpener::Current()).opened;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find("?subject=title&body=report"), std::string::npos);
+  platform::UrlOpener::ResetForTests();
 }
 
 }  // namespace

@@ -1,9 +1,39 @@
 #pragma once
 
-// The terms-of-service flow. Its dialogs have no templates yet: opening it is logged and counted.
+#include <functional>
+
+#include "engine/routine.h"
+
+// The player's acceptance of the terms and the openers of every legal text. Acceptance lives in
+// the stored settings "TosFirstDate", "TosCurrentDate" and "TosCurrentVersion". The remote switch
+// "alternative_terms_of_service" picks the terms dialog with the accept button and links, and shows
+// the legal texts in the app instead of the browser. Main thread only.
 class TermsOfServiceController {
 public:
+  using Callback = std::function<void()>;
+
+  // The remote boolean "alternative_terms_of_service" (false without one).
+  static bool AlternativeTermsOfServiceDialog();
+  // Nothing when the accepted version is this app's; else pushes the terms dialog (the
+  // alternative one set up with the accept button when asked).
   static void OpenTermsOfServiceDialog(bool enableAcceptButton);
+  // Pushes the terms dialog the remote switch picks, without set-up.
+  static void OpenDialog();
+  // Records an acceptance of this app's terms version today (UTC).
+  static void AcceptTOS();
+  // True when nothing was accepted yet or the accepted version is this app's.
+  static bool IsTOSCurrent();
+
+  // Browser pages with the switch off (callbacks not called); else, once the dialog system has
+  // loaded its dialogs (stalled is called when it has to wait), pushes the text's dialog and calls
+  // complete from the push's set-up. Either callback may be empty. Run them on a component.
+  static engine::Routine OpenTermsAndConditionsDialog(Callback stalled = {}, Callback complete = {});
+  static engine::Routine OpenPrivacyPolicyDialog(Callback stalled = {}, Callback complete = {});
+  static engine::Routine OpenCCPADialog(Callback stalled = {}, Callback complete = {});
+  // Always the responsible-play dialog, whatever the switch.
+  static engine::Routine OpenResponsiblePlayDialog(Callback stalled = {}, Callback complete = {});
+
+  // How many terms dialogs OpenTermsOfServiceDialog pushed (tests).
   static int OpenCount();
   static void ResetForTests();
 };

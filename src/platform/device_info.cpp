@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string_view>
 
 namespace platform {
@@ -77,5 +79,31 @@ void DeviceInfo::SetRegionForTests(std::optional<std::string> region) { RegionOv
 int DeviceInfo::SystemMemorySize() { return Override() ? *Override() : FromOperatingSystem(); }
 
 void DeviceInfo::SetSystemMemorySizeForTests(std::optional<int> megabytes) { Override() = megabytes; }
+
+namespace {
+
+std::optional<std::string>& DeviceIdOverride() {
+  static std::optional<std::string> id;
+  return id;
+}
+
+// The machine's own id, which outlives the app's data folder.
+std::string MachineId() {
+  std::ifstream in("/etc/machine-id");
+  std::string id;
+  std::getline(in, id);
+  while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
+  return id;
+}
+
+}  // namespace
+
+std::string DeviceInfo::UniqueDeviceIdentifier() {
+  if (DeviceIdOverride()) return *DeviceIdOverride();
+  static const std::string id = MachineId();
+  return id;
+}
+
+void DeviceInfo::SetUniqueDeviceIdentifierForTests(std::optional<std::string> id) { DeviceIdOverride() = std::move(id); }
 
 }  // namespace platform

@@ -20,6 +20,11 @@ public:
   // Tests set the answers; nullopt restores the device's.
   static void SetNetworkReachableForTests(std::optional<bool> reachable);
   static void SetRegionForTests(std::optional<std::string> region);
+
+  // An identifier of this device that outlives the app's data (the machine's id); empty when the
+  // system has none.
+  static std::string UniqueDeviceIdentifier();
+  static void SetUniqueDeviceIdentifierForTests(std::optional<std::string> id);
 };
 
 }  // namespace platform

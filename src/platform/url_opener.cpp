@@ -18,14 +18,22 @@ std::shared_ptr<UrlOpener>& Installed() {
   return opener;
 }
 
-constexpr std::string_view kScheme = "https://";
+// Web pages and a mail composer; no other program may be reached through an address.
+constexpr std::string_view kSchemes[] = {"https://", "mailto:"};
+
+bool StartsWithScheme(const std::string& url, std::string_view scheme) {
+  if (url.size() <= scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+  return true;
+}
 
 }  // namespace
 
 bool UrlOpener::IsAllowed(const std::string& url) {
-  if (url.size() <= kScheme.size()) return false;
-  for (std::size_t i = 0; i < kScheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+  bool known = false;
+  for (const std::string_view scheme : kSchemes) known = known || StartsWithScheme(url, scheme);
+  if (!known) return false;
   for (const char c : url) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte <= 0x20 || byte == 0x7f) return false;
@@ -35,7 +43,7 @@ bool UrlOpener::IsAllowed(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) {
   if (!IsAllowed(url)) {
-    engine::Log::Error("Refused to open a non-https address");
+    engine::Log::Error("Refused to open an address that is not https or mailto");
     return false;
   }
   return OpenAllowed(url);

@@ -9,7 +9,7 @@ namespace {
 using platform::DesktopUrlOpener;
 using platform::RecordingUrlOpener;
 
-TEST(UrlOpenerTest, OnlyHttpsAddressesWithoutSpacesReachThePlatform) {
+TEST(UrlOpenerTest, OnlyHttpsAndMailtoAddressesWithoutSpacesReachThePlatform) {
   engine::Log::SetConsoleEnabled(false);
   struct Case {
     const char* url;
@@ -21,6 +21,9 @@ TEST(UrlOpenerTest, OnlyHttpsAddressesWithoutSpacesReachThePlatform) {
       {"javascript:alert(1)", false},           {"https://", false},
       {"https://example.org/a b", false},       {"https://example.org/\n--flag", false},
       {"-https://example.org", false},          {"", false},
+      {"mailto:help@example.org?subject=A%20B", true}, {"MAILTO:help@example.org", true},
+      {"mailto:", false},                       {"mailto:a@b?subject=x y", false},
+      {"mailto:a@b?body=x\r\nBcc:c@d", false},  {"sms:123", false},
   };
   RecordingUrlOpener opener;
   for (const Case& c : cases) {

@@ -41,6 +41,9 @@ const std::vector<std::string>& AllDialogKeys() {
       "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
       "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
       "NewPlayerOfferDialog", "PredictivePlayerOfferDialog", "SeasonalPromoDialog",
+      "TermsOfServiceDialog", "AlternativeTermsOfServiceDialog", "SignUpTermsDialog", "AboutDialog",
+      "ResponsiblePlayDialog", "ResponsiblePlayInfoDialog", "SelfBanRequestDialog", "ConfirmSuspendDialog",
+      "TermsAndConditionsDialog", "PrivacyPolicyDialog", "CCPADialog",
   };
   return keys;
 }

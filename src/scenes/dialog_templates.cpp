@@ -26,12 +26,12 @@
 #include "poker/round/game_interface.h"
 #include "scenes/bellquist_screens.h"
 #include "scenes/achievement_host.h"
+#include "scenes/account_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
 #include "shell/dialog_testing.h"
-#include "shell/startup_dialogs.h"
 
 namespace scenes {
 namespace {
@@ -264,14 +264,6 @@ void RegisterDialogTemplates() {
   engine::Prefab::Register("GenericDialog", [](SceneObject& parent) -> SceneObject& {
     return BuildMessageDialog<GenericDialog>(parent, "GenericDialog", "", "");
   });
-  engine::Prefab::Register("BannedPlayerDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildMessageDialog<BannedPlayerDialog>(parent, "BannedPlayerDialog", "ACCOUNT SUSPENDED",
-                                                  "This account has been suspended.");
-  });
-  engine::Prefab::Register("ForcedUpgradeDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildMessageDialog<ForcedUpgradeDialog>(parent, "ForcedUpgradeDialog", "UPDATE REQUIRED",
-                                                   "Please update the app to keep playing.");
-  });
   engine::Prefab::Register("FirstLoginDialog", [](SceneObject& parent) -> SceneObject& {
     SceneObject& root = BuildMessageDialog<FirstLoginDialog>(parent, "FirstLoginDialog", "WELCOME", "");
     if (SceneObject* prize = root.FindInSubtree("Description"))
@@ -299,6 +291,7 @@ void RegisterDialogTemplates() {
   RegisterDevToolDialogTemplates();
 #endif
   RegisterPurchaseDialogTemplates();
+  RegisterAccountDialogTemplates();
 }
 
 }  // namespace scenes

@@ -37,6 +37,8 @@
 #include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
 #include "services/telemetry/ab_test_core.h"
+#include "services/web/daily_activity_controller.h"
+#include "services/web/responsible_play_dialog.h"
 #include "shell/play_animator_when_loading.h"
 
 namespace scenes {
@@ -167,6 +169,25 @@ void AddGameButton(engine::SceneObject& column, const GameData& row) {
   };
 }
 
+template <typename Opener>
+void AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
+  engine::Button& entry = AddTextButton(dropDown, name, text, {300, 72});
+  entry.Object().AddComponent<Opener>();
+  // An entry that opens something hides the drop-down.
+  entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown] { dropDown.SetActive(false); };
+}
+
+// The lobby's about entry and the three responsible-play openers, under the masthead's own entries.
+void AddLobbyEntries(engine::SceneObject& dropDown, MastheadController& masthead) {
+  AddTextButton(dropDown, "AboutEntry", "ABOUT", {300, 72}).Object().AddComponent<ButtonBinding>().onClick =
+      [&masthead] { masthead.OpenAbout(); };
+  AddOpenerEntry<OpenResponsiblePlayDialogButton>(dropDown, "ResponsiblePlayEntry", "RESPONSIBLE PLAY");
+  AddOpenerEntry<OpenSelfBanDialogButton>(dropDown, "SelfSuspendEntry", "SUSPEND MY ACCOUNT");
+  AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
+  const float height = 20.0f + 80.0f * static_cast<float>(dropDown.ChildCount());
+  engine::UiRect(dropDown).SetSizeDelta({320, height});
+}
+
 }  // namespace
 
 void BuildMotherScene(engine::Scene& scene) {
@@ -189,6 +210,8 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<ProgressiveManager>();
   // The player's A/B test group is kept for the run.
   startUp.AddComponent<ABTestCore>();
+  // The signed-in player's daily visit reaches the web service.
+  startUp.AddComponent<DailyActivityController>();
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
   BuildLoadingScreen(scene);
@@ -220,8 +243,10 @@ void BuildGameMenuScene(engine::Scene& scene) {
   canvas.AddComponent<GameMenu>().panel = &panel;
   // The top bar's menu; only a development build lists the admin entry in it.
   engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
-  Place(bar, {0, 1}, {180, 96}, {8, -8});
-  AddMastheadDropDown(bar, bar.AddComponent<MastheadController>());
+  // Right of the corner where a development build puts its pick button.
+  Place(bar, {0, 1}, {180, 96}, {112, -8});
+  auto& masthead = bar.AddComponent<MastheadController>();
+  AddLobbyEntries(AddMastheadDropDown(bar, masthead), masthead);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}

@@ -1,9 +1,4 @@
 #pragma once
 
-#include "shell/dialog.h"
-
-// Shown when the account is suspended.
-class BannedPlayerDialog : public Dialog {};
-
-// Shown when this version of the app may no longer be played.
-class ForcedUpgradeDialog : public Dialog {};
+// The dialogs start-up may show before the lobby: the suspended player's and the forced upgrade.
+#include "services/web/about_dialog.h"

@@ -266,7 +266,7 @@ void Window::Present() {
 int Window::Run() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!quit_) {
+  while (!quit_ && !Engine::Instance().QuitRequested()) {
     const auto start = Clock::now();
     const float dt = std::clamp(std::chrono::duration<float>(start - last).count(), 0.0f, kMaxFrameSeconds);
     last = start;
