@@ -14,6 +14,7 @@
 #include "services/gameserver/game_service_manager.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/telemetry/velkrin.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/api_requests.h"
 #include "services/web/connection.h"
@@ -22,6 +23,7 @@
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
 #include "services/web/social_login_service.h"
+#include "services/web/terms_of_service_dialog.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
@@ -454,8 +456,9 @@ engine::Routine FederatedUserSystem::DoEmailSignIn(std::string email, std::strin
   TriggerChange();
 }
 
-void FederatedUserSystem::OnLoginComplete(SocialLoginProvider /*provider*/) {
+void FederatedUserSystem::OnLoginComplete(SocialLoginProvider provider) {
   if (!IsSignedIn()) return;
+  Velkrin::LogLoginComplete(SocialLoginProviderToUserLoginMethod(provider));
   if (StoredSettings::GetInt(FirstSignInRewardedKey, 0) == 1) return;
   const int award = AppConstants::FacebookFirstTimeLoginAward();
   {
@@ -716,7 +719,30 @@ void FederatedUserSystem::ShowProfileMergePopup(const UserData& device, const Us
 }
 
 void FederatedUserSystem::SendRegistrationTrackingEventForProvider(SocialLoginProvider provider) {
-  LogManager::Log(std::string("Registration complete: ") + ProviderName(provider));
+  Velkrin::LogRegistrationComplete(SocialLoginProviderToUserLoginMethod(provider));
+}
+
+void FederatedUserSystem::ShowTermsPopUp(SocialLoginProvider provider, std::function<void(TermsAnswer)> callback) {
+  DialogSystem::Push<SignUpTermsDialog>(DialogSystem::OpenMethod::Stack,
+                                        [provider, callback = std::move(callback)](SignUpTermsDialog& dialog) {
+                                          dialog.SetService(provider);
+                                          if (callback) callback(dialog.CompletionWaiter);
+                                        });
+}
+
+Tolvane::UserLoginMethod FederatedUserSystem::SocialLoginProviderToUserLoginMethod(SocialLoginProvider provider) {
+  using Tolvane::UserLoginMethod;
+  switch (provider) {
+    case SocialLoginProvider::None:
+      return UserLoginMethod::Email;
+    case SocialLoginProvider::Apple:
+      return UserLoginMethod::Apple;
+    case SocialLoginProvider::Google:
+      return UserLoginMethod::Google;
+    case SocialLoginProvider::Facebook:
+      return UserLoginMethod::Facebook;
+  }
+  return UserLoginMethod::Custom;
 }
 
 // ---- queries

@@ -12,6 +12,8 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/routine.h"
+#include "services/gameserver/typed_enumerator_callback.h"
+#include "services/telemetry/velkrin_types.h"
 #include "services/web/user_data.h"
 #include "services/web/user_details_uploader.h"
 
@@ -121,6 +123,10 @@ public:
   static void InitiateAccountDeletion();
   static void ShowProfileMergePopup(const UserData& device, const UserData& account, std::function<void(bool)> callback);
   static void SendRegistrationTrackingEventForProvider(SocialLoginProvider provider);
+  // Pushes the sign-up terms dialog for the provider; the callback gets the wait handle that
+  // holds the player's answer.
+  using TermsAnswer = std::shared_ptr<Contest::TypedEnumeratorCallback<bool>>;
+  static void ShowTermsPopUp(SocialLoginProvider provider, std::function<void(TermsAnswer)> callback);
 
   // ---- queries
   static UserData& GetUser();
@@ -150,6 +156,8 @@ public:
   static std::optional<std::string> FormatDisplayName(const std::string& givenName, const std::string& familyName);
   static std::string GetOfflineCreditTrackerId();
   static const char* ProviderName(SocialLoginProvider provider);
+  // The sign-in method analytics reports: None is the web account's e-mail sign-in.
+  static Tolvane::UserLoginMethod SocialLoginProviderToUserLoginMethod(SocialLoginProvider provider);
 
   // ---- events
   static engine::Event<>& OnLoginStateChange();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/sign_in_test_fixture.h"
 
 namespace {
@@ -286,9 +287,14 @@ TEST_F(FederatedUserSystemTest, TheEmailSignInSendsThePasswordOnceAndStoresTheEm
 TEST_F(FederatedUserSystemTest, TheFirstSignInRewardIsPaidAndMarkedBeforeItShowsAndOnlyOnce) {
   Start();
   ASSERT_TRUE(SettleSetUp());
+  const auto analytics = Tolvane::RecordingVelkrinAdapter::Install(Tolvane::RecordingVelkrinAdapter::TypedName);
   service.SetRoute(Sso(AccountReply(77, 5000, 20, "tok-2")));
   FederatedUserSystem::EmailSignIn("ann@example.com", "secret-pw", false);
   ASSERT_TRUE(Settle([] { return FederatedUserSystem::IsSignedIn(); }));
+  ASSERT_TRUE(Settle([&] { return !analytics->calls.empty(); }));
+  EXPECT_EQ(analytics->calls.front().operation, "LogLoginComplete");
+  EXPECT_EQ(Tolvane::RecordingVelkrinAdapter::ArgumentText(analytics->calls.front().arguments[0]),
+            Tolvane::RecordingVelkrinAdapter::ArgumentText(Tolvane::UserLoginMethod::Email));
   ASSERT_TRUE(Settle([] { return Shown<FirstLoginDialog>() == 1; }));
   EXPECT_EQ(engine::StoredSettings::GetInt(FederatedUserSystem::FirstSignInRewardedKey, 0), 1);
   EXPECT_EQ(FederatedUserSystem::GetUser().credits, 5500) << "paid before the dialog closes";
