@@ -18,7 +18,8 @@ click BannedPlayerDialogCloseButton
 frames 60
 expect TheAppShouldHaveEnded exists true'
 
-printf '%s\n' 'setting user_id text "barred-player"' 'setting suspend 1' "$barred_and_closed" | run
+printf '%s\n' 'setting user_id text "barred-player"' 'setting suspend 1' 'setting TosCurrentVersion text "09-29-2020"' \
+  "$barred_and_closed" | run
 echo "$barred_and_closed" | run
 # Freed by the remote list: the flag goes, and the lobby stays.
 printf '%s\n' 'remote unsuspend_list "[\"barred-player\"]"' 'load Mother' 'seconds 30' \
