@@ -1,5 +1,6 @@
 #include "services/gameserver/nakama_contest_service.h"
 
+#include <climits>
 #include <stdexcept>
 
 #include "engine/clock.h"
@@ -185,13 +186,18 @@ void NakamaContestService::GetScore(const std::string& contestId, std::function<
         [](const nlohmann::json& page) -> std::int32_t {
           const auto owners = page.value("owner_records", nlohmann::json::array());
           if (owners.empty()) return 0;
+          // A score past 32 bits is clamped rather than lost; text that is no number fails.
           const std::string text = owners[0].value("score", std::string("0"));
           std::size_t used = 0;
-          const long long value = std::stoll(text, &used);
-          if (used != text.size() || value < INT32_MIN || value > INT32_MAX) {
-            throw std::out_of_range("the score " + text + " does not fit");
+          long long value = 0;
+          try {
+            value = std::stoll(text, &used);
+          } catch (const std::out_of_range&) {
+            value = text.starts_with('-') ? INT64_MIN : INT64_MAX;
+            used = text.size();
           }
-          return static_cast<std::int32_t>(value);
+          if (used != text.size()) throw std::invalid_argument("the score " + text + " is not a number");
+          return ClampToInt32(value);
         });
   });
   Deliver<std::int32_t>(score, std::move(callback), 0);

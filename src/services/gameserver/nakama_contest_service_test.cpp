@@ -1,6 +1,7 @@
 #include "services/gameserver/nakama_contest_service.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <thread>
 
@@ -170,7 +171,7 @@ TEST_F(NakamaContestServiceTest, AwardsGiveTheFirstPrizeAndScoresReadAsNumbers) 
   std::optional<std::int32_t> score;
   service.GetScore("weekly", [&](std::int32_t value) { score = value; });
   RunUntil([&] { return score.has_value(); });
-  EXPECT_EQ(*score, 0) << "a score past 32 bits fails the read rather than wrapping";
+  EXPECT_EQ(*score, INT32_MAX) << "a score past 32 bits is clamped, neither wrapped nor lost";
   score.reset();
   service.GetScore("monthly", [&](std::int32_t value) { score = value; });
   RunUntil([&] { return score.has_value(); });
