@@ -14,6 +14,10 @@ using nlohmann::json;
 namespace fakes {
 namespace {
 
+// The scenario's key of each identity an account can log in with.
+const std::pair<std::string, std::string> kIdentityKeys[] = {
+    {"custom", "customId"}, {"facebook", "facebookToken"}, {"apple", "appleToken"}, {"google", "googleToken"}};
+
 std::int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -142,8 +146,11 @@ FakeGameServer::FakeGameServer(const json& scenario) : server_(std::make_unique<
   tokenSeconds_ = scenario.value("tokenSeconds", tokenSeconds_);
   refreshSeconds_ = scenario.value("refreshSeconds", refreshSeconds_);
   for (const json& account : scenario.value("accounts", json::array())) {
-    accounts_.push_back({account.value("customId", ""), account.value("userId", "user-" + std::to_string(nextUser_++)),
-                         account.value("username", ""), account.value("facebookToken", "")});
+    Account added{account.value("userId", "user-" + std::to_string(nextUser_++)), account.value("username", ""), {}};
+    for (const auto& [kind, key] : kIdentityKeys) {
+      if (account.contains(key)) added.identities[kind] = account[key].get<std::string>();
+    }
+    accounts_.push_back(std::move(added));
   }
   leaderboards_ = scenario.value("leaderboards", json::object());
   tournaments_ = scenario.value("tournaments", json::array());
@@ -200,8 +207,11 @@ json FakeGameServer::State() const {
   std::lock_guard lock(mutex_);
   json accounts = json::array();
   for (const Account& account : accounts_) {
-    accounts.push_back({{"customId", account.customId}, {"userId", account.userId}, {"username", account.username},
-                        {"facebookToken", account.facebookToken}});
+    json shown{{"userId", account.userId}, {"username", account.username}};
+    for (const auto& [kind, key] : kIdentityKeys) {
+      if (account.identities.count(kind)) shown[key] = account.identities.at(kind);
+    }
+    accounts.push_back(shown);
   }
   return {{"accounts", accounts}, {"leaderboards", leaderboards_}, {"tournaments", tournaments_}};
 }
@@ -287,13 +297,36 @@ FakeGameServer::Reply FakeGameServer::Authenticate(const httplib::Request& reque
   const std::string value = body[field].get<std::string>();
   const bool create = request.get_param_value("create") == "true";
   for (const Account& account : accounts_) {
-    const std::string& known = kind == "custom" ? account.customId : account.facebookToken;
-    if (known == value) return Session(account, false);
+    if (account.Identity(kind) == value) return Session(account, false);
   }
   if (!create) return {404, json{{"error", "account not found"}, {"code", 5}}, {}};
-  Account account{kind == "custom" ? value : "", "user-" + std::to_string(nextUser_++), "player", kind == "custom" ? "" : value};
+  Account account{"user-" + std::to_string(nextUser_++), "player", {{kind, value}}};
   accounts_.push_back(account);
   return Session(account, true);
+}
+
+const std::string& FakeGameServer::Account::Identity(const std::string& kind) const {
+  static const std::string none;
+  const auto found = identities.find(kind);
+  return found == identities.end() ? none : found->second;
+}
+
+// Adds an identity to the caller's account: 409 when another account carries it.
+FakeGameServer::Reply FakeGameServer::Link(const json& body, const std::string& kind, const std::string& userId) {
+  const char* field = kind == "custom" ? "id" : "token";
+  if (!body.is_object() || !body.value(field, json()).is_string() || body[field].get<std::string>().empty()) {
+    return {400, json::object(), std::string("the body holds no ") + field};
+  }
+  const std::string value = body[field].get<std::string>();
+  for (const Account& account : accounts_) {
+    if (account.Identity(kind) == value && account.userId != userId) {
+      return {409, json{{"error", "the identity is already in use"}, {"code", 6}}, {}};
+    }
+  }
+  for (Account& account : accounts_) {
+    if (account.userId == userId) account.identities[kind] = value;
+  }
+  return {200, json::object(), {}};
 }
 
 FakeGameServer::Reply FakeGameServer::Refresh(const json& body) {
@@ -324,7 +357,9 @@ FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, con
   const std::string& method = request.method;
   const std::string& path = request.path;
   if (method == "POST" && path == "/v2/account/authenticate/custom") return Authenticate(request, body, "custom");
-  if (method == "POST" && path == "/v2/account/authenticate/facebook") return Authenticate(request, body, "facebook");
+  for (const char* kind : {"facebook", "apple", "google"}) {
+    if (method == "POST" && path == std::string("/v2/account/authenticate/") + kind) return Authenticate(request, body, kind);
+  }
   if (method == "POST" && path == "/v2/account/session/refresh") {
     if (request.get_header_value("Authorization") != "Basic " + engine::ToBase64(serverKey_ + ":")) {
       return {401, json::object(), "the refresh is not signed with the server key"};
@@ -338,18 +373,14 @@ FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, con
   if (!caller) return {401, json{{"error", "session expired or unknown"}, {"code", 16}}, {}};
   const std::string rawPath = request.target.substr(0, request.target.find('?'));
 
-  if (method == "POST" && path == "/v2/account/link/facebook") {
-    if (!body.is_object() || !body.value("token", json()).is_string()) return {400, json::object(), "the body holds no token"};
-    const std::string token = body["token"].get<std::string>();
-    for (Account& account : accounts_) {
-      if (account.facebookToken == token && account.userId != caller->userId) {
-        return {409, json{{"error", "Facebook ID is already in use."}, {"code", 6}}, {}};
-      }
-    }
-    for (Account& account : accounts_) {
-      if (account.userId == caller->userId) account.facebookToken = token;
-    }
-    return {200, json::object(), {}};
+  for (const auto& [kind, key] : kIdentityKeys) {
+    if (method == "POST" && path == "/v2/account/link/" + kind) return Link(body, kind, caller->userId);
+  }
+  if (method == "GET" && path == "/v2/account") {
+    return {200,
+            json{{"user", {{"id", caller->userId}, {"username", caller->username}}},
+                 {"custom_id", caller->Identity("custom")}},
+            {}};
   }
   if (method == "POST" && rawPath.rfind("/v2/rpc/", 0) == 0) {
     const auto id = SegmentAfter(rawPath, "/v2/rpc/");

@@ -47,7 +47,7 @@ struct GameServerFault {
 // and logged; one against the rules is answered 400 and logged with its fault.
 //
 // Scenario: {"serverKey", "tokenSeconds", "refreshSeconds",
-//   "accounts": [{"customId", "userId", "username", "facebookToken"}],
+//   "accounts": [{"customId", "userId", "username", "facebookToken", "appleToken", "googleToken"}],
 //   "leaderboards": {"id": [{"ownerId", "username", "score", "subscore", "metadata"}]},
 //   "tournaments": [{"id", "category", "title", "startTime", "endTime", "metadata"}],
 //   "rpcs": {"id": "reply payload"},
@@ -75,10 +75,11 @@ public:
 
 private:
   struct Account {
-    std::string customId;
     std::string userId;
     std::string username;
-    std::string facebookToken;
+    // "custom" (the custom id), "facebook", "apple", "google": the identity that logs in.
+    std::map<std::string, std::string> identities;
+    const std::string& Identity(const std::string& kind) const;
   };
   struct Reply {
     long status = 200;
@@ -89,6 +90,7 @@ private:
   void Handle(const httplib::Request& request, httplib::Response& response);
   Reply Route(const httplib::Request& request, const nlohmann::json& body);
   Reply Authenticate(const httplib::Request& request, const nlohmann::json& body, const std::string& kind);
+  Reply Link(const nlohmann::json& body, const std::string& kind, const std::string& userId);
   Reply Refresh(const nlohmann::json& body);
   Reply Session(const Account& account, bool created);
   std::optional<Account> Bearer(const httplib::Request& request, std::string& fault) const;

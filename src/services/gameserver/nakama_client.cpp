@@ -219,6 +219,35 @@ engine::Task<void> NakamaClient::LinkFacebook(const NakamaSession& session, cons
                           json{{"token", token}}, session.AuthToken(), "facebook link"}));
 }
 
+engine::Task<NakamaSession> NakamaClient::AuthenticateApple(const std::string& token, bool create) {
+  return Authenticate({WebTransport::Method::Post, "/v2/account/authenticate/apple", {{"create", BoolText(create)}},
+                       json{{"token", token}}, {}, "apple login"});
+}
+
+engine::Task<NakamaSession> NakamaClient::AuthenticateGoogle(const std::string& token, bool create) {
+  return Authenticate({WebTransport::Method::Post, "/v2/account/authenticate/google", {{"create", BoolText(create)}},
+                       json{{"token", token}}, {}, "google login"});
+}
+
+engine::Task<void> NakamaClient::LinkApple(const NakamaSession& session, const std::string& token) {
+  return Discarding(Send({WebTransport::Method::Post, "/v2/account/link/apple", {}, json{{"token", token}},
+                          session.AuthToken(), "apple link"}));
+}
+
+engine::Task<void> NakamaClient::LinkGoogle(const NakamaSession& session, const std::string& token) {
+  return Discarding(Send({WebTransport::Method::Post, "/v2/account/link/google", {}, json{{"token", token}},
+                          session.AuthToken(), "google link"}));
+}
+
+engine::Task<void> NakamaClient::LinkCustom(const NakamaSession& session, const std::string& id) {
+  return Discarding(
+      Send({WebTransport::Method::Post, "/v2/account/link/custom", {}, json{{"id", id}}, session.AuthToken(), "custom link"}));
+}
+
+engine::Task<json> NakamaClient::GetAccount(const NakamaSession& session) {
+  return Send({WebTransport::Method::Get, "/v2/account", {}, std::nullopt, session.AuthToken(), "account"});
+}
+
 engine::Task<json> NakamaClient::WriteLeaderboardRecord(const NakamaSession& session, const std::string& leaderboardId,
                                                         std::int64_t score, std::int64_t subscore,
                                                         const std::string& metadata) {

@@ -78,6 +78,13 @@ public:
   engine::Task<NakamaSession> AuthenticateFacebook(const std::string& token, bool create, bool import);
   engine::Task<NakamaSession> SessionRefresh(const NakamaSession& session);
   engine::Task<void> LinkFacebook(const NakamaSession& session, const std::string& token, bool import);
+  engine::Task<NakamaSession> AuthenticateApple(const std::string& token, bool create);
+  engine::Task<NakamaSession> AuthenticateGoogle(const std::string& token, bool create);
+  engine::Task<void> LinkApple(const NakamaSession& session, const std::string& token);
+  engine::Task<void> LinkGoogle(const NakamaSession& session, const std::string& token);
+  engine::Task<void> LinkCustom(const NakamaSession& session, const std::string& id);
+  // The account of the session: its user and its custom id ("custom_id").
+  engine::Task<nlohmann::json> GetAccount(const NakamaSession& session);
 
   // Scores travel as decimal text, as the server's 64-bit fields do; empty metadata is left out.
   engine::Task<nlohmann::json> WriteLeaderboardRecord(const NakamaSession& session, const std::string& leaderboardId,

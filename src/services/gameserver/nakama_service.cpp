@@ -8,6 +8,7 @@
 
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
+#include "services/web/social_login_service.h"
 #include "shell/app_constants.h"
 
 namespace {
@@ -222,10 +223,18 @@ engine::Routine NakamaService::DoGetValidSession(engine::TaskCompletionSource<Na
       }
     }
   }
-  // Recovery: the guest's or the player's own custom id, unless the device is offline.
+  // Recovery, unless the device is offline: the player's social accounts, then the custom id.
   if (!HasValidSession() && state.client && !FederatedUserSystem::IsOffline()) {
-    engine::Task<std::optional<NakamaSession>> login = CustomLogin();
-    co_await login;
+    bool recovered = false;
+    if (FederatedUserSystem::IsSociallySignedIn() && !Secrets().Get(UserKey)) {
+      engine::Task<bool> social = AttemptToLoginWithSocialService();
+      co_await social;
+      recovered = state.session.has_value();
+    }
+    if (!recovered) {
+      engine::Task<std::optional<NakamaSession>> login = CustomLogin();
+      co_await login;
+    }
   }
   if (!state.session) {
     result.SetException(std::make_exception_ptr(CannotGetValidSessionException()));
@@ -291,6 +300,168 @@ void NakamaService::LogOut(bool reLoginAsAnon, std::function<void()> callback) {
   } else if (callback) {
     callback();
   }
+}
+
+// ---- social login and linking
+
+namespace {
+
+enum ProviderNumber { None = 0, Apple = 1, Google = 2, Facebook = 3 };
+
+engine::Task<NakamaSession> AuthenticateSocial(NakamaClient& client, const NakamaService::SocialIdentity& identity) {
+  switch (identity.provider) {
+    case Apple:
+      return client.AuthenticateApple(identity.token, false);
+    case Google:
+      return client.AuthenticateGoogle(identity.token, false);
+    case Facebook:
+      return client.AuthenticateFacebook(identity.token, false, true);
+  }
+  throw std::out_of_range("ProviderType " + std::to_string(identity.provider));
+}
+
+}  // namespace
+
+void NakamaService::LinkSocial(SocialIdentity identity, bool isInitialLogin, std::function<void(bool)> callback) {
+  const engine::Task<bool> linked = DoLinkOrLoginToSocial(std::move(identity), isInitialLogin);
+  ContinueWithOnMainThread<bool>(linked, [callback](const engine::Task<bool>& ended) {
+    if (callback) callback(!ended.IsFaulted() && ended.Result());
+  });
+}
+
+engine::Task<bool> NakamaService::DoLinkOrLoginToSocial(SocialIdentity identity, bool isInitialSignIn) {
+  engine::TaskCompletionSource<bool> result;
+  if (!Sessions().session) {
+    result.SetResult(false);
+  } else {
+    engine::Engine::Instance().StartRoutine(RunLinkOrLogin(std::move(identity), isInitialSignIn, result), "NakamaLink");
+  }
+  return result.GetTask();
+}
+
+engine::Routine NakamaService::RunLinkOrLogin(SocialIdentity identity, bool isInitialSignIn,
+                                              engine::TaskCompletionSource<bool> result) {
+  std::exception_ptr failure;
+  try {
+    engine::Task<NakamaSession> session = GetValidSession();
+    co_await session;
+    engine::Task<void> link = DoLinkSocial(identity);
+    co_await link;
+    if (isInitialSignIn) {
+      // The device's guest account has become the player's.
+      if (const auto guest = Secrets().Get(AnonUserKey)) {
+        Secrets().Set(UserKey, *guest);
+        Secrets().Delete(AnonUserKey);
+        SaveSecrets();
+      }
+    }
+    result.SetResult(true);
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (StatusOf(failure) == 409 && isInitialSignIn) {
+    // The identity belongs to another account: switch to it, keeping the guest id for later.
+    engine::Task<bool> login = DoSocialLogin(identity);
+    try {
+      const bool switched = co_await login;
+      result.SetResult(switched);
+    } catch (...) {
+      result.SetResult(false);
+    }
+    co_return;
+  }
+  engine::Log::Error("[NakamaService] Error linking to social " + WhatOf(failure));
+  result.SetResult(false);
+}
+
+engine::Task<bool> NakamaService::DoSocialLogin(SocialIdentity identity) {
+  engine::TaskCompletionSource<bool> result;
+  engine::Engine::Instance().StartRoutine(RunSocialLogin(std::move(identity), result), "NakamaSocialLogin");
+  return result.GetTask();
+}
+
+engine::Routine NakamaService::RunSocialLogin(SocialIdentity identity, engine::TaskCompletionSource<bool> result) {
+  try {
+    NakamaClient& client = *Sessions().client;
+    if (identity.provider != None) {
+      engine::Task<NakamaSession> login = AuthenticateSocial(client, identity);
+      NakamaSession session = co_await login;
+      SetSession(std::move(session));
+    }
+    StoreSession();
+    engine::Task<nlohmann::json> account = client.GetAccount(*Sessions().session);
+    const nlohmann::json record = co_await account;
+    std::string customId = record.value("custom_id", std::string{});
+    if (customId.empty()) {
+      customId = Persistence::NewGuid();
+      engine::Task<void> link = client.LinkCustom(*Sessions().session, customId);
+      co_await link;
+    }
+    Secrets().Set(UserKey, customId);
+    SaveSecrets();
+    result.SetResult(true);
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("[NakamaService] Error logging in to social  ") + error.what());
+    result.SetResult(false);
+  }
+}
+
+engine::Task<void> NakamaService::DoLinkSocial(SocialIdentity identity) {
+  if (!Sessions().client || !Sessions().session) {
+    return engine::Task<void>::FromException(std::make_exception_ptr(CannotGetValidSessionException()));
+  }
+  NakamaClient& client = *Sessions().client;
+  const NakamaSession& session = *Sessions().session;
+  switch (identity.provider) {
+    case None:
+      return engine::Task<void>::CompletedTask();
+    case Apple:
+      return client.LinkApple(session, identity.token);
+    case Google:
+      return client.LinkGoogle(session, identity.token);
+    case Facebook:
+      return client.LinkFacebook(session, identity.token, true);
+  }
+  return engine::Task<void>::FromException(
+      std::make_exception_ptr(std::out_of_range("service " + std::to_string(identity.provider))));
+}
+
+engine::Task<bool> NakamaService::AttemptToLoginWithSocialService() {
+  std::vector<SocialIdentity> identities;
+  for (SocialLoginService* service : FederatedUserSystem::GetAllLoggedInServices()) {
+    if (service) identities.push_back({static_cast<int>(service->ProviderType()), service->Token()});
+  }
+  engine::TaskCompletionSource<bool> result;
+  if (identities.empty() || !Sessions().client) {
+    result.SetResult(false);
+  } else {
+    engine::Engine::Instance().StartRoutine(RunSocialRecovery(std::move(identities), result), "NakamaSocialRecovery");
+  }
+  return result.GetTask();
+}
+
+engine::Routine NakamaService::RunSocialRecovery(std::vector<SocialIdentity> identities,
+                                                 engine::TaskCompletionSource<bool> result) {
+  std::size_t loggedIn = identities.size();
+  for (std::size_t i = 0; i < identities.size() && loggedIn == identities.size(); ++i) {
+    engine::Task<bool> login = DoSocialLogin(identities[i]);
+    if (co_await login) loggedIn = i;
+  }
+  if (loggedIn == identities.size()) {
+    result.SetResult(false);
+    co_return;
+  }
+  for (std::size_t i = 0; i < identities.size(); ++i) {
+    if (i == loggedIn) continue;
+    engine::Task<void> link = DoLinkSocial(identities[i]);
+    try {
+      co_await link;
+    } catch (...) {
+      // One failed extra link does not stop the others.
+    }
+  }
+  result.SetResult(true);
 }
 
 void NakamaService::InvalidateSession() {

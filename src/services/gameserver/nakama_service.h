@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +71,23 @@ public:
 
   static CustomLoginRequest GetCustomLoginRequest();
 
+  // A social sign-in as the game server sees it: the provider and its current token.
+  struct SocialIdentity {
+    int provider = 0;  // FederatedUserSystem::SocialLoginProvider: None 0, Apple 1, Google 2, Facebook 3
+    std::string token;
+  };
+  // Links the identity to the account in use or, at a first sign-in whose identity belongs to
+  // another account, switches the device to that account. The callback gets the outcome on the
+  // main thread.
+  static void LinkSocial(SocialIdentity identity, bool isInitialLogin, std::function<void(bool)> callback);
+  static engine::Task<bool> DoLinkOrLoginToSocial(SocialIdentity identity, bool isInitialSignIn);
+  // Logs in to the account that carries the identity (never creates one).
+  static engine::Task<bool> DoSocialLogin(SocialIdentity identity);
+  // Server failures go to the caller.
+  static engine::Task<void> DoLinkSocial(SocialIdentity identity);
+  // Recovers the session through the player's signed-in social services.
+  static engine::Task<bool> AttemptToLoginWithSocialService();
+
   // Runs a request with a valid session, once more after the server rejected the session. A
   // safe request never fails: a failure is logged once and gives T's default.
   template <typename T>
@@ -94,6 +112,9 @@ private:
   static engine::Routine DoGetValidSession(engine::TaskCompletionSource<NakamaSession> result);
   static engine::Routine DoCustomLogin(engine::TaskCompletionSource<std::optional<NakamaSession>> result);
   static engine::Task<std::optional<NakamaSession>> CustomLogin();
+  static engine::Routine RunLinkOrLogin(SocialIdentity identity, bool isInitialSignIn, engine::TaskCompletionSource<bool> result);
+  static engine::Routine RunSocialLogin(SocialIdentity identity, engine::TaskCompletionSource<bool> result);
+  static engine::Routine RunSocialRecovery(std::vector<SocialIdentity> identities, engine::TaskCompletionSource<bool> result);
   static void CompleteInitialisation();
   static void LogFailure(const char* what, const std::exception_ptr& failure);
   static bool IsUnauthorized(const std::exception_ptr& failure);

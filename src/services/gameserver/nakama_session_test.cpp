@@ -166,3 +166,53 @@ TEST_F(NakamaSessionTest, FailuresGiveTheDefaultWithOneLogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+class NakamaSocialTest : public NakamaSessionTest {
+protected:
+  static bool Link(NakamaService::SocialIdentity identity, bool initial) {
+    std::optional<bool> outcome;
+    NakamaService::LinkSocial(std::move(identity), initial, [&](bool ok) { outcome = ok; });
+    RunUntil([&] { return outcome.has_value(); });
+    return *outcome;
+  }
+  static constexpr int kFacebook = 3;
+};
+
+TEST_F(NakamaSocialTest, AFirstFacebookSignInLinksTheGuestAccountAndMakesItThePlayers) {
+  Start(fake);
+  const std::string guest = *Persistence::Secrets().Get(NakamaService::AnonUserKey);
+  EXPECT_TRUE(Link({kFacebook, "fb-new"}, true));
+  EXPECT_EQ(Persistence::Secrets().Get(NakamaService::UserKey), guest);
+  EXPECT_FALSE(Persistence::Secrets().Get(NakamaService::AnonUserKey));
+  EXPECT_EQ(fake.Requests().back().query, "import=true");
+}
+
+TEST_F(NakamaSocialTest, AnIdentityOfAnotherAccountSwitchesOnlyAtTheFirstSignIn) {
+  FakeGameServer server(json{{"serverKey", ""},
+                             {"accounts", json::array({{{"userId", "fb-owner"}, {"facebookToken", "fb-taken"}}})}});
+  Start(server);
+  const std::string guest = *Persistence::Secrets().Get(NakamaService::AnonUserKey);
+  engine::LogCapture log;
+  EXPECT_FALSE(Link({kFacebook, "fb-taken"}, false)) << "a 409 outside the first sign-in is a failure";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[NakamaService] Error linking to social "));
+  EXPECT_NE(NakamaService::CurrentSession()->UserId(), "fb-owner");
+
+  EXPECT_TRUE(Link({kFacebook, "fb-taken"}, true));
+  EXPECT_EQ(NakamaService::CurrentSession()->UserId(), "fb-owner");
+  const auto player = Persistence::Secrets().Get(NakamaService::UserKey);
+  ASSERT_TRUE(player);
+  EXPECT_NE(*player, guest) << "the other account got a custom id of its own";
+  EXPECT_EQ(Persistence::Secrets().Get(NakamaService::AnonUserKey), guest) << "kept for after sign-out";
+  const json owner = server.State()["accounts"][0];
+  EXPECT_EQ(owner["customId"], *player);
+  NakamaService::ResetForTests();
+}
+
+TEST_F(NakamaSocialTest, WithoutASessionNothingIsSent) {
+  EXPECT_FALSE(Link({kFacebook, "fb-new"}, true));
+  EXPECT_TRUE(fake.Requests().empty());
+}
+
+}  // namespace

@@ -404,13 +404,16 @@ engine::Routine FederatedUserSystem::SocialLogInAsync(SocialLoginService& servic
     HandleSignOnFailed(*reply);
     co_return;
   }
-  // Apple and Google accounts need no game-server link; the Facebook link belongs to the game
-  // server's social login, which this build does not have, so the sign-in is not kept.
+  // Apple and Google accounts need no game-server link; a Facebook one is linked, or the device
+  // switches to the game-server account that carries it. A failed link signs the service out.
   const Provider provider = service.ProviderType();
-  if (provider != Provider::Apple && provider != Provider::Google) {
-    LogManager::LogError(std::string("No game-server link for ") + ProviderName(provider) + "; signing it out");
-    service.LogOut();
-  }
+  if (provider == Provider::Apple || provider == Provider::Google) co_return;
+  auto linked = std::make_shared<std::optional<bool>>();
+  NakamaService::LinkSocial({static_cast<int>(provider), service.Token()}, !heldAccount,
+                            [linked](bool ok) { *linked = ok; });
+  engine::Until reported([linked] { return linked->has_value(); });
+  co_await reported;
+  if (!**linked) service.LogOut();
 }
 
 void FederatedUserSystem::HandleSignOnFailed(const LoginResponse& reply) {
