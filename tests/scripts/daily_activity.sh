@@ -11,33 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # serve SCENARIO: starts the fake; finish: stops it and leaves its requests in $work/requests.
-serve() {
-  rm -f "$work/in"
-  mkfifo "$work/in"
-  # The fake opens its log only once the pipe has a writer: make it first.
-  : >"$work/log"
-  "$fake" "$1" <"$work/in" >"$work/log" 2>"$work/err" &
-  pid=$!
-  exec 3>"$work/in"
-  tries=0
-  while [ "$(wc -l <"$work/log")" -lt 2 ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 1000 ] || ! kill -0 "$pid" 2>/dev/null; then
-      echo "daily_activity: the fake did not start" >&2
-      cat "$work/err" >&2
-      exit 1
-    fi
-    sleep 0.01
-  done
-  TRESMONTE_WEB_URL=$(sed -n 1p "$work/log")
-  TRESMONTE_WEB_CA=$(sed -n 2p "$work/log")
-  export TRESMONTE_WEB_URL TRESMONTE_WEB_CA
-}
-finish() {
-  exec 3>&-
-  wait "$pid" || true
-  tail -n +3 "$work/log" >"$work/requests"
-}
+. "$here/web_fake_lib.sh"
+serve() { web_fake_start "$fake" "$1" "$work"; }
+finish() { web_fake_stop "$work"; }
 # expect_pings N WHAT: the fake saw N pings, each within its route's rules.
 expect_pings() {
   count=$(grep -c '^POST /kw_api/active_today/' "$work/requests" || true)

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "game_server_fake.h"
+#include "services/gameserver/game_server_test_fixture.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
@@ -35,41 +36,15 @@ std::string Award(int rank) {
   return json{{"rank", rank}, {"win", 5000}, {"score", 900}, {"contest", Weekly()}}.dump();
 }
 
-class NakamaContestServiceTest : public engine::EngineTest {
+class NakamaContestServiceTest : public GameServerTest {
 protected:
-  void SetUp() override {
-    engine::EngineTest::SetUp();
-    engine::StoredSettings::UseInMemory();
-    Persistence::ResetForTests();
-    NakamaService::ResetForTests();
-    FederatedUserSystem::ResetForTests();
-    FederatedUserSystem::SetOffline(false);
-  }
-  void TearDown() override {
-    unsetenv("TRESMONTE_GAME_SERVER_URL");
-    NakamaService::ResetForTests();
-    FederatedUserSystem::ResetForTests();
-    engine::Clock::Reset();
-    engine::EngineTest::TearDown();
-  }
-
   FakeGameServer& Start(json scenario) {
-    scenario["serverKey"] = "";
-    server = std::make_unique<FakeGameServer>(scenario);
-    setenv("TRESMONTE_GAME_SERVER_URL", server->BaseUrl().c_str(), 1);
-    NakamaService::Init();
+    FakeGameServer& fake = Serve(std::move(scenario));
+    StartService(fake);
     bool ready = false;
     service.Initialise([&] { ready = true; });
     RunUntil([&] { return ready; });
-    return *server;
-  }
-
-  static void RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 10'000 && !done(); ++i) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(done());
+    return fake;
   }
 
   std::optional<ContestData> CurrentContest() {
@@ -79,7 +54,6 @@ protected:
     return *answer;
   }
 
-  std::unique_ptr<FakeGameServer> server;
   NakamaContestService service;
 };
 

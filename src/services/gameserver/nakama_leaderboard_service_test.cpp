@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "game_server_fake.h"
+#include "services/gameserver/game_server_test_fixture.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
@@ -21,39 +22,12 @@ using fakes::FakeGameServer;
 using nlohmann::json;
 using RoyalFlushPage = std::optional<LeaderboardResponse<RoyalFlushLeaderboardUserData>>;
 
-class NakamaLeaderboardServiceTest : public engine::EngineTest {
+class NakamaLeaderboardServiceTest : public GameServerTest {
 protected:
-  void SetUp() override {
-    engine::EngineTest::SetUp();
-    engine::StoredSettings::UseInMemory();
-    Persistence::ResetForTests();
-    NakamaService::ResetForTests();
-    ContestController::ResetForTests();
-    FederatedUserSystem::SetOffline(false);
-  }
-  void TearDown() override {
-    unsetenv("TRESMONTE_GAME_SERVER_URL");
-    NakamaService::ResetForTests();
-    ContestController::ResetForTests();
-    engine::Clock::Reset();
-    engine::EngineTest::TearDown();
-  }
-
-  // The fake outlives the service's client (TearDown drops it first), so closing is quick.
   FakeGameServer& Start(const json& scenario) {
-    server = std::make_unique<FakeGameServer>(scenario);
-    setenv("TRESMONTE_GAME_SERVER_URL", server->BaseUrl().c_str(), 1);
-    NakamaService::Init();
-    RunUntil([] { return NakamaService::IsInitialised(); });
-    return *server;
-  }
-
-  static void RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 10'000 && !done(); ++i) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(done());
+    FakeGameServer& fake = Serve(scenario);
+    StartService(fake);
+    return fake;
   }
 
   static std::optional<RoyalFlushPage> Read(Data::Leaderboards board) {
@@ -68,8 +42,6 @@ protected:
     return {{"owner_id", owner}, {"score", score}, {"subscore", "1"}, {"metadata", metadata},
             {"update_time", "2026-12-28T10:00:00Z"}};
   }
-
-  std::unique_ptr<FakeGameServer> server;
 };
 
 TEST_F(NakamaLeaderboardServiceTest, ARoyalFlushIsWrittenAtItsTimeAndReadBack) {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
-#include "engine/engine_test_fixture.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "game_server_fake.h"
+#include "services/gameserver/game_server_test_fixture.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 
@@ -20,42 +20,9 @@ using fakes::FakeGameServer;
 using nlohmann::json;
 
 // The session service against the loopback game server.
-class NakamaSessionTest : public engine::EngineTest {
+class NakamaSessionTest : public GameServerTest {
 protected:
-  void SetUp() override {
-    engine::EngineTest::SetUp();
-    engine::StoredSettings::UseInMemory();
-    Persistence::ResetForTests();
-    NakamaService::ResetForTests();
-    FederatedUserSystem::SetOffline(false);
-  }
-  void TearDown() override {
-    unsetenv("TRESMONTE_GAME_SERVER_URL");
-    NakamaService::ResetForTests();
-    Persistence::ResetForTests();
-    engine::Clock::Reset();
-    engine::EngineTest::TearDown();
-  }
-
-  void Start(const FakeGameServer& fake) {
-    setenv("TRESMONTE_GAME_SERVER_URL", fake.BaseUrl().c_str(), 1);
-    NakamaService::Init();
-    RunUntil([] { return NakamaService::IsInitialised(); });
-  }
-
-  static void RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 10'000 && !done(); ++i) {
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(done());
-  }
-
-  template <typename T>
-  static T Await(const engine::Task<T>& task) {
-    RunUntil([&] { return task.IsCompleted(); });
-    return task.Result();
-  }
+  static void Start(const FakeGameServer& fake) { StartService(fake); }
 
   static int CountOf(const FakeGameServer& fake, const std::string& path) {
     int count = 0;
