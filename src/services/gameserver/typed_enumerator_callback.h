@@ -9,6 +9,22 @@ namespace Contest {
 
 // A wait handle: a routine that awaits Wait() stays pending until someone sets a result. Shared
 // between the one who answers and the ones who wait. Main thread only.
+// The same wait without a value: goes on once SetResult() has been called.
+class EnumeratorCallback {
+public:
+  bool HasResult() const { return hasResult_; }
+  void SetResult() { hasResult_ = true; }
+  void Reset() { hasResult_ = false; }
+
+  // Keep the wait in a named local before awaiting it.
+  static engine::Until Wait(std::shared_ptr<EnumeratorCallback> callback) {
+    return engine::Until([callback = std::move(callback)] { return callback->HasResult(); });
+  }
+
+private:
+  bool hasResult_ = false;
+};
+
 template <typename T>
 class TypedEnumeratorCallback {
 public:

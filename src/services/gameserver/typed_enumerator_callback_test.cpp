@@ -33,3 +33,27 @@ TEST_F(TypedEnumeratorCallbackTest, AWaitStaysPendingUntilAResultIsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TypedEnumeratorCallbackTest, TheUntypedWaitGoesOnOnceSetAndWaitsAgainAfterAReset) {
+  const auto callback = std::make_shared<Contest::EnumeratorCallback>();
+  int resumed = 0;
+  const auto waitOnce = [](std::shared_ptr<Contest::EnumeratorCallback> wait, int& count) -> engine::Routine {
+    engine::Until answered = Contest::EnumeratorCallback::Wait(wait);
+    co_await answered;
+    ++count;
+  };
+  engine::Engine::Instance().StartRoutine(waitOnce(callback, resumed));
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(resumed, 0);
+  callback->SetResult();
+  Step();
+  EXPECT_EQ(resumed, 1);
+  callback->Reset();
+  engine::Engine::Instance().StartRoutine(waitOnce(callback, resumed));
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(resumed, 1) << "a reset handle waits again";
+}
+
+}  // namespace
