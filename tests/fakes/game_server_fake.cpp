@@ -144,6 +144,7 @@ std::string FakeGameServer::MakeToken(const std::string& userId, const std::stri
 FakeGameServer::FakeGameServer(const json& scenario) : server_(std::make_unique<httplib::Server>()) {
   serverKey_ = scenario.value("serverKey", serverKey_);
   tokenSeconds_ = scenario.value("tokenSeconds", tokenSeconds_);
+  refreshedTokenSeconds_ = scenario.value("refreshedTokenSeconds", tokenSeconds_);
   refreshSeconds_ = scenario.value("refreshSeconds", refreshSeconds_);
   for (const json& account : scenario.value("accounts", json::array())) {
     Account added{account.value("userId", "user-" + std::to_string(nextUser_++)), account.value("username", ""), {}};
@@ -268,10 +269,10 @@ void FakeGameServer::Handle(const httplib::Request& request, httplib::Response& 
   response.set_content(reply.body.dump(), "application/json");
 }
 
-FakeGameServer::Reply FakeGameServer::Session(const Account& account, bool created) {
+FakeGameServer::Reply FakeGameServer::Session(const Account& account, bool created, std::int64_t tokenSeconds) {
   const std::int64_t now = NowSeconds();
   return {200,
-          json{{"token", MakeToken(account.userId, account.username, now + tokenSeconds_)},
+          json{{"token", MakeToken(account.userId, account.username, now + (tokenSeconds > 0 ? tokenSeconds : tokenSeconds_))},
                {"refresh_token", MakeToken(account.userId, account.username, now + refreshSeconds_)},
                {"created", created}},
           {}};
@@ -334,7 +335,7 @@ FakeGameServer::Reply FakeGameServer::Refresh(const json& body) {
   const auto payload = PayloadOf(body["token"].get<std::string>());
   if (!payload || payload->value("exp", std::int64_t{0}) <= NowSeconds()) return {401, json{{"error", "refresh token invalid"}}, {}};
   for (const Account& account : accounts_) {
-    if (account.userId == payload->value("uid", "")) return Session(account, false);
+    if (account.userId == payload->value("uid", "")) return Session(account, false, refreshedTokenSeconds_);
   }
   return {401, json{{"error", "refresh token invalid"}}, {}};
 }

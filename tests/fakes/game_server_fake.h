@@ -46,7 +46,7 @@ struct GameServerFault {
 // and tournaments held in memory. Every request is checked (method, path, headers, query, body)
 // and logged; one against the rules is answered 400 and logged with its fault.
 //
-// Scenario: {"serverKey", "tokenSeconds", "refreshSeconds",
+// Scenario: {"serverKey", "tokenSeconds", "refreshedTokenSeconds", "refreshSeconds",
 //   "accounts": [{"customId", "userId", "username", "facebookToken", "appleToken", "googleToken"}],
 //   "leaderboards": {"id": [{"ownerId", "username", "score", "subscore", "metadata"}]},
 //   "tournaments": [{"id", "category", "title", "startTime", "endTime", "metadata"}],
@@ -92,7 +92,8 @@ private:
   Reply Authenticate(const httplib::Request& request, const nlohmann::json& body, const std::string& kind);
   Reply Link(const nlohmann::json& body, const std::string& kind, const std::string& userId);
   Reply Refresh(const nlohmann::json& body);
-  Reply Session(const Account& account, bool created);
+  // tokenSeconds 0: the scenario's lifetime.
+  Reply Session(const Account& account, bool created, std::int64_t tokenSeconds = 0);
   std::optional<Account> Bearer(const httplib::Request& request, std::string& fault) const;
   std::optional<GameServerFault> TakeFault(const std::string& method, const std::string& path);
 
@@ -101,6 +102,8 @@ private:
   int port_ = 0;
   std::string serverKey_ = "defaultkey";
   std::int64_t tokenSeconds_ = 3600;
+  // The lifetime of a refreshed session's token.
+  std::int64_t refreshedTokenSeconds_ = 3600;
   std::int64_t refreshSeconds_ = 7 * 24 * 3600;
   mutable std::mutex mutex_;
   std::vector<Account> accounts_;
