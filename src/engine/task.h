@@ -192,4 +192,39 @@ private:
   Task<T> task_;
 };
 
+// A task of convert(result) once `task` completes, convert running on the main thread as a
+// continuation does. A failure of the task, or what convert throws, passes on. Result T is
+// what convert returns.
+namespace detail {
+template <typename From, typename Convert>
+struct ThenResult {
+  using type = std::invoke_result_t<Convert, const From&>;
+};
+template <typename Convert>
+struct ThenResult<void, Convert> {
+  using type = std::invoke_result_t<Convert>;
+};
+}  // namespace detail
+
+template <typename From, typename Convert>
+auto Then(const Task<From>& task, Convert convert) {
+  using T = typename detail::ThenResult<From, Convert>::type;
+  TaskCompletionSource<T> result;
+  task.ContinueWith([result, convert](const Task<From>& ended) mutable {
+    if (ended.IsFaulted()) {
+      result.SetException(ended.Exception());
+      return;
+    }
+    auto work = [&]() -> T {
+      if constexpr (std::is_void_v<From>) {
+        return convert();
+      } else {
+        return convert(ended.Result());
+      }
+    };
+    result.SetFrom(work);
+  });
+  return result.GetTask();
+}
+
 }  // namespace engine

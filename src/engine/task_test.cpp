@@ -72,5 +72,20 @@ TEST_F(TaskTest, RoutineAwaitsATaskByPollingEachFrame) {
   EXPECT_EQ(trace, "got 42, caught offline");
 }
 
+TEST_F(TaskTest, ThenConvertsAResultAndPassesFailuresOn) {
+  TaskCompletionSource<int> source;
+  const Task<std::string> converted = Then(source.GetTask(), [](const int& value) { return std::to_string(value * 2); });
+  const Task<int> throwing = Then(converted, [](const std::string& text) -> int { throw std::runtime_error(text); });
+  TaskCompletionSource<void> failing;
+  const Task<void> passedOn = Then(failing.GetTask(), [] {});
+  source.SetResult(21);
+  failing.SetException(std::make_exception_ptr(std::runtime_error("offline")));
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(converted.Result(), "42");
+  ASSERT_TRUE(throwing.IsFaulted());
+  EXPECT_THROW(throwing.Result(), std::runtime_error);
+  EXPECT_TRUE(passedOn.IsFaulted());
+}
+
 }  // namespace
 }  // namespace engine

@@ -144,23 +144,13 @@ engine::Task<json> NakamaClient::Send(Call call) {
 }
 
 engine::Task<NakamaSession> NakamaClient::Authenticate(Call call) {
-  engine::TaskCompletionSource<NakamaSession> result;
-  Send(std::move(call)).ContinueWith([result](const engine::Task<json>& reply) mutable {
-    if (reply.IsFaulted()) {
-      result.SetException(reply.Exception());
-      return;
-    }
-    const json& answer = reply.Result();
+  return engine::Then(Send(std::move(call)), [](const json& answer) {
     const auto token = answer.find("token");
     const auto refresh = answer.find("refresh_token");
-    if (token == answer.end() || !token->is_string()) {
-      result.SetException(std::make_exception_ptr(NakamaApiError(200, "the session reply holds no token")));
-      return;
-    }
+    if (token == answer.end() || !token->is_string()) throw NakamaApiError(200, "the session reply holds no token");
     const std::string refreshToken = refresh != answer.end() && refresh->is_string() ? refresh->get<std::string>() : "";
-    result.SetResult(NakamaSession::Restore(token->get<std::string>(), refreshToken));
+    return NakamaSession::Restore(token->get<std::string>(), refreshToken);
   });
-  return result.GetTask();
 }
 
 engine::Task<NakamaSession> NakamaClient::AuthenticateCustom(const std::string& id, bool create) {
@@ -184,16 +174,8 @@ engine::Task<NakamaSession> NakamaClient::SessionRefresh(const NakamaSession& se
 
 namespace {
 
-engine::Task<void> Discarding(engine::Task<json> call) {
-  engine::TaskCompletionSource<void> result;
-  call.ContinueWith([result](const engine::Task<json>& reply) mutable {
-    if (reply.IsFaulted()) {
-      result.SetException(reply.Exception());
-    } else {
-      result.SetResult();
-    }
-  });
-  return result.GetTask();
+engine::Task<void> Discarding(const engine::Task<json>& call) {
+  return engine::Then(call, [](const json&) {});
 }
 
 // Empty metadata is left out.
@@ -297,18 +279,11 @@ engine::Task<json> NakamaClient::ListTournamentRecords(const NakamaSession& sess
 
 engine::Task<std::string> NakamaClient::Rpc(const NakamaSession& session, const std::string& id,
                                             const std::string& payload) {
-  engine::TaskCompletionSource<std::string> result;
   // The body is the payload as one JSON string, not the object it may spell.
-  Send({WebTransport::Method::Post, "/v2/rpc/" + EncodePathSegment(id), {}, json(payload), session.AuthToken(),
-        "rpc " + id})
-      .ContinueWith([result](const engine::Task<json>& reply) mutable {
-        if (reply.IsFaulted()) {
-          result.SetException(reply.Exception());
-          return;
-        }
-        const json& answer = reply.Result();
-        const auto found = answer.find("payload");
-        result.SetResult(found != answer.end() && found->is_string() ? found->get<std::string>() : std::string{});
-      });
-  return result.GetTask();
+  return engine::Then(Send({WebTransport::Method::Post, "/v2/rpc/" + EncodePathSegment(id), {}, json(payload),
+                            session.AuthToken(), "rpc " + id}),
+                      [](const json& answer) {
+                        const auto found = answer.find("payload");
+                        return found != answer.end() && found->is_string() ? found->get<std::string>() : std::string{};
+                      });
 }

@@ -15,26 +15,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 template <typename T>
-engine::Task<T> Failed(const std::string& why) {
-  return engine::Task<T>::FromException(std::make_exception_ptr(std::runtime_error(why)));
-}
-
-// Passes a call's reply on through a conversion run on the main thread.
-template <typename T, typename From, typename Convert>
-engine::Task<T> Then(engine::Task<From> call, Convert convert) {
-  engine::TaskCompletionSource<T> result;
-  call.ContinueWith([result, convert](const engine::Task<From>& reply) mutable {
-    if (reply.IsFaulted()) {
-      result.SetException(reply.Exception());
-      return;
-    }
-    auto work = [&] { return convert(reply.Result()); };
-    result.SetFrom(work);
-  });
-  return result.GetTask();
-}
-
-template <typename T>
 void Deliver(const engine::Task<T>& task, std::function<void(T)> callback, T fallback) {
   NakamaService::ContinueWithOnMainThread<T>(task, [callback, fallback](const engine::Task<T>& ended) {
     if (callback) callback(ended.IsFaulted() ? fallback : ended.Result());
@@ -81,7 +61,7 @@ void NakamaContestService::GetCurrentContest(std::function<void(std::optional<Co
   const std::int64_t end = UnixSeconds(now + contestLength_);
   const auto found = NakamaService::MakeSafeNakamaRequest<std::optional<ContestData>>(
       [start, end](const NakamaSession& session) {
-        return Then<std::optional<ContestData>>(
+        return engine::Then(
             NakamaService::Client()->ListTournaments(session, ContestCategory, ContestCategory, start, end, 1),
             [](const nlohmann::json& listing) -> std::optional<ContestData> {
               const auto tournaments = listing.value("tournaments", nlohmann::json::array());
@@ -157,7 +137,7 @@ void NakamaContestService::SubmitScore(const ContestAddScoreRequest& request,
 void NakamaContestService::CheckForContestAward(std::function<void(std::optional<ContestAwardedPrizeData>)> callback) {
   using Result = std::optional<ContestAwardedPrizeData>;
   const auto award = NakamaService::MakeSafeNakamaRequest<Result>([](const NakamaSession& session) {
-    return Then<Result>(NakamaService::Client()->Rpc(session, CheckContestAwardRpcKey, ""),
+    return engine::Then(NakamaService::Client()->Rpc(session, CheckContestAwardRpcKey, ""),
                         [](const std::string& payload) -> Result {
                           if (payload.empty()) return std::nullopt;
                           const auto prizes = Json::parse(payload).get<std::vector<ContestAwardedPrizeData>>();
@@ -173,7 +153,7 @@ void NakamaContestService::ClaimContestReward(const ContestAwardedPrizeData& pri
   using Result = std::optional<ContestAwardedPrizeData>;
   const std::string payload = Json(prize).dump();
   const auto claimed = NakamaService::MakeSafeNakamaRequest<Result>([payload](const NakamaSession& session) {
-    return Then<Result>(NakamaService::Client()->Rpc(session, ClaimContestPrizeRpcKey, payload),
+    return engine::Then(NakamaService::Client()->Rpc(session, ClaimContestPrizeRpcKey, payload),
                         [](const std::string& reply) -> Result { return Json::parse(reply).get<ContestAwardedPrizeData>(); });
   });
   Deliver<Result>(claimed, std::move(callback), std::nullopt);
@@ -181,7 +161,7 @@ void NakamaContestService::ClaimContestReward(const ContestAwardedPrizeData& pri
 
 void NakamaContestService::GetScore(const std::string& contestId, std::function<void(std::int32_t)> callback) {
   const auto score = NakamaService::MakeSafeNakamaRequest<std::int32_t>([contestId](const NakamaSession& session) {
-    return Then<std::int32_t>(
+    return engine::Then(
         NakamaService::Client()->ListLeaderboardRecords(session, contestId, {session.UserId()}, 1),
         [](const nlohmann::json& page) -> std::int32_t {
           const auto owners = page.value("owner_records", nlohmann::json::array());

@@ -115,19 +115,9 @@ engine::Task<std::optional<LeaderboardResponse<T>>> NakamaLeaderboardService::Ge
         using Result = std::optional<LeaderboardResponse<T>>;
         const auto id = GetLeaderboardKey(leaderboard);
         if (!id || id->empty()) return engine::Task<Result>::FromResult(std::nullopt);
-        engine::TaskCompletionSource<Result> result;
-        NakamaService::Client()
-            ->ListLeaderboardRecords(session, *id, {}, limit, cursor.value_or(""))
-            .ContinueWith([result](const engine::Task<nlohmann::json>& page) mutable {
-              if (page.IsFaulted()) {
-                result.SetException(page.Exception());
-                return;
-              }
-              // A record that does not read fails the whole page.
-              auto read = [&page] { return Result(ResponseFrom<T>(page.Result())); };
-              result.SetFrom(read);
-            });
-        return result.GetTask();
+        // A record that does not read fails the whole page.
+        return engine::Then(NakamaService::Client()->ListLeaderboardRecords(session, *id, {}, limit, cursor.value_or("")),
+                            [](const nlohmann::json& page) { return Result(ResponseFrom<T>(page)); });
       });
 }
 
@@ -153,16 +143,8 @@ engine::Task<bool> NakamaLeaderboardService::SubmitScore(SubmitLeaderboardScoreR
     }
     std::optional<nlohmann::json> metadata;
     if (req.Metadata) metadata = nlohmann::json(*req.Metadata);
-    engine::TaskCompletionSource<bool> written;
-    WriteRecord(session, *id, req.Score, req.SubScore, metadata)
-        .ContinueWith([written](const engine::Task<nlohmann::json>& reply) mutable {
-          if (reply.IsFaulted()) {
-            written.SetException(reply.Exception());
-          } else {
-            written.SetResult(true);
-          }
-        });
-    return written.GetTask();
+    return engine::Then(WriteRecord(session, *id, req.Score, req.SubScore, metadata),
+                        [](const nlohmann::json&) { return true; });
   });
 }
 

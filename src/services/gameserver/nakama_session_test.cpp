@@ -33,16 +33,8 @@ protected:
   static NakamaService::Request<bool> WriteScore(int* runs = nullptr) {
     return [runs](const NakamaSession& session) {
       if (runs) ++*runs;
-      engine::TaskCompletionSource<bool> written;
-      NakamaService::Client()->WriteLeaderboardRecord(session, "board", 7, 0, "{}").ContinueWith(
-          [written](const engine::Task<json>& reply) mutable {
-            if (reply.IsFaulted()) {
-              written.SetException(reply.Exception());
-            } else {
-              written.SetResult(true);
-            }
-          });
-      return written.GetTask();
+      return engine::Then(NakamaService::Client()->WriteLeaderboardRecord(session, "board", 7, 0, "{}"),
+                          [](const json&) { return true; });
     };
   }
 
