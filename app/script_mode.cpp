@@ -20,6 +20,7 @@
 #include "platform/ad_service.h"
 #include "platform/purchase_service.h"
 #include "platform/remote_config_service.h"
+#include "platform/scripted_sign_in.h"
 #include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/connection.h"
@@ -182,6 +183,14 @@ int RunScript(const std::vector<std::string>& args) {
     }
     platform::StandInPurchaseService::SetNextPurchase(*next);
     return true;
+  });
+  // signin PROVIDER OUTCOME: how the desktop stand-in of PROVIDER ends the player's next sign-in.
+  engine::ScriptRunner::RegisterCommand("signin", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 3) {
+      error = "signin wants PROVIDER OUTCOME";
+      return false;
+    }
+    return platform::ScriptedSignIn::SetNext(words[1], words[2], error);
   });
   // advert OUTCOME: how the stand-in's next rewarded video ends (reward, late-reward, skip, fail).
   engine::ScriptRunner::RegisterCommand("advert", [](const std::vector<std::string>& words, std::string& error) {
