@@ -79,9 +79,10 @@ void LoginDialog::SignInPressed() {
   LockButtons(true);
   stateChange_ = FederatedUserSystem::OnLoginStateChange().Subscribe([this] { OnLogin(); });
   loginFail_ = FederatedUserSystem::OnLoginFail().Subscribe([this](const std::string& message) { OnLoginFailed(message); });
+  // Set before the sign-in starts: a sign-in that fails at once answers within the call.
+  listeningForLogin = true;
   FederatedUserSystem::EmailSignIn(email, password, false);
   PlayClick();
-  listeningForLogin = true;
 }
 
 void LoginDialog::OnLogin() {
