@@ -22,6 +22,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/masthead_controller.h"
 #include "scenes/button_binding.h"
+#include "scenes/account_dialog_templates.h"
 #include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/masthead_drop_down.h"
@@ -154,6 +155,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   loadingScreen.loadingBar = bar;
   loadingScreen.loadingAnimator = &spinner;
   screen.AddComponent<Loading>();
+  AddSocialLoginPrompt(screen);
 }
 
 void AddGameButton(engine::SceneObject& column, const GameData& row) {
@@ -246,7 +248,9 @@ void BuildGameMenuScene(engine::Scene& scene) {
   // Right of the corner where a development build puts its pick button.
   Place(bar, {0, 1}, {180, 96}, {112, -8});
   auto& masthead = bar.AddComponent<MastheadController>();
-  AddLobbyEntries(AddMastheadDropDown(bar, masthead), masthead);
+  engine::SceneObject& dropDown = AddMastheadDropDown(bar, masthead);
+  AddSignInEntry(dropDown, AddSignInPanel(canvas));
+  AddLobbyEntries(dropDown, masthead);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}
