@@ -213,6 +213,7 @@ struct ProfileEnding {
   platform::FacebookGraphResult graph;
   std::string logged;
 };
+void PrintTo(const ProfileEnding& ending, std::ostream* out) { *out << ending.name; }
 
 class ProfileFetchTest : public FacebookLoginTest, public testing::WithParamInterface<ProfileEnding> {};
 
@@ -267,6 +268,7 @@ struct StoredSignIn {
   std::int64_t kitTokenSeconds;       // how long the kit's authentication token lasts from now
   bool kept;
 };
+void PrintTo(const StoredSignIn& record, std::ostream* out) { *out << record.name; }
 
 class StartUpTest : public FacebookLoginTest, public testing::WithParamInterface<StoredSignIn> {};
 
