@@ -1,6 +1,7 @@
 #include "services/web/facebook_login.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <limits>
 
