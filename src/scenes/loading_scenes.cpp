@@ -34,6 +34,7 @@
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
 #include "services/web/federated_user_system.h"
+#include "services/web/facebook_login.h"
 #include "services/telemetry/anr_watch_dog.h"
 #include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
@@ -204,7 +205,8 @@ void BuildMotherScene(engine::Scene& scene) {
   // Web requests belong to an object that lives as long as the run.
   NetworkRequest::Build(startUp);
   // Who the player is: signs the stored player in at launch, over the requests above.
-  startUp.AddComponent<FederatedUserSystem>();
+  FacebookLogin::Register();
+  startUp.AddComponent<FederatedUserSystem>().AvailableLoginTypes.push_back(FederatedUserSystem::SocialLoginProvider::Facebook);
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
