@@ -18,6 +18,7 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "platform/ad_service.h"
+#include "platform/launch_link.h"
 #include "platform/purchase_service.h"
 #include "platform/remote_config_service.h"
 #include "platform/scripted_sign_in.h"
@@ -248,6 +249,18 @@ int RunScript(const std::vector<std::string>& args) {
       if (address.find(words[1]) != std::string::npos) return true;
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
     return false;
+  });
+  // link URL: a link of the app's own scheme arrives while the app runs.
+  engine::ScriptRunner::RegisterCommand("link", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 2) {
+      error = "link wants one URL";
+      return false;
+    }
+    if (!platform::LaunchLink::Activate(words[1])) {
+      error = "the app takes no links yet (it has not finished starting)";
+      return false;
+    }
+    return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);
