@@ -30,84 +30,83 @@ void CloudMessaging::Install(std::shared_ptr<CloudMessaging> service) {
 
 void CloudMessaging::ResetForTests() { Install(nullptr); }
 
-CloudMessagingStandIn::CloudMessagingStandIn() : worker_([this] { Run(); }) {}
+CloudMessagingStandIn::CloudMessagingStandIn() : thread_([worker = worker_] { Run(worker); }) {}
 
 CloudMessagingStandIn::~CloudMessagingStandIn() {
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
+    std::lock_guard lock(worker_->mutex);
+    worker_->stopping = true;
   }
-  changed_.notify_all();
-  worker_.join();
+  worker_->changed.notify_all();
+  if (thread_.get_id() == std::this_thread::get_id())
+    thread_.detach();  // released by a handler on its own thread: it ends once this work returns
+  else
+    thread_.join();
 }
 
 void CloudMessagingStandIn::SetAnswers(Answers answers) {
-  std::lock_guard lock(mutex_);
-  answers_ = std::move(answers);
+  std::lock_guard lock(worker_->mutex);
+  worker_->answers = std::move(answers);
+}
+
+CloudMessagingStandIn::Answers CloudMessagingStandIn::CurrentAnswers() {
+  std::lock_guard lock(worker_->mutex);
+  return worker_->answers;
 }
 
 void CloudMessagingStandIn::SetMessageHandler(MessageHandler handler) {
-  std::lock_guard lock(mutex_);
-  handler_ = handler ? std::make_shared<MessageHandler>(std::move(handler)) : nullptr;
+  std::lock_guard lock(worker_->mutex);
+  worker_->handler = handler ? std::make_shared<MessageHandler>(std::move(handler)) : nullptr;
 }
 
 void CloudMessagingStandIn::Deliver(CloudMessage message) {
-  Post([this, message = std::move(message)] {
+  Post([worker = worker_.get(), message = std::move(message)] {
     std::shared_ptr<MessageHandler> handler;
     {
-      std::lock_guard lock(mutex_);
-      handler = handler_;
+      std::lock_guard lock(worker->mutex);
+      handler = worker->handler;
     }
     if (handler) (*handler)(message);
   });
 }
 
 void CloudMessagingStandIn::RequestPermission(PermissionHandler done) {
-  Answers answers;
-  {
-    std::lock_guard lock(mutex_);
-    answers = answers_;
-  }
-  Post([done = std::move(done), answers] { done(answers.permissionGranted, answers.permissionError); });
+  Post([done = std::move(done), answers = CurrentAnswers()] { done(answers.permissionGranted, answers.permissionError); });
 }
 
 void CloudMessagingStandIn::GetToken(TokenHandler done) {
-  Answers answers;
-  {
-    std::lock_guard lock(mutex_);
-    answers = answers_;
-  }
-  Post([done = std::move(done), answers] {
+  Post([done = std::move(done), answers = CurrentAnswers()] {
     done(answers.tokenError.empty() ? answers.token : std::string(), answers.tokenError);
   });
 }
 
 void CloudMessagingStandIn::Drain() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  std::unique_lock lock(worker_->mutex);
+  worker_->changed.wait(lock, [this] { return worker_->queue.empty() && !worker_->busy; });
 }
 
 void CloudMessagingStandIn::Post(std::function<void()> work) {
   {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(work));
+    std::lock_guard lock(worker_->mutex);
+    worker_->queue.push_back(std::move(work));
   }
-  changed_.notify_all();
+  worker_->changed.notify_all();
 }
 
-void CloudMessagingStandIn::Run() {
-  std::unique_lock lock(mutex_);
+void CloudMessagingStandIn::Run(const std::shared_ptr<Worker>& worker) {
+  std::unique_lock lock(worker->mutex);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, with nothing left to answer
-    std::function<void()> work = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
+    worker->changed.wait(lock, [&] { return worker->stopping || !worker->queue.empty(); });
+    if (worker->queue.empty()) return;  // stopping, with nothing left to answer
+    std::function<void()> work = std::move(worker->queue.front());
+    worker->queue.pop_front();
+    worker->busy = true;
     lock.unlock();
     work();
+    work = nullptr;  // what it holds is released here, outside the lock
     lock.lock();
-    busy_ = false;
-    changed_.notify_all();
+    worker->busy = false;
+    worker->changed.notify_all();
   }
 }
 

@@ -76,17 +76,23 @@ public:
   void GetToken(TokenHandler done) override;
 
 private:
+  // Shared with the worker thread, so a stand-in released on that thread (by the last handler
+  // holding it) leaves the thread nothing dangling.
+  struct Worker {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> queue;
+    bool busy = false;
+    bool stopping = false;
+    Answers answers;
+    std::shared_ptr<MessageHandler> handler;
+  };
+  static void Run(const std::shared_ptr<Worker>& worker);
   void Post(std::function<void()> work);
-  void Run();
+  Answers CurrentAnswers();
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::function<void()>> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
-  Answers answers_;
-  std::shared_ptr<MessageHandler> handler_;
-  std::thread worker_;
+  std::shared_ptr<Worker> worker_ = std::make_shared<Worker>();
+  std::thread thread_;
 };
 
 }  // namespace platform
