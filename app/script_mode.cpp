@@ -19,6 +19,7 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "platform/ad_service.h"
+#include "platform/launch_link.h"
 #include "platform/purchase_service.h"
 #include "platform/remote_config_service.h"
 #include "platform/scripted_sign_in.h"
@@ -295,6 +296,18 @@ int RunScript(const std::vector<std::string>& args) {
     }
     if (static_cast<int>(page->Entries.size()) != *count) {
       error = "the royal-flush board holds " + std::to_string(page->Entries.size()) + " records";
+      return false;
+    }
+    return true;
+  });
+  // link URL: a link of the app's own scheme arrives while the app runs.
+  engine::ScriptRunner::RegisterCommand("link", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 2) {
+      error = "link wants one URL";
+      return false;
+    }
+    if (!platform::LaunchLink::Activate(words[1])) {
+      error = "the app takes no links yet (it has not finished starting)";
       return false;
     }
     return true;

@@ -196,6 +196,8 @@ void VisitConfig(AppConfig& config, Visit&& visit) {
   visit("brandWebSite", config.brandWebSite);
   visit("remoteConfigFile", config.remoteConfigFile);
   visit("remoteConfigUrl", config.remoteConfigUrl);
+  visit("deepLinkScheme", config.deepLinkScheme);
+  visit("emailCampaignsRemoteKey", config.emailCampaignsRemoteKey);
 }
 
 void OverrideKey(std::string_view field, std::string& value) {
