@@ -22,6 +22,7 @@
 #include "platform/analytics_journal.h"
 #include "platform/crash_reporter.h"
 #include "platform/hang_watchdog.h"
+#include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
@@ -69,6 +70,8 @@ constexpr const char* kHelp =
     "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
     "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
+    "  --open-notification ID  start as if the player opened the app from notification ID, one\n"
+    "                   that has been shown (its id is in the log line that showed it)\n"
     "\n"
     "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
 
@@ -195,6 +198,20 @@ void InstallRemoteConfig(const std::optional<std::filesystem::path>& file) {
       RemoteConfigSourceFor(AppConstants::Config(), file, engine::Content::AssetDirectory(), engine::Paths::UserData())));
 }
 
+// Takes "--open-notification ID" out of the arguments; false after printing what was wrong.
+bool TakeOpenNotification(std::vector<std::string>& args, std::optional<std::int32_t>& id) {
+  const auto at = FindFlag(args, "--open-notification");
+  if (!at) return true;
+  const auto value = *at + 1 < args.size() ? engine::ParseNumber<std::int32_t>(args[*at + 1]) : std::nullopt;
+  if (!value || *value <= 0) {
+    std::fputs("tresmonte: --open-notification wants a notification ID (a whole number above 0)\n", stderr);
+    return false;
+  }
+  id = *value;
+  args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+  return true;
+}
+
 // Closes the loaded screens, so each keeps what it saves on leaving (the keno picks).
 int AfterClosingScreens(int exitCode) {
   engine::Engine::Reset();
@@ -222,9 +239,16 @@ int main(int argc, char** argv) {
     PrintUsage();
     return kUsageError;
   }
+  std::optional<std::int32_t> openedNotification;
+  if (!TakeOpenNotification(args, openedNotification)) {
+    PrintUsage();
+    return kUsageError;
+  }
   OpenStore();
   const StoreCloser closeStoreAtExit;
   InstallRemoteConfig(remoteConfigFile);
+  platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
+  if (openedNotification) notifications.OpenAtLaunch(*openedNotification);
   DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
   if (const auto at = FindFlag(args, "--script")) {

@@ -1,6 +1,7 @@
 #include "platform/local_notifications_desktop.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -131,6 +132,7 @@ std::optional<OpenedNotification> DesktopLocalNotifications::LastOpeningNotifica
       engine::Log::Warning("Notification " + std::to_string(*launch) + " has not been shown: the app starts as usual");
     } else {
       opening_ = OpenedNotification{entry->id, entry->notification.title, entry->notification.intentData};
+      Note("Notification " + std::to_string(entry->id) + " opened the app");
       notifications_.erase(entry);
       Save();
     }
@@ -158,7 +160,7 @@ std::vector<DesktopLocalNotifications::Entry> DesktopLocalNotifications::Deliver
       continue;
     }
     entry->delivered = true;
-    engine::Log::Info(name + " shown: " + entry->notification.title + " - " + entry->notification.text);
+    Note(name + " shown: " + entry->notification.title + " - " + entry->notification.text);
     shown.push_back(*entry);
   }
   std::erase_if(notifications_, [&dropped](const Entry& entry) {
@@ -176,7 +178,7 @@ bool DesktopLocalNotifications::Open(std::int32_t id) {
   notifications_.erase(entry);
   Save();
   opening_ = opened;
-  engine::Log::Info("Notification " + std::to_string(id) + " opened");
+  Note("Notification " + std::to_string(id) + " opened");
   NotificationOpened().Raise(opened);
   return true;
 }
@@ -186,9 +188,15 @@ void DesktopLocalNotifications::OpenAtLaunch(std::int32_t id) { launchId_ = id; 
 DesktopLocalNotifications& DesktopLocalNotifications::InstallForApp() {
   auto library = std::make_shared<DesktopLocalNotifications>(kAppStoreKey);
   DesktopLocalNotifications& installed = *library;
+  installed.echo_ = true;
   Install(std::move(library));
   NotificationBanner::AddTo(engine::Engine::Instance().PersistentScene());
   return installed;
+}
+
+void DesktopLocalNotifications::Note(const std::string& line) const {
+  engine::Log::Info(line);
+  if (echo_) std::fprintf(stderr, "[notification] %s\n", line.c_str());
 }
 
 void DesktopLocalNotifications::Load() {

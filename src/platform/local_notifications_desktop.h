@@ -48,10 +48,12 @@ public:
   const std::vector<NotificationChannel>& Channels() const { return channels_; }
 
   // The library of the app: kept under "local_notifications", with its banner in the scene that
-  // survives screen changes.
+  // survives screen changes, and each notification it shows or opens also written to standard
+  // error, which is all a run without a window shows of it.
   static DesktopLocalNotifications& InstallForApp();
 
 private:
+  void Note(const std::string& line) const;
   void Load();
   void Save() const;
   bool HasChannel(const std::string& id) const;
@@ -63,6 +65,7 @@ private:
   std::vector<Entry> notifications_;
   std::optional<OpenedNotification> opening_;
   std::optional<std::int32_t> launchId_;
+  bool echo_ = false;
 };
 
 }  // namespace platform
