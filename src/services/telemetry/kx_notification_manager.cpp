@@ -167,6 +167,15 @@ void ScheduleDailyBonus() {
                 DailyBonusSystem::IsBonusReady(), DailyBonusSystem::TimeRemaining());
 }
 
+// Waits for the daily bonus clock; a newer rebuild ends the wait and schedules its own.
+engine::Routine ScheduleDailyBonusWhenKnown(int rebuild) {
+  engine::Until known([rebuild] {
+    return rebuild != Shared().rebuild || DailyBonusSystem::BonusValidStartTime() != DailyBonusSystem::TimePoint::min();
+  });
+  co_await known;
+  if (rebuild == Shared().rebuild) ScheduleDailyBonus();
+}
+
 void ScheduleTournament() {
   const auto& contest = ContestController::CurrentContest();
   if (!contest) return;
@@ -224,9 +233,7 @@ void KxNotificationManager::ScheduleLocalNotifications() {
   if (!AppSettings::LocalNotifications()) return;
   ScheduleReengagement();
   ScheduleHourlyBonus();
-  Coroutiner::StartCoroutine(DailyBonusSystem::WaitForInitialisation([rebuild] {
-    if (rebuild == Shared().rebuild) ScheduleDailyBonus();
-  }));
+  Coroutiner::StartCoroutine(ScheduleDailyBonusWhenKnown(rebuild));
   ScheduleTournament();
 }
 
