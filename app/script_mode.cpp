@@ -21,6 +21,7 @@
 #include "platform/ad_service.h"
 #include "platform/launch_link.h"
 #include "platform/purchase_service.h"
+#include "platform/permission_service.h"
 #include "platform/remote_config_service.h"
 #include "platform/scripted_sign_in.h"
 #include "platform/url_opener.h"
@@ -310,6 +311,16 @@ int RunScript(const std::vector<std::string>& args) {
       error = "the app takes no links yet (it has not finished starting)";
       return false;
     }
+    return true;
+  });
+  // permission grant|deny: how the stand-in system request answers the next permission request.
+  engine::ScriptRunner::RegisterCommand("permission", [](const std::vector<std::string>& words, std::string& error) {
+    auto* standIn = dynamic_cast<platform::StandInPermissionService*>(&platform::PermissionService::Current());
+    if (words.size() != 2 || (words[1] != "grant" && words[1] != "deny") || !standIn) {
+      error = standIn ? "permission wants grant or deny" : "permission needs the stand-in permission service";
+      return false;
+    }
+    standIn->QueueAnswer(words[1] == "grant");
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);

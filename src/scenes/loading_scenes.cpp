@@ -39,6 +39,7 @@
 #include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
 #include "services/telemetry/ab_test_core.h"
+#include "services/telemetry/notification_manager.h"
 #include "services/web/daily_activity_controller.h"
 #include "services/web/responsible_play_dialog.h"
 #include "shell/play_animator_when_loading.h"
@@ -218,6 +219,8 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<DailyActivityController>();
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
+  // The older notification scheduler cancels what earlier runs left scheduled.
+  startUp.AddComponent<NotificationManager>();
   BuildLoadingScreen(scene);
 }
 
