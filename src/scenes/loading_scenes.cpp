@@ -32,6 +32,7 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/gameserver/contest_controller.h"
 #include "services/web/federated_user_system.h"
 #include "services/telemetry/anr_watch_dog.h"
 #include "services/telemetry/crash_reporter.h"
@@ -215,6 +216,8 @@ void BuildMotherScene(engine::Scene& scene) {
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
   BuildLoadingScreen(scene);
+  // Contests for the run: the back end was made at start-up, before this wakes.
+  startUp.AddComponent<ContestController>();
 }
 
 void BuildGameMenuScene(engine::Scene& scene) {

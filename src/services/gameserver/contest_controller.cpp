@@ -366,8 +366,15 @@ void ContestController::ReInitialise(std::unique_ptr<IContestAPI> api) {
 void ContestController::OnContestInit() {
   auto& state = State();
   if (!state.api) return;
-  OnContestAvailable(state.api->IsAvailable());
-  CheckForContestWin();
+  const bool available = state.api->IsAvailable();
+  OnContestAvailable(available);
+  state.api->CheckForContestAward([available](std::optional<ContestAwardedPrizeData> award) {
+    State().awardedPrize = std::move(award);
+    TryOpenRewardDialog();
+    // A session kept past its token's life is renewed by that first request; without this the
+    // contest would stay unknown for the whole run.
+    if (!available && State().api && State().api->IsAvailable()) OnContestAvailable(true);
+  });
   state.availability = state.api->OnAvailabilityChanged.Subscribe(&ContestController::OnContestAvailable);
   state.canPlay = state.api->OnCanPlayChanged.Subscribe([](bool canPlay) { OnCanPlayChange().Raise(canPlay); });
 }

@@ -41,6 +41,7 @@ public:
     pendingSubmit.push_back(std::move(callback));
   }
   void CheckForContestAward(std::function<void(std::optional<ContestAwardedPrizeData>)> callback) override {
+    if (awardCheckRenewsSession) available = true;
     callback(award);
   }
   void ClaimContestReward(const ContestAwardedPrizeData&,
@@ -62,6 +63,8 @@ public:
 
   bool initialised = true;
   bool available = true;
+  // An expired session that the first request renews.
+  bool awardCheckRenewsSession = false;
   // Set: every contest request is answered with it at once.
   std::optional<std::optional<ContestData>> contestAnswer;
   std::optional<ContestAwardedPrizeData> award;
@@ -113,11 +116,16 @@ protected:
   // at once unless configure says otherwise.
   ScriptedContestAPI& Launch(const std::function<void(ScriptedContestAPI&)>& configure = {}) {
     engine::Engine::Reset();
+    // The engine's reset puts the clock back on the system's.
+    engine::Clock::SetFixed(kNow.ToSystemTime());
+    engine::Clock::SetLocalOffset(localOffset);
     Reset();
     auto owned = std::make_unique<ScriptedContestAPI>();
     ScriptedContestAPI& api = *owned;
     api.contestAnswer = std::optional<ContestData>(Contest());
     if (configure) configure(api);
+    // The game server answers in later frames, after the component woke; here it answers at once.
+    ContestEntryController::Init();
     ContestController::ReInitialise(std::move(owned));
     controllerObject = &engine::CreateObject("Controller");
     controllerObject->AddComponent<ContestController>();
@@ -138,6 +146,7 @@ protected:
   }
 
   engine::SceneObject* controllerObject = nullptr;
+  std::chrono::seconds localOffset{0};
 };
 
 TEST_F(ContestControllerTest, AFirstStartOnAFreshInstallFindsTheEntriesItWasJustGranted) {
@@ -244,7 +253,7 @@ TEST_F(ContestControllerTest, ASessionEndsByUtcWhateverTheDevicesTimeZone) {
   for (const Case& c : cases) {
     ContestController::ResetForTests();
     StoredSettings::UseInMemory();
-    engine::Clock::SetLocalOffset(c.localOffset);
+    localOffset = c.localOffset;
     StoredSettings::SetString(ContestController::ContestDataKey, nlohmann::ordered_json(Contest()).dump());
     const ContestSession paused(Contest(), {3, 2, 40, false, "weekly", (kNow + c.endFromNow).Ticks()});
     ContestSession::Save(ContestController::SessionKey, &paused);
@@ -384,6 +393,16 @@ TEST_F(ContestControllerTest, CachedContestDataIsReusedUntilItEndsAndAStoredReco
   ScriptedContestAPI& third = Launch([](ScriptedContestAPI& api) { api.contestAnswer = std::optional<ContestData>(); });
   EXPECT_EQ(third.contestRequests, 1) << "a stored record that is not a playable contest is not used";
   EXPECT_FALSE(ContestController::CurrentContest());
+}
+
+TEST_F(ContestControllerTest, AStartWithAnExpiredSessionStillLearnsTheContest) {
+  ScriptedContestAPI& api = Launch([](ScriptedContestAPI& api) {
+    api.available = false;
+    api.awardCheckRenewsSession = true;
+  });
+  EXPECT_EQ(api.contestRequests, 1);
+  ASSERT_TRUE(ContestController::CurrentContest());
+  EXPECT_EQ(Entries(), 3) << "the day's entries are granted at start-up";
 }
 
 TEST_F(ContestControllerTest, WithoutABackEndTheComponentRemovesItself) {
