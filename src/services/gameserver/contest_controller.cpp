@@ -10,6 +10,8 @@
 #include "engine/time.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "lobby/poker_game_menu.h"
+#include "poker/core/paytable_controller.h"
 #include "lobby/profile_picture_controller.h"
 #include "services/gameserver/contest_entries.h"
 #include "services/gameserver/nakama_contest_service.h"
@@ -217,7 +219,12 @@ void ContestController::LoadContestGame(const ContestData& contest) {
     engine::Log::Error("[ContestController] the catalog has no row for the contest game " + std::to_string(contest.game));
     return;
   }
-  Loading::Load(*info, static_cast<Paytable::FamilyType>(contest.familyType), 0.0f, [] {
+  const auto family = static_cast<Paytable::FamilyType>(contest.familyType);
+  Loading::Load(*info, family, 0.0f, [family] {
+    // The poker menu switches the family itself; under another menu the screen is told here, so
+    // the contest is played on its own pay table.
+    if (!PokerGameMenu::Instance())
+      if (PaytableController* paytables = PaytableController::Instance()) paytables->LoadGameType(family);
     if (GameMenu* menu = GameMenu::Instance()) menu->Close();
     if (State().dialogs.closeContestDialog) State().dialogs.closeContestDialog();
   });
