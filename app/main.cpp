@@ -23,6 +23,7 @@
 #include "platform/crash_reporter.h"
 #include "platform/hang_watchdog.h"
 #include "platform/secure_store.h"
+#include "platform/facebook_kit.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "services/gameserver/contest_controller.h"
@@ -150,6 +151,8 @@ void OpenStore() {
                                                                  [] { return engine::Time::FrameCountFromAnyThread(); });
   watchdog->Start();
   platform::HangWatchdog::Set(std::move(watchdog));
+  // The sign-in kit keeps its own session beside the app's secrets, as the phone's kit does.
+  platform::DesktopFacebookKit::Install(std::make_shared<platform::FileSecureStore>(data / "facebook_kit.json"));
 }
 
 // Folds the store's log into its file when the app ends, whichever mode ran.

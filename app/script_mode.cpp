@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "platform/remote_config_service.h"
 #include "platform/scripted_sign_in.h"
 #include "platform/url_opener.h"
+#include "services/gameserver/nakama_leaderboard_service.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "economy/credit_manager.h"
 #include "services/gameserver/contest_controller.h"
@@ -52,6 +54,23 @@ std::optional<engine::Clock::TimePoint> ParseUtcTime(const std::string& text) {
     return std::nullopt;
   return std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
          std::chrono::seconds{second};
+}
+
+// One frame of the engine at 60 per second, in step with real time, for waits on the network.
+void StepOneRealTimeFrame() {
+  constexpr float kFrameSeconds = 1.0f / 60.0f;
+  engine::Engine::Instance().Step(kFrameSeconds);
+  std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+}
+
+// Runs frames until done() holds; false when it still does not after 15 s of real time.
+bool StepUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline || engine::Engine::Instance().QuitRequested()) return false;
+    StepOneRealTimeFrame();
+  }
+  return true;
 }
 
 }  // namespace
@@ -159,7 +178,6 @@ int RunScript(const std::vector<std::string>& args) {
       error = "web wants idle";
       return false;
     }
-    constexpr float kFrameSeconds = 1.0f / 60.0f;
     const auto busy = [] {
       return (NetworkRequest::Instance() && NetworkRequest::Instance()->InFlight() > 0) ||
              Connection::IsTestingConnection();
@@ -173,8 +191,7 @@ int RunScript(const std::vector<std::string>& args) {
         error = "web requests still in flight after 15 s";
         return false;
       }
-      engine::Engine::Instance().Step(kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+      StepOneRealTimeFrame();
     }
     return true;
   });
@@ -254,6 +271,39 @@ int RunScript(const std::vector<std::string>& args) {
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
     return false;
   });
+  // leaderboard royal-flush COUNT: reads the royal-flush board back from the game server, fails
+  // unless it holds COUNT records, and prints each one's score, subscore and metadata.
+  engine::ScriptRunner::RegisterCommand("leaderboard", [](const std::vector<std::string>& words, std::string& error) {
+    const auto count = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
+    if (!count || words[1] != "royal-flush") {
+      error = "leaderboard wants royal-flush COUNT";
+      return false;
+    }
+    bool answered = false;
+    std::optional<LeaderboardResponse<RoyalFlushLeaderboardUserData>> page;
+    NakamaLeaderboardService::GetLeaderboard<RoyalFlushLeaderboardUserData>(
+        Data::Leaderboards::RoyalFlush, [&](std::optional<LeaderboardResponse<RoyalFlushLeaderboardUserData>> read) {
+          page = std::move(read);
+          answered = true;
+        });
+    if (!StepUntil([&answered] { return answered; })) {
+      error = "the royal-flush board was not read within 15 s";
+      return false;
+    }
+    if (!page) {
+      error = "the royal-flush board could not be read";
+      return false;
+    }
+    for (const auto& entry : page->Entries) {
+      std::cout << "royal-flush record: score " << entry.record.value("score", "") << " subscore "
+                << entry.record.value("subscore", "") << " metadata " << entry.record.value("metadata", "") << "\n";
+    }
+    if (static_cast<int>(page->Entries.size()) != *count) {
+      error = "the royal-flush board holds " + std::to_string(page->Entries.size()) + " records";
+      return false;
+    }
+    return true;
+  });
   // contest start|pause|cashout|claim: what the contest screens ask of the contest controller.
   // contest hand WIN: a dealt contest hand that won WIN, as the poker screen reports it.
   // contest wait data|award|playing|idle: real-time frames (at most 15 s) until contest data is
@@ -293,15 +343,9 @@ int RunScript(const std::vector<std::string>& args) {
         error = "contest wait wants data, award, playing or idle";
         return false;
       }
-      constexpr float kFrameSeconds = 1.0f / 60.0f;
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
-      while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-          error = "contest wait " + words[2] + " did not happen within 15 s";
-          return false;
-        }
-        engine::Engine::Instance().Step(kFrameSeconds);
-        std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+      if (!StepUntil(done)) {
+        error = "contest wait " + words[2] + " did not happen within 15 s";
+        return false;
       }
     } else if (words.size() == 2 && verb == "show") {
       const auto session = [](const ContestSession* s) {

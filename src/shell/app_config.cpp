@@ -181,6 +181,7 @@ void VisitConfig(AppConfig& config, Visit&& visit) {
   visit("shareEmailTitle", config.shareEmailTitle);
   visit("shareEmailMessage", config.shareEmailMessage);
   visit("kwSupportUrl", config.kwSupportUrl);
+  visit("forgotPasswordUrl", config.forgotPasswordUrl);
   visit("webServiceOrigin", config.webServiceOrigin);
   visit("kwPersonalDataRequestUrl", config.kwPersonalDataRequestUrl);
   visit("kwFacebookUrl", config.kwFacebookUrl);

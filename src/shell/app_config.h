@@ -105,6 +105,8 @@ struct AppConfig {
   std::string shareEmailTitle{};
   std::string shareEmailMessage{};
   std::string kwSupportUrl = "https://www.tresmonte.example/support";
+  // The web account's forgot-password page.
+  std::string forgotPasswordUrl = "https://www.tresmonte.example/accounts/password/reset/";
   // The web service's HTTPS origin, without a trailing slash.
   std::string webServiceOrigin = "https://www.tresmonte.example";
   std::string kwPersonalDataRequestUrl = "https://www.tresmonte.example/privacy/ccpa";
