@@ -28,6 +28,7 @@
 #include "platform/facebook_kit.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
+#include "services/gameserver/contest_controller.h"
 #include "services/telemetry/remote_config_source.h"
 #include "services/web/persistence.h"
 #include "script_mode.h"
@@ -269,6 +270,8 @@ int main(int argc, char** argv) {
   if (openedNotification) notifications.OpenAtLaunch(*openedNotification);
   DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
+  // Before the lobby's contest controller wakes, or contests stay off for the run.
+  ContestController::ReInitialise();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {
       std::fputs("tresmonte: --script needs a file\n", stderr);

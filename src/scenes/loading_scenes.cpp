@@ -33,6 +33,7 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/gameserver/contest_controller.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/facebook_login.h"
 #include "services/telemetry/anr_watch_dog.h"
@@ -222,6 +223,8 @@ void BuildMotherScene(engine::Scene& scene) {
   // The older notification scheduler cancels what earlier runs left scheduled.
   startUp.AddComponent<NotificationManager>();
   BuildLoadingScreen(scene);
+  // Contests for the run: the back end was made at start-up, before this wakes.
+  startUp.AddComponent<ContestController>();
 }
 
 void BuildGameMenuScene(engine::Scene& scene) {
