@@ -5,9 +5,33 @@
 #include "lobby/game_menu.h"
 #include "poker/core/paytable.h"
 
+#include <functional>
+#include <vector>
+
+#include "engine/component.h"
+
 // A group of the poker game menu: the game the player switches to.
 struct GameMenuGroup {
   Game game = Game::SinglePlay;
+  // The pay-table families the group offers for its selected hand count.
+  std::vector<Paytable::FamilyType> families{};
+
+  const std::vector<Paytable::FamilyType>& GetFamilies() const { return families; }
+};
+
+// An entry of a game menu; its highlight marks the game being played.
+class GameMenuItem : public engine::Component {
+public:
+  engine::SceneObject* highlight = nullptr;
+  void SetActiveGame(bool active);
+};
+
+// A family button of the poker game menu. A click override, when set, runs in place of the
+// normal press.
+class PokerGameMenuItem : public GameMenuItem {
+public:
+  Paytable::FamilyType familyType = Paytable::JacksBetter;
+  std::function<void(PokerGameMenuItem&)> clickOverride;
 };
 
 // The game menu of poker screens.
@@ -22,5 +46,9 @@ public:
   // Once the default game has loaded: loads the family's paytable on the screen, closing the
   // menu when asked.
   void LoadDefaultPaytable(Paytable::FamilyType family, bool hideMenu);
+
+  std::vector<GameMenuGroup> gameGroups;
+  // Records that a game was started from the item.
+  void LogGameStart(const PokerGameMenuItem& item);
 
 };
