@@ -32,6 +32,11 @@ class PokerGameMenuItem : public GameMenuItem {
 public:
   Paytable::FamilyType familyType = Paytable::JacksBetter;
   std::function<void(PokerGameMenuItem&)> clickOverride;
+
+  // The override when one is set; the menu's own family switch is not part of this menu yet.
+  void OnPress() {
+    if (clickOverride) clickOverride(*this);
+  }
 };
 
 // The game menu of poker screens.

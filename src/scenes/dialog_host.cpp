@@ -44,6 +44,8 @@ const std::vector<std::string>& AllDialogKeys() {
       "TermsOfServiceDialog", "AlternativeTermsOfServiceDialog", "SignUpTermsDialog", "AboutDialog",
       "ResponsiblePlayDialog", "ResponsiblePlayInfoDialog", "SelfBanRequestDialog", "ConfirmSuspendDialog",
       "TermsAndConditionsDialog", "PrivacyPolicyDialog", "CCPADialog",
+      "ContestDialog", "ContestMenuDialog", "ContestCashOutDialog", "ContestResultDialog", "ContestRewardDialog",
+      "RoyalFlushClubDialog",
   };
   return keys;
 }

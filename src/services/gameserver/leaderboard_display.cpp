@@ -26,19 +26,19 @@ std::string TextOf(const engine::Text* text) { return text ? text->text : std::s
 
 }  // namespace
 
-void LeaderboardCellBase::Awake() {
-  layout_ = {TextOf(scoreText), TextOf(timeText), TextOf(rankText), TextOf(prizeText), TextOf(displayName),
-             profilePicture ? profilePicture->sprite : nullptr};
-}
-
 void LeaderboardCellBase::ResetToLayout() {
   ++*pictureRequest_;
-  if (scoreText) scoreText->text = layout_.score;
-  if (timeText) timeText->text = layout_.time;
-  if (rankText) rankText->text = layout_.rank;
-  if (prizeText) prizeText->text = layout_.prize;
-  if (displayName) displayName->text = layout_.name;
-  if (profilePicture) profilePicture->sprite = layout_.picture;
+  if (!layout_) {
+    layout_ = Layout{TextOf(scoreText), TextOf(timeText), TextOf(rankText), TextOf(prizeText), TextOf(displayName),
+                     profilePicture ? profilePicture->sprite : nullptr};
+    return;
+  }
+  if (scoreText) scoreText->text = layout_->score;
+  if (timeText) timeText->text = layout_->time;
+  if (rankText) rankText->text = layout_->rank;
+  if (prizeText) prizeText->text = layout_->prize;
+  if (displayName) displayName->text = layout_->name;
+  if (profilePicture) profilePicture->sprite = layout_->picture;
 }
 
 void LeaderboardCellBase::SetPlain(engine::Text* text, std::string value) {
@@ -98,17 +98,19 @@ void ContestWinnerLeaderboardCell::SetScore(const LeaderboardEntry<ContestWinner
   SetPlain(scoreText, std::to_string(entry.Metadata.score));
 }
 
-void RoyalFlushLeaderBoardCell::Awake() {
-  UserDataLeaderboardCell::Awake();
-  layoutTime_ = TextOf(time);
-  layoutGame_ = TextOf(game);
-  layoutWinnings_ = TextOf(winnings);
+void RoyalFlushLeaderBoardCell::ResetToLayout() {
+  UserDataLeaderboardCell::ResetToLayout();
+  engine::Text* const texts[] = {time, game, winnings};
+  if (!layout_) {
+    layout_.emplace();
+    for (engine::Text* text : texts) layout_->push_back(TextOf(text));
+    return;
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    if (texts[i]) texts[i]->text = (*layout_)[i];
 }
 
 void RoyalFlushLeaderBoardCell::Populate(const LeaderboardEntry<RoyalFlushLeaderboardUserData>& entry) {
-  if (time) time->text = layoutTime_;
-  if (game) game->text = layoutGame_;
-  if (winnings) winnings->text = layoutWinnings_;
   UserDataLeaderboardCell::Populate(entry);
   SetPlain(time, DateTimeUtility::FormatTimeSince(entry.time));
   if (const GameData* row = GameManagement::GetGameData(entry.Metadata.game)) SetPlain(game, row->FormattedName);

@@ -38,9 +38,9 @@ public:
   engine::Image* profilePicture = nullptr;
   engine::Text* displayName = nullptr;
 
-  void Awake() override;
-  // The layout's texts and picture again; a picture still on its way is dropped.
-  void ResetToLayout();
+  // The layout's texts and picture again (as they were before the first record); a picture
+  // still on its way is dropped.
+  virtual void ResetToLayout();
   // An empty name leaves the text as it is.
   void SetDisplayName(const std::string& name);
   void SetToPictureData(const std::optional<ProfilePictureController::PictureData>& data);
@@ -59,7 +59,7 @@ private:
     std::string score, time, rank, prize, name;
     std::shared_ptr<const engine::Sprite> picture;
   };
-  Layout layout_;
+  std::optional<Layout> layout_;
   // Bumped per record, so a picture asked for an earlier record is not shown.
   std::shared_ptr<std::uint64_t> pictureRequest_ = std::make_shared<std::uint64_t>(0);
 };
@@ -107,11 +107,11 @@ public:
   engine::Text* game = nullptr;
   engine::Text* winnings = nullptr;
 
-  void Awake() override;
+  void ResetToLayout() override;
   void Populate(const LeaderboardEntry<RoyalFlushLeaderboardUserData>& entry) override;
 
 private:
-  std::string layoutTime_, layoutGame_, layoutWinnings_;
+  std::optional<std::vector<std::string>> layout_;
 };
 
 // One game-server leaderboard page as rows made from cellTemplate under cellParent. Rows are
@@ -127,7 +127,8 @@ public:
   engine::SceneObject* LoadingObject = nullptr;
   std::vector<TCell*> cells;
 
-  void Awake() override { OnCreated(); }
+  // The creation hook runs before the first frame, once the layout has set the list up.
+  void Start() override { OnCreated(); }
   virtual void OnCreated() {}
 
   // The answer arrives frames later; a list that is gone by then ignores it.
