@@ -220,7 +220,11 @@ SceneObject& BuildContestDialog(SceneObject& parent) {
   dialog.TabSelected = UiSprite("button_pressed");
   dialog.TabNotSelected = UiSprite("button_normal");
   std::vector<engine::Button*> tabButtons;
-  for (const std::string& name : names) tabButtons.push_back(&AddTextButton(tabs, "Tab_" + name, name, {205, 60}));
+  for (const std::string& name : names) {
+    engine::Button& tab = AddTextButton(tabs, "Tab_" + name, name, {205, 60});
+    if (auto* label = tab.Object().GetComponentInChildren<engine::Text>()) label->fontSize = 22;
+    tabButtons.push_back(&tab);
+  }
 
   // Prizes.
   SceneObject& prizesTitle = TitleRow(content, "PrizesTitle", {{"PLACE", 300}, {"PRIZE", 300}});
@@ -308,7 +312,7 @@ SceneObject& BuildCashOutDialog(SceneObject& parent) {
 SceneObject& BuildResultDialog(SceneObject& parent) {
   SceneObject& root = Root(parent, "ContestResultDialog");
   auto& dialog = root.AddComponent<ContestResultDialog>();
-  SceneObject& panel = Panel(root, {660, 720}, 10.0f);
+  SceneObject& panel = Panel(root, {660, 560}, 10.0f);
   Line(panel, "Title", "TOURNAMENT RESULT", 34, 50).color = kGold;
   dialog.BestScoreMessage = &Line(panel, "BestScoreMessage", "", 26, 40);
   dialog.PositionMessage = &Line(panel, "PositionMessage", "", 26, 40);
@@ -342,7 +346,7 @@ CreditCounter& Counter(SceneObject& parent, const std::string& name, int size) {
 SceneObject& BuildRewardDialog(SceneObject& parent) {
   SceneObject& root = Root(parent, "ContestRewardDialog");
   auto& dialog = root.AddComponent<ContestRewardDialog>();
-  SceneObject& panel = Panel(root, {640, 640}, 10.0f);
+  SceneObject& panel = Panel(root, {640, 520}, 10.0f);
   Line(panel, "Title", "TOURNAMENT PRIZE", 34, 50).color = kGold;
   dialog.RankMessage = &Line(panel, "RankMessage", "", 28, 44);
   dialog.PrizeAwardedText = &Line(panel, "PrizeAwardedText", "You won a prize of", 24, 34);

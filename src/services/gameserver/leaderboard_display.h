@@ -133,12 +133,13 @@ public:
 
   // The answer arrives frames later; a list that is gone by then ignores it.
   void GetLeaderboard() {
+    // Shown first, so an answer that comes at once still hides it.
+    if (LoadingObject) LoadingObject->SetActive(true);
     engine::Weak<engine::Component> self = Handle();
     NakamaLeaderboardService::GetLeaderboard<TData>(
         leaderboard, std::nullopt, PageSize, [self](std::optional<LeaderboardResponse<TData>> response) {
           if (auto* list = static_cast<LeaderboardDisplay*>(self.Get())) list->Populate(response);
         });
-    if (LoadingObject) LoadingObject->SetActive(true);
   }
 
   void Populate(const std::optional<LeaderboardResponse<TData>>& response) {
