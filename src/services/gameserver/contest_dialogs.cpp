@@ -84,6 +84,7 @@ void ContestDialog::UpdateState(bool canPlay) {
 
 void ContestDialog::LoadContest() {
   if (GameText) GameText->text.clear();
+  StopRoutine("ShowContestData");
   if (IsActiveAndEnabled()) StartRoutine(WaitForContestDataThenShow(), "ShowContestData");
   tabClicks_.clear();
   for (std::size_t i = 0; i < Tabs.size(); ++i) {

@@ -24,11 +24,7 @@ namespace {
 
 ContestControls& Controls() { return ContestControls::Current(); }
 
-bool HasStoredSession() {
-  if (ContestController::CurrentSession()) return true;
-  const auto& contest = ContestController::CurrentContest();
-  return contest && ContestSession::Load("contest_session", *contest) != nullptr;
-}
+bool HasStoredSession() { return ContestControls::Current().HasStoredSession(); }
 
 void SetText(engine::Text* text, std::string value) {
   if (text) text->text = std::move(value);

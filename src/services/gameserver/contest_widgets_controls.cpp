@@ -2,6 +2,7 @@
 
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_entries.h"
+#include "services/gameserver/contest_session.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ std::int64_t ContestControls::GetPrizeForPosition(std::int32_t rank) const {
   return 0;
 }
 
+bool ContestControls::HasStoredSession() const {
+  if (ContestController::CurrentSession()) return true;
+  const auto& contest = ContestController::CurrentContest();
+  return contest && ContestSession::Load("contest_session", *contest) != nullptr;
+}
+
 ContestControls& ContestControls::Current() {
   auto& controls = Installed();
   if (!controls) controls = std::make_unique<OfflineContestControls>();
@@ -32,7 +39,7 @@ void ContestControls::Set(std::unique_ptr<ContestControls> controls) { Installed
 void ContestControls::ResetForTests() { Installed().reset(); }
 
 bool OfflineContestControls::HasContestEntries() const {
-  if (ContestController::CurrentSession()) return true;
+  if (HasStoredSession()) return true;
   const auto entries = ContestEntries::GetCurrent();
   return entries && entries->NumEntries > 0;
 }

@@ -20,6 +20,8 @@ public:
   virtual ~ContestControls() = default;
 
   virtual bool CanPlay() const = 0;
+  // A session is current, or one of the current contest is stored to resume.
+  virtual bool HasStoredSession() const;
   // A stored session exists or entries are left.
   virtual bool HasContestEntries() const = 0;
   virtual bool ContestEnabled() const = 0;

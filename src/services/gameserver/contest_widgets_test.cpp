@@ -56,7 +56,9 @@ TEST_F(ContestWidgetsTest, TheStartDisplaySaysWhatAPressDoes) {
   CreditManager::SetCoins(100);
   EXPECT_EQ(message->text, "No tournament entries remaining. Click to purchase more coins to get more entries.");
 
-  ContestController::SetCurrentSession(std::make_shared<ContestSession>(Contest()));
+  // A paused session kept for this contest resumes.
+  const ContestSession paused(Contest());
+  ContestSession::Save("contest_session", &paused);
   display.UpdateState();
   EXPECT_EQ(message->text, "Tournament in progress, click to resume.");
   EXPECT_EQ(label->text, "RESUME");
