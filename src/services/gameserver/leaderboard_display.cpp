@@ -189,6 +189,24 @@ void OpenRoyalFlushWinnersDialogButton::OpenDialogOfType() {
 
 // ---- the earlier backend's list
 
+void LeaderboardCell::SetFriendName(const std::string& name) {
+  if (!nameText) return;
+  nameText->supportRichText = false;
+  nameText->text = name;
+}
+
+void LeaderboardCell::SetTime(const std::string& text) {
+  if (timeText) timeText->text = text;
+}
+
+void LeaderboardCell::SetFriendImage(const std::shared_ptr<const engine::Texture>& texture) {
+  if (!texture || !picture) return;
+  auto sprite = engine::Sprite::Named(texture->name,
+                                      {static_cast<float>(texture->width), static_cast<float>(texture->height)});
+  sprite->texture = texture;
+  picture->sprite = std::move(sprite);
+}
+
 std::optional<LeaderBoardDisplay::CellData> LeaderBoardDisplay::CellData::FromDict(const nlohmann::json& data) {
   if (!data.is_object()) return std::nullopt;
   CellData cell;
@@ -269,7 +287,7 @@ void LeaderBoardDisplay::GetScoresError(const std::string&) {
   if (LoadingIcon) LoadingIcon->SetActive(false);
 }
 
-LeaderBoardDisplay::Cell* LeaderBoardDisplay::CreateCell() {
+LeaderboardCell* LeaderBoardDisplay::CreateCell() {
   if (!LeaderBoardCellTemplate || !ContentArea) return nullptr;
   engine::SceneObject& row = LeaderBoardCellTemplate->Instantiate(*ContentArea);
   if (engine::RectTransform* rect = row.Rect()) {
@@ -277,7 +295,7 @@ LeaderBoardDisplay::Cell* LeaderBoardDisplay::CreateCell() {
     scale.x = scale.y = 1.0f;
     rect->SetLocalScale(scale);
   }
-  return row.GetComponent<Cell>();
+  return row.GetComponent<LeaderboardCell>();
 }
 
 void LeaderBoardDisplay::Populate(const std::vector<Score>& scores) {
@@ -286,14 +304,14 @@ void LeaderBoardDisplay::Populate(const std::vector<Score>& scores) {
     engine::Log::Info("display recent scores for " + std::to_string(scores.size()) + " entries");
   for (const Score& score : scores) {
     if (!score.data.is_object()) break;
-    if (Cell* row = CreateCell()) SetScore(*row, score);
+    if (LeaderboardCell* row = CreateCell()) SetScore(*row, score);
   }
   if (LoadingIcon) LoadingIcon->SetActive(false);
 }
 
-void LeaderBoardDisplay::SetScore(Cell& row, const Score& score) { SetCell(row, score.data, score.date); }
+void LeaderBoardDisplay::SetScore(LeaderboardCell& row, const Score& score) { SetCell(row, score.data, score.date); }
 
-void LeaderBoardDisplay::SetCell(Cell& row, const nlohmann::json& data, const engine::DateTime& date) {
+void LeaderBoardDisplay::SetCell(LeaderboardCell& row, const nlohmann::json& data, const engine::DateTime& date) {
   const auto cell = CellData::FromDict(data);
   if (!cell) return;
   const auto plain = [](engine::Text* text, const std::string& value) {
@@ -305,17 +323,21 @@ void LeaderBoardDisplay::SetCell(Cell& row, const nlohmann::json& data, const en
     plain(row.scoreText, ShowCreditValues ? engine::Format::Number(static_cast<double>(cell->Winnings) / 100.0, 2)
                                           : engine::Format::Number(static_cast<double>(cell->Winnings), 0));
   }
-  if (cell->DisplayName) plain(row.nameText, *cell->DisplayName);
+  if (cell->DisplayName) row.SetFriendName(*cell->DisplayName);
   if (cell->GameType) plain(row.gameTypeText, *cell->GameType);
   SetTime(row, *cell, date);
-  // No picture source answers for this backend's rows yet.
-  if (cell->AvatarData && row.picture) ProfilePictureController::GetPictureTexture(*cell->AvatarData, [](auto) {});
+  if (cell->AvatarData) {
+    engine::Weak<engine::Component> target = row.Handle();
+    ProfilePictureController::GetPictureTexture(*cell->AvatarData, [target](std::shared_ptr<const engine::Texture> texture) {
+      if (auto* shown = static_cast<LeaderboardCell*>(target.Get())) shown->SetFriendImage(texture);
+    });
+  }
 }
 
-void LeaderBoardDisplay::SetTime(Cell& row, const CellData& data, const engine::DateTime& date) {
+void LeaderBoardDisplay::SetTime(LeaderboardCell& row, const CellData& data, const engine::DateTime& date) {
   const engine::DateTime moment = data.HasDateTime ? engine::DateTime::FromTicks(data.DateTime) : date;
   const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
-  if (row.timeText) row.timeText->text = FormatTimeDiff(now - moment);
+  row.SetTime(FormatTimeDiff(now - moment));
 }
 
 std::string LeaderBoardDisplay::FormatTimeDiff(const engine::TimeSpan& age) {
@@ -328,16 +350,19 @@ std::string LeaderBoardDisplay::FormatTimeDiff(const engine::TimeSpan& age) {
   return "Just Now";
 }
 
-void ContestLeaderBoardDisplay::SetScore(Cell& row, const Score& score) {
+void ContestLeaderBoardDisplay::SetScore(LeaderboardCell& row, const Score& score) {
   LeaderBoardDisplay::SetScore(row, score);
-  if (row.RankText) row.RankText->text = std::to_string(score.globalRank) + ".";
-  if (row.PrizeText) {
-    row.PrizeText->text = ContestController::CurrentContest()
-                              ? CreditManager::GetCoinStringOf(ContestControls::Current().GetPrizeForPosition(score.globalRank))
-                              : std::string();
+  auto* contestRow = dynamic_cast<Contest::UI::ContestLeaderboardCell*>(&row);
+  if (!contestRow) return;
+  if (contestRow->RankText) contestRow->RankText->text = std::to_string(score.globalRank) + ".";
+  if (contestRow->PrizeText) {
+    contestRow->PrizeText->text =
+        ContestController::CurrentContest()
+            ? CreditManager::GetCoinStringOf(ContestControls::Current().GetPrizeForPosition(score.globalRank))
+            : std::string();
   }
 }
 
-void ContestLeaderBoardDisplay::SetTime(Cell& row, const CellData&, const engine::DateTime& date) {
-  if (row.timeText) row.timeText->text = UI::LeaderboardCellBase::ShortDate(date);
+void ContestLeaderBoardDisplay::SetTime(LeaderboardCell& row, const CellData&, const engine::DateTime& date) {
+  row.SetTime(UI::LeaderboardCellBase::ShortDate(date));
 }

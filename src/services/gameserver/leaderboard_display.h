@@ -227,6 +227,30 @@ public:
   void OpenDialogOfType() override;
 };
 
+// A row of the earlier backend's lists.
+class LeaderboardCell : public engine::Component {
+public:
+  engine::Text* scoreText = nullptr;
+  engine::Text* nameText = nullptr;
+  engine::Text* gameTypeText = nullptr;
+  engine::Text* timeText = nullptr;
+  engine::Image* picture = nullptr;
+
+  // Another player's name, shown as sent.
+  void SetFriendName(const std::string& name);
+  void SetTime(const std::string& text);
+  void SetFriendImage(const std::shared_ptr<const engine::Texture>& texture);
+};
+
+namespace Contest::UI {
+// The contest form of the earlier backend's row.
+class ContestLeaderboardCell : public ::LeaderboardCell {
+public:
+  engine::Text* RankText = nullptr;
+  engine::Text* PrizeText = nullptr;
+};
+}  // namespace Contest::UI
+
 // A list over the earlier game backend, which never answers: it shows its loading icon. Its
 // row format stands for a backend that does answer.
 class LeaderBoardDisplay : public engine::Component {
@@ -247,18 +271,6 @@ public:
     // None when the data is not a dictionary.
     static std::optional<CellData> FromDict(const nlohmann::json& data);
   };
-  // The legacy row: a plain leaderboard cell, with rank and prize texts in the contest form.
-  class Cell : public engine::Component {
-  public:
-    engine::Text* scoreText = nullptr;
-    engine::Text* nameText = nullptr;
-    engine::Text* gameTypeText = nullptr;
-    engine::Text* timeText = nullptr;
-    engine::Image* picture = nullptr;
-    engine::Text* RankText = nullptr;
-    engine::Text* PrizeText = nullptr;
-  };
-
   std::string LeaderBoardKey;
   std::string PartitionKey;
   bool ShowCreditValues = true;
@@ -274,13 +286,13 @@ public:
   void Populate(const std::vector<Score>& scores);
   void GetScoresError(const std::string& error);
 
-  virtual void SetScore(Cell& row, const Score& score);
-  void SetCell(Cell& row, const nlohmann::json& data, const engine::DateTime& date);
-  virtual void SetTime(Cell& row, const CellData& data, const engine::DateTime& date);
+  virtual void SetScore(LeaderboardCell& row, const Score& score);
+  void SetCell(LeaderboardCell& row, const nlohmann::json& data, const engine::DateTime& date);
+  virtual void SetTime(LeaderboardCell& row, const CellData& data, const engine::DateTime& date);
   static std::string FormatTimeDiff(const engine::TimeSpan& age);
 
 protected:
-  Cell* CreateCell();
+  LeaderboardCell* CreateCell();
 
 private:
   engine::Routine TryLoad();
@@ -290,6 +302,6 @@ private:
 
 class ContestLeaderBoardDisplay : public LeaderBoardDisplay {
 public:
-  void SetScore(Cell& row, const Score& score) override;
-  void SetTime(Cell& row, const CellData& data, const engine::DateTime& date) override;
+  void SetScore(LeaderboardCell& row, const Score& score) override;
+  void SetTime(LeaderboardCell& row, const CellData& data, const engine::DateTime& date) override;
 };

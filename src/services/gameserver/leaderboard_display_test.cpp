@@ -157,7 +157,7 @@ TEST_F(LeaderboardDisplayTest, TheEarlierBackendsRowsWordAgesAndAmounts) {
 
   engine::SceneObject& object = engine::CreateObject("Legacy");
   auto& list = object.AddComponent<LeaderBoardDisplay>();
-  auto& row = object.AddChild("Row").AddComponent<LeaderBoardDisplay::Cell>();
+  auto& row = object.AddChild("Row").AddComponent<LeaderboardCell>();
   row.scoreText = &row.Object().AddChild("Score").AddComponent<engine::Text>();
   row.nameText = &row.Object().AddChild("Name").AddComponent<engine::Text>();
   row.timeText = &row.Object().AddChild("Time").AddComponent<engine::Text>();
@@ -166,6 +166,18 @@ TEST_F(LeaderboardDisplayTest, TheEarlierBackendsRowsWordAgesAndAmounts) {
   EXPECT_EQ(row.nameText->text, "Bo");
   EXPECT_EQ(row.timeText->text, "Just Now");
   EXPECT_FALSE(LeaderBoardDisplay::CellData::FromDict({{"facebook_id", 7}})->FacebookID.has_value());
+
+  // The contest form adds the rank and, with contest data, the rank's prize.
+  auto& contestList = object.AddComponent<ContestLeaderBoardDisplay>();
+  auto& contestRow = object.AddChild("ContestRow").AddComponent<Contest::UI::ContestLeaderboardCell>();
+  contestRow.RankText = &contestRow.Object().AddChild("Rank").AddComponent<engine::Text>();
+  contestRow.PrizeText = &contestRow.Object().AddChild("Prize").AddComponent<engine::Text>();
+  contestList.SetScore(contestRow, {engine::DateTime{}, 3, {{"display_name", "Cy"}}});
+  EXPECT_EQ(contestRow.RankText->text, "3.");
+  EXPECT_EQ(contestRow.PrizeText->text, "");
+  ContestController::SetContestData(Contest());
+  contestList.SetScore(contestRow, {engine::DateTime{}, 3, {{"display_name", "Cy"}}});
+  EXPECT_EQ(contestRow.PrizeText->text, "5,000");
   EXPECT_FALSE(LeaderBoardDisplay::CellData::FromDict(nlohmann::json::array()).has_value());
 }
 
