@@ -28,6 +28,8 @@
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
+#include "services/gameserver/contest_dialogs.h"
+#include "services/gameserver/leaderboard_display.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/loading_interface.h"
@@ -189,6 +191,8 @@ void AddLobbyEntries(engine::SceneObject& dropDown, MastheadController& masthead
   AddOpenerEntry<OpenResponsiblePlayDialogButton>(dropDown, "ResponsiblePlayEntry", "RESPONSIBLE PLAY");
   AddOpenerEntry<OpenSelfBanDialogButton>(dropDown, "SelfSuspendEntry", "SUSPEND MY ACCOUNT");
   AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
+  AddOpenerEntry<OpenContestDialogButton>(dropDown, "ContestEntry", "TOURNAMENT");
+  AddOpenerEntry<OpenRoyalFlushWinnersDialogButton>(dropDown, "RoyalFlushClubEntry", "ROYAL FLUSH CLUB");
   const float height = 20.0f + 80.0f * static_cast<float>(dropDown.ChildCount());
   engine::UiRect(dropDown).SetSizeDelta({320, height});
 }

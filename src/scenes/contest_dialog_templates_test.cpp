@@ -1,0 +1,182 @@
+#include "scenes/contest_dialog_templates.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/button.h"
+#include "engine/prefab.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "poker/core/paytable.h"
+#include "poker/round/credit_counter.h"
+#include "services/gameserver/contest_cash_out_dialog.h"
+#include "services/gameserver/contest_dialogs.h"
+#include "services/gameserver/contest_session.h"
+#include "services/gameserver/contest_widgets.h"
+#include "services/gameserver/contest_widgets_test_fixture.h"
+#include "services/web/connection.h"
+#include "services/web/server_ping.h"
+
+namespace {
+
+// The packaged contest dialogs over fake contest controls.
+class ContestDialogTemplatesTest : public ContestScreensTest {
+protected:
+  void SetUp() override {
+    ContestScreensTest::SetUp();
+    scenes::RegisterContestDialogTemplates();
+    ContestRewardDialog::ResetForTests();
+    reactions = 0;
+    cashOuts = ContestController::OnCashOut().Subscribe([this] { ++reactions; });
+    sessionEnds = ContestController::OnCurrentSessionChange().Subscribe([this](ContestSession* session) {
+      if (!session) ++reactions;
+    });
+  }
+  void TearDown() override {
+    cashOuts.Reset();
+    sessionEnds.Reset();
+    Connection::ResetForTests();
+    ServerPing::ResetForTests();
+    ContestScreensTest::TearDown();
+  }
+
+  template <typename T>
+  T& Make(const std::string& key) {
+    engine::SceneObject& parent = engine::CreateObject("Dialogs");
+    T& dialog = *engine::Prefab::Make(key)->Instantiate(parent).GetComponent<T>();
+    dialog.OnCreated();
+    return dialog;
+  }
+  std::shared_ptr<ContestSession> Session(int handsPlayed, int win) {
+    auto session = std::make_shared<ContestSession>(Contest());
+    for (int i = 0; i < handsPlayed; ++i) session->DecrementHandsPlayed();
+    session->AddGameWin(win);
+    ContestController::SetCurrentSession(session);
+    return session;
+  }
+
+  // Cash-outs the controller acted on: a submission ends the session, a repeat announces.
+  int reactions = 0;
+  engine::Subscription cashOuts, sessionEnds;
+};
+
+TEST_F(ContestDialogTemplatesTest, TheCashOutAsksAboutTheHandsLeftAndOneOkSendsOneCashOut) {
+  Session(2, 12500);
+  auto& dialog = Make<ContestCashOutDialog>("ContestCashOutDialog");
+  EXPECT_EQ(dialog.Win->PlainText(), "Total Score: 12,500");
+  EXPECT_EQ(dialog.Message->PlainText(), "Are you sure you want to quit? You still have 3 hands remaining.");
+  EXPECT_TRUE(dialog.cashOutEarlyTitle->Enabled());
+  EXPECT_EQ(reactions, 0);
+  dialog.OK->onClick.Raise();
+  dialog.OK->onClick.Raise();
+  EXPECT_EQ(reactions, 1);
+}
+
+TEST_F(ContestDialogTemplatesTest, NoHandsLeftCashesOutAtOnce) {
+  Session(5, 300);
+  auto& dialog = Make<ContestCashOutDialog>("ContestCashOutDialog");
+  EXPECT_EQ(reactions, 1);
+  EXPECT_TRUE(dialog.isCashingOut);
+}
+
+TEST_F(ContestDialogTemplatesTest, AFailedSubmissionSaysSoAndOkSendsItAgain) {
+  Session(5, 300);
+  auto& dialog = Make<ContestCashOutDialog>("ContestCashOutDialog");
+  dialog.closeButton->Object().SetActive(false);
+  // The submission came back empty: the session is still there.
+  controls->OnScoreSubmissionFailed.Raise();
+  EXPECT_EQ(dialog.Message->text, "Error submitting score");
+  EXPECT_TRUE(dialog.closeButton->Object().ActiveSelf());
+  EXPECT_FALSE(dialog.isCashingOut);
+  // The retry reaches the controller.
+  dialog.OK->onClick.Raise();
+  EXPECT_EQ(reactions, 2);
+}
+
+TEST_F(ContestDialogTemplatesTest, TheResultShowsOneRowPerStandingAndTheHighlightedPlace) {
+  auto& dialog = Make<ContestResultDialog>("ContestResultDialog");
+  ASSERT_EQ(dialog.ContestResults.size(), 5u);
+  ContestSubmitScoreResponse response;
+  response.score = 12500;
+  response.rank = 2;
+  for (int i = 1; i <= 4; ++i) {
+    ContestSubmitScoreLeaderboardData standing;
+    standing.rank = i;
+    standing.score = 20000 - i;
+    standing.metadata.displayName = "p" + std::to_string(i);
+    response.leaderboard.push_back(standing);
+  }
+  dialog.Populate(&response);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(dialog.ContestResults[i]->Object().ActiveSelf(), i < 4) << i;
+  EXPECT_EQ(dialog.ContestResults[3]->NameText->text, "p4");
+  EXPECT_EQ(dialog.PositionMessage->PlainText(), "You are currently in 2nd place!");
+  EXPECT_EQ(dialog.PositionMessage->text, "You are currently in <color=#FFD933>2nd</color> place!");
+  EXPECT_EQ(dialog.BestScoreMessage->PlainText(), "Your best score is 12,500");
+  dialog.Populate(nullptr);
+  EXPECT_EQ(dialog.BestScoreMessage->text, "Error submitting score");
+}
+
+TEST_F(ContestDialogTemplatesTest, PlayAgainWithoutEntriesOrCoinsStartsNothing) {
+  CreditManager::SetCoins(100);
+  StartContest(Contest(), 0);
+  auto& dialog = Make<ContestResultDialog>("ContestResultDialog");
+  EXPECT_FALSE(dialog.PlayAgainButton->Object().ActiveSelf());
+  dialog.OnPlayAgain();
+  EXPECT_EQ(controls->starts, 0);
+  EXPECT_EQ(CreditManager::Credits(), 100);
+}
+
+TEST_F(ContestDialogTemplatesTest, TheRewardIsClaimedOnceAndAFailedClaimCanBeTriedAgain) {
+  controls->award = ContestAwardedPrizeData{2, 10000, 900, Contest()};
+  CreditManager::SetCoins(1000);
+  auto& dialog = Make<ContestRewardDialog>("ContestRewardDialog");
+  EXPECT_TRUE(ContestRewardDialog::IsOpen());
+  EXPECT_EQ(dialog.RankMessage->PlainText(), "You finished in 2nd place!");
+  EXPECT_FALSE(dialog.closeButton->Object().ActiveSelf());
+  dialog.ClaimButton->onClick.Raise();
+  dialog.ClaimButton->onClick.Raise();
+  EXPECT_EQ(controls->claims, 1);
+
+  controls->pendingClaim(std::nullopt);
+  EXPECT_EQ(dialog.ErrorMessage->text, "Error claiming contest reward");
+  EXPECT_TRUE(dialog.closeButton->Object().ActiveSelf());
+  EXPECT_EQ(CreditManager::Credits(), 1000);
+
+  dialog.ClaimButton->onClick.Raise();
+  EXPECT_EQ(controls->claims, 2);
+  // The controls pay before they answer.
+  CreditManager::AddCoins(10000);
+  controls->pendingClaim(controls->award);
+  EXPECT_FALSE(dialog.ClaimButton->Object().ActiveSelf());
+  Step(60 * 16);
+  EXPECT_EQ(dialog.RollupCounter->CurrentValue, 11000);
+  EXPECT_EQ(dialog.WinCounter->CurrentValue, 0);
+  EXPECT_TRUE(dialog.Congratulations->Object().ActiveSelf());
+}
+
+TEST_F(ContestDialogTemplatesTest, WithoutAnAwardTheRewardDialogClosesAtOnce) {
+  auto& dialog = Make<ContestRewardDialog>("ContestRewardDialog");
+  EXPECT_TRUE(dialog.IsClosing());
+  EXPECT_FALSE(ContestRewardDialog::IsOpen());
+}
+
+TEST_F(ContestDialogTemplatesTest, TheContestDialogTellsWhyThePlayerCannotPlay) {
+  controls->canPlay = false;
+  auto& dialog = Make<ContestDialog>("ContestDialog");
+  EXPECT_EQ(dialog.UnavailableText->text, "Please login with Facebook to play tournaments!");
+  EXPECT_TRUE(dialog.UnavailableContent->ActiveSelf());
+  EXPECT_FALSE(dialog.StartContestDisplay->Object().ActiveSelf());
+  // Tabs: the first is shown, a press switches.
+  ASSERT_EQ(dialog.Tabs.size(), 3u);
+  EXPECT_TRUE(dialog.Tabs[0].Region->ActiveSelf());
+  dialog.Tabs[2].Button->onClick.Raise();
+  EXPECT_FALSE(dialog.Tabs[0].Region->ActiveSelf());
+  EXPECT_TRUE(dialog.Tabs[2].Region->ActiveSelf());
+  ContestController::SetContestData(Contest());
+  Step(2);
+  EXPECT_EQ(dialog.GameText->text, "Single Play Poker " + Paytable::GetFamilyTypeString(0));
+}
+
+}  // namespace
