@@ -29,6 +29,7 @@
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "services/gameserver/contest_controller.h"
+#include "services/gameserver/contest_dialogs.h"
 #include "services/telemetry/remote_config_source.h"
 #include "services/web/persistence.h"
 #include "script_mode.h"
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();
+  ConnectContestDialogs();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {
       std::fputs("tresmonte: --script needs a file\n", stderr);

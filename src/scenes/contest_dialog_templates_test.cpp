@@ -1,6 +1,7 @@
 #include "scenes/contest_dialog_templates.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "services/gameserver/contest_session.h"
 #include "services/gameserver/contest_widgets.h"
 #include "services/gameserver/contest_widgets_test_fixture.h"
+#include "services/gameserver/scripted_contest_api.h"
 #include "services/web/connection.h"
 #include "services/web/server_ping.h"
 
@@ -28,15 +30,11 @@ protected:
     ContestScreensTest::SetUp();
     scenes::RegisterContestDialogTemplates();
     ContestRewardDialog::ResetForTests();
-    reactions = 0;
-    cashOuts = ContestController::OnCashOut().Subscribe([this] { ++reactions; });
-    sessionEnds = ContestController::OnCurrentSessionChange().Subscribe([this](ContestSession* session) {
-      if (!session) ++reactions;
-    });
+    auto backEnd = std::make_unique<ScriptedContestAPI>();
+    api = backEnd.get();
+    ContestController::ReInitialise(std::move(backEnd));
   }
   void TearDown() override {
-    cashOuts.Reset();
-    sessionEnds.Reset();
     Connection::ResetForTests();
     ServerPing::ResetForTests();
     ContestScreensTest::TearDown();
@@ -57,9 +55,8 @@ protected:
     return session;
   }
 
-  // Cash-outs the controller acted on: a submission ends the session, a repeat announces.
-  int reactions = 0;
-  engine::Subscription cashOuts, sessionEnds;
+  // The controller's back end: the cash-outs' score submissions wait for the test's answer.
+  ScriptedContestAPI* api = nullptr;
 };
 
 TEST_F(ContestDialogTemplatesTest, TheCashOutAsksAboutTheHandsLeftAndOneOkSendsOneCashOut) {
@@ -68,31 +65,54 @@ TEST_F(ContestDialogTemplatesTest, TheCashOutAsksAboutTheHandsLeftAndOneOkSendsO
   EXPECT_EQ(dialog.Win->PlainText(), "Total Score: 12,500");
   EXPECT_EQ(dialog.Message->PlainText(), "Are you sure you want to quit? You still have 3 hands remaining.");
   EXPECT_TRUE(dialog.cashOutEarlyTitle->Enabled());
-  EXPECT_EQ(reactions, 0);
+  EXPECT_TRUE(api->submitted.empty());
   dialog.OK->onClick.Raise();
   dialog.OK->onClick.Raise();
-  EXPECT_EQ(reactions, 1);
+  ASSERT_EQ(api->submitted.size(), 1u);
+  EXPECT_EQ(api->submitted.front().score, 12500);
 }
 
 TEST_F(ContestDialogTemplatesTest, NoHandsLeftCashesOutAtOnce) {
   Session(5, 300);
   auto& dialog = Make<ContestCashOutDialog>("ContestCashOutDialog");
-  EXPECT_EQ(reactions, 1);
+  EXPECT_EQ(api->submitted.size(), 1u);
   EXPECT_TRUE(dialog.isCashingOut);
 }
 
 TEST_F(ContestDialogTemplatesTest, AFailedSubmissionSaysSoAndOkSendsItAgain) {
+  // The controller's own controls, so its failure reaches the dialog.
+  ContestControls::Set(std::make_unique<ControllerContestControls>());
   Session(5, 300);
   auto& dialog = Make<ContestCashOutDialog>("ContestCashOutDialog");
   dialog.closeButton->Object().SetActive(false);
   // The submission came back empty: the session is still there.
-  controls->OnScoreSubmissionFailed.Raise();
+  ScriptedContestAPI::Answer(api->pendingSubmit, std::optional<ContestSubmitScoreResponse>{});
+  EXPECT_NE(ContestController::CurrentSession(), nullptr);
   EXPECT_EQ(dialog.Message->text, "Error submitting score");
   EXPECT_TRUE(dialog.closeButton->Object().ActiveSelf());
   EXPECT_FALSE(dialog.isCashingOut);
-  // The retry reaches the controller.
+  // The retry reaches the back end.
   dialog.OK->onClick.Raise();
-  EXPECT_EQ(reactions, 2);
+  EXPECT_EQ(api->submitted.size(), 2u);
+}
+
+TEST_F(ContestDialogTemplatesTest, ASubmittedCashOutOpensTheResultDialogThenAnnouncesTheCashOut) {
+  engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+  DialogSystem::RegisterDefaultTemplate<ContestResultDialog>();
+  ConnectContestDialogs();
+  int cashOuts = 0;
+  const engine::Subscription counted = ContestController::OnCashOut().Subscribe([&cashOuts] { ++cashOuts; });
+  Session(5, 300);
+  ContestController::CashOut();
+  ContestSubmitScoreResponse response;
+  response.score = 300;
+  response.rank = 1;
+  ScriptedContestAPI::Answer(api->pendingSubmit, std::optional<ContestSubmitScoreResponse>{response});
+  Step(5);
+  const auto* result = DialogSystem::Find<ContestResultDialog>();
+  EXPECT_NE(result, nullptr);
+  EXPECT_EQ(cashOuts, 1);
+  EXPECT_EQ(ContestController::CurrentSession(), nullptr);
 }
 
 TEST_F(ContestDialogTemplatesTest, TheResultShowsOneRowPerStandingAndTheHighlightedPlace) {

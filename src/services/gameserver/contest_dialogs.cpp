@@ -23,6 +23,7 @@
 #include "services/gameserver/contest_widgets.h"
 #include "services/gameserver/contest_widgets_controls.h"
 #include "services/gameserver/leaderboard_display.h"
+#include "services/telemetry/deep_link_manager.h"
 #include "services/web/connection.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/server_ping.h"
@@ -347,4 +348,20 @@ void OpenContestDialogButton::OpenDialogOfType() {
   }
   DialogSystem::Push<ContestDialog>(DialogSystem::OpenMethod::Stack,
                                     [this](ContestDialog& dialog) { SetPlacementOverride(dialog); });
+}
+
+void ConnectContestDialogs() {
+  ContestController::Dialogs dialogs;
+  dialogs.showResult = [](const ContestSubmitScoreResponse& response, std::function<void()> shown) {
+    DialogSystem::Push<ContestResultDialog>(
+        DialogSystem::OpenMethod::Stack, [response, shown = std::move(shown)](ContestResultDialog& dialog) {
+          dialog.Populate(&response);
+          if (shown) shown();
+        });
+  };
+  dialogs.showReward = [] { DialogSystem::Push<ContestRewardDialog>(); };
+  dialogs.isRewardOpen = [] { return ContestRewardDialog::IsOpen(); };
+  dialogs.closeContestDialog = [] { DialogSystem::CloseInstance<ContestDialog>(); };
+  ContestController::SetDialogs(std::move(dialogs));
+  DeepLinkManager::SetContestDialogOpener([] { DialogSystem::Push<ContestDialog>(); });
 }

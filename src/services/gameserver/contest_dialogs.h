@@ -159,3 +159,7 @@ class OpenContestDialogButton : public OpenDialogButton {
 public:
   void OpenDialogOfType() override;
 };
+
+// Lets the contest controller show the result and reward dialogs and close the contest dialog,
+// and contest links open the contest dialog. Once at start-up.
+void ConnectContestDialogs();

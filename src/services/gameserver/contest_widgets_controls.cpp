@@ -1,7 +1,6 @@
 #include "services/gameserver/contest_widgets_controls.h"
 
 #include "services/gameserver/contest_controller.h"
-#include "services/gameserver/contest_entries.h"
 #include "services/gameserver/contest_session.h"
 
 namespace {
@@ -14,23 +13,18 @@ std::unique_ptr<ContestControls>& Installed() {
 }  // namespace
 
 std::int64_t ContestControls::GetPrizeForPosition(std::int32_t rank) const {
-  // Rows start at rank 1: a rank of 0 or below has no prize, not the first row's.
-  const auto& contest = ContestController::CurrentContest();
-  if (rank < 1 || !contest) return 0;
-  for (const ContestPrizeData& row : contest->prizes)
-    if (row.limit >= rank) return row.coins;
-  return 0;
+  return ContestController::GetPrizeForPosition(rank);
 }
 
 bool ContestControls::HasStoredSession() const {
   if (ContestController::CurrentSession()) return true;
   const auto& contest = ContestController::CurrentContest();
-  return contest && ContestSession::Load("contest_session", *contest) != nullptr;
+  return contest && ContestSession::Load(ContestController::SessionKey, *contest) != nullptr;
 }
 
 ContestControls& ContestControls::Current() {
   auto& controls = Installed();
-  if (!controls) controls = std::make_unique<OfflineContestControls>();
+  if (!controls) controls = std::make_unique<ControllerContestControls>();
   return *controls;
 }
 
@@ -38,16 +32,26 @@ void ContestControls::Set(std::unique_ptr<ContestControls> controls) { Installed
 
 void ContestControls::ResetForTests() { Installed().reset(); }
 
-bool OfflineContestControls::HasContestEntries() const {
-  if (HasStoredSession()) return true;
-  const auto entries = ContestEntries::GetCurrent();
-  return entries && entries->NumEntries > 0;
+ControllerContestControls::ControllerContestControls()
+    : canPlayChange_(ContestController::OnCanPlayChange().Subscribe([this](bool canPlay) { OnCanPlayChange.Raise(canPlay); })),
+      cashOutFailed_(ContestController::OnCashOutFailed().Subscribe([this] { OnScoreSubmissionFailed.Raise(); })) {}
+
+bool ControllerContestControls::CanPlay() const { return ContestController::CanPlay(); }
+bool ControllerContestControls::HasContestEntries() const { return ContestController::HasContestEntries(); }
+bool ControllerContestControls::ContestEnabled() const { return ContestController::ContestEnabled(); }
+bool ControllerContestControls::IsInitialised() const { return ContestController::IsInitialised(); }
+bool ControllerContestControls::HasReachedTimeoutPeriod() const { return ContestController::HasReachedTimeoutPeriod(); }
+void ControllerContestControls::StartContestSession() { ContestController::StartContestSession(); }
+void ControllerContestControls::PauseSession() { ContestController::PauseSession(); }
+
+void ControllerContestControls::GetCurrentScore(ScoreCallback callback) {
+  ContestController::GetCurrentScore([callback = std::move(callback)](std::int32_t score) {
+    if (callback) callback(score);
+  });
 }
 
-void OfflineContestControls::GetCurrentScore(ScoreCallback callback) {
-  if (callback) callback(0);
+const std::optional<ContestAwardedPrizeData>& ControllerContestControls::AwardedPrizeData() const {
+  return ContestController::AwardedPrizeData();
 }
 
-void OfflineContestControls::ClaimReward(ClaimCallback callback) {
-  if (callback) callback(std::nullopt);
-}
+void ControllerContestControls::ClaimReward(ClaimCallback callback) { ContestController::ClaimReward(std::move(callback)); }

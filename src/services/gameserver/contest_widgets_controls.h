@@ -33,8 +33,7 @@ public:
   virtual void PauseSession() = 0;
   // The callback runs on the main thread; 0 when there is no score.
   virtual void GetCurrentScore(ScoreCallback callback) = 0;
-  // Coins of the first prize row whose limit reaches the rank; 0 for a rank below 1, without
-  // contest data or without such a row.
+  // The contest controller's prize for the rank: shown, never paid.
   virtual std::int64_t GetPrizeForPosition(std::int32_t rank) const;
   virtual const std::optional<ContestAwardedPrizeData>& AwardedPrizeData() const = 0;
   // Pays the win (from the claim's answer) and forgets the award before calling back; none on
@@ -46,26 +45,29 @@ public:
   // Raised when a cash-out's score submission came back without an answer; the session stays.
   engine::Event<> OnScoreSubmissionFailed;
 
-  // The installed controls; a stand-in that can play nothing until one is set.
+  // The installed controls; the contest controller's until a test sets others.
   static ContestControls& Current();
   static void Set(std::unique_ptr<ContestControls> controls);
   static void ResetForTests();
 };
 
-// The controls while no contest service is connected: nothing can be played or claimed.
-class OfflineContestControls : public ContestControls {
+// The contest controller's own answers and events.
+class ControllerContestControls : public ContestControls {
 public:
-  bool CanPlay() const override { return false; }
+  ControllerContestControls();
+
+  bool CanPlay() const override;
   bool HasContestEntries() const override;
-  bool ContestEnabled() const override { return false; }
-  bool IsInitialised() const override { return false; }
-  bool HasReachedTimeoutPeriod() const override { return false; }
-  void StartContestSession() override {}
-  void PauseSession() override {}
+  bool ContestEnabled() const override;
+  bool IsInitialised() const override;
+  bool HasReachedTimeoutPeriod() const override;
+  void StartContestSession() override;
+  void PauseSession() override;
   void GetCurrentScore(ScoreCallback callback) override;
-  const std::optional<ContestAwardedPrizeData>& AwardedPrizeData() const override { return none_; }
+  const std::optional<ContestAwardedPrizeData>& AwardedPrizeData() const override;
   void ClaimReward(ClaimCallback callback) override;
 
 private:
-  std::optional<ContestAwardedPrizeData> none_;
+  engine::Subscription canPlayChange_;
+  engine::Subscription cashOutFailed_;
 };
