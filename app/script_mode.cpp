@@ -33,6 +33,7 @@
 #include "services/gameserver/contest_entries.h"
 #include "shell/loading.h"
 #include "services/web/connection.h"
+#include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
 
 namespace {
@@ -171,8 +172,9 @@ int RunScript(const std::vector<std::string>& args) {
     engine::Clock::Advance(std::chrono::seconds{*seconds});
     return true;
   });
-  // web idle: runs frames until no web request is in flight and no connection test runs for ten
-  // frames in a row (a reply may start the next request a frame later), for at most 15 s of real
+  // web idle: runs frames until the sign-in coordinator's first connection test has ended, no web
+  // request is in flight and no connection test runs for ten frames in a row (a reply may start the next request a frame
+  // later), for at most 15 s of real
   // time. Frames follow real time here, so a wait measured in game time (the ping's time-out)
   // lasts as long as it would in play.
   engine::ScriptRunner::RegisterCommand("web", [](const std::vector<std::string>& words, std::string& error) {
@@ -180,9 +182,12 @@ int RunScript(const std::vector<std::string>& args) {
       error = "web wants idle";
       return false;
     }
+    // The sign-in coordinator may wait in real time before its first connection test (the social
+    // kit's set-up), so it counts as busy until that test has ended.
     const auto busy = [] {
       return (NetworkRequest::Instance() && NetworkRequest::Instance()->InFlight() > 0) ||
-             Connection::IsTestingConnection();
+             Connection::IsTestingConnection() ||
+             (FederatedUserSystem::Instance() && !Connection::InitialConnectionComplete());
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
     constexpr int kQuietFrames = 10;
