@@ -20,6 +20,8 @@
 #include "platform/desktop_remote_config_service.h"
 #include "engine/time.h"
 #include "platform/analytics_journal.h"
+#include "platform/apple_sign_in.h"
+#include "platform/google_sign_in.h"
 #include "platform/crash_reporter.h"
 #include "platform/hang_watchdog.h"
 #include "platform/secure_store.h"
@@ -27,6 +29,7 @@
 #include "scenes/register_all.h"
 #include "services/telemetry/remote_config_source.h"
 #include "services/web/persistence.h"
+#include "services/web/google_login_bridge.h"
 #include "script_mode.h"
 #include "window_mode.h"
 #include "shell/app_constants.h"
@@ -225,6 +228,8 @@ int main(int argc, char** argv) {
   OpenStore();
   const StoreCloser closeStoreAtExit;
   InstallRemoteConfig(remoteConfigFile);
+  platform::InstallDesktopAppleSignIn();
+  platform::InstallDesktopGoogleSignIn(GoogleSignInBridgeAndroid::BridgeClassName);
   DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
   if (const auto at = FindFlag(args, "--script")) {
