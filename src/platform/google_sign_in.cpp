@@ -39,7 +39,7 @@ void GoogleSignInPlugin::ResetForTests() {
   DesktopGoogleSignInPlugin::ResetForTests();
 }
 
-DesktopGoogleSignInPlugin::DesktopGoogleSignInPlugin() : thread_([this] { Run(); }) {}
+DesktopGoogleSignInPlugin::DesktopGoogleSignInPlugin() = default;
 
 DesktopGoogleSignInPlugin::~DesktopGoogleSignInPlugin() {
   {
@@ -47,7 +47,7 @@ DesktopGoogleSignInPlugin::~DesktopGoogleSignInPlugin() {
     stopping_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void DesktopGoogleSignInPlugin::Init(const std::string& /*clientId*/, const std::string& /*webClientId*/,
@@ -86,6 +86,8 @@ void DesktopGoogleSignInPlugin::Post(std::function<void(GoogleSignInCallback&)> 
       }
       if (callback) answer(*callback);
     });
+    // Started by the first call, so a run that never signs in with Google has no such thread.
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
 }

@@ -74,7 +74,7 @@ void GoogleSignInBridge::ResetForTests() { Bridge().reset(); }
 // ---- the Android bridge
 
 // What the plug-in calls, on its own thread. It only hands each answer to the main thread; a
-// bridge replaced or gone by then answers nothing.
+// bridge replaced or gone by then takes nothing.
 class GoogleSignInBridgeAndroid::Proxy : public platform::GoogleSignInCallback {
 public:
   explicit Proxy(std::weak_ptr<GoogleSignInBridgeAndroid> bridge) : bridge_(std::move(bridge)) {}
@@ -100,7 +100,11 @@ public:
 private:
   void Hand(std::function<void(GoogleSignInBridgeAndroid&)> handle) {
     engine::MainThreadDispatcher::Instance().Enqueue([bridge = bridge_, handle = std::move(handle)] {
-      if (const auto live = bridge.lock()) handle(*live);
+      if (const auto live = bridge.lock()) {
+        handle(*live);
+      } else {
+        LogManager::LogError("[GoogleSignInBridge] a plug-in answer came for a bridge that is gone; dropped");
+      }
     });
   }
 
