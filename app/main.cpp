@@ -24,7 +24,9 @@
 #include "platform/google_sign_in.h"
 #include "platform/crash_reporter.h"
 #include "platform/hang_watchdog.h"
+#include "platform/launch_link.h"
 #include "platform/secure_store.h"
+#include "platform/facebook_kit.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "services/telemetry/remote_config_source.h"
@@ -72,6 +74,7 @@ constexpr const char* kHelp =
     "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
     "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
+    "  --deep-link URL  start as if the player opened this link of the app's own scheme\n"
     "\n"
     "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
 
@@ -152,6 +155,8 @@ void OpenStore() {
                                                                  [] { return engine::Time::FrameCountFromAnyThread(); });
   watchdog->Start();
   platform::HangWatchdog::Set(std::move(watchdog));
+  // The sign-in kit keeps its own session beside the app's secrets, as the phone's kit does.
+  platform::DesktopFacebookKit::Install(std::make_shared<platform::FileSecureStore>(data / "facebook_kit.json"));
 }
 
 // Folds the store's log into its file when the app ends, whichever mode ran.
@@ -192,6 +197,19 @@ bool TakeRemoteConfigFile(std::vector<std::string>& args, std::optional<std::fil
   return true;
 }
 
+// Takes "--deep-link URL" out of the arguments: the link the app is started from.
+bool TakeDeepLink(std::vector<std::string>& args) {
+  const auto at = FindFlag(args, "--deep-link");
+  if (!at) return true;
+  if (*at + 1 >= args.size() || args[*at + 1].empty()) {
+    std::fputs("tresmonte: --deep-link needs a URL\n", stderr);
+    return false;
+  }
+  platform::LaunchLink::SetLaunchUrl(args[*at + 1]);
+  args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+  return true;
+}
+
 // The remote configuration comes from the build's file or URL, or the command line's file.
 void InstallRemoteConfig(const std::optional<std::filesystem::path>& file) {
   platform::RemoteConfigService::SetCurrent(std::make_unique<platform::DesktopRemoteConfigService>(
@@ -221,7 +239,7 @@ int main(int argc, char** argv) {
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   std::optional<std::filesystem::path> remoteConfigFile;
-  if (!TakeRemoteConfigFile(args, remoteConfigFile)) {
+  if (!TakeRemoteConfigFile(args, remoteConfigFile) || !TakeDeepLink(args)) {
     PrintUsage();
     return kUsageError;
   }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -18,10 +19,12 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "platform/ad_service.h"
+#include "platform/launch_link.h"
 #include "platform/purchase_service.h"
 #include "platform/remote_config_service.h"
 #include "platform/scripted_sign_in.h"
 #include "platform/url_opener.h"
+#include "services/gameserver/nakama_leaderboard_service.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/connection.h"
 #include "services/web/network_request.h"
@@ -47,6 +50,23 @@ std::optional<engine::Clock::TimePoint> ParseUtcTime(const std::string& text) {
     return std::nullopt;
   return std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
          std::chrono::seconds{second};
+}
+
+// One frame of the engine at 60 per second, in step with real time, for waits on the network.
+void StepOneRealTimeFrame() {
+  constexpr float kFrameSeconds = 1.0f / 60.0f;
+  engine::Engine::Instance().Step(kFrameSeconds);
+  std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+}
+
+// Runs frames until done() holds; false when it still does not after 15 s of real time.
+bool StepUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline || engine::Engine::Instance().QuitRequested()) return false;
+    StepOneRealTimeFrame();
+  }
+  return true;
 }
 
 }  // namespace
@@ -154,7 +174,6 @@ int RunScript(const std::vector<std::string>& args) {
       error = "web wants idle";
       return false;
     }
-    constexpr float kFrameSeconds = 1.0f / 60.0f;
     const auto busy = [] {
       return (NetworkRequest::Instance() && NetworkRequest::Instance()->InFlight() > 0) ||
              Connection::IsTestingConnection();
@@ -168,8 +187,7 @@ int RunScript(const std::vector<std::string>& args) {
         error = "web requests still in flight after 15 s";
         return false;
       }
-      engine::Engine::Instance().Step(kFrameSeconds);
-      std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+      StepOneRealTimeFrame();
     }
     return true;
   });
@@ -248,6 +266,51 @@ int RunScript(const std::vector<std::string>& args) {
       if (address.find(words[1]) != std::string::npos) return true;
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
     return false;
+  });
+  // leaderboard royal-flush COUNT: reads the royal-flush board back from the game server, fails
+  // unless it holds COUNT records, and prints each one's score, subscore and metadata.
+  engine::ScriptRunner::RegisterCommand("leaderboard", [](const std::vector<std::string>& words, std::string& error) {
+    const auto count = words.size() == 3 ? engine::ParseNumber<int>(words[2]) : std::nullopt;
+    if (!count || words[1] != "royal-flush") {
+      error = "leaderboard wants royal-flush COUNT";
+      return false;
+    }
+    bool answered = false;
+    std::optional<LeaderboardResponse<RoyalFlushLeaderboardUserData>> page;
+    NakamaLeaderboardService::GetLeaderboard<RoyalFlushLeaderboardUserData>(
+        Data::Leaderboards::RoyalFlush, [&](std::optional<LeaderboardResponse<RoyalFlushLeaderboardUserData>> read) {
+          page = std::move(read);
+          answered = true;
+        });
+    if (!StepUntil([&answered] { return answered; })) {
+      error = "the royal-flush board was not read within 15 s";
+      return false;
+    }
+    if (!page) {
+      error = "the royal-flush board could not be read";
+      return false;
+    }
+    for (const auto& entry : page->Entries) {
+      std::cout << "royal-flush record: score " << entry.record.value("score", "") << " subscore "
+                << entry.record.value("subscore", "") << " metadata " << entry.record.value("metadata", "") << "\n";
+    }
+    if (static_cast<int>(page->Entries.size()) != *count) {
+      error = "the royal-flush board holds " + std::to_string(page->Entries.size()) + " records";
+      return false;
+    }
+    return true;
+  });
+  // link URL: a link of the app's own scheme arrives while the app runs.
+  engine::ScriptRunner::RegisterCommand("link", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 2) {
+      error = "link wants one URL";
+      return false;
+    }
+    if (!platform::LaunchLink::Activate(words[1])) {
+      error = "the app takes no links yet (it has not finished starting)";
+      return false;
+    }
+    return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);
   const engine::ScriptRunner::Result result = runner.Run(*in);

@@ -22,6 +22,7 @@
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/facebook_login.h"
+#include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
 #include "shell/crash_report_settings.h"
@@ -102,7 +103,9 @@ void DailyBonusController::AwardBonus(std::int32_t streak, std::function<void()>
   if (returnStreakValue) returnStreakValue->SetText(std::to_string(days));
   if (returnAwardValue) returnAwardValue->SetText(std::to_string(returnWin_));
 
-  const int friends = std::clamp(gameFriendCount_ ? gameFriendCount_() : FacebookLogin::GetGameFriendCount(), 0, MaxFriends);
+  const FacebookLogin* facebook = FederatedUserSystem::GetLoginService<FacebookLogin>();
+  const int counted = gameFriendCount_ ? gameFriendCount_() : facebook ? facebook->GetGameFriendCount() : 0;
+  const int friends = std::clamp(counted, 0, MaxFriends);
   friendWin_ = friends * AppConstants::DailyAwardBonusPerFriend();
   if (friendAwardValue) friendAwardValue->SetText(std::to_string(friendWin_));
 

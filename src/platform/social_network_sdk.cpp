@@ -1,5 +1,7 @@
 #include "platform/social_network_sdk.h"
 
+#include "platform/facebook_kit.h"
+
 namespace platform {
 namespace {
 
@@ -11,7 +13,7 @@ std::unique_ptr<SocialNetworkSdk>& Slot() {
 }  // namespace
 
 SocialNetworkSdk& SocialNetworkSdk::Current() {
-  if (!Slot()) Slot() = std::make_unique<SocialNetworkSdkStandIn>();
+  if (!Slot()) Slot() = std::make_unique<DesktopFacebookKit>();
   return *Slot();
 }
 

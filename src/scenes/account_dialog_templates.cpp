@@ -12,9 +12,12 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "scenes/button_binding.h"
 #include "lobby/legal_text_dialog.h"
 #include "scenes/screen_widgets.h"
 #include "services/web/about_dialog.h"
+#include "services/web/account_dialogs.h"
+#include "services/web/login_widgets.h"
 #include "services/web/responsible_play_dialog.h"
 #include "services/web/terms_of_service_dialog.h"
 
@@ -240,6 +243,182 @@ SceneObject& BuildLegalTextDialog(SceneObject& parent, const std::string& name, 
   return layout.root;
 }
 
+
+engine::InputField& Field(Layout& layout, const std::string& name, const std::string& placeholder,
+                          engine::InputField::ContentType type) {
+  SceneObject& field = engine::AddUiChild(layout.panel, layout.prefix + name);
+  engine::AddPreferredSize(field, 480, 64);
+  field.AddComponent<engine::Image>().color = {1, 1, 1, 0.9f};
+  auto& input = field.AddComponent<engine::InputField>();
+  input.contentType = type;
+  engine::Text& typed = AddLabel(field, layout.prefix + name + "Text", "", 24);
+  typed.color = {0, 0, 0, 1};
+  input.SetTextComponent(&typed);
+  engine::Text& hint = AddLabel(field, layout.prefix + name + "Placeholder", placeholder, 22);
+  hint.color = {0, 0, 0, 0.45f};
+  input.SetPlaceholder(&hint);
+  return input;
+}
+
+engine::Text& Status(Layout& layout) {
+  engine::Text& status = Line(layout, "Status", "", 22, 50);
+  status.color = {1, 0.85f, 0.4f, 1};
+  return status;
+}
+
+SceneObject& BuildLoginDialog(SceneObject& parent) {
+  Layout layout = Begin(parent, "LoginDialog", 760);
+  auto& dialog = layout.root.AddComponent<LoginDialog>();
+  Line(layout, "Title", "SIGN IN", 32, 60);
+  Line(layout, "Text", "Sign in with your account's e-mail and password.", 20, 40);
+  dialog.emailField = &Field(layout, "Email", "E-mail", engine::InputField::ContentType::EmailAddress);
+  dialog.passwordField = &Field(layout, "Password", "Password", engine::InputField::ContentType::Password);
+  dialog.statusLabel = &Status(layout);
+  dialog.signInBtn = &Button(layout, "SignInButton", "SIGN IN");
+  dialog.forgotPasswordBtn = &Button(layout, "ForgotPasswordButton", "FORGOT PASSWORD?", 400);
+  dialog.registerBtn = &Button(layout, "RegisterButton", "CREATE AN ACCOUNT", 400);
+  dialog.closeButton = &Button(layout, "CloseButton", "CLOSE");
+  return layout.root;
+}
+
+SceneObject& BuildRegisterDialog(SceneObject& parent) {
+  Layout layout = Begin(parent, "RegisterDialog", 820);
+  auto& dialog = layout.root.AddComponent<RegisterDialog>();
+  Line(layout, "Title", "CREATE AN ACCOUNT", 32, 60);
+  Line(layout, "Text", "Passwords must be no more than 20 characters.", 20, 40);
+  dialog.emailField = &Field(layout, "Email", "E-mail", engine::InputField::ContentType::EmailAddress);
+  dialog.passwordField = &Field(layout, "Password", "Password", engine::InputField::ContentType::Password);
+  dialog.confirmPasswordField =
+      &Field(layout, "ConfirmPassword", "Password again", engine::InputField::ContentType::Password);
+  dialog.statusLabel = &Status(layout);
+  dialog.registerBtn = &Button(layout, "RegisterButton", "SIGN UP");
+  dialog.loginBtn = &Button(layout, "LoginButton", "I HAVE AN ACCOUNT", 400);
+  dialog.closeButton = &Button(layout, "CloseButton", "CLOSE");
+  return layout.root;
+}
+
+// No plain close: the player leaves only by taking the account or cancelling the sign-in.
+SceneObject& BuildAccountMergeDialog(SceneObject& parent) {
+  Layout layout = Begin(parent, "AccountMergeDialog", 820);
+  auto& dialog = layout.root.AddComponent<AccountMergeDialog>();
+  Line(layout, "Title", "ACCOUNT FOUND", 32, 60);
+  Line(layout, "Text", "This device holds another account's progress. Sign in with the account's stats, or cancel.",
+       20, 70);
+  dialog.deviceStatsLabel = &Line(layout, "DeviceStats", "", 24, 170);
+  dialog.accountStatsLabel = &Line(layout, "AccountStats", "", 24, 170);
+  dialog.accountStatsBtn = &Button(layout, "AccountStatsButton", "USE ACCOUNT STATS", 400);
+  dialog.cancelSignInBtn = &Button(layout, "CancelButton", "CANCEL SIGN IN", 400);
+  return layout.root;
+}
+
+SceneObject& BuildAccountMergeConfirmationDialog(SceneObject& parent) {
+  Layout layout = Begin(parent, "AccountMergeConfirmationDialog", 440);
+  auto& dialog = layout.root.AddComponent<AccountMergeConfirmationDialog>();
+  Line(layout, "Title", "ARE YOU SURE?", 32, 60);
+  Line(layout, "Text", "The account's stats replace this device's.", 22, 80);
+  dialog.confirmBtn = &Button(layout, "ConfirmButton", "CONFIRM");
+  dialog.returnBtn = &Button(layout, "ReturnButton", "RETURN");
+  return layout.root;
+}
+
+SceneObject& BuildDeleteAccountDialog(SceneObject& parent) {
+  Layout layout = Begin(parent, "DeleteAccountDialog", 480);
+  auto& dialog = layout.root.AddComponent<DeleteAccountDialog>();
+  Line(layout, "Title", "DELETE ACCOUNT", 32, 60);
+  Line(layout, "Text", "Ask for your account to be deleted? You will receive an email within 30 days to confirm.", 22,
+       110);
+  dialog.Accept = &Button(layout, "AcceptButton", "DELETE");
+  dialog.closeButton = &Button(layout, "CloseButton", "CLOSE");
+  return layout.root;
+}
+
+engine::Button& PanelButton(SceneObject& panel, const std::string& name, const std::string& text) {
+  engine::Button& button = AddTextButton(panel, name, text, {460, 72});
+  engine::AddPreferredSize(button.Object(), 460, 72);
+  return button;
+}
+
+template <typename T>
+T& PanelLine(SceneObject& panel, const std::string& name, const std::string& text) {
+  SceneObject& line = engine::AddUiChild(panel, name);
+  engine::AddPreferredSize(line, 560, 44);
+  AddText(line, text, 22);
+  return line.AddComponent<T>();
+}
+
+void AddLoginButton(SceneObject& panel, const std::string& name, const std::string& text,
+                    FederatedUserSystem::SocialLoginProvider provider) {
+  PanelButton(panel, name, text).Object().AddComponent<LoginButton>().provider = provider;
+}
+
+}  // namespace
+
+SceneObject& AddSignInPanel(SceneObject& canvas) {
+  using Provider = FederatedUserSystem::SocialLoginProvider;
+  SceneObject& panel = engine::AddUiChild(canvas, "SignInPanel");
+  engine::RectTransform& rect = engine::UiRect(panel);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({kWidth, 860});
+  panel.AddComponent<engine::Image>().color = kPanelColour;
+  Column(panel, 10.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
+  PanelLine<ShowIfLoggedIn>(panel, "SignedInText", "YOU ARE SIGNED IN");
+  PanelLine<HideIfLoggedIn>(panel, "GuestText", "YOU ARE PLAYING AS A GUEST");
+  PanelLine<LoginToLinkText>(panel, "LinkFacebookText", "");
+  AddLoginButton(panel, "SignInButton", "SIGN IN", Provider::None);
+  AddLoginButton(panel, "GoogleSignInButton", "SIGN IN WITH GOOGLE", Provider::Google);
+  AddLoginButton(panel, "FacebookSignInButton", "SIGN IN WITH FACEBOOK", Provider::Facebook);
+  AddLoginButton(panel, "AppleSignInButton", "SIGN IN WITH APPLE", Provider::Apple);
+  engine::Button& logout = PanelButton(panel, "SignOutButton", "SIGN OUT");
+  logout.Object().AddComponent<LogoutButton>().btn = &logout;
+  engine::Button& deletion = PanelButton(panel, "DeleteAccountButton", "DELETE ACCOUNT");
+  deletion.Object().AddComponent<AccountDeletionRequestButton>().btn = &deletion;
+  PanelButton(panel, "SignInPanelClose", "CLOSE").Object().AddComponent<ButtonBinding>().onClick = [&panel] {
+    panel.SetActive(false);
+  };
+  panel.SetActive(false);
+  return panel;
+}
+
+void AddSignInEntry(SceneObject& dropDown, SceneObject& panel) {
+  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {300, 72});
+  entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown, &panel] {
+    dropDown.SetActive(false);
+    panel.SetActive(true);
+  };
+}
+
+SceneObject& AddSocialLoginPrompt(SceneObject& canvas) {
+  SceneObject& host = engine::AddUiChild(canvas, "SocialLoginPrompt");
+  engine::Stretch(host);
+  auto& prompt = host.AddComponent<SocialLoginLoadingScreen>();
+  SceneObject& shade = engine::AddUiChild(host, "SocialLoginPromptCanvas");
+  engine::Stretch(shade);
+  shade.AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+  prompt.loginCanvas = &shade;
+  Layout layout{shade, engine::AddUiChild(shade, "SocialLoginPromptPanel"), "SocialLoginPrompt"};
+  engine::RectTransform& rect = engine::UiRect(layout.panel);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({kWidth + 40.0f, 620});
+  layout.panel.AddComponent<engine::Image>().color = kPanelColour;
+  Column(layout.panel, 10.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
+  Line(layout, "Title", "SIGN IN", 32, 60);
+  prompt.upsellText = &Line(layout, "Upsell", "", 26, 60);
+  Line(layout, "Text", "Sign in to keep your coins and play on every device.", 20, 60);
+  // The Facebook sign-in itself is the LoginButton's; the prompt's own handler only clicks.
+  engine::Button& facebook = Button(layout, "FacebookButton", "SIGN IN WITH FACEBOOK", 460);
+  facebook.Object().AddComponent<LoginButton>().provider = FederatedUserSystem::SocialLoginProvider::Facebook;
+  facebook.Object().AddComponent<ButtonBinding>().onClick = [&prompt] { prompt.OnFacebookLogin(); };
+  Button(layout, "AccountButton", "SIGN UP WITH E-MAIL", 460).Object().AddComponent<ButtonBinding>().onClick =
+      [&prompt] { prompt.OnCardavelComLogin(); };
+  Button(layout, "GuestButton", "PLAY AS A GUEST", 460).Object().AddComponent<ButtonBinding>().onClick = [&prompt] {
+    prompt.OnGuestLogin();
+  };
+  // Hidden until the prompt's start decides.
+  shade.SetActive(false);
+  return host;
+}
+
+namespace {
 }  // namespace
 
 void RegisterAccountDialogTemplates() {
@@ -266,6 +445,11 @@ void RegisterAccountDialogTemplates() {
     return BuildLegalTextDialog<PrivacyPolicyDialog>(parent, "PrivacyPolicyDialog", "PRIVACY POLICY",
                                                      "The privacy policy of this app.");
   });
+  engine::Prefab::Register("LoginDialog", BuildLoginDialog);
+  engine::Prefab::Register("RegisterDialog", BuildRegisterDialog);
+  engine::Prefab::Register("AccountMergeDialog", BuildAccountMergeDialog);
+  engine::Prefab::Register("AccountMergeConfirmationDialog", BuildAccountMergeConfirmationDialog);
+  engine::Prefab::Register("DeleteAccountDialog", BuildDeleteAccountDialog);
   engine::Prefab::Register("CCPADialog", [](SceneObject& parent) -> SceneObject& {
     return BuildLegalTextDialog<CCPADialog>(parent, "CCPADialog", "PERSONAL DATA", "Your personal data rights.");
   });

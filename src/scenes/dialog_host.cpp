@@ -44,6 +44,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "TermsOfServiceDialog", "AlternativeTermsOfServiceDialog", "SignUpTermsDialog", "AboutDialog",
       "ResponsiblePlayDialog", "ResponsiblePlayInfoDialog", "SelfBanRequestDialog", "ConfirmSuspendDialog",
       "TermsAndConditionsDialog", "PrivacyPolicyDialog", "CCPADialog",
+      "LoginDialog", "RegisterDialog", "AccountMergeDialog", "AccountMergeConfirmationDialog", "DeleteAccountDialog",
   };
   return keys;
 }

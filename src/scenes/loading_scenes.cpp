@@ -22,6 +22,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/masthead_controller.h"
 #include "scenes/button_binding.h"
+#include "scenes/account_dialog_templates.h"
 #include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/masthead_drop_down.h"
@@ -34,6 +35,7 @@
 #include "shell/loading_tip.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/apple_login.h"
+#include "services/web/facebook_login.h"
 #include "services/web/google_login.h"
 #include "services/telemetry/anr_watch_dog.h"
 #include "services/telemetry/crash_reporter.h"
@@ -156,6 +158,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   loadingScreen.loadingBar = bar;
   loadingScreen.loadingAnimator = &spinner;
   screen.AddComponent<Loading>();
+  AddSocialLoginPrompt(screen);
 }
 
 void AddGameButton(engine::SceneObject& column, const GameData& row) {
@@ -206,8 +209,10 @@ void BuildMotherScene(engine::Scene& scene) {
   // Who the player is: signs the stored player in at launch, over the requests above. The
   // providers are asked in the order listed; one the platform does not offer is left out.
   GoogleLogin::Register();
+  FacebookLogin::Register();
   AppleLogin::Register();
   startUp.AddComponent<FederatedUserSystem>().AvailableLoginTypes = {FederatedUserSystem::SocialLoginProvider::Google,
+                                                                     FederatedUserSystem::SocialLoginProvider::Facebook,
                                                                      FederatedUserSystem::SocialLoginProvider::Apple};
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
@@ -252,7 +257,9 @@ void BuildGameMenuScene(engine::Scene& scene) {
   // Right of the corner where a development build puts its pick button.
   Place(bar, {0, 1}, {180, 96}, {112, -8});
   auto& masthead = bar.AddComponent<MastheadController>();
-  AddLobbyEntries(AddMastheadDropDown(bar, masthead), masthead);
+  engine::SceneObject& dropDown = AddMastheadDropDown(bar, masthead);
+  AddSignInEntry(dropDown, AddSignInPanel(canvas));
+  AddLobbyEntries(dropDown, masthead);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}

@@ -181,6 +181,7 @@ void VisitConfig(AppConfig& config, Visit&& visit) {
   visit("shareEmailTitle", config.shareEmailTitle);
   visit("shareEmailMessage", config.shareEmailMessage);
   visit("kwSupportUrl", config.kwSupportUrl);
+  visit("forgotPasswordUrl", config.forgotPasswordUrl);
   visit("webServiceOrigin", config.webServiceOrigin);
   visit("kwPersonalDataRequestUrl", config.kwPersonalDataRequestUrl);
   visit("kwFacebookUrl", config.kwFacebookUrl);
@@ -195,6 +196,8 @@ void VisitConfig(AppConfig& config, Visit&& visit) {
   visit("brandWebSite", config.brandWebSite);
   visit("remoteConfigFile", config.remoteConfigFile);
   visit("remoteConfigUrl", config.remoteConfigUrl);
+  visit("deepLinkScheme", config.deepLinkScheme);
+  visit("emailCampaignsRemoteKey", config.emailCampaignsRemoteKey);
 }
 
 void OverrideKey(std::string_view field, std::string& value) {

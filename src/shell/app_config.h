@@ -105,6 +105,8 @@ struct AppConfig {
   std::string shareEmailTitle{};
   std::string shareEmailMessage{};
   std::string kwSupportUrl = "https://www.tresmonte.example/support";
+  // The web account's forgot-password page.
+  std::string forgotPasswordUrl = "https://www.tresmonte.example/accounts/password/reset/";
   // The web service's HTTPS origin, without a trailing slash.
   std::string webServiceOrigin = "https://www.tresmonte.example";
   std::string kwPersonalDataRequestUrl = "https://www.tresmonte.example/privacy/ccpa";
@@ -123,6 +125,10 @@ struct AppConfig {
   // app's own remote_config/<app>.json), or, when the URL is set, fetched from it instead.
   std::string remoteConfigFile{};
   std::string remoteConfigUrl{};
+  // The URL scheme of the app's own links ("scheme://bonus/ID"); links of any other are ignored.
+  std::string deepLinkScheme = "tresmonte";
+  // The remote-configuration key that lists the e-mail campaigns that may pay; empty: none pays.
+  std::string emailCampaignsRemoteKey{};
 };
 
 // Reads an asset's JSON text. A key the asset does not know, or a value of the wrong type, is

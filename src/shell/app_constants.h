@@ -72,6 +72,7 @@ public:
   static const std::string& FourthBonusNotificationTitle() { return Config().fourthBonusNotificationTitle; }
   static const std::string& FourthBonusNotificationMessage() { return Config().fourthBonusNotificationMessage; }
   static const std::string& SupportEmail() { return Config().supportEmail; }
+  static const std::string& ForgotPasswordUrl() { return Config().forgotPasswordUrl; }
   static const std::string& RatingsSummaryPrePromptText() { return Config().ratingsSummaryPrePromptText; }
   static const std::string& ShareEmailTitle() { return Config().shareEmailTitle; }
   static const std::string& ShareEmailMessage() { return Config().shareEmailMessage; }

@@ -38,7 +38,6 @@
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/track.h"
 #include "services/telemetry/velkrin.h"
-#include "services/web/facebook_login.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
@@ -152,8 +151,6 @@ void EngineConfig::Awake() {
   AddressableUtilities::Initialise();
   FederatedUserSystem::GetUser().StartSession();
   StartRoutine(DeepLinkManager::Register(), "DeepLinkManager.Register");
-  // The social library is set up here until the sign-in coordinator's own set-up does it.
-  StartRoutine(FacebookLogin::Initialise(), "FacebookLogin.Initialise");
   sceneNote_ = engine::Engine::Instance().Scenes().sceneLoaded.Subscribe([](const std::string& name, int) {
     if (auto* watchdog = dynamic_cast<platform::FrameHangWatchdog*>(&platform::HangWatchdog::Current()))
       watchdog->NoteScene(name);

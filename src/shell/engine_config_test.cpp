@@ -313,7 +313,7 @@ TEST_F(EngineConfigTest, EachStartCountsOneSession) {
 }
 
 TEST_F(EngineConfigTest, ALocalNotificationAtColdStartKeepsItsOrigin) {
-  LocalNotificationController::SetOpenedFromNotification("daily_bonus");
+  LocalNotificationController::OnNotificationOpened({7, "Bonus Ready!", ""}, false);
   MakeStartupObject();
   RunUntilFinished();
   EXPECT_EQ(EngineConfig::Origin(), EngineConfig::SessionOriginType::LocalNotification);

@@ -1,29 +1,62 @@
 #include "services/telemetry/local_notification_controller.h"
 
 #include <optional>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "services/telemetry/velkrin.h"
 #include "shell/engine_config.h"
+#include "shell/log_manager.h"
 
 namespace {
 
-std::optional<std::string>& Opening() {
-  static std::optional<std::string> id;
-  return id;
+// Taken by the first check after it arrived, so a second check reports nothing.
+std::optional<OpenedNotification>& Pending() {
+  static std::optional<OpenedNotification> opened;
+  return opened;
 }
 
-void CheckOpening(bool coldStartup) {
-  if (!Opening()) return;
-  const std::string id = *std::exchange(Opening(), std::nullopt);
-  EngineConfig::SetSessionOrigin(EngineConfig::SessionOriginType::LocalNotification);
-  Velkrin::LogLocalNotificationClick(id, std::string(), coldStartup);
+// A member as text: a number keeps its digits; absent or null reads as empty.
+std::string MemberText(const nlohmann::json& record, const char* name) {
+  const auto found = record.find(name);
+  if (found == record.end() || found->is_null()) return {};
+  if (found->is_string()) return found->get<std::string>();
+  return found->dump();
 }
 
 }  // namespace
 
-void LocalNotificationController::OnColdStart() { CheckOpening(true); }
-void LocalNotificationController::OnWarmStart() { CheckOpening(false); }
-void LocalNotificationController::SetOpenedFromNotification(const std::string& notificationId) {
-  Opening() = notificationId;
+void LocalNotificationController::OnColdStart() { CheckNotificationOpen(true); }
+
+void LocalNotificationController::OnWarmStart() { CheckNotificationOpen(false); }
+
+void LocalNotificationController::OnNotificationOpened(const OpenedNotification& notification, bool warm) {
+  Pending() = notification;
+  if (warm) CheckNotificationOpen(false);
 }
-void LocalNotificationController::ResetForTests() { Opening().reset(); }
+
+void LocalNotificationController::CheckNotificationOpen(bool coldStartup) {
+  if (!Pending()) return;
+  const OpenedNotification opened = *std::exchange(Pending(), std::nullopt);
+  EngineConfig::SetSessionOrigin(EngineConfig::SessionOriginType::LocalNotification);
+  LogManager::Log(fmt::format("LocalNotif notif received. ColdStartup: {0}. Data: {1} Title: {2}",
+                              coldStartup ? "True" : "False", opened.payload, opened.title));
+  if (opened.payload.empty()) {
+    LogManager::Log("No intent data retrieved");
+    return;
+  }
+  LogManager::Log(std::string(coldStartup ? "App Cold Startup From LocalNotification "
+                                          : "App Warm Startup From LocalNotification ") +
+                  opened.payload);
+  const nlohmann::json record = nlohmann::json::parse(opened.payload, nullptr, false);
+  if (!record.is_object()) {
+    LogManager::Log("Data Dict is null");
+    return;
+  }
+  LogManager::Log("Data Dict Not Null");
+  Velkrin::LogLocalNotificationClick(MemberText(record, "identifier"), MemberText(record, "type"), coldStartup);
+}
+
+void LocalNotificationController::ResetForTests() { Pending().reset(); }

@@ -1,11 +1,30 @@
 #pragma once
 
-// Push messages. No push-message service exists on this machine, so Init only notes that the
-// remote feature asked for one.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/telemetry/push_notification_service.h"
+
+// Push messages, when the remote feature "firebase_messaging" was on at start-up. The legacy
+// backend reads the token after its login. Main thread only.
 class PushNotificationController {
 public:
-  // When the remote feature "firebase_messaging" is on, creates and initialises the service.
+  using ForegroundDisplay = std::function<void(const std::string& title, const std::string& body)>;
+
+  // Called once by start-up, after remote configuration is ready.
   static void Init();
-  static bool Initialised();
+  // Empty without a service or before the token has arrived.
+  static const std::string& Token();
+  static bool HasToken() { return !Token().empty(); }
+  static NotificationServiceType ServiceType();
+
+  // Called with the token when it arrives; nothing in the app sets it yet.
+  static inline std::function<void(const std::string&)> OnTokenReceived;
+  // How a message that arrives while the app runs is shown: as a local notification a second
+  // later. Set where the local-notification schedule is set up; unset, such messages only log.
+  static void SetForegroundDisplay(ForegroundDisplay display);
+
+  static std::shared_ptr<IPushNotificationService> Service();
   static void ResetForTests();
 };

@@ -16,6 +16,7 @@
 #include "services/gameserver/nakama_service.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
+#include "services/web/account_dialogs.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/api_requests.h"
 #include "services/web/connection.h"
@@ -55,7 +56,7 @@ struct SignInState {
   std::optional<LoginCredentials> attemptCredentials;
   std::set<std::string> purchaseReportsInFlight;
   std::shared_ptr<UserDetailsUploader> uploader;
-  std::shared_ptr<AccountMergePrompt> mergePrompt = std::make_shared<PendingAccountMergePrompt>();
+  std::shared_ptr<AccountMergePrompt> mergePrompt = std::make_shared<AccountMergeDialogPrompt>();
 };
 
 SignInState& State() {
@@ -421,7 +422,11 @@ engine::Routine FederatedUserSystem::SocialLogInAsync(SocialLoginService& servic
                             [linked](bool ok) { *linked = ok; });
   engine::Until reported([linked] { return linked->has_value(); });
   co_await reported;
-  if (!**linked) service.LogOut();
+  if (!**linked) {
+    service.LogOut();
+    // The web sign-in stands without the service: whoever shows the player must hear of it.
+    TriggerChange();
+  }
 }
 
 void FederatedUserSystem::HandleSignOnFailed(const LoginResponse& reply) {
@@ -880,7 +885,7 @@ engine::Event<const UserData&>& FederatedUserSystem::OnUserDataMerged() {
 }
 
 void FederatedUserSystem::SetAccountMergePrompt(std::shared_ptr<AccountMergePrompt> prompt) {
-  State().mergePrompt = prompt ? std::move(prompt) : std::make_shared<PendingAccountMergePrompt>();
+  State().mergePrompt = prompt ? std::move(prompt) : std::make_shared<AccountMergeDialogPrompt>();
 }
 
 AccountMergePrompt& FederatedUserSystem::MergePrompt() { return *State().mergePrompt; }

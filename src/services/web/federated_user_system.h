@@ -30,30 +30,6 @@ public:
   virtual void Ask(const UserData& device, const UserData& account, std::function<void(bool)> answer) = 0;
 };
 
-// Keeps the question until whoever shows it (the merge dialog, a test) answers.
-class PendingAccountMergePrompt : public AccountMergePrompt {
-public:
-  // One question at a time: a second one while the first is open is declined at once.
-  void Ask(const UserData& device, const UserData& account, std::function<void(bool)> answer) override {
-    if (answer_) {
-      answer(false);
-      return;
-    }
-    this->device = device;
-    this->account = account;
-    answer_ = std::move(answer);
-  }
-  bool HasQuestion() const { return static_cast<bool>(answer_); }
-  void Answer(bool takeAccount) {
-    if (auto answer = std::exchange(answer_, {})) answer(takeAccount);
-  }
-  UserData device;
-  UserData account;
-
-private:
-  std::function<void(bool)> answer_;
-};
-
 // The sign-in coordinator: the one place that knows who the player is. One component on the
 // start-up object; its set-up signs the stored player in at launch. The rest of the app asks it
 // through the static queries and waits for set-up with CallWhenInitialised. Main thread only.
@@ -168,7 +144,7 @@ public:
   static engine::Event<const UserData&>& OnUserDataMerged();
 
   // ---- seams
-  // Who answers the merge question; a PendingAccountMergePrompt until set.
+  // Who answers the merge question; the merge dialog unless set (none: the dialog again).
   static void SetAccountMergePrompt(std::shared_ptr<AccountMergePrompt> prompt);
   static AccountMergePrompt& MergePrompt();
   // Tests replace the web upload with a recorder; none: the web service's upload.

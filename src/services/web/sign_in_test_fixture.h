@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,30 @@
 #include "shell/dialog_system.h"
 #include "shell/startup_dialogs.h"
 #include "web_fake.h"
+
+// Keeps the merge question until the test answers it.
+class PendingAccountMergePrompt : public AccountMergePrompt {
+public:
+  // One question at a time: a second one while the first is open is declined at once.
+  void Ask(const UserData& device, const UserData& account, std::function<void(bool)> answer) override {
+    if (answer_) {
+      answer(false);
+      return;
+    }
+    this->device = device;
+    this->account = account;
+    answer_ = std::move(answer);
+  }
+  bool HasQuestion() const { return static_cast<bool>(answer_); }
+  void Answer(bool takeAccount) {
+    if (auto answer = std::exchange(answer_, {})) answer(takeAccount);
+  }
+  UserData device;
+  UserData account;
+
+private:
+  std::function<void(bool)> answer_;
+};
 
 // A social service that signs in with whatever the test hands it.
 class StandInLoginService : public TypedSocialLoginService<SocialLoginServiceUserData> {
