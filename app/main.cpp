@@ -25,10 +25,13 @@
 #include "platform/crash_reporter.h"
 #include "platform/hang_watchdog.h"
 #include "platform/launch_link.h"
+#include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
 #include "platform/facebook_kit.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
+#include "services/gameserver/contest_controller.h"
+#include "services/gameserver/contest_dialogs.h"
 #include "services/telemetry/remote_config_source.h"
 #include "services/web/persistence.h"
 #include "services/web/google_login_bridge.h"
@@ -75,6 +78,8 @@ constexpr const char* kHelp =
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
     "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
     "  --deep-link URL  start as if the player opened this link of the app's own scheme\n"
+    "  --open-notification ID  start as if the player opened the app from notification ID, one\n"
+    "                   that has been shown (its id is in the log line that showed it)\n"
     "\n"
     "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
 
@@ -216,6 +221,20 @@ void InstallRemoteConfig(const std::optional<std::filesystem::path>& file) {
       RemoteConfigSourceFor(AppConstants::Config(), file, engine::Content::AssetDirectory(), engine::Paths::UserData())));
 }
 
+// Takes "--open-notification ID" out of the arguments; false after printing what was wrong.
+bool TakeOpenNotification(std::vector<std::string>& args, std::optional<std::int32_t>& id) {
+  const auto at = FindFlag(args, "--open-notification");
+  if (!at) return true;
+  const auto value = *at + 1 < args.size() ? engine::ParseNumber<std::int32_t>(args[*at + 1]) : std::nullopt;
+  if (!value || *value <= 0) {
+    std::fputs("tresmonte: --open-notification wants a notification ID (a whole number above 0)\n", stderr);
+    return false;
+  }
+  id = *value;
+  args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+  return true;
+}
+
 // Closes the loaded screens, so each keeps what it saves on leaving (the keno picks).
 int AfterClosingScreens(int exitCode) {
   engine::Engine::Reset();
@@ -243,13 +262,23 @@ int main(int argc, char** argv) {
     PrintUsage();
     return kUsageError;
   }
+  std::optional<std::int32_t> openedNotification;
+  if (!TakeOpenNotification(args, openedNotification)) {
+    PrintUsage();
+    return kUsageError;
+  }
   OpenStore();
   const StoreCloser closeStoreAtExit;
   InstallRemoteConfig(remoteConfigFile);
+  platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
+  if (openedNotification) notifications.OpenAtLaunch(*openedNotification);
   platform::InstallDesktopAppleSignIn();
   platform::InstallDesktopGoogleSignIn(GoogleSignInBridgeAndroid::BridgeClassName);
   DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
+  // Before the lobby's contest controller wakes, or contests stay off for the run.
+  ContestController::ReInitialise();
+  ConnectContestDialogs();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {
       std::fputs("tresmonte: --script needs a file\n", stderr);

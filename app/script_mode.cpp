@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -21,11 +22,16 @@
 #include "platform/ad_service.h"
 #include "platform/launch_link.h"
 #include "platform/purchase_service.h"
+#include "platform/permission_service.h"
 #include "platform/remote_config_service.h"
 #include "platform/scripted_sign_in.h"
 #include "platform/url_opener.h"
 #include "services/gameserver/nakama_leaderboard_service.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "economy/credit_manager.h"
+#include "services/gameserver/contest_controller.h"
+#include "services/gameserver/contest_entries.h"
+#include "shell/loading.h"
 #include "services/web/connection.h"
 #include "services/web/network_request.h"
 
@@ -312,6 +318,78 @@ int RunScript(const std::vector<std::string>& args) {
       error = "the app takes no links yet (it has not finished starting)";
       return false;
     }
+    return true;
+  });
+  // contest start|pause|cashout|claim: what the contest screens ask of the contest controller.
+  // contest hand WIN: a dealt contest hand that won WIN, as the poker screen reports it.
+  // contest wait data|award|playing|idle: real-time frames (at most 15 s) until contest data is
+  // known, an award is offered, a session plays on its loaded screen, or no submission or claim is
+  // on its way.
+  // contest show: prints "contest current R P T stored R P T entries N award RANK WIN coins C"
+  // (hands remaining, played, total; "none" for what is missing).
+  engine::ScriptRunner::RegisterCommand("contest", [](const std::vector<std::string>& words, std::string& error) {
+    static bool claiming = false;
+    const std::string verb = words.size() >= 2 ? words[1] : "";
+    if (words.size() == 2 && verb == "start") {
+      ContestController::StartContestSession();
+    } else if (words.size() == 2 && verb == "pause") {
+      ContestController::PauseSession();
+    } else if (words.size() == 2 && verb == "cashout") {
+      ContestController::CashOut();
+    } else if (words.size() == 2 && verb == "claim") {
+      claiming = true;
+      ContestController::ClaimReward([](std::optional<ContestAwardedPrizeData>) { claiming = false; });
+    } else if (words.size() == 3 && verb == "hand") {
+      // What the round engine tells the session of one dealt and paid hand.
+      const auto win = engine::ParseNumber<std::int32_t>(words[2]);
+      ContestSession* session = ContestController::CurrentSession();
+      if (!win || !session) {
+        error = session ? "contest hand wants WIN (a whole number)" : "contest hand needs a session in play";
+        return false;
+      }
+      session->DecrementHandsPlayed();
+      session->AddGameWin(*win);
+    } else if (words.size() == 3 && verb == "wait") {
+      std::function<bool()> done;
+      if (words[2] == "data") done = [] { return ContestController::CurrentContest().has_value(); };
+      if (words[2] == "playing") done = [] { return ContestController::InContest() && !Loading::IsLoading(); };
+      if (words[2] == "award") done = [] { return ContestController::AwardedPrizeData().has_value(); };
+      if (words[2] == "idle") done = [] { return !ContestController::IsSubmitting() && !claiming; };
+      if (!done) {
+        error = "contest wait wants data, award, playing or idle";
+        return false;
+      }
+      if (!StepUntil(done)) {
+        error = "contest wait " + words[2] + " did not happen within 15 s";
+        return false;
+      }
+    } else if (words.size() == 2 && verb == "show") {
+      const auto session = [](const ContestSession* s) {
+        return s ? std::to_string(s->HandsRemaining()) + " " + std::to_string(s->HandsPlayed()) + " " +
+                       std::to_string(s->TotalWin())
+                 : std::string("none");
+      };
+      const auto entries = ContestEntries::GetCurrent();
+      const auto& award = ContestController::AwardedPrizeData();
+      std::cout << "contest current " << session(ContestController::CurrentSession()) << " stored "
+                << session(ContestController::StoredSession()) << " entries "
+                << (entries ? std::to_string(entries->NumEntries) : "none") << " award "
+                << (award ? std::to_string(award->rank) + " " + std::to_string(award->win) : "none") << " coins "
+                << CreditManager::Credits() << std::endl;
+    } else {
+      error = "contest wants start, pause, cashout, claim, hand WIN, wait data|award|playing|idle or show";
+      return false;
+    }
+    return true;
+  });
+  // permission grant|deny: how the stand-in system request answers the next permission request.
+  engine::ScriptRunner::RegisterCommand("permission", [](const std::vector<std::string>& words, std::string& error) {
+    auto* standIn = dynamic_cast<platform::StandInPermissionService*>(&platform::PermissionService::Current());
+    if (words.size() != 2 || (words[1] != "grant" && words[1] != "deny") || !standIn) {
+      error = standIn ? "permission wants grant or deny" : "permission needs the stand-in permission service";
+      return false;
+    }
+    standIn->QueueAnswer(words[1] == "grant");
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);

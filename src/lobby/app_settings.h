@@ -4,6 +4,10 @@
 // the setters store at once. Main thread only.
 class AppSettings {
 public:
+  // Whether the app may schedule local notifications; on by default.
+  static bool LocalNotifications();
+  // Off cancels every notification already scheduled or shown.
+  static void SetLocalNotifications(bool on);
   // Off while the feature is off or a contest runs, whatever is stored.
   static bool DoubleUp();
   static void SetDoubleUp(bool on);

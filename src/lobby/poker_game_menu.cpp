@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/scene_object.h"
 #include "lobby/game_config.h"
 #include "lobby/game_management.h"
@@ -12,6 +13,22 @@
 Game PokerGameMenu::CurrentGame() const {
   if (const GameConfig* config = GameConfig::Instance()) return config->game;
   return static_cast<Game>(AppConstants::DefaultGame());
+}
+
+void GameMenuItem::SetActiveGame(bool active) {
+  if (highlight) highlight->SetActive(active);
+}
+
+void PokerGameMenuItem::OnPress() {
+  if (clickOverride) {
+    clickOverride(*this);
+  } else if (PokerGameMenu* menu = PokerGameMenu::Instance()) {
+    menu->GameMenuItemPressed(*this);
+  }
+}
+
+void PokerGameMenu::LogGameStart(const PokerGameMenuItem& item) {
+  engine::Log::Info("Game start from the menu: " + Paytable::FamilyTypeName(item.familyType));
 }
 
 void PokerGameMenu::LoadDefaultPaytable(Paytable::FamilyType family, bool hideMenu) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/component.h"
@@ -13,12 +14,26 @@
 struct GameMenuGroup {
   Game game = Game::SinglePlay;
   std::vector<Paytable::FamilyType> families{};
+
+  const std::vector<Paytable::FamilyType>& GetFamilies() const { return families; }
 };
 
-// One family button of the poker game menu.
-class PokerGameMenuItem : public engine::Component {
+// An entry of a game menu; its highlight marks the game being played.
+class GameMenuItem : public engine::Component {
+public:
+  engine::SceneObject* highlight = nullptr;
+  void SetActiveGame(bool active);
+};
+
+// One family button of the poker game menu. A click override, when set, runs in place of the
+// normal press.
+class PokerGameMenuItem : public GameMenuItem {
 public:
   Paytable::FamilyType familyType = Paytable::JacksBetter;
+  std::function<void(PokerGameMenuItem&)> clickOverride;
+
+  // The override when one is set, else the poker menu's press.
+  void OnPress();
 };
 
 // The game menu of poker screens.
@@ -48,4 +63,6 @@ public:
   // Plays the family on the selected tab's game: in place when that game is loaded, else after
   // loading its screen. Ignored while a load runs.
   void GameMenuItemPressed(PokerGameMenuItem& item);
+  // Records that a game was started from the item.
+  void LogGameStart(const PokerGameMenuItem& item);
 };

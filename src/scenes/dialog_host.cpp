@@ -45,6 +45,8 @@ const std::vector<std::string>& AllDialogKeys() {
       "ResponsiblePlayDialog", "ResponsiblePlayInfoDialog", "SelfBanRequestDialog", "ConfirmSuspendDialog",
       "TermsAndConditionsDialog", "PrivacyPolicyDialog", "CCPADialog",
       "LoginDialog", "RegisterDialog", "AccountMergeDialog", "AccountMergeConfirmationDialog", "DeleteAccountDialog",
+      "ContestDialog", "ContestMenuDialog", "ContestCashOutDialog", "ContestResultDialog", "ContestRewardDialog",
+      "RoyalFlushClubDialog",
   };
   return keys;
 }

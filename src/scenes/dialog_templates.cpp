@@ -27,6 +27,7 @@
 #include "scenes/bellquist_screens.h"
 #include "scenes/achievement_host.h"
 #include "scenes/account_dialog_templates.h"
+#include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
@@ -292,6 +293,7 @@ void RegisterDialogTemplates() {
 #endif
   RegisterPurchaseDialogTemplates();
   RegisterAccountDialogTemplates();
+  RegisterContestDialogTemplates();
 }
 
 }  // namespace scenes

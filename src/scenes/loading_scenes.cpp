@@ -28,11 +28,14 @@
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
+#include "services/gameserver/contest_dialogs.h"
+#include "services/gameserver/leaderboard_display.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
+#include "services/gameserver/contest_controller.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/apple_login.h"
 #include "services/web/facebook_login.h"
@@ -41,6 +44,7 @@
 #include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
 #include "services/telemetry/ab_test_core.h"
+#include "services/telemetry/notification_manager.h"
 #include "services/web/daily_activity_controller.h"
 #include "services/web/responsible_play_dialog.h"
 #include "shell/play_animator_when_loading.h"
@@ -189,6 +193,8 @@ void AddLobbyEntries(engine::SceneObject& dropDown, MastheadController& masthead
   AddOpenerEntry<OpenResponsiblePlayDialogButton>(dropDown, "ResponsiblePlayEntry", "RESPONSIBLE PLAY");
   AddOpenerEntry<OpenSelfBanDialogButton>(dropDown, "SelfSuspendEntry", "SUSPEND MY ACCOUNT");
   AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
+  AddOpenerEntry<OpenContestDialogButton>(dropDown, "ContestEntry", "TOURNAMENT");
+  AddOpenerEntry<OpenRoyalFlushWinnersDialogButton>(dropDown, "RoyalFlushClubEntry", "ROYAL FLUSH CLUB");
   const float height = 20.0f + 80.0f * static_cast<float>(dropDown.ChildCount());
   engine::UiRect(dropDown).SetSizeDelta({320, height});
 }
@@ -225,7 +231,11 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<DailyActivityController>();
   // The lobby's music starts before any game screen brings its own sounds.
   AddAppAudio(startUp);
+  // The older notification scheduler cancels what earlier runs left scheduled.
+  startUp.AddComponent<NotificationManager>();
   BuildLoadingScreen(scene);
+  // Contests for the run: the back end was made at start-up, before this wakes.
+  startUp.AddComponent<ContestController>();
 }
 
 void BuildGameMenuScene(engine::Scene& scene) {

@@ -98,6 +98,8 @@
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
+#include "services/gameserver/contest_only.h"
+#include "services/gameserver/contest_widgets.h"
 
 namespace scenes {
 namespace {
@@ -881,6 +883,20 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   cashOut.AddComponent<engine::Button>();
   AddLabel(cashOut, "Label", "CASH OUT", 20);
   cashOut.AddComponent<CashOutButton>();
+  // The contest's hands left, across from its cash-out.
+  SceneObject& handsLeft = engine::AddUiChild(title, "ContestHandsLeft");
+  engine::RectTransform& handsLeftRect = engine::UiRect(handsLeft);
+  handsLeftRect.SetAnchors({0, 0}, {0, 1});
+  handsLeftRect.SetPivot({0.0f, 0.5f});
+  handsLeftRect.SetSizeDelta({140, 0});
+  Column(handsLeft, 0, engine::TextAnchor::MiddleCenter);
+  engine::SceneObject& handsLeftCaption = engine::AddUiChild(handsLeft, "HandsLeftCaption");
+  engine::AddPreferredSize(handsLeftCaption, 140.0f, 20.0f);
+  AddText(handsLeftCaption, "HANDS LEFT", 14);
+  engine::SceneObject& handsLeftCount = engine::AddUiChild(handsLeft, "HandsLeftCount");
+  engine::AddPreferredSize(handsLeftCount, 140.0f, 30.0f);
+  handsLeft.AddComponent<CurrentContestSessionDisplay>().HandsRemainingText = &AddText(handsLeftCount, "", 24);
+  title.AddComponent<ContestOnly>().contestOnlyObj = &handsLeft;
 
   // The pay grid's place: the table's free space above the hand, or above the other hands,
   // which take the rest.

@@ -33,6 +33,8 @@
 #include "engine/random.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "poker/round/game_interface.h"
+#include "services/gameserver/contest_controller.h"
+#include "services/gameserver/contest_session.h"
 
 namespace {
 
@@ -268,6 +270,23 @@ TEST(GameTypesTest, EachScheduleSitsOnceUnderAGameOfItsKind) {
       EXPECT_EQ(Paytable::HasJokerFamily(family), joker);
     }
   }
+}
+
+TEST_F(PokerScreenTest, AContestShowsItsHandsLeftAcrossFromTheCashOut) {
+  ContestController::ResetForTests();
+  auto session = std::make_shared<ContestSession>(5);
+  ContestController::SetCurrentSession(session);
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  engine::SceneObject* handsLeft = engine::SceneManager::Instance().ActiveScene().Find("ContestHandsLeft");
+  ASSERT_NE(handsLeft, nullptr);
+  EXPECT_TRUE(handsLeft->ActiveSelf());
+  const engine::Text* count = handsLeft->FindInSubtree("HandsLeftCount")->GetComponentInChildren<engine::Text>(true);
+  EXPECT_EQ(count->text, "5");
+  session->DecrementHandsPlayed();
+  EXPECT_EQ(count->text, "4");
+  ContestController::ResetForTests();
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  EXPECT_FALSE(engine::SceneManager::Instance().ActiveScene().Find("ContestHandsLeft")->ActiveSelf());
 }
 
 }  // namespace

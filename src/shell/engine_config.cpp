@@ -27,6 +27,7 @@
 #include "lobby/welcome_notification_controller.h"
 #include "platform/hang_watchdog.h"
 #include "platform/install_attribution.h"
+#include "platform/local_notifications.h"
 #include "poker/round/app_audio_settings.h"
 #include "services/telemetry/deep_link_manager.h"
 #include "services/telemetry/firebase_controller.h"
@@ -155,6 +156,9 @@ void EngineConfig::Awake() {
     if (auto* watchdog = dynamic_cast<platform::FrameHangWatchdog*>(&platform::HangWatchdog::Current()))
       watchdog->NoteScene(name);
   });
+  // A notification opened while the app runs brings it back as from the background.
+  notificationOpened_ = platform::LocalNotifications::NotificationOpened().Subscribe(
+      [this](const platform::OpenedNotification&) { OnApplicationPause(false); });
   engine::TweenManager::SetCapacity(TweenCapacity, SequenceCapacity);
 }
 

@@ -84,6 +84,7 @@ private:
   bool trackUnfocusedTime = false;
   // Tells the hang watchdog which scene the main loop is in.
   engine::Subscription sceneNote_;
+  engine::Subscription notificationOpened_;
 
   static inline bool isInitialised_ = false;
   static inline bool isValidAppVersion_ = false;

@@ -160,6 +160,8 @@ FakeGameServer::FakeGameServer(const json& scenario) : server_(std::make_unique<
     tournament["joined"] = json::array();
   }
   rpcs_ = scenario.value("rpcs", json::object());
+  if (scenario.contains("awards")) awards_ = scenario["awards"];
+  if (scenario.contains("submitRank")) submitRank_ = scenario["submitRank"].get<int>();
   for (const json& fault : scenario.value("faults", json::array())) {
     faults_.push_back({fault.value("method", "POST"), fault.value("path", ""), fault.value("status", 0L),
                        std::chrono::milliseconds(fault.value("delayMs", 0)), fault.value("times", 1)});
@@ -387,6 +389,9 @@ FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, con
     const auto id = SegmentAfter(rawPath, "/v2/rpc/");
     if (!id) return {400, json::object(), "the rpc id is not one encoded segment"};
     if (!body.is_string()) return {400, json::object(), "the rpc payload is not a JSON string"};
+    if (awards_ && *id == "ombrisk_get_tournament_awarded_prizes") return {200, json{{"id", *id}, {"payload", awards_->dump()}}, {}};
+    if (awards_ && *id == "ombrisk_claim_tournament_prize") return ClaimAward(*id, body.get<std::string>());
+    if (submitRank_ && *id == "ombrisk_submit_tournament_score") return SubmitScore(*id, body.get<std::string>());
     if (!rpcs_.contains(*id)) return {404, json{{"error", "RPC function not found"}}, {}};
     return {200, json{{"id", *id}, {"payload", rpcs_[*id]}}, {}};
   }
@@ -443,6 +448,35 @@ FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, con
     if (method == "GET") return {200, Page((*found)["records"], request), {}};
   }
   return {404, json::object(), "no route " + method + " " + path};
+}
+
+}  // namespace fakes
+
+namespace fakes {
+
+FakeGameServer::Reply FakeGameServer::ClaimAward(const std::string& id, const std::string& payload) {
+  const json claimed = json::parse(payload, nullptr, false);
+  if (!claimed.is_object()) return {400, json::object(), "the claim payload is not a JSON object"};
+  const auto contestId = [](const json& award) { return award.value("contest", json::object()).value("id", std::string()); };
+  for (auto it = awards_->begin(); it != awards_->end(); ++it) {
+    if (it->value("rank", 0) == claimed.value("rank", -1) && contestId(*it) == contestId(claimed)) {
+      const json award = *it;
+      awards_->erase(it);
+      return {200, json{{"id", id}, {"payload", award.dump()}}, {}};
+    }
+  }
+  return {404, json{{"error", "no such award"}}, {}};
+}
+
+FakeGameServer::Reply FakeGameServer::SubmitScore(const std::string& id, const std::string& payload) {
+  const json submitted = json::parse(payload, nullptr, false);
+  if (!submitted.is_object() || !submitted.contains("score") || !submitted["score"].is_number_integer() ||
+      !submitted.contains("id")) {
+    return {400, json::object(), "the submission is not score, id, username, metadata"};
+  }
+  const json reply{{"score", submitted["score"]}, {"rank", *submitRank_}, {"username", submitted.value("username", "")},
+                   {"leaderboard", json::array()}};
+  return {200, json{{"id", id}, {"payload", reply.dump()}}, {}};
 }
 
 }  // namespace fakes

@@ -51,6 +51,8 @@ struct GameServerFault {
 //   "leaderboards": {"id": [{"ownerId", "username", "score", "subscore", "metadata"}]},
 //   "tournaments": [{"id", "category", "title", "startTime", "endTime", "metadata"}],
 //   "rpcs": {"id": "reply payload"},
+//   "awards": [awarded prize]: the award check answers those not yet claimed; a claim takes one,
+//   "submitRank": a score submission is answered with its own score at this rank,
 //   "faults": [{"method", "path", "status", "delayMs", "times"}]}
 class FakeGameServer {
 public:
@@ -95,6 +97,8 @@ private:
   // tokenSeconds 0: the scenario's lifetime.
   Reply Session(const Account& account, bool created, std::int64_t tokenSeconds = 0);
   std::optional<Account> Bearer(const httplib::Request& request, std::string& fault) const;
+  Reply ClaimAward(const std::string& id, const std::string& payload);
+  Reply SubmitScore(const std::string& id, const std::string& payload);
   std::optional<GameServerFault> TakeFault(const std::string& method, const std::string& path);
 
   std::unique_ptr<httplib::Server> server_;
@@ -110,6 +114,8 @@ private:
   nlohmann::json leaderboards_ = nlohmann::json::object();
   nlohmann::json tournaments_ = nlohmann::json::array();
   nlohmann::json rpcs_ = nlohmann::json::object();
+  std::optional<nlohmann::json> awards_;
+  std::optional<int> submitRank_;
   std::vector<GameServerFault> faults_;
   std::vector<GameServerRequest> log_;
   int nextUser_ = 1;

@@ -8,6 +8,19 @@
 #include "fake_program.h"
 #include "game_server_fake.h"
 
+namespace {
+
+// A contest score submission shows the score it carried, so scripts can check it.
+std::string SubmittedScore(const fakes::GameServerRequest& request) {
+  if (request.path != "/v2/rpc/ombrisk_submit_tournament_score") return {};
+  const auto body = nlohmann::json::parse(request.body, nullptr, false);
+  if (!body.is_string()) return {};
+  const auto payload = nlohmann::json::parse(body.get<std::string>(), nullptr, false);
+  return payload.is_object() && payload.contains("score") ? " score=" + payload["score"].dump() : std::string();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: game_server_fake SCENARIO.json\n";
@@ -25,7 +38,7 @@ int main(int argc, char** argv) {
       std::vector<std::string> lines;
       for (const auto& r : server.Requests()) {
         lines.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query) + " " + std::to_string(r.status) +
-                        (r.fault.empty() ? "" : "  FAULT: " + r.fault));
+                        SubmittedScore(r) + (r.fault.empty() ? "" : "  FAULT: " + r.fault));
       }
       return lines;
     });

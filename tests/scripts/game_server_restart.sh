@@ -24,7 +24,8 @@ start() {
   printf '%s\n' 'setting TosCurrentVersion text "09-29-2020"' "$@" 'load Mother' 'frames 120' 'web idle' 'frames 120' |
     "$app" --headless --seed 7 --script - >/dev/null
 }
-requests() { tail -n +2 "$game/log"; }
+# The session's own requests: the contest controller asks for contests and awards at each start.
+requests() { tail -n +2 "$game/log" | grep "/v2/account/" || true; }
 
 start
 [ "$(requests)" = "POST /v2/account/authenticate/custom?create=true 200" ] ||

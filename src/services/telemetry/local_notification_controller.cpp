@@ -13,8 +13,8 @@
 namespace {
 
 // Taken by the first check after it arrived, so a second check reports nothing.
-std::optional<OpenedNotification>& Pending() {
-  static std::optional<OpenedNotification> opened;
+std::optional<platform::OpenedNotification>& Pending() {
+  static std::optional<platform::OpenedNotification> opened;
   return opened;
 }
 
@@ -32,25 +32,27 @@ void LocalNotificationController::OnColdStart() { CheckNotificationOpen(true); }
 
 void LocalNotificationController::OnWarmStart() { CheckNotificationOpen(false); }
 
-void LocalNotificationController::OnNotificationOpened(const OpenedNotification& notification, bool warm) {
+void LocalNotificationController::OnNotificationOpened(const platform::OpenedNotification& notification, bool warm) {
   Pending() = notification;
   if (warm) CheckNotificationOpen(false);
 }
 
 void LocalNotificationController::CheckNotificationOpen(bool coldStartup) {
-  if (!Pending()) return;
-  const OpenedNotification opened = *std::exchange(Pending(), std::nullopt);
+  const std::optional<platform::OpenedNotification> handedOver = std::exchange(Pending(), std::nullopt);
+  const auto found = handedOver ? handedOver : platform::LocalNotifications::Current().LastOpeningNotification();
+  if (!found) return;
+  const platform::OpenedNotification& opened = *found;
   EngineConfig::SetSessionOrigin(EngineConfig::SessionOriginType::LocalNotification);
   LogManager::Log(fmt::format("LocalNotif notif received. ColdStartup: {0}. Data: {1} Title: {2}",
-                              coldStartup ? "True" : "False", opened.payload, opened.title));
-  if (opened.payload.empty()) {
+                              coldStartup ? "True" : "False", opened.intentData, opened.title));
+  if (opened.intentData.empty()) {
     LogManager::Log("No intent data retrieved");
     return;
   }
   LogManager::Log(std::string(coldStartup ? "App Cold Startup From LocalNotification "
                                           : "App Warm Startup From LocalNotification ") +
-                  opened.payload);
-  const nlohmann::json record = nlohmann::json::parse(opened.payload, nullptr, false);
+                  opened.intentData);
+  const nlohmann::json record = nlohmann::json::parse(opened.intentData, nullptr, false);
   if (!record.is_object()) {
     LogManager::Log("Data Dict is null");
     return;

@@ -1,8 +1,10 @@
 #include "services/telemetry/local_notification_controller.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,20 @@
 #include "shell/engine_config.h"
 
 namespace {
+
+// Answers one opening, as the phone's library does.
+class OneOpeningLibrary : public platform::LocalNotifications {
+public:
+  void RegisterChannel(const platform::NotificationChannel&) override {}
+  std::int32_t Send(const platform::LocalNotification&) override { return 0; }
+  void CancelAll() override {}
+  platform::NotificationStatus Status(std::int32_t) const override { return platform::NotificationStatus::Unknown; }
+  void Cancel(std::int32_t) override {}
+  std::optional<platform::OpenedNotification> LastOpeningNotification() override {
+    return std::exchange(opening, std::nullopt);
+  }
+  std::optional<platform::OpenedNotification> opening;
+};
 
 class LaunchHandlingTest : public ::testing::Test {
 protected:
@@ -22,6 +38,7 @@ protected:
   }
   void TearDown() override {
     LocalNotificationController::ResetForTests();
+    platform::LocalNotifications::ResetForTests();
     engine::Log::SetConsoleEnabled(true);
   }
   std::size_t Clicks() const { return analytics->Count("LogLocalNotificationClick"); }
@@ -64,6 +81,17 @@ TEST_F(LaunchHandlingTest, APayloadThatIsNoRecordSetsTheOriginButReportsNoClick)
   LocalNotificationController::OnNotificationOpened({6, "Contest", R"({"type":"Contest"})"}, true);
   ASSERT_EQ(Clicks(), 1u);
   EXPECT_EQ(LastClick().parameters.at("contentId"), "") << "an absent identifier reads as empty";
+}
+
+TEST_F(LaunchHandlingTest, TheStartChecksAskTheLibraryWhichNotificationOpenedTheApp) {
+  auto library = std::make_shared<OneOpeningLibrary>();
+  platform::LocalNotifications::Install(library);
+  library->opening = platform::OpenedNotification{8, "Bonus Ready!", R"({"type":"Reengagement","identifier":"259200"})"};
+  LocalNotificationController::OnColdStart();
+  LocalNotificationController::OnWarmStart();
+  ASSERT_EQ(Clicks(), 1u);
+  EXPECT_EQ(LastClick().parameters.at("contentId"), "259200");
+  EXPECT_EQ(LastClick().parameters.at("coldStartup"), "True");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/event.h"
 #include "platform/cloud_messaging.h"
 #include "services/telemetry/firebase_cloud_messaging_service.h"
+#include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 
 namespace {
@@ -27,7 +28,10 @@ void PushNotificationController::Init() {
     // The display is read when a message arrives, so it may be set after the service starts.
     state.service = std::make_shared<FirebaseCloudMessagingService>(
         platform::CloudMessaging::Current(), [](const std::string& title, const std::string& body) {
-          if (Current().display) Current().display(title, body);
+          if (Current().display)
+            Current().display(title, body);
+          else
+            KxNotificationManager::ScheduleForegroundPushNotification(title, body);
         });
   }
   if (!state.service) return;

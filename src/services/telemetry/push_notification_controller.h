@@ -21,8 +21,8 @@ public:
 
   // Called with the token when it arrives; nothing in the app sets it yet.
   static inline std::function<void(const std::string&)> OnTokenReceived;
-  // How a message that arrives while the app runs is shown: as a local notification a second
-  // later. Set where the local-notification schedule is set up; unset, such messages only log.
+  // How a message that arrives while the app runs is shown; unset, as the local-notification
+  // schedule's foreground notification a second later.
   static void SetForegroundDisplay(ForegroundDisplay display);
 
   static std::shared_ptr<IPushNotificationService> Service();

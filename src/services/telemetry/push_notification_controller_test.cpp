@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "platform/cloud_messaging.h"
+#include "platform/local_notifications_desktop.h"
 #include "platform/remote_services_platform.h"
 #include "services/telemetry/firebase_controller.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
@@ -131,6 +132,20 @@ TEST_F(PushNotificationTest, MessagesAreShownAndOnlyTheOpeningOneIsAClick) {
   EXPECT_EQ(click->parameters.at("contentType"), "Remote");
   EXPECT_EQ(EngineConfig::Origin(), EngineConfig::SessionOriginType::RemoteNotification);
   EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(PushNotificationTest, UnlessShownOtherwiseAMessageBecomesTheScheduleForegroundNotification) {
+  FeatureOn();
+  platform::LocalNotifications::ResetForTests();
+  auto library = std::make_shared<platform::DesktopLocalNotifications>();
+  platform::LocalNotifications::Install(library);
+  PushNotificationController::Init();
+  messaging->Deliver({"m-1", platform::CloudMessage::Notification{"Coins!", "Come back"}, false});
+  Settle();
+  ASSERT_EQ(library->Notifications().size(), 1u);
+  EXPECT_EQ(library->Notifications().front().notification.title, "Coins!");
+  EXPECT_EQ(library->Notifications().front().notification.text, "Come back");
+  platform::LocalNotifications::ResetForTests();
 }
 
 }  // namespace
