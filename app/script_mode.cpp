@@ -197,6 +197,18 @@ int RunScript(const std::vector<std::string>& args) {
     }
     return true;
   });
+  // wait SECONDS: runs frames in step with real time for SECONDS, for waits the app measures in
+  // real time (the connection check before a network dialog).
+  engine::ScriptRunner::RegisterCommand("wait", [](const std::vector<std::string>& words, std::string& error) {
+    const auto seconds = words.size() == 2 ? engine::ParseNumber<double>(words[1]) : std::nullopt;
+    if (!seconds || !(*seconds >= 0 && *seconds <= 60)) {
+      error = "wait wants SECONDS (0 to 60)";
+      return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(*seconds);
+    while (std::chrono::steady_clock::now() < end && !engine::Engine::Instance().QuitRequested()) StepOneRealTimeFrame();
+    return true;
+  });
   // purchase OUTCOME: how the stand-in store ends the player's next purchase.
   engine::ScriptRunner::RegisterCommand("purchase", [](const std::vector<std::string>& words, std::string& error) {
     const auto next = words.size() == 2 ? platform::StandInPurchaseService::ParseOutcome(words[1]) : std::nullopt;

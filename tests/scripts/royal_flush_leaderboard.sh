@@ -16,7 +16,7 @@ web=$(mktemp -d)
 game=$(mktemp -d)
 trap 'rm -rf "$web" "$game"' EXIT
 . "$here/web_fake_lib.sh"
-web_fake_start "$web_fake" "$here/web/royal_flush_facebook.json" "$web"
+web_fake_start "$web_fake" "$here/web/facebook_player.json" "$web"
 game_server_fake_start "$game_fake" "$here/gameserver/guest.json" "$game"
 
 "$app" --headless --seed 7 --script "$here/royal_flush_leaderboard.txt" >"$data/out" ||

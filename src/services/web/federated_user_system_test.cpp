@@ -1,5 +1,7 @@
 #include "services/web/federated_user_system.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "services/telemetry/recording_velkrin_adapter.h"
@@ -316,7 +318,10 @@ TEST_F(FederatedUserSystemTest, AnUploadIsMarkedAtOnceAndOneAskedMeanwhileIsRese
   service.SetRoute(Sso(AccountReply(77, 4000, 10, "tok-1")));
   Start();
   ASSERT_TRUE(SettleSetUp());
-  service.SetRoute(Upload());
+  // Each reply waits long enough that the second ask surely comes while the first is out.
+  fakes::WebRoute slowUpload = Upload(fakes::ReplyKind::Late);
+  slowUpload.delay = std::chrono::milliseconds(1500);
+  service.SetRoute(slowUpload);
   service.ClearLog();
 
   FederatedUserSystem::GetUser().SetCredits(4100);
