@@ -20,6 +20,8 @@
 #include "platform/desktop_remote_config_service.h"
 #include "engine/time.h"
 #include "platform/analytics_journal.h"
+#include "platform/apple_sign_in.h"
+#include "platform/google_sign_in.h"
 #include "platform/crash_reporter.h"
 #include "platform/hang_watchdog.h"
 #include "platform/launch_link.h"
@@ -32,6 +34,7 @@
 #include "services/gameserver/contest_dialogs.h"
 #include "services/telemetry/remote_config_source.h"
 #include "services/web/persistence.h"
+#include "services/web/google_login_bridge.h"
 #include "script_mode.h"
 #include "window_mode.h"
 #include "shell/app_constants.h"
@@ -269,6 +272,8 @@ int main(int argc, char** argv) {
   InstallRemoteConfig(remoteConfigFile);
   platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
   if (openedNotification) notifications.OpenAtLaunch(*openedNotification);
+  platform::InstallDesktopAppleSignIn();
+  platform::InstallDesktopGoogleSignIn(GoogleSignInBridgeAndroid::BridgeClassName);
   DoubleUpManager::RefundStakeInPlay();
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.

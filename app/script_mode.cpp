@@ -268,13 +268,15 @@ int RunScript(const std::vector<std::string>& args) {
   });
   // appflag FLAG true|false: switches one of the app configuration's feature flags for the run.
   engine::ScriptRunner::RegisterCommand("appflag", [](const std::vector<std::string>& words, std::string& error) {
-    const bool known = words.size() == 3 && words[1] == "tosUpdatedPopupEnabled";
+    const bool known =
+        words.size() == 3 && (words[1] == "tosUpdatedPopupEnabled" || words[1] == "googleLoginEnabled");
     if (!known || (words[2] != "true" && words[2] != "false")) {
-      error = "appflag wants tosUpdatedPopupEnabled true|false";
+      error = "appflag wants tosUpdatedPopupEnabled|googleLoginEnabled true|false";
       return false;
     }
     AppConfig config = AppConstants::Config();
-    config.tosUpdatedPopupEnabled = words[2] == "true";
+    bool& flag = words[1] == "googleLoginEnabled" ? config.googleLoginEnabled : config.tosUpdatedPopupEnabled;
+    flag = words[2] == "true";
     AppConstants::Configure(config);
     return true;
   });

@@ -37,7 +37,9 @@
 #include "shell/loading_tip.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/web/federated_user_system.h"
+#include "services/web/apple_login.h"
 #include "services/web/facebook_login.h"
+#include "services/web/google_login.h"
 #include "services/telemetry/anr_watch_dog.h"
 #include "services/telemetry/crash_reporter.h"
 #include "services/web/network_request.h"
@@ -210,9 +212,14 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<ANRWatchDog>();
   // Web requests belong to an object that lives as long as the run.
   NetworkRequest::Build(startUp);
-  // Who the player is: signs the stored player in at launch, over the requests above.
+  // Who the player is: signs the stored player in at launch, over the requests above. The
+  // providers are asked in the order listed; one the platform does not offer is left out.
+  GoogleLogin::Register();
   FacebookLogin::Register();
-  startUp.AddComponent<FederatedUserSystem>().AvailableLoginTypes.push_back(FederatedUserSystem::SocialLoginProvider::Facebook);
+  AppleLogin::Register();
+  startUp.AddComponent<FederatedUserSystem>().AvailableLoginTypes = {FederatedUserSystem::SocialLoginProvider::Google,
+                                                                     FederatedUserSystem::SocialLoginProvider::Facebook,
+                                                                     FederatedUserSystem::SocialLoginProvider::Apple};
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);

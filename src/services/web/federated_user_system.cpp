@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -156,7 +157,14 @@ engine::Routine FederatedUserSystem::WaitForAll(std::vector<engine::RoutineHandl
 engine::Routine FederatedUserSystem::SetUp() {
   std::vector<engine::RoutineHandle> initialising;
   for (const Provider provider : AvailableLoginTypes) {
-    std::unique_ptr<SocialLoginService> service = SocialLoginService::CreateServiceFor(provider);
+    std::unique_ptr<SocialLoginService> service;
+    try {
+      service = SocialLoginService::CreateServiceFor(provider);
+    } catch (const std::out_of_range& error) {
+      // One wrong entry in the scene's list must not cost the player the other providers.
+      LogManager::LogError(std::string("Sign-in skips a provider without a service: ") + error.what());
+      continue;
+    }
     if (!service->IsSupported()) continue;
     SocialLoginService& made = *service;
     bool replaced = false;
