@@ -52,9 +52,11 @@ returns)
 limited)
   # The record says a year; the kit's token lasts an hour, and it is the token that counts.
   seed "" desktop-facebook-authentication-token desktop-nonce-1 $((now + 31536000)) $((now + 3600))
-  start facebook_limited_kept.log
+  # The day's bonus is already taken in both starts, so no wheel pays and uploads.
+  bonus_taken="setting unix_daily_bonus $((now + 7200 + 86400))"
+  start facebook_limited_kept.log "$bonus_taken"
   held || { echo "a limited sign-in within its token's life was dropped"; exit 1; }
-  start facebook_limited_dropped.log "clock $(date -u -d "@$((now + 7200))" +%Y-%m-%dT%H:%M:%SZ)"
+  start facebook_limited_dropped.log "clock $(date -u -d "@$((now + 7200))" +%Y-%m-%dT%H:%M:%SZ)" "$bonus_taken"
   if held; then echo "a limited sign-in past its token's life was kept"; exit 1; fi
   ;;
 *)

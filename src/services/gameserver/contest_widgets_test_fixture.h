@@ -18,6 +18,7 @@
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_entries.h"
 #include "services/gameserver/contest_widgets_controls.h"
+#include "services/gameserver/nakama_service.h"
 #include "shell/dialog_system.h"
 
 // Controls whose answers a test sets and whose calls it counts.
@@ -64,9 +65,13 @@ protected:
     auto fake = std::make_unique<FakeContestControls>();
     controls = fake.get();
     ContestControls::Set(std::move(fake));
+    // No game server here: the boards' requests end at once instead of waiting for one.
+    NakamaService::Init();
     engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{12});
   }
   void TearDown() override {
+    // The boards' requests fail over a few frames; ended, they hold nothing past the test.
+    Step(10);
     engine::Engine::Reset();
     ResetContest();
     engine::Clock::Reset();
@@ -74,6 +79,7 @@ protected:
     EconomyTest::TearDown();
   }
   static void ResetContest() {
+    NakamaService::ResetForTests();
     ContestControls::ResetForTests();
     ContestController::ResetForTests();
     ContestEntries::ResetForTests();

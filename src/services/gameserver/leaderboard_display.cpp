@@ -261,8 +261,10 @@ engine::Routine LeaderBoardDisplay::TryLoad() {
   GameServiceManager::GetLeaderBoard(
       LeaderBoardKey, PartitionKey, [scores](const std::string& reply) { *scores = reply; },
       [error](const std::string& reply) { *error = reply; });
-  // This backend never answers, so the icon stays.
-  co_await engine::Until([scores, error] { return scores->has_value() || error->has_value(); });
+  // This backend never answers, so the icon stays. The wait is a named local: this compiler does
+  // not keep a temporary awaitable's captures alive across the suspension.
+  engine::Until answered([scores, error] { return scores->has_value() || error->has_value(); });
+  co_await answered;
   if (error->has_value()) {
     GetScoresError(**error);
     co_return;
