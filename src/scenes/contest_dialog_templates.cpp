@@ -36,20 +36,8 @@ constexpr float kWidth = 640.0f;
 constexpr int kRowsPerList = 20;
 constexpr int kResultRows = 5;
 
-SceneObject& Root(SceneObject& parent, const std::string& name) {
-  SceneObject& root = engine::AddUiChild(parent, name);
-  engine::Stretch(root);
-  return root;
-}
-
 SceneObject& Panel(SceneObject& root, engine::Vector2 size, float spacing) {
-  SceneObject& panel = engine::AddUiChild(root, "Panel");
-  engine::RectTransform& rect = engine::UiRect(panel);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  panel.AddComponent<engine::Image>().color = kPanelColour;
-  Column(panel, spacing, engine::TextAnchor::UpperCenter).padding = {20, 20, 20, 20};
-  return panel;
+  return AddDialogPanel(root, size, kPanelColour, spacing, {20, 20, 20, 20});
 }
 
 SceneObject& Box(SceneObject& parent, const std::string& name, float width, float height) {
@@ -197,7 +185,7 @@ StartContestDisplay& BuildStartDisplay(SceneObject& parent) {
 }
 
 SceneObject& BuildContestDialog(SceneObject& parent) {
-  SceneObject& root = Root(parent, "ContestDialog");
+  SceneObject& root = AddDialogRoot(parent, "ContestDialog");
   auto& dialog = root.AddComponent<ContestDialog>();
   SceneObject& panel = Panel(root, {680, 1200}, 8.0f);
   SceneObject& content = Box(panel, "Content", kWidth, 1080);
@@ -272,7 +260,7 @@ SceneObject& BuildContestDialog(SceneObject& parent) {
 }
 
 SceneObject& BuildContestMenuDialog(SceneObject& parent) {
-  SceneObject& root = Root(parent, "ContestMenuDialog");
+  SceneObject& root = AddDialogRoot(parent, "ContestMenuDialog");
   auto& dialog = root.AddComponent<ContestMenuDialog>();
   SceneObject& panel = Panel(root, {680, 900}, 10.0f);
   SceneObject& logo = Box(panel, "Logo", 400, 120);
@@ -295,7 +283,7 @@ SceneObject& BuildContestMenuDialog(SceneObject& parent) {
 }
 
 SceneObject& BuildCashOutDialog(SceneObject& parent) {
-  SceneObject& root = Root(parent, "ContestCashOutDialog");
+  SceneObject& root = AddDialogRoot(parent, "ContestCashOutDialog");
   auto& dialog = root.AddComponent<ContestCashOutDialog>();
   SceneObject& panel = Panel(root, {620, 480}, 12.0f);
   dialog.cashOutEarlyTitle = &Line(panel, "CashOutEarlyTitle", "CASH OUT EARLY?", 32, 50);
@@ -310,7 +298,7 @@ SceneObject& BuildCashOutDialog(SceneObject& parent) {
 }
 
 SceneObject& BuildResultDialog(SceneObject& parent) {
-  SceneObject& root = Root(parent, "ContestResultDialog");
+  SceneObject& root = AddDialogRoot(parent, "ContestResultDialog");
   auto& dialog = root.AddComponent<ContestResultDialog>();
   SceneObject& panel = Panel(root, {660, 560}, 10.0f);
   Line(panel, "Title", "TOURNAMENT RESULT", 34, 50).color = kGold;
@@ -344,7 +332,7 @@ CreditCounter& Counter(SceneObject& parent, const std::string& name, int size) {
 }
 
 SceneObject& BuildRewardDialog(SceneObject& parent) {
-  SceneObject& root = Root(parent, "ContestRewardDialog");
+  SceneObject& root = AddDialogRoot(parent, "ContestRewardDialog");
   auto& dialog = root.AddComponent<ContestRewardDialog>();
   SceneObject& panel = Panel(root, {640, 520}, 10.0f);
   Line(panel, "Title", "TOURNAMENT PRIZE", 34, 50).color = kGold;
@@ -373,7 +361,7 @@ SceneObject& BuildRewardDialog(SceneObject& parent) {
 }
 
 SceneObject& BuildRoyalFlushClubDialog(SceneObject& parent) {
-  SceneObject& root = Root(parent, "RoyalFlushClubDialog");
+  SceneObject& root = AddDialogRoot(parent, "RoyalFlushClubDialog");
   auto& dialog = root.AddComponent<RoyalFlushClubDialog>();
   root.AddComponent<UI::RoyalFlushDialog>();
   SceneObject& panel = Panel(root, {680, 1000}, 8.0f);

@@ -37,21 +37,8 @@ using engine::SceneObject;
 constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.97f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
-SceneObject& Root(SceneObject& parent, const std::string& name) {
-  SceneObject& root = engine::AddUiChild(parent, name);
-  engine::Stretch(root);
-  return root;
-}
-
-// A panel in the middle of the dialog layer that lays its children out top to bottom.
 SceneObject& Panel(SceneObject& root, engine::Vector2 size, float spacing) {
-  SceneObject& panel = engine::AddUiChild(root, "Panel");
-  engine::RectTransform& rect = engine::UiRect(panel);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  panel.AddComponent<engine::Image>().color = kPanelColour;
-  Column(panel, spacing, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
-  return panel;
+  return AddDialogPanel(root, size, kPanelColour, spacing, {20, 20, 24, 24});
 }
 
 engine::Text& Line(SceneObject& parent, const std::string& name, const std::string& text, int size, float height) {
@@ -168,7 +155,7 @@ SceneObject& AddHourlyBonusButton(SceneObject& row, const std::string& name, eng
 // the blocker that covers it while a purchase runs.
 template <typename T, typename Cell>
 SceneObject& BuildStore(SceneObject& parent, const std::string& name) {
-  SceneObject& root = Root(parent, name);
+  SceneObject& root = AddDialogRoot(parent, name);
   auto& dialog = root.AddComponent<T>();
   SceneObject& panel = Panel(root, {680, 1180}, 10.0f);
   dialog.title = &Line(panel, "StoreTitle", PurchaseDialog::Title, 36, 64.0f);
@@ -240,7 +227,7 @@ void AddStoreLayoutTest(SceneObject& root) {
 }
 
 SceneObject& BuildOutOfCoins(SceneObject& parent) {
-  SceneObject& root = Root(parent, "OutOfCoinsDialog");
+  SceneObject& root = AddDialogRoot(parent, "OutOfCoinsDialog");
   auto& dialog = root.AddComponent<OutOfCoinsDialog>();
   SceneObject& panel = Panel(root, {680, 760}, 12.0f);
   Line(panel, "OutOfCoinsTitle", "OUT OF COINS!", 36, 64.0f).color = kGold;
@@ -271,7 +258,7 @@ SceneObject& BuildOutOfCoins(SceneObject& parent) {
 }
 
 SceneObject& BuildPurchaseComplete(SceneObject& parent) {
-  SceneObject& root = Root(parent, "PurchaseCompleteDialog");
+  SceneObject& root = AddDialogRoot(parent, "PurchaseCompleteDialog");
   auto& dialog = root.AddComponent<PurchaseCompleteDialog>();
   SceneObject& panel = Panel(root, {600, 560}, 14.0f);
   Line(panel, "PurchaseCompleteTitle", "PURCHASE COMPLETE", 34, 60.0f).color = kGold;
@@ -311,7 +298,7 @@ SceneObject& BuildPurchaseComplete(SceneObject& parent) {
 template <typename T>
 SceneObject& BuildMessage(SceneObject& parent, const std::string& name, const std::string& title,
                           const std::string& text, engine::Text** description = nullptr) {
-  SceneObject& root = Root(parent, name);
+  SceneObject& root = AddDialogRoot(parent, name);
   auto& dialog = root.AddComponent<T>();
   SceneObject& panel = Panel(root, {600, 460}, 16.0f);
   Line(panel, name + "Title", title, 32, 60.0f).color = kGold;
@@ -324,7 +311,7 @@ SceneObject& BuildMessage(SceneObject& parent, const std::string& name, const st
 // An offer: its title, countdown, coins, price text and buy button.
 template <typename T>
 SceneObject& BuildOffer(SceneObject& parent, const std::string& name, const std::string& title) {
-  SceneObject& root = Root(parent, name);
+  SceneObject& root = AddDialogRoot(parent, name);
   auto& dialog = root.AddComponent<T>();
   SceneObject& panel = Panel(root, {620, 720}, 14.0f);
   Line(panel, name + "Title", title, 36, 64.0f).color = kGold;

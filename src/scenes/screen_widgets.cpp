@@ -184,6 +184,23 @@ void AddPickButton(engine::SceneObject& canvas) {
   open.AddComponent<PickButton>();
 }
 
+engine::SceneObject& AddDialogRoot(engine::SceneObject& parent, const std::string& name) {
+  engine::SceneObject& root = engine::AddUiChild(parent, name);
+  engine::Stretch(root);
+  return root;
+}
+
+engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 size, engine::Color colour, float spacing,
+                                    engine::RectOffset padding) {
+  engine::SceneObject& panel = engine::AddUiChild(root, "Panel");
+  engine::RectTransform& rect = engine::UiRect(panel);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  panel.AddComponent<engine::Image>().color = colour;
+  Column(panel, spacing, engine::TextAnchor::UpperCenter).padding = padding;
+  return panel;
+}
+
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment) {
   auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = spacing;

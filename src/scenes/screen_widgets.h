@@ -63,6 +63,12 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
 void AddPickButton(engine::SceneObject& canvas);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
+// A dialog's root object, stretched over the dialog layer.
+engine::SceneObject& AddDialogRoot(engine::SceneObject& parent, const std::string& name);
+// The dialog's "Panel" of that colour in the middle of the layer, laying its children out top to
+// bottom with that spacing and padding.
+engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 size, engine::Color colour, float spacing,
+                                    engine::RectOffset padding);
 // A meter: its caption (none when empty) and its value, which is returned, both inside the
 // meter's window; long values shrink to fit.
 engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const std::string& caption,
