@@ -72,7 +72,7 @@ void KenoGame::Start() {
   if (KenoCardsController* controller = KenoCardsController::Instance())
     Cards = controller->InitialiseCards(
         numBoards, [this](KenoCard& card) { OnCardHit(card); },
-        [this](const KenoCard& card) { OnCardPicksChanged(card); });
+        [this](const KenoCard& card) { OnCardPicksChanged(card); }, maximumPicks);
   else
     Cards = BuildUnsavedCards(numBoards);
   LoadDefaultCard(0);
