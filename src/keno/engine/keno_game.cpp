@@ -211,6 +211,14 @@ int KenoGame::DrawFromBag() {
   return number;
 }
 
+std::vector<int> KenoGame::DrawAllBag() {
+  const KenoPick* forced = KenoPick::Instance();
+  if (!forced) return {};
+  std::vector<int> queued = forced->GetAllPicks();
+  for (int number : queued) std::erase(drawBag, number);
+  return queued;
+}
+
 void KenoGame::OnDraw(int number) {
   bool anyHit = false;
   for (const auto& card : Cards) {
