@@ -28,7 +28,7 @@ nlohmann::json ToJson(const std::vector<std::shared_ptr<KenoCard>>& cards) {
 }
 
 // No card value is 0, so a number that is not an integer from 1 to 80 (2.9, 1e300, "7") makes
-// its card one that IsUsableCard refuses, rather than a number converted on a guess.
+// its card one that RefusalOf refuses, rather than a number converted on a guess.
 int SavedNumber(const nlohmann::json& number) {
   constexpr int kRefused = 0;
   if (number.is_number_unsigned())
