@@ -16,6 +16,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/mask.h"
+#include "engine/outline.h"
 #include "engine/raw_image.h"
 #include "engine/ui_particle_system.h"
 #include "engine/scene_object.h"
@@ -260,6 +261,9 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
     // What best fit depends on besides the rectangle, so the size need not be searched each frame.
     digest.Add(text->resizeTextForBestFit).Add(text->resizeTextMinSize).Add(text->resizeTextMaxSize);
     digest.Add(static_cast<int>(text->verticalOverflow));
+    if (const Outline* outline = Outline::LiveOn(text->Object()))
+      digest.Add(outline->effectColor.r).Add(outline->effectColor.g).Add(outline->effectColor.b).Add(outline->effectColor.a)
+          .Add(outline->effectDistance.x).Add(outline->effectDistance.y);
   } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
     for (const Rectangle& square : ParticleSquares(*particles, item)) digest.Add(square.x).Add(square.y).Add(square.width);
   }
@@ -269,8 +273,14 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
 Rectangle UiRenderer::ItemBounds(const Item& item) {
   Rectangle bounds = TargetBounds(item.world, item.rect);
   if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-    if (const std::optional<TextPlacement> placed = PlaceText(*text, item))
-      bounds = Union(bounds, TargetBounds(item.world, placed->quad));
+    if (const std::optional<TextPlacement> placed = PlaceText(*text, item)) {
+      Rectangle quad = placed->quad;
+      if (const Outline* outline = Outline::LiveOn(text->Object())) {
+        const float dx = std::abs(outline->effectDistance.x), dy = std::abs(outline->effectDistance.y);
+        quad = {quad.x - dx, quad.y - dy, quad.width + 2 * dx, quad.height + 2 * dy};
+      }
+      bounds = Union(bounds, TargetBounds(item.world, quad));
+    }
   }
   // Particles fly outside their emitter's rectangle.
   if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic))
@@ -612,14 +622,15 @@ void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
   Quad(item, {r.x, r.y}, {r.XMax(), r.YMax()}, uv.x, 1 - uv.YMax(), uv.XMax(), 1 - uv.y, color);
 }
 
-std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text, const Item& item) {
+std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text, const Item& item,
+                                                               std::optional<Color> ink) {
   if (text.text.empty() || !fonts_ || !fonts_->Ok()) return std::nullopt;
   const Affine2& m = item.world;
   const float scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c) * scaleX_ * scaleY_);
   if (scale <= 0) return std::nullopt;
   const float size = static_cast<float>(text.BestFitSize());
   const float wrap = text.horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
-  ComposedText* composed = Compose(text, size, wrap, scale, text.color);
+  ComposedText* composed = Compose(text, size, wrap, scale, ink.value_or(text.color));
   if (!composed || !composed->texture) return std::nullopt;
 
   const Rectangle& r = item.rect;
@@ -633,11 +644,24 @@ std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text,
 void UiRenderer::DrawText(const Text& text, const Item& item) {
   const SDL_Color vertex = VertexColor(text, false);
   if (vertex.a == 0) return;
+  if (const Outline* outline = Outline::LiveOn(text.Object())) DrawOutline(text, item, *outline, vertex.a);
   const std::optional<TextPlacement> placed = PlaceText(text, item);
   if (!placed) return;
   const Rectangle& q = placed->quad;
   Use(placed->composed->texture, item.clip);
   Quad(item, {q.x, q.y}, {q.XMax(), q.YMax()}, 0, 0, 1, 1, vertex);
+}
+
+void UiRenderer::DrawOutline(const Text& text, const Item& item, const Outline& outline, Uint8 textAlpha) {
+  const std::optional<TextPlacement> placed = PlaceText(text, item, outline.effectColor);
+  if (!placed) return;
+  const SDL_Color vertex{255, 255, 255, static_cast<Uint8>(std::lround(textAlpha * std::clamp(outline.effectColor.a, 0.0f, 1.0f)))};
+  if (vertex.a == 0) return;
+  const Rectangle& q = placed->quad;
+  const Vector2 d = outline.effectDistance;
+  Use(placed->composed->texture, item.clip);
+  for (const Vector2 shift : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}})
+    Quad(item, {q.x + shift.x, q.y + shift.y}, {q.XMax() + shift.x, q.YMax() + shift.y}, 0, 0, 1, 1, vertex);
 }
 
 UiRenderer::ComposedText* UiRenderer::Compose(const Text& text, float size, float wrap, float scale, Color color) {

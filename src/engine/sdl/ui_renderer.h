@@ -16,6 +16,7 @@
 #include "engine/sdl/text_fit_check.h"
 
 namespace engine {
+class Outline;
 class Graphic;
 class Image;
 class RawImage;
@@ -98,7 +99,9 @@ private:
   // The target-pixel squares of a UI particle system's live particles.
   std::vector<Rectangle> ParticleSquares(const UiParticleSystem& particles, const Item& item) const;
   void DrawText(const Text& text, const Item& item);
-  std::optional<TextPlacement> PlaceText(const Text& text, const Item& item);
+  void DrawOutline(const Text& text, const Item& item, const Outline& outline, Uint8 textAlpha);
+  // The text composed in ink (its own colour unless given).
+  std::optional<TextPlacement> PlaceText(const Text& text, const Item& item, std::optional<Color> ink = std::nullopt);
   void BeginFrame();
   // region: draw only there, over what the target already shows.
   void DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region);

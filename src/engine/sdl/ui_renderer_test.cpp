@@ -7,6 +7,7 @@
 
 #include "engine/canvas_group.h"
 #include "engine/mask.h"
+#include "engine/outline.h"
 #include "engine/particle_system.h"
 #include "engine/ui_particle_system.h"
 #include "engine/sdl/font_library.h"
@@ -220,6 +221,38 @@ TEST_F(UiRendererTest, TextInkFollowsAlignmentAndColourTags) {
       if (At(x, row).b > 150 && At(x, row).r < 50) ++blue;
   EXPECT_GT(blue, 100) << "untagged runs take the text's colour";
   EXPECT_EQ(RedPixels({0, 0, 200, 100}), 0);
+}
+
+// Ink of the outline colour (green here, so it cannot be the black background) beside red glyphs.
+TEST_F(UiRendererTest, AnOutlineBordersTheGlyphsInItsColourUntilItIsRemoved) {
+  SceneObject& label = Panel(*canvas_, "Label", {0, 0, 200, 100});
+  Text& text = label.AddComponent<Text>();
+  text.text = "MM";
+  text.fontSize = 40;
+  text.alignment = TextAnchor::MiddleCenter;
+  text.color = {1, 0, 0, 1};
+  auto green = [this] {
+    int count = 0;
+    for (int x = 0; x < kWidth; ++x)
+      for (int row = 0; row < kHeight; ++row)
+        if (At(x, row).g > 100 && At(x, row).r < 100) ++count;
+    return count;
+  };
+  Render();
+  const int red = RedPixels({0, 0, 200, 100});
+  EXPECT_GT(red, 100);
+  EXPECT_EQ(green(), 0);
+
+  Outline& outline = label.AddComponent<Outline>();
+  outline.effectColor = {0, 1, 0, 1};
+  outline.effectDistance = {2, -2};
+  Render();
+  EXPECT_GT(green(), 50) << "a border around the glyphs";
+  EXPECT_GT(RedPixels({0, 0, 200, 100}), red / 2) << "the text stays on top";
+
+  outline.Destroy();
+  Render();
+  EXPECT_EQ(green(), 0) << "a removed outline leaves no border";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void KenoCardsController::CacheGame() {
 }
 
 std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int numCards, HitsCallback hits,
-                                                                            PicksCallback picks) {
+                                                                            PicksCallback picks, int maximumPicks) {
   CacheGame();
   const auto saved = KenoSaveHandler::LoadSavedCards(game);
   cards.clear();
@@ -23,9 +23,9 @@ std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int 
     const KenoSaveHandler::KenoCardSaveData* savedCard = nullptr;
     if (saved && i < static_cast<int>(saved->CardData().size())) {
       savedCard = &saved->CardData()[static_cast<std::size_t>(i)];
-      if (!KenoSaveHandler::IsUsableCard(*savedCard, KenoGame::kBoardSize)) {
-        LogManager::LogError("Saved keno card " + std::to_string(i) + " of " + std::string(GameName(game)) +
-                             " does not hold the numbers 1 to 80 in order; it starts unmarked");
+      if (const auto refusal = KenoSaveHandler::RefusalOf(*savedCard, KenoGame::kBoardSize, maximumPicks)) {
+        LogManager::LogError("Saved keno card " + std::to_string(i) + " of " + std::string(GameName(game)) + " " +
+                             *refusal + "; it starts unmarked");
         savedCard = nullptr;
       }
     }

@@ -24,9 +24,11 @@ public:
   void OnEnable() override { instance_ = this; }
   void OnDisable() override;
 
-  // A saved card whose numbers are not 1 to 80 in order is not taken (logged): that card
-  // starts unmarked. Cards beyond the file start unmarked too.
-  virtual std::vector<std::shared_ptr<KenoCard>> InitialiseCards(int numCards, HitsCallback hits, PicksCallback picks);
+  // A saved card whose numbers are not 1 to 80 in order, or that marks more than maximumPicks
+  // spots, is not taken (logged): that card starts unmarked. Cards beyond the file start
+  // unmarked too.
+  virtual std::vector<std::shared_ptr<KenoCard>> InitialiseCards(int numCards, HitsCallback hits, PicksCallback picks,
+                                                                 int maximumPicks);
   // The scene's game, when the scene has a configuration; else the game stays.
   void CacheGame();
 

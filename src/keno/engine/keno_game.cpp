@@ -72,7 +72,7 @@ void KenoGame::Start() {
   if (KenoCardsController* controller = KenoCardsController::Instance())
     Cards = controller->InitialiseCards(
         numBoards, [this](KenoCard& card) { OnCardHit(card); },
-        [this](const KenoCard& card) { OnCardPicksChanged(card); });
+        [this](const KenoCard& card) { OnCardPicksChanged(card); }, maximumPicks);
   else
     Cards = BuildUnsavedCards(numBoards);
   LoadDefaultCard(0);
@@ -209,6 +209,14 @@ int KenoGame::DrawFromBag() {
   const int number = drawBag.front();
   drawBag.erase(drawBag.begin());
   return number;
+}
+
+std::vector<int> KenoGame::DrawAllBag() {
+  const KenoPick* forced = KenoPick::Instance();
+  if (!forced) return {};
+  std::vector<int> queued = forced->GetAllPicks();
+  for (int number : queued) std::erase(drawBag, number);
+  return queued;
 }
 
 void KenoGame::OnDraw(int number) {

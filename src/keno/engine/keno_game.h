@@ -98,6 +98,9 @@ public:
   void EnablePicking(bool enabled);
   void FillDrawBag();
   int DrawFromBag();
+  // The developer panel's whole queue, each of its numbers taken out of the draw bag; the queue
+  // keeps them. Empty without a panel.
+  std::vector<int> DrawAllBag();
   bool CheckAllCardsMinPicks() const;
 
   // The cards of a game without a cards controller or saved picks (simulations, tests).

@@ -130,6 +130,12 @@ bool KenoGameInterface::ActiveCardCanStart(bool needsBet) const {
   return card->Picked() >= game->minimumPicks && (!needsBet || card->Bet > 0);
 }
 
+bool KenoGameInterface::ActiveCardCanErase() const {
+  const KenoGame* game = KenoGame::Instance();
+  const KenoCard* card = game ? game->ActiveCard() : nullptr;
+  return card && card->Bet > 0 && card->Picked() > 0;
+}
+
 void KenoGameInterface::SetOthersUsable(bool usable) {
   if (speedBtn && speedBtn->Btn) speedBtn->Btn->interactable = usable;
   SetUsable(optionsBtn, usable);
@@ -141,8 +147,9 @@ void KenoGameInterface::OnPickStateBegins() {
   if (gameOverText) gameOverText->SetActive(true);
   if (KenoTutorial::IsActive()) return;
   EnableStartButton(ActiveCardCanStart(false));
-  EnableEraseButton(false);
-  EnableQuickPickButton(false);
+  // The board takes taps from the start of Pick, so erase and quick pick work without a bet press.
+  EnableEraseButton(ActiveCardCanErase());
+  EnableQuickPickButton(true);
   EnableBetButtons(true);
   SetOthersUsable(true);
   ContinueAutoPlayWhenOn();
@@ -186,7 +193,7 @@ void KenoGameInterface::UpdatePickCount(int picks) {
     return;
   }
   EnableStartButton(picks >= game->minimumPicks);
-  EnableEraseButton(picks > 0 && card->HasBetChanged);
+  EnableEraseButton(picks > 0);
 }
 
 void KenoGameInterface::StopAutoplay() {

@@ -111,6 +111,7 @@ private:
   void OnSetAutoplayActive(bool on);
   void StartPressed();
   bool ActiveCardCanStart(bool needsBet) const;
+  bool ActiveCardCanErase() const;
   void EnableFirstBetButtonOf(bool enabled, int typeA, int typeB);
   engine::Routine ContinueAutoPlay();
   template <typename T>

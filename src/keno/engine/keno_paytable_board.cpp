@@ -4,6 +4,7 @@
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
+#include "engine/outline.h"
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
@@ -51,6 +52,24 @@ void PaytableBoardRow::Highlight(bool on) {
 void PaytableBoardRow::SetProgressiveHighlight(bool state) {
   progressiveJackpotRow = state;
   Colour(state ? kProgressiveColor : defaultColor);
+  for (engine::Text* label : {hitLabel, winLabel}) {
+    if (!label) continue;
+    if (state)
+      AddOutline(label->Object(), kProgressiveOutlineColor);
+    else
+      RemoveOutline(label->Object());
+  }
+}
+
+void PaytableBoardRow::AddOutline(engine::SceneObject& object, engine::Color color) {
+  if (engine::Outline::LiveOn(object)) return;
+  object.AddComponent<engine::Outline>().effectColor = color;
+}
+
+// A removed outline goes at the end of the frame; LiveOn no longer counts it, so a row switched
+// off and on again within one frame gets a new one.
+void PaytableBoardRow::RemoveOutline(engine::SceneObject& object) {
+  for (engine::Outline* outline : object.GetComponents<engine::Outline>()) outline->Destroy();
 }
 
 void KenoPaytableBoard::OnEnable() {
@@ -99,9 +118,11 @@ void SingleKenoPaytableBoard::OnStateBegins(State* state) {
     HighlightWin();
 }
 
-void SingleKenoPaytableBoard::OnDisplayCard(KenoCard*) {
+// A card restored with its saved marks raises no picks change, so its count is shown here.
+void SingleKenoPaytableBoard::OnDisplayCard(KenoCard* card) {
   Refresh();
   HideHitLabel();
+  if (pickedLabel && card) pickedLabel->text = std::to_string(card->Picked());
 }
 
 void SingleKenoPaytableBoard::OnUpdatePaytable(const KenoPaytable* table) {

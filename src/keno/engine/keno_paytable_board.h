@@ -22,6 +22,7 @@ class State;
 class PaytableBoardRow : public engine::Component {
 public:
   static constexpr engine::Color kProgressiveColor{1, 0, 0, 1};
+  static constexpr engine::Color kProgressiveOutlineColor{0, 0, 0, 1};
 
   int Hit = 0;
   engine::Text* hitLabel = nullptr;
@@ -37,7 +38,12 @@ public:
   void ClearText();
   // A jackpot row keeps its colour when switched off.
   void Highlight(bool on);
+  // On: both labels red with a black outline; off: the default colour, no outline.
   void SetProgressiveHighlight(bool state);
+
+  // Adds an outline of that colour to an object that has none.
+  static void AddOutline(engine::SceneObject& object, engine::Color color);
+  static void RemoveOutline(engine::SceneObject& object);
 
 private:
   void Colour(engine::Color color);

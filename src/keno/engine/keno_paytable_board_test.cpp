@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/progressive_manager.h"
+#include "engine/outline.h"
 #include "engine/prefab.h"
 #include "engine/text.h"
 #include "keno/engine/keno_paytable.h"
@@ -106,10 +107,31 @@ TEST_F(KenoPaytableBoardTest, TheJackpotRowKeepsThePotWhateverTheMultiplier) {
   EXPECT_EQ(top.winLabel->text, ProgressiveManager::GetSpecificJackpotWinFormattedString(Game::ClassicKeno, 1, 8, 0));
   EXPECT_EQ(top.winLabel->color, PaytableBoardRow::kProgressiveColor);
   EXPECT_NE(RowFor(4).winLabel->text, top.winLabel->text);
+  for (const engine::Text* label : {top.hitLabel, top.winLabel}) {
+    const engine::Outline* outline = engine::Outline::LiveOn(label->Object());
+    ASSERT_NE(outline, nullptr) << "the jackpot row is outlined";
+    EXPECT_EQ(outline->effectColor, (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(label->Object().GetComponents<engine::Outline>().size(), 1u) << "one outline, however often refilled";
+  }
+  EXPECT_EQ(engine::Outline::LiveOn(RowFor(4).winLabel->Object()), nullptr);
   board->jackpot = false;
   KenoBetManager::OnBetChanged.Raise();
   EXPECT_EQ(top.winLabel->text, std::to_string(3 * 2 * table->PayFor(8, 8)));
   EXPECT_EQ(top.winLabel->color, top.defaultColor);
+  EXPECT_EQ(engine::Outline::LiveOn(top.winLabel->Object()), nullptr);
+  // Off and on again within one frame: the outline being removed is not taken for a live one.
+  board->jackpot = true;
+  KenoBetManager::OnBetChanged.Raise();
+  Step();
+  EXPECT_NE(engine::Outline::LiveOn(top.winLabel->Object()), nullptr);
+  EXPECT_NE(engine::Outline::LiveOn(top.hitLabel->Object()), nullptr);
+}
+
+TEST_F(KenoPaytableBoardTest, ARestoredCardShowsItsSpotsWhenShown) {
+  board->pickedLabel = &board->Object().AddChild("PickedLabel").AddComponent<engine::Text>();
+  for (int n : {4, 9, 31}) Card().GetBoardValue(n)->SetPicked(true, true);
+  KenoGame::OnDisplayCard.Raise(&Card());
+  EXPECT_EQ(board->pickedLabel->text, "3");
 }
 
 TEST_F(KenoPaytableBoardTest, ThePlayersProgressiveSettingRefillsTheRows) {

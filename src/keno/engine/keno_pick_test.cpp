@@ -101,6 +101,18 @@ TEST_F(KenoPickTest, QueuedNumbersComeFirstAndTheBagNeverRepeatsThem) {
   }
 }
 
+TEST_F(KenoPickTest, DrawAllBagGivesTheWholeQueueAndTakesItsNumbersOutOfTheBag) {
+  game->FillDrawBag();
+  EXPECT_EQ(game->DrawAllBag(), std::vector<int>{});
+  EXPECT_EQ(game->drawBag.size(), 80u);
+
+  for (int number : {7, 3, 50}) Press(number);
+  EXPECT_EQ(game->DrawAllBag(), (std::vector<int>{7, 3, 50}));
+  EXPECT_EQ(game->drawBag.size(), 77u);
+  for (int number : {7, 3, 50}) EXPECT_EQ(std::count(game->drawBag.begin(), game->drawBag.end(), number), 0) << number;
+  EXPECT_EQ(panel->GetAllPicks(), (std::vector<int>{7, 3, 50}));
+}
+
 TEST_F(KenoPickTest, ATwentyFirstMarkIsRefusedAndUnmarkingDequeues) {
   panel->SetDefaultPicks();
   Press(21);

@@ -1,8 +1,11 @@
 #include "keno/engine/keno_save_handler.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
@@ -24,12 +27,25 @@ nlohmann::json ToJson(const std::vector<std::shared_ptr<KenoCard>>& cards) {
   return {{"_cardData", std::move(cardData)}};
 }
 
+// No card value is 0, so a number that is not an integer from 1 to 80 (2.9, 1e300, "7") makes
+// its card one that RefusalOf refuses, rather than a number converted on a guess.
+int SavedNumber(const nlohmann::json& number) {
+  constexpr int kRefused = 0;
+  if (number.is_number_unsigned())
+    return number.get<std::uint64_t>() <= KenoSaveHandler::kHighestNumber ? number.get<int>() : kRefused;
+  if (number.is_number_integer()) {
+    const std::int64_t value = number.get<std::int64_t>();
+    return value >= 1 && value <= KenoSaveHandler::kHighestNumber ? static_cast<int>(value) : kRefused;
+  }
+  return kRefused;
+}
+
 KenoSaveHandler::KenoCardsSaveData FromJson(const nlohmann::json& json) {
   KenoSaveHandler::KenoCardsSaveData data;
   for (const auto& card : json.at("_cardData")) {
     KenoSaveHandler::KenoCardSaveData saved;
     for (const auto& value : card.at("_values"))
-      saved._values.emplace_back(value.at("_number").get<int>(), value.at("_isPicked").get<bool>());
+      saved._values.emplace_back(SavedNumber(value.at("_number")), value.at("_isPicked").get<bool>());
     data._cardData.push_back(std::move(saved));
   }
   return data;
@@ -66,9 +82,15 @@ std::optional<KenoSaveHandler::KenoCardsSaveData> KenoSaveHandler::LoadSavedCard
   }
 }
 
-bool KenoSaveHandler::IsUsableCard(const KenoCardSaveData& card, int length) {
-  if (static_cast<int>(card.Values().size()) != length) return false;
+std::optional<std::string> KenoSaveHandler::RefusalOf(const KenoCardSaveData& card, int length, int maximumPicks) {
+  const auto& values = card.Values();
+  if (static_cast<int>(values.size()) != length)
+    return fmt::format("holds {0} numbers, not {1}", values.size(), length);
   for (int i = 0; i < length; ++i)
-    if (card.Values()[static_cast<std::size_t>(i)].Number() != i + 1) return false;
-  return true;
+    if (values[static_cast<std::size_t>(i)].Number() != i + 1)
+      return fmt::format("does not hold the integers 1 to {0} in order", length);
+  // More marks than a card may have would take the bet on a round that can never pay.
+  const auto picked = std::count_if(values.begin(), values.end(), [](const auto& v) { return v.IsPicked(); });
+  if (picked > maximumPicks) return fmt::format("marks {0} spots, more than the {1} a card may mark", picked, maximumPicks);
+  return std::nullopt;
 }

@@ -42,6 +42,8 @@ public:
   // Ends in a slash.
   static std::string GetSavePath();
   static std::filesystem::path FileFor(Game game);
-  // A saved card is usable only with the numbers 1 to 80, each once, in order.
-  static bool IsUsableCard(const KenoCardSaveData& card, int length);
+  static constexpr int kHighestNumber = 80;
+  // Why a saved card cannot be restored, or none when it can: it must hold the numbers 1 to
+  // length, each once, in order, with at most maximumPicks of them marked.
+  static std::optional<std::string> RefusalOf(const KenoCardSaveData& card, int length, int maximumPicks);
 };

@@ -1,6 +1,9 @@
 #include "keno/engine/keno_save_handler.h"
 
+#include <cstdint>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,13 +16,14 @@ namespace {
 
 class KenoSavedPicksTest : public KenoTest {
 protected:
+  static constexpr int kMaximumPicks = 10;
   // The cards a screen of that game builds, as at game start.
   std::vector<std::shared_ptr<KenoCard>> Build(Game game, int cards) {
     engine::SceneObject& object = engine::CreateObject("Cards" + std::to_string(++builds));
     auto& controller = object.AddComponent<KenoCardsController>();
     controller.game = game;
     controllers.push_back(&object);
-    return controller.InitialiseCards(cards, nullptr, nullptr);
+    return controller.InitialiseCards(cards, nullptr, nullptr, kMaximumPicks);
   }
   // Closing the screen saves the picks.
   void Close() {
@@ -90,6 +94,52 @@ TEST_F(KenoSavedPicksTest, ACardThatIsNotTheNumbersOneToEightyInOrderStartsUnmar
     Write(Game::EightCardKeno, broken);
     auto fresh = Build(Game::EightCardKeno, 1);
     EXPECT_EQ(Marked(*fresh[0]), std::vector<int>{}) << broken;
+  }
+}
+
+// The first card is sound and marks 5; the second is changed by the case.
+nlohmann::json TwoCards(const std::function<void(nlohmann::json& values)>& change) {
+  nlohmann::json sound = nlohmann::json::array();
+  for (int n = 1; n <= 80; ++n) sound.push_back({{"_number", n}, {"_isPicked", n == 5}});
+  nlohmann::json changed = sound;
+  change(changed);
+  return {{"_cardData", {{{"_values", sound}}, {{"_values", changed}}}}};
+}
+
+void MarkFirst(nlohmann::json& values, int count) {
+  for (int i = 0; i < count; ++i) values[static_cast<std::size_t>(i)]["_isPicked"] = true;
+}
+
+struct SavedCardCase {
+  const char* name;
+  std::function<void(nlohmann::json&)> change;
+  bool restored;
+};
+
+TEST_F(KenoSavedPicksTest, ABadSavedCardIsRefusedWithALogAndStartsUnmarked) {
+  const std::vector<SavedCardCase> cases = {
+      {"ten picks, the most a card may mark", [](auto& v) { MarkFirst(v, 10); }, true},
+      {"eleven picks", [](auto& v) { MarkFirst(v, 11); }, false},
+      {"every number picked", [](auto& v) { MarkFirst(v, 80); }, false},
+      {"a fraction", [](auto& v) { v[2]["_number"] = 3.7; }, false},
+      {"an integral float", [](auto& v) { v[2]["_number"] = 3.0; }, false},
+      {"a number past any integer", [](auto& v) { v[2]["_number"] = 1e300; }, false},
+      {"the largest unsigned", [](auto& v) { v[79]["_number"] = std::numeric_limits<std::uint64_t>::max(); }, false},
+      {"a negative number", [](auto& v) { v[0]["_number"] = -1; }, false},
+      {"zero", [](auto& v) { v[0]["_number"] = 0; }, false},
+      {"eighty-one", [](auto& v) { v[79]["_number"] = 81; }, false},
+      {"a number as text", [](auto& v) { v[2]["_number"] = "3"; }, false},
+  };
+  for (const SavedCardCase& c : cases) {
+    Write(Game::FourCardKeno, TwoCards(c.change).dump());
+    engine::LogCapture log;
+    auto cards = Build(Game::FourCardKeno, 2);
+    EXPECT_EQ(Marked(*cards[0]), std::vector<int>{5}) << c.name;
+    EXPECT_EQ(cards[1]->Values.size(), 80u) << c.name;
+    for (int n = 1; n <= 80; ++n) EXPECT_NE(cards[1]->GetBoardValue(n), nullptr) << c.name << ": " << n;
+    EXPECT_EQ(Marked(*cards[1]).empty(), !c.restored) << c.name;
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Saved keno card 1 of FourCardKeno"), !c.restored) << c.name;
+    Close();
   }
 }
 

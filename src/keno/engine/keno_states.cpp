@@ -47,6 +47,9 @@ bool ProgressiveApplies() {
 void State::Pick::OnStart() {
   KenoGame* game = KenoGame::Instance();
   if (game) game->StartPick();
+  // The board takes taps from the start of Pick, also at the first opening and after a round; the
+  // last game's marks stay until the next bet change, erase or start clears them.
+  if (game && !KenoTutorial::IsActive()) game->EnablePicking(true);
   if (KenoGameInterface* panel = KenoGameInterface::Instance()) panel->UpdatePickCount(game ? game->Picks() : 0);
 }
 
