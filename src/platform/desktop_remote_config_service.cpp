@@ -29,6 +29,23 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+struct FileText {
+  std::optional<std::string> text;
+  bool tooLarge = false;
+};
+
+// Reads at most one byte past the cap, so an endless or huge file costs no more than the cap.
+FileText ReadFileUpTo(const std::filesystem::path& file, std::size_t cap) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::string text(cap + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return {};
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > cap) return {std::nullopt, true};
+  return {std::move(text), false};
+}
+
 // Moves the transport's requests on once a frame until none is left.
 engine::Routine StepUntilIdle(std::shared_ptr<WebTransport> transport) {
   while (transport->InFlight() > 0) {
@@ -57,11 +74,11 @@ engine::Task<void> DesktopRemoteConfigService::Fetch(std::chrono::seconds cacheE
 }
 
 void DesktopRemoteConfigService::FetchFile() {
-  const auto text = ReadWholeFile(source_.file);
-  auto document = text ? ParseRemoteDocument(*text) : std::nullopt;
+  const FileText read = ReadFileUpTo(source_.file, kMaxDocumentBytes);
+  auto document = read.text ? ParseRemoteDocument(*read.text) : std::nullopt;
   if (!document) {
-    engine::Log::Warning("Remote configuration: " + source_.file.string() +
-                         (text ? " is not a JSON object" : " cannot be read"));
+    const char* why = read.text ? " is not a JSON object" : read.tooLarge ? " is larger than 1 MiB" : " cannot be read";
+    engine::Log::Warning("Remote configuration: " + source_.file.string() + why);
     FetchFailed();
     return;
   }

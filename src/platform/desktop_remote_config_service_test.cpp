@@ -9,6 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
+#include "engine/log.h"
 #include "web_fake.h"
 
 namespace platform {
@@ -147,6 +148,25 @@ TEST_F(DesktopRemoteConfigTest, AFileIsReadAtEveryFetch) {
   FetchAndWait(service);
   EXPECT_EQ(service.GetLastFetchStatus(), LastFetchStatus::Failure);
   EXPECT_EQ(Activated(service, "motd"), "two");
+}
+
+TEST_F(DesktopRemoteConfigTest, AFileBeyondTheDocumentCapIsAFailedFetch) {
+  const auto file = folder / "remote.json";
+  const std::string padding(DesktopRemoteConfigService::kMaxDocumentBytes - 20, ' ');
+  std::ofstream(file) << R"({"motd": "fits"})" << padding;
+  DesktopRemoteConfigService service({file, {}, {}});
+  FetchAndWait(service);
+  EXPECT_EQ(Activated(service, "motd"), "fits");
+
+  std::ofstream(file) << R"({"motd": "big"})" << padding << std::string(100, ' ');
+  engine::LogCapture log;
+  FetchAndWait(service);
+  EXPECT_EQ(service.GetLastFetchStatus(), LastFetchStatus::Failure);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is larger than 1 MiB"));
+
+  DesktopRemoteConfigService endless({"/dev/zero", {}, {}});
+  FetchAndWait(endless);
+  EXPECT_EQ(endless.GetLastFetchStatus(), LastFetchStatus::Failure);
 }
 
 TEST_F(DesktopRemoteConfigTest, TheRunsOwnValuesLieOverTheDocument) {

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include "engine/log.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/log_manager.h"
 
@@ -45,6 +46,8 @@ bool AppConstants::ConfigureFromBuildAsset() {
     return false;
   }
   Configure(*config);
+  // Without a key the web service's forms go out without kw_app.
+  if (config->apiKey.empty()) engine::Log::Warning("The app configuration has no apiKey; set TRESMONTE_KEY_apiKey");
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/log.h"
 #include "services/telemetry/remote_config_manager.h"
 
 namespace {
@@ -39,6 +40,22 @@ TEST_F(AppConstantsTest, EveryAppsAssetLoadsAsItsOwnApp) {
   }
   EXPECT_TRUE(AppConstants::ConfigureFromBuildAsset());
   EXPECT_EQ(AppConstants::AppName(), BuildAppConfigName());
+}
+
+TEST_F(AppConstantsTest, AStartWithoutAnApiKeySaysSoOnce) {
+  {
+    engine::LogCapture log;
+    ASSERT_TRUE(AppConstants::ConfigureFromBuildAsset());
+    int warnings = 0;
+    for (const auto& entry : log.Entries()) warnings += entry.message.find("no apiKey") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+  }
+  setenv("TRESMONTE_KEY_apiKey", "key-1", 1);
+  engine::LogCapture log;
+  ASSERT_TRUE(AppConstants::ConfigureFromBuildAsset());
+  unsetenv("TRESMONTE_KEY_apiKey");
+  EXPECT_EQ(AppConstants::APIAppkey(), "key-1");
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no apiKey"));
 }
 
 TEST_F(AppConstantsTest, AnOmittedFieldKeepsItsDefault) {

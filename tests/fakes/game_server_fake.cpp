@@ -56,6 +56,28 @@ std::string CheckQuery(const httplib::Request& request, const std::set<std::stri
   return {};
 }
 
+// The query parameters the server's REST interface defines for a route; none for a route it lacks,
+// which is then answered 404 rather than 400.
+std::optional<std::set<std::string>> DefinedQuery(const std::string& method, const std::string& path) {
+  const auto starts = [&](const char* prefix) { return path.rfind(prefix, 0) == 0; };
+  if (method == "POST" && path == "/v2/account/authenticate/facebook") return std::set<std::string>{"create", "username", "sync"};
+  if (method == "POST" && starts("/v2/account/authenticate/")) return std::set<std::string>{"create", "username"};
+  if (method == "POST" && path == "/v2/account/link/facebook") return std::set<std::string>{"sync"};
+  if (method == "POST" && (starts("/v2/account/link/") || path == "/v2/account/session/refresh")) return std::set<std::string>{};
+  if (method == "GET" && path == "/v2/account") return std::set<std::string>{};
+  if (method == "POST" && starts("/v2/rpc/")) return std::set<std::string>{"http_key", "unwrap"};
+  if (method == "GET" && path == "/v2/tournament") {
+    return std::set<std::string>{"category_start", "category_end", "start_time", "end_time", "limit", "cursor"};
+  }
+  if (method == "GET" && (starts("/v2/leaderboard/") || starts("/v2/tournament/"))) {
+    return std::set<std::string>{"owner_ids", "limit", "cursor", "expiry"};
+  }
+  if ((method == "POST" || method == "PUT") && (starts("/v2/leaderboard/") || starts("/v2/tournament/"))) {
+    return std::set<std::string>{};
+  }
+  return std::nullopt;
+}
+
 std::string CheckBool(const httplib::Request& request, const std::string& name) {
   if (!request.has_param(name.c_str())) return {};
   const std::string value = request.get_param_value(name.c_str());
@@ -289,12 +311,7 @@ FakeGameServer::Reply FakeGameServer::Authenticate(const httplib::Request& reque
   if (!body.is_object() || !body.value(field, json()).is_string() || body[field].get<std::string>().empty()) {
     return {400, json::object(), std::string("the body holds no ") + field};
   }
-  if (std::string fault = CheckQuery(request, kind == "custom" ? std::set<std::string>{"create", "username"}
-                                                                : std::set<std::string>{"create", "username", "import"});
-      !fault.empty()) {
-    return {400, json::object(), fault};
-  }
-  if (std::string fault = CheckBool(request, "create") + CheckBool(request, "import"); !fault.empty()) {
+  if (std::string fault = CheckBool(request, "create") + CheckBool(request, "sync"); !fault.empty()) {
     return {400, json::object(), fault};
   }
   const std::string value = body[field].get<std::string>();
@@ -359,6 +376,9 @@ std::optional<FakeGameServer::Account> FakeGameServer::Bearer(const httplib::Req
 FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, const json& body) {
   const std::string& method = request.method;
   const std::string& path = request.path;
+  if (const auto defined = DefinedQuery(method, path)) {
+    if (std::string fault = CheckQuery(request, *defined); !fault.empty()) return {400, json::object(), fault};
+  }
   if (method == "POST" && path == "/v2/account/authenticate/custom") return Authenticate(request, body, "custom");
   for (const char* kind : {"facebook", "apple", "google"}) {
     if (method == "POST" && path == std::string("/v2/account/authenticate/") + kind) return Authenticate(request, body, kind);
@@ -377,7 +397,10 @@ FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, con
   const std::string rawPath = request.target.substr(0, request.target.find('?'));
 
   for (const auto& [kind, key] : kIdentityKeys) {
-    if (method == "POST" && path == "/v2/account/link/" + kind) return Link(body, kind, caller->userId);
+    if (method == "POST" && path == "/v2/account/link/" + kind) {
+      if (std::string fault = CheckBool(request, "sync"); !fault.empty()) return {400, json::object(), fault};
+      return Link(body, kind, caller->userId);
+    }
   }
   if (method == "GET" && path == "/v2/account") {
     return {200,
@@ -405,17 +428,10 @@ FakeGameServer::Reply FakeGameServer::Route(const httplib::Request& request, con
       return {200, record, {}};
     }
     if (method == "GET") {
-      if (std::string problem = CheckQuery(request, {"owner_ids", "limit", "cursor", "expiry"}); !problem.empty()) {
-        return {400, json::object(), problem};
-      }
       return {200, Page(leaderboards_.value(*id, json::array()), request), {}};
     }
   }
   if (method == "GET" && path == "/v2/tournament") {
-    if (std::string problem = CheckQuery(request, {"category_start", "category_end", "start_time", "end_time", "limit", "cursor"});
-        !problem.empty()) {
-      return {400, json::object(), problem};
-    }
     const int low = request.has_param("category_start") ? std::stoi(request.get_param_value("category_start")) : 0;
     const int high = request.has_param("category_end") ? std::stoi(request.get_param_value("category_end")) : 127;
     json list = json::array();

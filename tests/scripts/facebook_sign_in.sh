@@ -24,7 +24,7 @@ game_server_fake_stop "$game"
 while IFS= read -r text; do
   grep -qF "\"text\":\"$text\"" "$dump" || { echo "no text \"$text\" in the dump"; exit 1; }
 done <"$here/web/$name.texts"
-linked() { grep -q "^POST /v2/account/link/facebook?import=true 200" "$game/requests"; }
+linked() { grep -q "^POST /v2/account/link/facebook?sync=true 200" "$game/requests"; }
 held() { grep -q '"facebook":' "$data/secure_store.json"; }
 case "$name" in
 facebook_sign_in)

@@ -158,10 +158,10 @@ engine::Task<NakamaSession> NakamaClient::AuthenticateCustom(const std::string& 
                        json{{"id", id}}, {}, "custom login"});
 }
 
-engine::Task<NakamaSession> NakamaClient::AuthenticateFacebook(const std::string& token, bool create, bool import) {
+engine::Task<NakamaSession> NakamaClient::AuthenticateFacebook(const std::string& token, bool create, bool sync) {
   return Authenticate({WebTransport::Method::Post,
                        "/v2/account/authenticate/facebook",
-                       {{"create", BoolText(create)}, {"import", BoolText(import)}},
+                       {{"create", BoolText(create)}, {"sync", BoolText(sync)}},
                        json{{"token", token}},
                        {},
                        "facebook login"});
@@ -196,8 +196,8 @@ std::vector<std::pair<std::string, std::string>> PageQuery(const std::vector<std
 
 }  // namespace
 
-engine::Task<void> NakamaClient::LinkFacebook(const NakamaSession& session, const std::string& token, bool import) {
-  return Discarding(Send({WebTransport::Method::Post, "/v2/account/link/facebook", {{"import", BoolText(import)}},
+engine::Task<void> NakamaClient::LinkFacebook(const NakamaSession& session, const std::string& token, bool sync) {
+  return Discarding(Send({WebTransport::Method::Post, "/v2/account/link/facebook", {{"sync", BoolText(sync)}},
                           json{{"token", token}}, session.AuthToken(), "facebook link"}));
 }
 

@@ -75,9 +75,10 @@ public:
   const NakamaClientSettings& Settings() const { return settings_; }
 
   engine::Task<NakamaSession> AuthenticateCustom(const std::string& id, bool create);
-  engine::Task<NakamaSession> AuthenticateFacebook(const std::string& token, bool create, bool import);
+  // sync: the server imports the player's Facebook friends.
+  engine::Task<NakamaSession> AuthenticateFacebook(const std::string& token, bool create, bool sync);
   engine::Task<NakamaSession> SessionRefresh(const NakamaSession& session);
-  engine::Task<void> LinkFacebook(const NakamaSession& session, const std::string& token, bool import);
+  engine::Task<void> LinkFacebook(const NakamaSession& session, const std::string& token, bool sync);
   engine::Task<NakamaSession> AuthenticateApple(const std::string& token, bool create);
   engine::Task<NakamaSession> AuthenticateGoogle(const std::string& token, bool create);
   engine::Task<void> LinkApple(const NakamaSession& session, const std::string& token);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base64.h"
 #include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
 #include "engine/log.h"
 #include "game_server_fake.h"
+#include "services/web/web_transport.h"
 
 namespace {
 
@@ -122,6 +124,57 @@ TEST_F(NakamaClientTest, RefreshAndLinkConflict) {
   EXPECT_EQ(refreshed.UserId(), session.UserId());
   EXPECT_EQ(StatusOf(Await(client.LinkFacebook(session, "fb-taken", false)).Exception()), 409);
   EXPECT_FALSE(Await(client.LinkFacebook(session, "fb-mine", false)).IsFaulted());
+}
+
+TEST_F(NakamaClientTest, FacebookCallsAskForTheFriendSync) {
+  FakeGameServer fake(json{{"accounts", json::array({{{"customId", "known"}, {"facebookToken", "fb-known"}}})}});
+  NakamaClient client(SettingsFor(fake));
+  const NakamaSession session = Await(client.AuthenticateFacebook("fb-known", false, true)).Result();
+  EXPECT_EQ(fake.Requests().back().query, "create=false&sync=true");
+  Await(client.LinkFacebook(session, "fb-more", true)).Result();
+  EXPECT_EQ(fake.Requests().back().query, "sync=true");
+  EXPECT_TRUE(fake.Faults().empty()) << fake.Faults().front();
+}
+
+// A real server ignores a parameter it does not know, so a misspelt one would fail silently there.
+TEST_F(NakamaClientTest, TheFakeRefusesQueryParametersTheServerDoesNotDefine) {
+  FakeGameServer fake;
+  NakamaClient client(SettingsFor(fake));
+  const NakamaSession session = Login(client);
+  struct Case {
+    WebTransport::Method method;
+    std::string target;
+    bool bearer;
+  };
+  const Case cases[] = {
+      {WebTransport::Method::Post, "/v2/account/authenticate/facebook?create=false&import=true", false},
+      {WebTransport::Method::Post, "/v2/account/authenticate/custom?create=true&sync=true", false},
+      {WebTransport::Method::Post, "/v2/account/link/facebook?import=true", true},
+      {WebTransport::Method::Post, "/v2/account/link/custom?create=true", true},
+      {WebTransport::Method::Get, "/v2/account?user_id=u", true},
+      {WebTransport::Method::Get, "/v2/tournament?category=5", true},
+      {WebTransport::Method::Post, "/v2/leaderboard/board?limit=1", true},
+  };
+  WebTransport transport;
+  for (const Case& c : cases) {
+    WebTransport::Request request;
+    request.method = c.method;
+    request.url = fake.BaseUrl() + c.target;
+    request.headers = {"Accept: application/json", "Content-Type: application/json",
+                       c.bearer ? "Authorization: Bearer " + session.AuthToken()
+                                : "Authorization: Basic " + engine::ToBase64(fake.ServerKey() + ":")};
+    if (c.method != WebTransport::Method::Get) request.body = R"({"id":"some-id","token":"fb-x","score":"1"})";
+    std::optional<long> status;
+    transport.Start(request, [&](WebTransport::Reply reply) { status = reply.status; });
+    for (int i = 0; i < 10'000 && !status; ++i) {
+      transport.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(status, 400) << c.target;
+  }
+  const auto faults = fake.Faults();
+  ASSERT_EQ(faults.size(), std::size(cases));
+  for (const std::string& fault : faults) EXPECT_NE(fault.find("unexpected query parameter"), std::string::npos) << fault;
 }
 
 TEST_F(NakamaClientTest, AnUnreadableTokenCountsAsExpiredAndTheClockDecides) {

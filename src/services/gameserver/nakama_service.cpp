@@ -16,13 +16,15 @@ namespace {
 struct Initialisation {
   std::mutex lock;
   bool initialised = false;
-  bool started = false;
   std::vector<std::function<void()>> onInitialised;
   engine::TaskCompletionSource<bool> completion;
 };
 
 struct SessionState {
   std::unique_ptr<NakamaClient> client;
+  // Clients replaced by a later Init, kept until their calls have ended so that no caller waits
+  // for an answer that can no longer come.
+  std::vector<std::unique_ptr<NakamaClient>> retired;
   std::optional<NakamaSession> session;
   // The one session attempt every caller waits for while it runs.
   std::optional<engine::Task<NakamaSession>> sharedAttempt;
@@ -92,14 +94,18 @@ std::optional<NakamaClientSettings> ConfiguredServer() {
 
 void SaveSecrets() { Secrets().Flush(); }
 
+void RetireClient() {
+  SessionState& sessions = Sessions();
+  std::erase_if(sessions.retired, [](const auto& client) { return client->InFlight() == 0; });
+  if (sessions.client) sessions.retired.push_back(std::move(sessions.client));
+}
+
 }  // namespace
 
+// Each call builds a new client and runs the initialisation again; the completion step already
+// taken stays as it was.
 void NakamaService::Init() {
-  {
-    std::lock_guard guard(Initialising().lock);
-    if (Initialising().started) return;
-    Initialising().started = true;
-  }
+  RetireClient();
   const auto server = ConfiguredServer();
   if (!server) {
     engine::Log::Info("[NakamaService] No game server is configured");
@@ -489,11 +495,11 @@ void NakamaService::ResetForTests() {
   {
     std::lock_guard guard(Initialising().lock);
     Initialising().initialised = false;
-    Initialising().started = false;
     Initialising().onInitialised.clear();
     Initialising().completion = {};
   }
   Sessions().client.reset();
+  Sessions().retired.clear();
   Sessions().session.reset();
   Sessions().sharedAttempt.reset();
 }

@@ -62,6 +62,27 @@ TEST_F(NakamaSessionTest, AFirstStartMakesTheGuestAccountAndARestartReusesItsTok
   EXPECT_EQ(CountOf(fake, Login), 0) << "stored tokens need no login";
 }
 
+TEST_F(NakamaSessionTest, ASecondInitBuildsANewClientAndRunsTheStepsAgain) {
+  Start(fake);
+  const std::string guest = *Persistence::Secrets().Get(NakamaService::AnonUserKey);
+  FakeGameServer& later = Serve(json{{"accounts", json::array({{{"userId", "u2"}, {"customId", guest}}})}});
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
+  Persistence::Secrets().Set(NakamaService::AuthTokenKey, FakeGameServer::MakeToken("u2", "player", now - 10));
+  Persistence::Secrets().Set(NakamaService::RefreshTokenKey, FakeGameServer::MakeToken("u2", "player", now + 3600));
+
+  setenv("TRESMONTE_GAME_SERVER_URL", later.BaseUrl().c_str(), 1);
+  NakamaService::Init();
+  EXPECT_EQ(NakamaService::Client()->Settings().port, later.Port());
+  RunUntil([&] { return CountOf(later, Refresh) == 1 && NakamaService::HasValidSession(); });
+  EXPECT_EQ(NakamaService::CurrentSession()->UserId(), "u2") << "the stored tokens were read again";
+  EXPECT_TRUE(later.Faults().empty()) << later.Faults().front();
+
+  bool atOnce = false;
+  NakamaService::CallWhenInitialised([&] { atOnce = true; });
+  EXPECT_TRUE(atOnce);
+  EXPECT_TRUE(NakamaService::InitialisationTask().Result());
+}
+
 TEST_F(NakamaSessionTest, ThreeRequestsOnAnExpiredTokenShareOneRefresh) {
   Start(fake);
   engine::Clock::SetFixed(engine::Clock::UtcNow() + std::chrono::hours(2));
@@ -145,7 +166,7 @@ TEST_F(NakamaSocialTest, AFirstFacebookSignInLinksTheGuestAccountAndMakesItThePl
   EXPECT_TRUE(Link({kFacebook, "fb-new"}, true));
   EXPECT_EQ(Persistence::Secrets().Get(NakamaService::UserKey), guest);
   EXPECT_FALSE(Persistence::Secrets().Get(NakamaService::AnonUserKey));
-  EXPECT_EQ(fake.Requests().back().query, "import=true");
+  EXPECT_EQ(fake.Requests().back().query, "sync=true");
 }
 
 TEST_F(NakamaSocialTest, AnIdentityOfAnotherAccountSwitchesOnlyAtTheFirstSignIn) {

@@ -112,6 +112,11 @@ void ScheduleReengagement() {
     if (!element.is_object()) continue;
     const auto time = WholeOf(element, "time");
     if (!time) continue;
+    // A reminder due now or in the past would show at once, while the player is still here.
+    if (*time <= 0) {
+      LogManager::Log("local_notifications_reengagement: skipped a reminder at " + std::to_string(*time) + " seconds");
+      continue;
+    }
     KxNotificationManager::ScheduleLocalNotification("Reengagement", std::to_string(*time) + "Remote", general, *time,
                                                      TextOf(element, "title"), TextOf(element, "message"),
                                                      TextOf(element, "android_small_icon"));

@@ -161,7 +161,7 @@ TEST_F(KxNotificationManagerTest, RemoteReengagementReplacesTheBuiltInSet) {
       {"[]", {}},
       {R"({"time": 3600})", {}},
       {"not json", {}},
-      {R"([5, {"time": "x"}, {"time": 99999999999}, {"time": "120"}, {}])", {"120Remote", "0Remote"}},
+      {R"([5, {"time": "x"}, {"time": 99999999999}, {"time": "120"}, {}, {"time": -60}])", {"120Remote"}},
   };
   for (const auto& [remote, expected] : cases) {
     RemoteConfigManager::SetActivatedValues({{"local_notifications_reengagement", remote}});

@@ -157,7 +157,9 @@ engine::Routine FetchRoutine(bool logFetch, int generation) {
     co_await Finished(raised);
     if (raised.IsFaulted()) LogManager::LogError("OnConfigFetched listener failed: " + Message(raised.Exception()));
   } catch (const std::exception& error) {
-    LogManager::LogException(error, "remote config fetch");
+    // A fetch that ends without its failure routine would leave start-up waiting for ever.
+    LogManager::LogError(std::string("Remote config fetch failed: ") + error.what());
+    if (!stale()) OnFetchRemoteConfigFailed("remote_config_fetch_failed_1");
   }
 }
 
@@ -243,7 +245,7 @@ int RemoteConfigManager::GetInt(const std::string& key, std::optional<int> fallb
 std::string RemoteConfigManager::GetString(const std::string& key, const std::string& fallback) {
   if (!Ready()) return fallback;
   const platform::RemoteConfigValue value = Service().GetValue(key);
-  if (value.text.empty() && !fallback.empty()) return fallback;
+  if (value.source == RemoteValueSource::Static && !fallback.empty()) return fallback;
   LogManager::Log("GetString: " + key + ": " + value.text);
   return value.text;
 }

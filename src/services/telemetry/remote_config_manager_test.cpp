@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -38,6 +39,12 @@ public:
   engine::Task<void> SetConfigSettings(const platform::RemoteConfigSettings&) override {
     throw std::logic_error("service broke");
   }
+};
+
+// A service whose fetch throws, as running out of memory while reading a document would.
+class ThrowingFetchService : public RemoteConfigStandIn {
+public:
+  engine::Task<void> Fetch(std::chrono::seconds) override { throw std::bad_alloc(); }
 };
 
 class RemoteConfigTest : public engine::EngineTest {
@@ -155,9 +162,9 @@ TEST_F(RemoteConfigTest, IntReadsWholeNumbersWithin32Bits) {
   EXPECT_EQ(RemoteConfigManager::GetInt("missing"), 0);
 }
 
-TEST_F(RemoteConfigTest, StringAndJsonGiveWayToANonEmptyFallbackOnlyWhenEmpty) {
+TEST_F(RemoteConfigTest, AStringReadsAPresentValueEvenWhenEmptyAndAMissingOneAsItsFallback) {
   RemoteConfigManager::SetActivatedValues({{"empty", ""}, {"word", "V3"}});
-  EXPECT_EQ(RemoteConfigManager::GetString("empty", "V2"), "V2");
+  EXPECT_EQ(RemoteConfigManager::GetString("empty", "V2"), "");
   EXPECT_EQ(RemoteConfigManager::GetString("empty"), "");
   EXPECT_EQ(RemoteConfigManager::GetString("word", "V2"), "V3");
   EXPECT_EQ(RemoteConfigManager::GetString("missing", "V2"), "V2");
@@ -342,6 +349,19 @@ TEST_F(RemoteConfigTest, AnErrorInsideInitEndsTheWaitInsteadOfHangingStartup) {
   RemoteConfigManager::Init(std::nullopt);
   Frames();
   EXPECT_EQ(RemoteConfigManager::GetString("k"), "v");
+}
+
+TEST_F(RemoteConfigTest, AnErrorInsideTheFetchIsAFailedFetchAndStartupGoesOn) {
+  platform::RemoteConfigService::SetCurrent(std::make_unique<ThrowingFetchService>());
+  engine::LogCapture log;
+  RemoteConfigManager::Init(std::nullopt);
+  Frames();
+  EXPECT_EQ(RemoteConfigManager::GetStatus(), RemoteConfigStatus::NotActivatedForThisSession);
+  EXPECT_TRUE(RemoteConfigManager::WaitUntilReady().pred());
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(StepLogged("remote_config_fetch_failed_1"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Remote config fetch failed: "));
+  EXPECT_EQ(RemoteConfigManager::GetString("k", "fallback"), "fallback");
 }
 
 TEST_F(RemoteConfigTest, ASecondInitWhileInitialisingChangesNothing) {

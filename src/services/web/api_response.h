@@ -13,8 +13,9 @@ struct APIResponse {
   // The reply text as a record: "FAIL", an empty text or one that does not read as the record
   // gives a record with requestFailed set and every other field at zero. A key not given keeps
   // its field at zero; other keys are ignored. Each record type has a ReadJson overload.
+  // logUnreadable false leaves the log line of an unreadable text to the caller.
   template <typename Reply>
-  static Reply Build(const std::string& text);
+  static Reply Build(const std::string& text, bool logUnreadable = true);
 };
 
 struct SuccessValidationResponse : APIResponse {
@@ -40,7 +41,7 @@ inline void ReadJson(const nlohmann::json& json, SuccessValidationResponse& repl
 }
 
 template <typename Reply>
-Reply APIResponse::Build(const std::string& text) {
+Reply APIResponse::Build(const std::string& text, bool logUnreadable) {
   Reply failed;
   failed.requestFailed = true;
   if (text.empty() || text == "FAIL") return failed;
@@ -51,6 +52,7 @@ Reply APIResponse::Build(const std::string& text) {
     ReadJson(json, reply);
     return reply;
   } catch (const std::exception&) {
+    if (!logUnreadable) return failed;
     LogManager::LogError(std::string("Error building APIResponse from json\ntype: ") + Reply::TypeName +
                          "\nJSON: " + (Reply::LogTextWhenUnreadable ? text : std::string("(not logged)")));
     return failed;

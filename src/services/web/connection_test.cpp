@@ -9,6 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
+#include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "platform/device_info.h"
 #include "services/web/api_endpoints.h"
@@ -101,6 +102,34 @@ TEST_F(ConnectionTest, ARefusalIsOfflineRetestedEverySecondAndNeverRemembered) {
   Settle();
   EXPECT_EQ(Pings(), 2u);
   EXPECT_FALSE(Connection::IsConnected());
+}
+
+TEST_F(ConnectionTest, JunkRepliesAreLoggedOncePerRunOfThem) {
+  const auto unreadableLines = [](const engine::LogCapture& log) {
+    int count = 0;
+    for (const auto& entry : log.Entries()) count += entry.message.find("Error building APIResponse") != std::string::npos;
+    return count;
+  };
+  const auto pingTwice = [&] {
+    for (int ping = 0; ping < 2; ++ping) {
+      engine::Clock::Advance(std::chrono::seconds(120));
+      Connection::CheckNetwork();
+      Settle();
+    }
+  };
+  engine::LogCapture log;
+  service.SetRoute(PingRoute(ReplyKind::Json, "<html>captive portal</html>"));
+  pingTwice();
+  EXPECT_FALSE(Connection::IsConnected());
+  EXPECT_EQ(unreadableLines(log), 1);
+
+  service.SetRoute(PingRoute(ReplyKind::Json));
+  pingTwice();
+  EXPECT_TRUE(Connection::IsConnected());
+  service.SetRoute(PingRoute(ReplyKind::Json, "junk"));
+  pingTwice();
+  EXPECT_EQ(unreadableLines(log), 2) << "a new run of junk after a readable reply is logged again";
+  EXPECT_GE(Pings(), 6u);
 }
 
 TEST_F(ConnectionTest, WithoutANetworkItIsOfflineAtOnceAndTheMemoryIsNotAsked) {

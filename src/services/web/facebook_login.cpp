@@ -334,22 +334,29 @@ void FacebookLogin::GetFriendImage(const std::string& friendId, PictureCallback 
     return;
   }
   const std::weak_ptr<int> alive = alive_;
+  const auto failed = std::make_shared<bool>(false);
   FileCache::GetTexture(
       "fb_" + friendId + ".png",
-      [this, alive, friendId](FileCache::TextureCallback receiver) {
-        if (alive.lock()) LoadFriendImgFromID(friendId, std::move(receiver));
+      [this, alive, friendId, failed](FileCache::TextureCallback receiver) {
+        if (!alive.lock()) return receiver(nullptr);
+        LoadFriendImgFromID(friendId, [receiver = std::move(receiver), failed](std::shared_ptr<engine::Texture> texture,
+                                                                              bool requestFailed) {
+          *failed = requestFailed;
+          receiver(std::move(texture));
+        });
       },
-      [this, alive, friendId, callback](std::shared_ptr<engine::Texture> texture) {
-        if (!alive.lock()) return;
+      [this, alive, friendId, callback, failed](std::shared_ptr<engine::Texture> texture) {
+        if (!alive.lock() || *failed) return;
         FriendImages[friendId] = texture;
         if (callback) callback(std::move(texture));
       });
 }
 
-void FacebookLogin::LoadFriendImgFromID(const std::string& userId, PictureCallback callback) {
+void FacebookLogin::LoadFriendImgFromID(const std::string& userId,
+                                        std::function<void(std::shared_ptr<engine::Texture>, bool failed)> callback) {
   platform::FacebookKit& kit = platform::FacebookKit::Current();
   if (!kit.CurrentAccessToken() || userId == "0") {
-    if (callback) callback(nullptr);
+    if (callback) callback(nullptr, false);
     return;
   }
   // The id comes from the network: one path segment, whatever it holds.
@@ -359,9 +366,9 @@ void FacebookLogin::LoadFriendImgFromID(const std::string& userId, PictureCallba
                    LogManager::LogError(result.Error + ": for friend " + userId);
                  } else if (!result.Texture) {
                    LogManager::Log("LoadFriendImg: No Texture returned");
-                 } else if (callback) {
-                   callback(result.Texture);
                  }
+                 const bool delivered = result.Error.empty() && result.Texture;
+                 if (callback) callback(delivered ? result.Texture : nullptr, !delivered);
                });
 }
 

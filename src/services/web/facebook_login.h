@@ -67,6 +67,10 @@ public:
   const std::vector<nlohmann::json>& GetPlayingFriends() const { return Friends; }
   // An empty id does nothing; a picture already fetched (or known to be missing) answers at once.
   void GetFriendImage(const std::string& friendId, PictureCallback callback = {});
+  // The file cache's fetch of a friend's picture. Calls back once: the picture, or none with
+  // failed set when the request failed or brought no picture (not remembered, so asked again later).
+  void LoadFriendImgFromID(const std::string& userId,
+                           std::function<void(std::shared_ptr<engine::Texture>, bool failed)> callback);
   // The kit's focus handler: the game stands still while the kit's screen has the focus.
   static void OnShowIntent(bool appFocused);
 
@@ -80,7 +84,6 @@ private:
   void HandleProfile(const platform::FacebookProfileResult& result);
   void GetGameFriendsCallback(const platform::FacebookGraphResult& result);
   void CacheFriends(std::vector<nlohmann::json> friends);
-  void LoadFriendImgFromID(const std::string& userId, PictureCallback callback);
   // The kit's authentication token while it still holds and has not outlived it.
   std::optional<platform::FacebookAuthenticationToken> LiveAuthenticationToken() const;
   std::shared_ptr<FacebookUserData> HeldOrNew() const;

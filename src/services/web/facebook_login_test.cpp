@@ -396,6 +396,39 @@ TEST_F(FacebookLoginTest, FriendPicturesAreFetchedOnceAndAFailedFetchIsTriedAgai
   EXPECT_EQ(Kit().graphPaths.back(), "/1000003%2F..%2Fme%3Fx%3D/picture?width=128&height=128");
 }
 
+// The file cache waits for its fetch's one answer, a failure included.
+TEST_F(FacebookLoginTest, TheFriendPictureFetchAnswersOnceWhateverTheOutcome) {
+  Kit().LogInWithReadPermissions({}, {});
+  Step();
+  FacebookLogin facebook;
+  struct Case {
+    const char* name;
+    std::optional<platform::FacebookGraphResult> answer;
+    bool picture;
+  };
+  const Case cases[] = {
+      {"a picture", std::nullopt, true},
+      {"an error", Graph(false, "picture gone", ""), false},
+      {"no picture", Graph(false, "", ""), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kit().graphAnswer = [&c](const std::string&) { return c.answer; };
+    int calls = 0;
+    bool picture = false;
+    bool failed = false;
+    facebook.LoadFriendImgFromID("1000002", [&](std::shared_ptr<engine::Texture> texture, bool requestFailed) {
+      ++calls;
+      picture = texture != nullptr;
+      failed = requestFailed;
+    });
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(picture, c.picture);
+    EXPECT_EQ(failed, !c.picture);
+  }
+}
+
 TEST_F(FacebookLoginTest, TheSignInScriptCommandChoosesTheKitsNextOutcome) {
   DesktopFacebookKit::Install(nullptr);
   std::string error;

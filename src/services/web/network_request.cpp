@@ -58,6 +58,7 @@ void NetworkRequest::Send(WebTransport::Request request, std::function<void(WebT
 
 void NetworkRequest::Text(WebTransport::Request request, TextCallback callback) {
   if (!Instance()) return;
+  request.maxBodyBytes = MaxTextReplyBytes;
   Instance()->Send(std::move(request), [callback = std::move(callback)](WebTransport::Reply reply) {
     if (callback) callback(reply.ok ? reply.body : std::string(FailedReply));
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
   using TextCallback = std::function<void(const std::string& reply)>;
   static constexpr const char* FailedReply = "FAIL";
   static constexpr long TimeoutSeconds = 5;
+  // A longer text reply is a failed request ("FAIL"): no reply of the service comes near it.
+  static constexpr std::size_t MaxTextReplyBytes = 1024 * 1024;
   static constexpr long TextureTimeoutSeconds = 20;
 
   // The newest live component; an older one takes over when it goes.

@@ -112,6 +112,17 @@ TEST_F(NetworkRequestTest, GetsCarryTheirHeadersAndAFieldOutOfOrderIsAFault) {
   ASSERT_EQ(service.Faults().size(), 1u);
 }
 
+TEST_F(NetworkRequestTest, ATextReplyBeyondTheCapIsAFailure) {
+  const std::string atCap(NetworkRequest::MaxTextReplyBytes, 'x');
+  for (const auto& [body, expected] : {std::pair{atCap, atCap}, std::pair{atCap + "x", std::string("FAIL")}}) {
+    WebRoute route = Route("/big", ReplyKind::Json, body);
+    route.method = "GET";
+    service.SetRoute(route);
+    EXPECT_EQ(Await([&](auto callback) { NetworkRequest::SendGetRequest(service.BaseUrl() + "/big", callback); }), expected)
+        << body.size() << " bytes";
+  }
+}
+
 TEST_F(NetworkRequestTest, ALateReplyPastFiveSecondsIsAFailure) {
   WebRoute late = Route("/slow", ReplyKind::Late);
   late.method = "GET";

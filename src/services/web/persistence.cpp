@@ -41,27 +41,73 @@ UserData NewGuestRecord() {
   return record;
 }
 
+struct SignedInCredits {
+  std::int32_t kwid = 0;
+  std::int64_t credits = 0;
+};
+
+std::optional<SignedInCredits> StoredSignedInCredits() {
+  const std::string text = StoredSettings::GetString(Persistence::SignedInCreditsKey);
+  const auto colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  SignedInCredits copy;
+  const char* end = text.data() + text.size();
+  const auto kwid = std::from_chars(text.data(), text.data() + colon, copy.kwid);
+  const auto credits = std::from_chars(text.data() + colon + 1, end, copy.credits);
+  if (kwid.ec != std::errc{} || kwid.ptr != text.data() + colon || credits.ec != std::errc{} || credits.ptr != end ||
+      copy.kwid == 0) {
+    return std::nullopt;
+  }
+  return copy;
+}
+
 void Store(const UserData& record) {
+  StoredSettings::Transaction transaction;
   StoredSettings::SetString(Persistence::UserStateKey, record.SerializeToJson());
+  if (record.kwid != 0) {
+    StoredSettings::SetString(Persistence::SignedInCreditsKey,
+                              std::to_string(record.kwid) + ":" + std::to_string(record.credits));
+  }
+}
+
+bool Lists(const std::vector<std::string>& fields, const char* field) {
+  return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+// The copy of the balance that belongs to the damaged record's player: the account's own copy
+// for a signed-in player (whose kwid, when unreadable, the copy supplies while a login token is
+// held), else the device's guest copy. Sets the record's credits and says where they came from.
+std::string RecoverBalance(UserData& record, bool kwidUnread) {
+  const auto account = StoredSignedInCredits();
+  const bool signedIn = record.kwid != 0 || (kwidUnread && account && Persistence::IsLoggedIn());
+  std::optional<std::int64_t> coins;
+  const char* source = Persistence::DeviceCreditsKey;
+  if (signedIn) {
+    if (account && (record.kwid == 0 || account->kwid == record.kwid)) {
+      record.kwid = account->kwid;
+      coins = account->credits;
+    }
+    source = Persistence::SignedInCreditsKey;
+  } else {
+    coins = StoredSettings::TryGetInt64(Persistence::DeviceCreditsKey);
+  }
+  if (!coins) {
+    record.credits = AppConstants::AppStartingCurrency();
+    return "no other copy of the balance exists, so it starts at " + std::to_string(record.credits);
+  }
+  record.credits = *coins;
+  return "the balance of " + std::to_string(*coins) + " came from " + source;
 }
 
 // A damaged record is kept aside, never overwritten: its readable fields stay, and a balance
-// that cannot be read comes back from the device's copy, which every change of it also writes.
+// that cannot be read comes back from its player's copy, which every change of it also writes.
 UserData RecoverRecord(const std::string& text, const std::vector<std::string>& unread) {
   StoredSettings::Transaction transaction;
   StoredSettings::SetString(Persistence::UnreadableUserStateKey, text);
   std::vector<std::string> ignored;
   UserData record = UserData::Salvage(text, ignored);
   std::string recovery = "the other fields were kept";
-  if (std::find(unread.begin(), unread.end(), "credits") != unread.end()) {
-    if (const auto coins = StoredSettings::TryGetInt64(Persistence::DeviceCreditsKey)) {
-      record.credits = *coins;
-      recovery = "the balance of " + std::to_string(*coins) + " came from " + Persistence::DeviceCreditsKey;
-    } else {
-      record.credits = AppConstants::AppStartingCurrency();
-      recovery = "no other copy of the balance exists, so it starts at " + std::to_string(record.credits);
-    }
-  }
+  if (Lists(unread, "credits")) recovery = RecoverBalance(record, Lists(unread, "kwid"));
   std::string fields;
   for (const std::string& key : unread) fields += (fields.empty() ? "" : ", ") + key;
   LogManager::LogError("The stored player record could not be read (" + fields + "); it is kept as " +

@@ -18,6 +18,9 @@ public:
   static constexpr const char* UserStateKey = "user_state";
   // Where a stored record that could not be read is kept.
   static constexpr const char* UnreadableUserStateKey = "user_state_unreadable";
+  // The signed-in player's last good balance, "kwid:credits", written with every stored record of
+  // an account, so a damaged record of that account gets its own coins back, not the guest's.
+  static constexpr const char* SignedInCreditsKey = "signed_in_credits";
   static constexpr const char* UserIdKey = "user_id";
   static constexpr const char* UserSupportIdKey = "user_support_id";
   static constexpr const char* SessionKey = "session";

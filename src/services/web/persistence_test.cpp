@@ -88,6 +88,51 @@ TEST_F(PersistenceTest, ADamagedRecordIsKeptAsideAndItsBalanceComesFromTheDevice
   }
 }
 
+// The guest's coins sit in the device copy too; a signed-in player's damaged record must not get them.
+TEST_F(PersistenceTest, ADamagedRecordGetsItsOwnPlayersLastGoodBalance) {
+  struct Case {
+    const char* name;
+    const char* damaged;
+    bool loggedIn;
+    std::int64_t credits;
+    std::int32_t kwid;
+  };
+  const Case cases[] = {
+      {"signed in, balance unreadable", R"({"credits":"x","kwid":42,"level":3})", true, 25000, 42},
+      {"signed in, nothing readable", "{broken", true, 25000, 42},
+      {"another account's record", R"({"credits":"x","kwid":43})", true, 5000, 43},
+      {"guest", R"({"credits":"x","kwid":0})", false, 700, 0},
+      {"guest, nothing readable", "{broken", false, 700, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoredSettings::UseInMemory();
+    Persistence::ResetForTests();
+    const auto store = std::make_shared<InMemorySecureStorage>();
+    Persistence::SetSecureStorage(store);
+    // A guest plays, then signs in; the account's balance changes once more.
+    Persistence::UserDetails().SetCredits(700);
+    UserData account = Persistence::UserDetails();
+    account.kwid = 42;
+    account.credits = 20000;
+    Persistence::SetUserDetails(account);
+    Persistence::UserDetails().SetCredits(25000);
+    if (!c.loggedIn) {
+      UserData guest;
+      guest.credits = Persistence::AnonDeviceCredits();
+      Persistence::SetUserDetails(guest);
+    }
+    Persistence::SetLoginToken(c.loggedIn ? std::optional<std::string>("token") : std::nullopt);
+
+    StoredSettings::SetString(Persistence::UserStateKey, c.damaged);
+    Persistence::ResetForTests();
+    Persistence::SetSecureStorage(store);
+    const UserData& record = Persistence::UserDetails();
+    EXPECT_EQ(record.credits, c.credits);
+    EXPECT_EQ(record.kwid, c.kwid);
+  }
+}
+
 TEST_F(PersistenceTest, ADamagedRecordWithoutADeviceCopyStartsAtTheStartingBalanceNotZero) {
   StoredSettings::SetString(Persistence::UserStateKey, R"({"credits":"lots"})");
   engine::LogCapture log;

@@ -66,7 +66,9 @@ engine::Routine ServerPing::PingServer(Action onSuccess, Action onFailure, std::
 }
 
 void ServerPing::HandleReply(const std::string& reply, const Action& onSuccess, const Action& onFailure) {
-  const auto response = APIResponse::Build<SuccessValidationResponse>(reply);
+  // Offline, the test repeats every second: a service answering junk is logged once per run of it.
+  const auto response = APIResponse::Build<SuccessValidationResponse>(reply, !Current().unreadableReplyLogged);
+  Current().unreadableReplyLogged = response.requestFailed;
   Current().lastPingState = response.success;
   if (response.success) {
     if (onSuccess) onSuccess();

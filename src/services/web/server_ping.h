@@ -39,6 +39,8 @@ private:
     std::int64_t lastLatency = 0;
     bool underMaintenance = false;
     std::int64_t lastSuccessTimestamp = 0;
+    // An unreadable reply was logged since the last readable one.
+    bool unreadableReplyLogged = false;
   };
   static void HandleReply(const std::string& reply, const Action& onSuccess, const Action& onFailure);
 

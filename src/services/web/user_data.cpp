@@ -239,7 +239,8 @@ UserData UserData::Salvage(const std::string& text, std::vector<std::string>& un
   if (const auto json = ParseObject(text)) {
     unread = ReadFields(*json, record);
   } else {
-    unread.emplace_back("credits");
+    // Nothing was read; the balance and whose it is are what a recovery needs to know.
+    unread = {"credits", "kwid"};
   }
   record.requestFailed = false;
   return record;

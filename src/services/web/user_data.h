@@ -53,6 +53,6 @@ public:
   // A text that is not a record gives a record with requestFailed set, the error logged.
   static UserData Build(const std::string& json);
   // Every field of a damaged record that can still be read; unread names the others ("credits"
-  // among them when the text is no record at all).
+  // and "kwid" when the text is no record at all).
   static UserData Salvage(const std::string& json, std::vector<std::string>& unread);
 };

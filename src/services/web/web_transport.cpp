@@ -77,7 +77,7 @@ bool WebTransport::IsAllowedUrl(const std::string& url) {
   return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
 }
 
-std::string WebTransport::ExtraCaFile() {
+std::string WebTransport::CaFileOverride() {
   const char* file = std::getenv("TRESMONTE_WEB_CA");
   return file ? file : "";
 }
@@ -97,7 +97,7 @@ void WebTransport::Start(Request request, Completion completion) {
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (const std::string ca = ExtraCaFile(); !ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
+  if (const std::string ca = CaFileOverride(); !ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, request.timeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);

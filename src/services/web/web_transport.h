@@ -41,8 +41,8 @@ public:
 
   // https to any host, http only to 127.0.0.1, ::1 or localhost.
   static bool IsAllowedUrl(const std::string& url);
-  // An extra CA file trusted beside the system's, from TRESMONTE_WEB_CA (empty: none).
-  static std::string ExtraCaFile();
+  // The CA file trusted instead of the system's, from TRESMONTE_WEB_CA (empty: the system's).
+  static std::string CaFileOverride();
 
 private:
   struct Transfer;
