@@ -12,8 +12,10 @@ here="$(dirname "$0")"
 rm -rf "$data"
 mkdir -p "$data"
 export TRESMONTE_DATA_DIR="$data"
+# The starts run at 10:00 UTC of today's date on the app's clock, so the later start two hours on
+# never falls on the next day, whose first start would send one more daily request.
+now=$(date -u -d "$(date -u +%Y-%m-%d) 10:00:00" +%s)
 "$app" --headless --seed 7 --script "$here/sign_in_seed.txt" >/dev/null
-now=$(date -u +%s)
 
 # seed TOKEN AUTH NONCE EXPIRY KIT_EXPIRY: the Facebook record in the app's secrets and the kit's
 # session, whose token ends at KIT_EXPIRY.
@@ -54,7 +56,7 @@ limited)
   seed "" desktop-facebook-authentication-token desktop-nonce-1 $((now + 31536000)) $((now + 3600))
   # The day's bonus is already taken in both starts, so no wheel pays and uploads.
   bonus_taken="setting unix_daily_bonus $((now + 7200 + 86400))"
-  start facebook_limited_kept.log "$bonus_taken"
+  start facebook_limited_kept.log "clock $(date -u -d "@$now" +%Y-%m-%dT%H:%M:%SZ)" "$bonus_taken"
   held || { echo "a limited sign-in within its token's life was dropped"; exit 1; }
   start facebook_limited_dropped.log "clock $(date -u -d "@$((now + 7200))" +%Y-%m-%dT%H:%M:%SZ)" "$bonus_taken"
   if held; then echo "a limited sign-in past its token's life was kept"; exit 1; fi
