@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "economy/achievement_manager.h"
+#include "economy/credit_manager.h"
 #include "economy/xp_level_progression.h"
+#include "engine/stored_settings.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
 
@@ -43,7 +45,15 @@ void XPManager::AddXP(int amount) {
 }
 
 void XPManager::LevelUp(int newLevel) {
-  SetUserLevel(newLevel);
+  const XPLevelProgression* table = XPLevelProgression::Instance();
+  const XPLevelData* row = table ? table->GetDataForLevel(newLevel) : nullptr;
+  {
+    // The level and its coins commit together: a kill, or a dialog that never closes, can
+    // neither keep the level without its coins nor pay them twice.
+    engine::StoredSettings::Transaction transaction;
+    SetUserLevel(newLevel);
+    if (row && row->coinPayout > 0) CreditManager::AddCoins(row->coinPayout);
+  }
   LevelChanged.Raise(newLevel);
   Velkrin::LogLevelUpPlayer(newLevel);
   AchievementManager::UnlockLevelUpAchievements();

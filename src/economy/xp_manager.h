@@ -24,6 +24,7 @@ public:
 
   // Several levels gained at once give one level-up, straight to the final level.
   static void AddXP(int amount);
+  // Stores the level and pays its row's coins in one stored transaction, then announces it.
   static void LevelUp(int newLevel);
 
   // nullptr when the level has no row or there is no table.

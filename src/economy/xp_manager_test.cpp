@@ -37,11 +37,32 @@ TEST_F(XPManagerTest, GainingSeveralLevelsAtOnceLevelsUpOnceToTheFinalLevel) {
   EXPECT_EQ(levels, std::vector<int>{5});
   ASSERT_EQ(LevelUpEvents(), 1u);
   EXPECT_EQ(EconomyTest::Analytics()->events.back().parameters.at("newLevel"), "5");
-  // Experience and the level are both uploaded with the stored record.
-  ASSERT_EQ(uploader->uploads.size(), 2u);
+  // Experience, the level and its coins are all uploaded with the stored record.
+  ASSERT_EQ(uploader->uploads.size(), 3u);
   EXPECT_EQ(uploader->uploads.back().level, 5);
   EXPECT_EQ(uploader->uploads.back().xp, 1000);
   EXPECT_EQ(UserData::Build(engine::StoredSettings::GetString("user_state")).level, 5);
+}
+
+TEST_F(XPManagerTest, ALevelUpPaysTheFinalLevelsCoinsWithTheLevelBeforeAnnouncingIt) {
+  GiveCoins(1000);
+  std::vector<std::int64_t> balanceAtAnnouncement;
+  const engine::Subscription announced =
+      XPManager::LevelChanged.Subscribe([&](int) { balanceAtAnnouncement.push_back(CreditManager::Credits()); });
+
+  XPManager::AddXP(1000);  // levels 2 to 5 at once: only level 5's 125 coins
+  XPManager::AddXP(1);
+  EXPECT_EQ(balanceAtAnnouncement, std::vector<std::int64_t>{1125});
+  EXPECT_EQ(CreditManager::Credits(), 1125);
+  const UserData stored = UserData::Build(engine::StoredSettings::GetString("user_state"));
+  EXPECT_EQ(stored.level, 5);
+  EXPECT_EQ(stored.credits, 1125);
+  EXPECT_EQ(uploader->uploads.back().credits, 1125);
+
+  // A level the table has no row for pays nothing.
+  XPManager::LevelUp(300);
+  EXPECT_EQ(XPManager::UserLevel(), 300);
+  EXPECT_EQ(CreditManager::Credits(), 1125);
 }
 
 TEST_F(XPManagerTest, GainWithinALevelChangesNoLevel) {

@@ -29,7 +29,7 @@ constexpr int kDialogSortingOrder = 100;
 const std::vector<std::string>& AllDialogKeys() {
   static const std::vector<std::string> keys{
       "GenericDialog", "BannedPlayerDialog", "ForcedUpgradeDialog", "BetDenomSelectDialog", "OutOfCoinsDialog",
-      "KenoGameInfoDialog", "HelpDialog",
+      "KenoGameInfoDialog", "HelpDialog", "LevelUpDialog",
       "BellquistDialog", "BellquistResetConfirmationDialog", "BellquistTutorialDialog",
       "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
       "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog", "VideoAwardPredictiveDialog",

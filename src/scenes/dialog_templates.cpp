@@ -29,6 +29,7 @@
 #include "scenes/account_dialog_templates.h"
 #include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
+#include "scenes/level_up_dialog_template.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
@@ -277,6 +278,7 @@ void RegisterDialogTemplates() {
                                           "20 balls are drawn for all cards at once.");
   });
   RegisterBellquistDialogTemplates();
+  RegisterLevelUpDialogTemplate();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);
   engine::Prefab::Register("VideoAwardPredictiveDialog", BuildVideoAwardPredictiveDialog);
   engine::Prefab::Register("NotificationDialog", [](SceneObject& parent) -> SceneObject& {

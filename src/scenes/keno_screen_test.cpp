@@ -13,6 +13,7 @@
 #include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
+#include "lobby/level_up_dialog.h"
 #include "scenes/register_all.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/federated_user_system.h"
@@ -27,6 +28,8 @@ protected:
     engine::Screen::SetSize(720, 1280);
     scenes::RegisterAll();
     GiveCoins(1000);
+    // Past the first level-up, so the rounds here pay only their wins.
+    SetLevel(2, 2);
     engine::Random::InitState(7);
     engine::SceneManager::Instance().Load(scenes::kClassicKenoScene);
     Step(5);
@@ -37,6 +40,10 @@ protected:
     start = panel->startButton;
   }
 
+  static void SetLevel(int level, int xp) {
+    FederatedUserSystem::GetUser().level = level;
+    FederatedUserSystem::GetUser().xp = xp;
+  }
   void Mark(int number) { KenoCardDisplayController::Instance()->boardValues[static_cast<std::size_t>(number - 1)]->OnButtonPressed(); }
   void BetOne() { KenoBetManager::Instance()->IncreaseBet(1); }
   State* Current() const { return StateManager::_instance()->ActiveState(); }
@@ -120,6 +127,44 @@ TEST_F(KenoScreenTest, AHoldStartsAutoplayAndAStopInItsPauseStartsNoFurtherRound
   StepSeconds(3.0);
   EXPECT_TRUE(InPick());
   EXPECT_EQ(CreditManager::Credits(), afterSecond);
+}
+
+TEST_F(KenoScreenTest, ALevelUpStopsAutoplayShowsItsPaidCoinsAndTheNextStartPlays) {
+  DialogSystem::RegisterDefaultTemplate<LevelUpDialog>();
+  SetLevel(1, 1);
+  BetOne();
+  Mark(1);
+  Mark(2);
+  // Held, and released over the stop overlay that autoplay puts over the screen: the button
+  // never gets the click that ends the hold.
+  engine::PointerEventData data;
+  start->OnPointerDown(data);
+  StepSeconds(1.1);
+  start->OnPointerUp(data);
+  ASSERT_TRUE(KenoGameInterface::AutoPlayEnabled);
+  for (int i = 0; i < 3600 && !dynamic_cast<State::Rollup*>(Current()); ++i) Step();
+  // The level and its 50 coins are stored as the game's experience is added.
+  EXPECT_EQ(XPManager::UserLevel(), 2);
+  EXPECT_EQ(CreditManager::Credits(), 1049 + game->TotalWinnings());
+  EXPECT_FALSE(KenoGameInterface::AutoPlayEnabled);
+  UntilPick();
+  StepSeconds(3.0);
+  EXPECT_TRUE(InPick()) << "no further game starts";
+  ASSERT_EQ(DialogSystem::ActiveDialogs().size(), 1u);
+  auto* dialog = dynamic_cast<LevelUpDialog*>(DialogSystem::ActiveDialogs().front());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->rewardAmount, 50);
+  const std::int64_t beforeClose = CreditManager::Credits();
+  dialog->Close();
+  StepSeconds(1.0);
+  EXPECT_EQ(CreditManager::Credits(), beforeClose);
+  // The next press plays.
+  start->OnPointerDown(data);
+  start->OnPointerUp(data);
+  start->OnPointerClick(data);
+  Step();
+  EXPECT_FALSE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), beforeClose - 1);
 }
 
 TEST_F(KenoScreenTest, ALostGameStillCountsAndGrantsExperienceThenPickComesBack) {

@@ -5,6 +5,8 @@ next start reads against a full run of the same rounds.
 The script is fed through standard input, so the app stops at a known frame: it reads the next
 line only after the previous one ran, and answers a dump line once the frames before it ran.
 A round's bet is taken at the deal; its win is due once the drawn hand shows its result.
+The first round's experience reaches level 2, whose coins and dialog have a kill test of their
+own: the kills here fall in the later rounds.
 """
 import json
 import os
@@ -21,10 +23,18 @@ START = 1000
 HEADER = ["load Poker_SinglePlay", "frames 5", "click BetOneButton"]
 DEAL_FRAMES = 120
 DRAW_FRAMES = 300
+LEVEL_UP_ROUND = 1
 
 
-def round_lines():
-    return ["click DealButton", f"frames {DEAL_FRAMES}", "click DrawButton", f"frames {DRAW_FRAMES}"]
+def round_lines(round_number):
+    lines = ["click DealButton", f"frames {DEAL_FRAMES}", "click DrawButton", f"frames {DRAW_FRAMES}"]
+    if round_number == LEVEL_UP_ROUND:
+        lines += ["click LevelUpClose", "frames 30"]
+    return lines
+
+
+def rounds_lines(first, last):
+    return [line for number in range(first, last + 1) for line in round_lines(number)]
 
 
 def start(app, data_dir):
@@ -63,8 +73,8 @@ def reference_balances(app, work):
     process = start(app, fresh(os.path.join(work, "reference")))
     balances = [START]
     lines = HEADER
-    for _ in range(ROUNDS):
-        balances.append(int(ask(process, lines + round_lines(), "CreditsText")["text"]))
+    for number in range(1, ROUNDS + 1):
+        balances.append(int(ask(process, lines + round_lines(number), "CreditsText")["text"]))
         lines = []
     process.stdin.close()
     if process.wait(timeout=60) != 0:
@@ -77,7 +87,7 @@ def label_shown(dump):
 
 
 def lines_until(round_number, after_draw, frames):
-    lines = HEADER + round_lines() * (round_number - 1) + ["click DealButton"]
+    lines = HEADER + rounds_lines(1, round_number - 1) + ["click DealButton"]
     if after_draw:
         lines += [f"frames {DEAL_FRAMES}", "click DrawButton"]
     return lines + [f"frames {frames}"]
@@ -103,9 +113,9 @@ def kill_points(app, work, balances):
     points = []
     for _ in range(KILLS):
         after_draw = chooser.random() < 0.7
-        points.append((chooser.randint(1, ROUNDS), after_draw,
+        points.append((chooser.randint(LEVEL_UP_ROUND + 1, ROUNDS), after_draw,
                        chooser.randrange(DRAW_FRAMES if after_draw else DEAL_FRAMES)))
-    winning = next(r for r in range(1, ROUNDS + 1) if balances[r] > balances[r - 1] - BET)
+    winning = next(r for r in range(LEVEL_UP_ROUND + 1, ROUNDS + 1) if balances[r] > balances[r - 1] - BET)
     shown = first_result_frame(app, work, winning)
     points += [(winning, True, frame) for frame in range(max(0, shown - 2), shown + 10)]
     return points

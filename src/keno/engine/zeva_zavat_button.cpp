@@ -97,6 +97,9 @@ void ZevaZavatButton::OnPointerDown(engine::PointerEventData&) {
   if (!handleLongPress) return;
   timeSincePointerDown = 0.0f;
   isPressed = true;
+  // A hold released off the button never sends the click it was to swallow: a new press
+  // must not lose its own click to it.
+  blockClick = false;
 }
 
 void ZevaZavatButton::OnPointerUp(engine::PointerEventData&) {

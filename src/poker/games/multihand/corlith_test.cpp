@@ -52,6 +52,9 @@ protected:
     engine::Random::InitState(7);
     engine::Screen::SetSize(720, 1280);
     GiveCoins(100000);
+    // Past the first level-up, so a round here pays only its win.
+    FederatedUserSystem::GetUser().level = 2;
+    FederatedUserSystem::GetUser().xp = 2;
     scenes::RegisterAll();
     engine::SceneManager::Instance().Load("Corlith");
     for (int i = 0; i < 10; ++i) Frame();
