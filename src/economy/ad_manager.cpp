@@ -111,6 +111,8 @@ void AdManager::OnEnable() {
 
 void AdManager::OnDisable() {
   serviceEvents_.clear();
+  // Its close is no longer heard: the next request must not wait for it.
+  videoRequested_ = videoOpen_ = false;
   configFetched_ = {};
   configFailed_ = {};
 }

@@ -203,6 +203,7 @@ void VIPManager::Load() {
   if (isSignedIn()) return;
   // A guest without a file starts afresh: what is in memory may be the last account's.
   if (!VIPLocalSaveSystem::LoadLocally()) {
+    pending_.clear();
     ChangeTierAndPoints(0, 0);
     OnLocalSaveDataLoaded().Raise();
   }
