@@ -71,7 +71,7 @@ class Bingo:
     def prepare(data_dir):
         record = ('{"unlocked":[1,1,1,1,1,1,1,1,1,1,1,1,1],"gamesPlayedAfterFirst4KCardOne":5,'
                   '"totalGamesPlayedCardOne":4,"averageDenominationOne":"0.25"}').encode()
-        assert len(record) < 0x4000
+        assert 0x80 <= len(record) < 0x4000  # two 7-bit groups
         prefix = bytes([(len(record) & 0x7F) | 0x80, len(record) >> 7])
         with open(os.path.join(data_dir, "BellquistSaveDataNew"), "wb") as save:
             save.write(prefix + record)
