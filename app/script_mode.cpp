@@ -268,15 +268,16 @@ int RunScript(const std::vector<std::string>& args) {
   });
   // appflag FLAG true|false: switches one of the app configuration's feature flags for the run.
   engine::ScriptRunner::RegisterCommand("appflag", [](const std::vector<std::string>& words, std::string& error) {
-    const bool known =
-        words.size() == 3 && (words[1] == "tosUpdatedPopupEnabled" || words[1] == "googleLoginEnabled");
-    if (!known || (words[2] != "true" && words[2] != "false")) {
-      error = "appflag wants tosUpdatedPopupEnabled|googleLoginEnabled true|false";
+    AppConfig config = AppConstants::Config();
+    const std::map<std::string, bool*> flags{{"tosUpdatedPopupEnabled", &config.tosUpdatedPopupEnabled},
+                                             {"googleLoginEnabled", &config.googleLoginEnabled},
+                                             {"vipEnabled", &config.vipEnabled}};
+    const auto flag = words.size() == 3 ? flags.find(words[1]) : flags.end();
+    if (flag == flags.end() || (words[2] != "true" && words[2] != "false")) {
+      error = "appflag wants tosUpdatedPopupEnabled|googleLoginEnabled|vipEnabled true|false";
       return false;
     }
-    AppConfig config = AppConstants::Config();
-    bool& flag = words[1] == "googleLoginEnabled" ? config.googleLoginEnabled : config.tosUpdatedPopupEnabled;
-    flag = words[2] == "true";
+    *flag->second = words[2] == "true";
     AppConstants::Configure(config);
     return true;
   });

@@ -74,10 +74,16 @@ void AdManager::Awake() { instance_ = this; }
 
 void AdManager::OnEnable() {
   platform::AdService& service = Service();
-  serviceEvents_.push_back(service.rewardedVideoOpened.Subscribe([this] { OnVideoShowing(true); }));
+  serviceEvents_.push_back(service.rewardedVideoOpened.Subscribe([this] {
+    videoOpen_ = true;
+    OnVideoShowing(true);
+  }));
   serviceEvents_.push_back(service.rewardedVideoStarted.Subscribe([this] { OnVideoShowing(true); }));
   serviceEvents_.push_back(service.rewardedVideoEnded.Subscribe([this] { OnVideoShowing(false); }));
-  serviceEvents_.push_back(service.rewardedVideoClosed.Subscribe([this] { OnVideoShowing(false); }));
+  serviceEvents_.push_back(service.rewardedVideoClosed.Subscribe([this] {
+    videoOpen_ = videoRequested_ = false;
+    OnVideoShowing(false);
+  }));
   serviceEvents_.push_back(service.rewardedVideoAvailabilityChanged.Subscribe([this](bool available) {
     RewardedVideosAvailable = available;
     rewardedVideoStatusChange.Raise(available);
@@ -86,8 +92,11 @@ void AdManager::OnEnable() {
       service.rewardedVideoRewarded.Subscribe([this](const std::string& placement) { OnRewarded(placement); }));
   serviceEvents_.push_back(service.rewardedVideoShowFailed.Subscribe([this](const std::string& error) {
     LogManager::Log("rewarded video show failed: " + error);
+    // The open video's reward is still to come.
+    if (videoOpen_) return;
     // Nothing was shown, so nothing may pay for this request later.
     rewardCallback = nullptr;
+    videoRequested_ = false;
     rewardedVideoFailed.Raise();
   }));
   serviceEvents_.push_back(service.rewardedVideoClicked.Subscribe(
@@ -102,6 +111,8 @@ void AdManager::OnEnable() {
 
 void AdManager::OnDisable() {
   serviceEvents_.clear();
+  // Its close is no longer heard: the next request must not wait for it.
+  videoRequested_ = videoOpen_ = false;
   configFetched_ = {};
   configFailed_ = {};
 }
@@ -149,6 +160,11 @@ void AdManager::OnInterstitialReady() {
 }
 
 void AdManager::ShowRewardedVideoHere(const std::string& placement, Callback callback) {
+  // One video at a time: a second request would replace the playing one's reward.
+  if (videoRequested_) {
+    LogManager::Log("a rewarded video is playing; the request for " + placement + " is refused");
+    return;
+  }
   if (!RewardedVideosAvailable) {
     DialogSystem::OpenGenericDialog(NoVideosTitle, NoVideosText, DialogSystem::OpenMethod::Stack);
     rewardedVideoFailed.Raise();
@@ -157,6 +173,7 @@ void AdManager::ShowRewardedVideoHere(const std::string& placement, Callback cal
   // A capped placement shows nothing, so its callback is not kept for a later video's reward.
   if (Service().IsRewardedVideoPlacementCapped(placement)) return;
   rewardCallback = std::move(callback);
+  videoRequested_ = true;
   Service().ShowRewardedVideo(placement);
 }
 

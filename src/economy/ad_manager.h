@@ -47,8 +47,10 @@ public:
   // Through Instance; nothing without one.
   static void ShowInterstitial(const std::string& placement, bool showOnLoad = false);
   // Through Instance; without one no video is available. The callback runs RewardDelay seconds
-  // after the service reports the reward.
+  // after the service reports the reward. Refused (logged, nothing else) while a video plays.
   static void ShowRewardedVideo(const std::string& placement, Callback callback);
+  // From a request handed to the service until its video closes or fails to show.
+  static bool RewardedVideoPlaying() { return instance_ && instance_->videoRequested_; }
   // The remote switch of the app-tracking authorisation dialog.
   static bool AppTrackingAuthorizationDialogEnabled();
 
@@ -81,6 +83,9 @@ private:
 
   Callback rewardCallback;
   bool videoShowing_ = false;
+  bool videoRequested_ = false;
+  // Opened and not closed yet: a show failure then belongs to another request.
+  bool videoOpen_ = false;
   std::vector<engine::Subscription> serviceEvents_;
   engine::Subscription configFetched_, configFailed_;
   static inline AdManager* instance_ = nullptr;

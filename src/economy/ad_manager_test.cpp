@@ -85,6 +85,26 @@ TEST_F(AdManagerTest, ARewardCallbackBelongsToTheOneVideoShownForItsRequest) {
   EXPECT_FALSE(manager->HasRewardCallback());
 }
 
+TEST_F(AdManagerTest, ARequestWhileAVideoPlaysIsRefusedAndTheFirstStillPaysOnce) {
+  StartNetworks();
+  int first = 0, second = 0, third = 0;
+  AdManager::ShowRewardedVideo("Lobby", [&] { ++first; });
+  Step(5);
+  EXPECT_TRUE(AdManager::RewardedVideoPlaying());
+  AdManager::ShowRewardedVideo("Lobby", [&] { ++second; });
+  // A show failure the service reports meanwhile is not the open video's.
+  ads->rewardedVideoShowFailed.Raise("an ad is already showing");
+  PlayOut();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(ads->shownPlacements.size(), 1u);
+  EXPECT_FALSE(AdManager::RewardedVideoPlaying());
+
+  AdManager::ShowRewardedVideo("Lobby", [&] { ++third; });
+  PlayOut();
+  EXPECT_EQ(third, 1) << "a request after the video closed plays";
+}
+
 TEST_F(AdManagerTest, VideosThatAreSkippedOrFailPayNothing) {
   StartNetworks();
   int paid = 0, failures = 0;

@@ -15,6 +15,7 @@
 #include "economy/credit_manager.h"
 #include "engine/parse_number.h"
 #include "engine/paths.h"
+#include "engine/stored_settings.h"
 #include "lobby/game_menu.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
@@ -316,7 +317,6 @@ void BellquistManager::Load() {
   EnsureTargetHands();
   const std::string path = SavePath();
   // The legacy binary record is never deserialised: a fresh card starts and that file stays.
-  if (!std::filesystem::exists(path)) return;
   std::optional<BellquistData> data = SaveSystem::LoadClass<BellquistData>(path);
   if (!data) return;
   if (!SaveDataLoaded(*data)) {
@@ -413,9 +413,14 @@ void BellquistManager::CollectWin(CardState card) {
                                             [card, games, coins](BellquistWinnerDialog& dialog) {
                                               dialog.SetResult(card, games, coins);
                                             });
-  CreditManager::AddCoins(coins);
-  // Shifted whether or not a screen's manager is live, so the paid card cannot be paid again.
-  Reset();
+  {
+    // The coins and the shifted cards commit together: a kill before the file is written reads
+    // the staged card at the next start, so the paid card cannot be paid again.
+    const engine::StoredSettings::Transaction transaction;
+    CreditManager::AddCoins(coins);
+    Reset();
+    SaveSystem::StageClass(BellquistData{}, SavePath());
+  }
   Save();
 }
 

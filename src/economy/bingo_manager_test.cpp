@@ -152,6 +152,29 @@ TEST_F(BellquistTest, CollectPaysACompleteCardOnceAndNeverAnOpenOne) {
   EXPECT_FALSE(M::_cardAComplete);
 }
 
+TEST_F(BellquistTest, ACollectKilledBeforeItsFileIsWrittenIsPaidOnceAfterTheRestart) {
+  WriteSave({{"unlocked", std::vector<int>(13, 1)},
+             {"gamesPlayedAfterFirst4KCardOne", 5},
+             {"averageDenominationOne", "0.25"}});
+  M::Load();
+  const std::int64_t before = CreditManager::Credits();
+  // The file as the kill leaves it: the rename of the new save over it never happens.
+  const std::string kept = M::SavePath() + ".kept";
+  fs::rename(M::SavePath(), kept);
+  fs::create_directories(fs::path(M::SavePath()) / "blocks the rename");
+  M::CollectWin(M::CardOneUnlocked);
+  fs::remove_all(M::SavePath());
+  fs::rename(kept, M::SavePath());
+  ASSERT_EQ(CreditManager::Credits(), before + 3000000);
+
+  M::ResetForTests();
+  M::Load();
+  EXPECT_FALSE(M::IsCompleted(M::CardOneUnlocked));
+  M::CollectWin(M::CardOneUnlocked);
+  EXPECT_EQ(CreditManager::Credits(), before + 3000000);
+  EXPECT_EQ(nlohmann::json::parse(*SaveSystem::ReadString(M::SavePath()))["unlocked"], std::vector<int>(13, 0));
+}
+
 TEST_F(BellquistTest, ResetShiftsWithCardBMarkedAndClearsWithout) {
   M::MarkHand(FourOf(Card::Nine));
   M::MarkHand(FourOf(Card::Nine));

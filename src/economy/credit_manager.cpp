@@ -80,8 +80,7 @@ void CreditManager::ApplyGain(std::int64_t coins, const char* operation) {
   if (!CheckedAdd(before, coins))
     LogManager::LogError(std::string("CreditManager::") + operation + ": the balance stops at its limit");
   const std::int64_t added = balance - before;
-  SetCredits(balance);
-  UpdateOfflineLog(added);
+  CommitBalance(balance, added);
   onCreditsChange.Raise(Credits());
   OnCreditsAccumulated.Raise(added);
 }
@@ -92,10 +91,17 @@ void CreditManager::DeductCredits(std::int64_t credits) {
   const auto change = CheckedMultiply(*amount, -1);
   const auto balance = change ? CheckedAdd(Credits(), *change) : std::nullopt;
   if (!balance) return LogOverflow("DeductCredits", *amount);
-  SetCredits(*balance);
-  UpdateOfflineLog(*change);
+  CommitBalance(*balance, *change);
   onCreditsChange.Raise(Credits());
   OnCreditsDeducted.Raise(*amount);
+}
+
+// The offline log is merged into the service's balance at the next sign-in: a kill between the two
+// writes would count the change twice or never.
+void CreditManager::CommitBalance(std::int64_t balance, std::int64_t change) {
+  const StoredSettings::Transaction transaction;
+  SetCredits(balance);
+  UpdateOfflineLog(change);
 }
 
 void CreditManager::SetCoins(std::int64_t coins) {

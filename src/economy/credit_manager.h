@@ -62,5 +62,7 @@ public:
 private:
   static int StartingBetDenom();
   static void ApplyGain(std::int64_t coins, const char* operation);
+  // The balance and its offline-log entry, in one stored transaction.
+  static void CommitBalance(std::int64_t balance, std::int64_t change);
   static std::optional<std::int64_t> CheckedCoins(std::int64_t credits, const char* operation);
 };

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "economy/economy_test_fixture.h"
@@ -104,6 +106,35 @@ TEST_F(CreditManagerTest, OfflineLogSumsChangesAcrossAddsAndDeductions) {
 
   CreditManager::AddCredits(2);
   EXPECT_EQ(StoredSettings::GetString("signed_in_offline_coin_tracker_42"), "0");
+}
+
+TEST_F(CreditManagerTest, AKillNeverLeavesTheBalanceAndItsOfflineLogApart) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("credit_kill_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(file);
+  StoredSettings::OpenAt(file);
+  SignIn(/*offline=*/true);
+  const std::int64_t start = CreditManager::Credits();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) CreditManager::AddCoins(1);
+    }
+    ::usleep(static_cast<useconds_t>(2000 + attempt * 3000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    // What the next start reads.
+    StoredSettings::OpenAt(file);
+    Persistence::ResetForTests();
+    FederatedUserSystem::ResetForTests();
+    EXPECT_EQ(FederatedUserSystem::GetUser().credits - start,
+              StoredSettings::GetInt64("signed_in_offline_coin_tracker_42"))
+        << "attempt " << attempt;
+    SignIn(/*offline=*/true);
+  }
+  StoredSettings::UseInMemory();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 TEST_F(CreditManagerTest, SettingCoinsAnnouncesOnceAndUploadsWithoutAnOfflineLogEntry) {

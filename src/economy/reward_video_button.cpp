@@ -36,6 +36,13 @@ void RewardVideoButton::OnEnable() {
 
 void RewardVideoButton::OnDisable() { statusChange_ = {}; }
 
+void RewardVideoButton::Update() {
+  const bool playing = AdManager::RewardedVideoPlaying();
+  if (playing == videoPlaying_) return;
+  videoPlaying_ = playing;
+  if (btn) btn->interactable = !playing;
+}
+
 void RewardVideoButton::OnButtonPress() {
   if (!NotificationDialogDue()) {
     WatchRewardedVideo();

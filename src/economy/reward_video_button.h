@@ -23,6 +23,8 @@ public:
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Not interactable while a rewarded video plays.
+  void Update() override;
 
   // May first show the notification-permission dialog, once a run, and start the video after it.
   void OnButtonPress();
@@ -35,6 +37,7 @@ public:
 private:
   static bool NotificationDialogDue();
 
+  bool videoPlaying_ = false;
   engine::Subscription click_;
   engine::Subscription statusChange_;
 };

@@ -60,6 +60,15 @@ TEST_F(RewardVideoButtonTest, AWatchedVideoPaysBeforeItsDialogShowsAndClosingItP
   EXPECT_EQ(CreditManager::Credits(), 1500);
 }
 
+TEST_F(RewardVideoButtonTest, TheButtonIsNotInteractableWhileItsVideoPlays) {
+  button->onClick.Raise();
+  Step(5);
+  EXPECT_FALSE(button->interactable);
+  Step(90);
+  EXPECT_TRUE(button->interactable);
+  EXPECT_EQ(CreditManager::Credits(), 1500);
+}
+
 TEST_F(RewardVideoButtonTest, ASkippedVideoShowsNoDialogAndPaysNothing) {
   ads->nextOutcome = Outcome::Skip;
   button->onClick.Raise();

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "shell/dialog.h"
 
 class CoinShower;
 
-// A support message that grants coins when the player accepts.
+// A support award, shown once its coins are paid: accepting only closes (after the coin shower).
 class SupportAwardDialog : public Dialog {
 public:
   engine::Text* title = nullptr;
@@ -15,10 +14,10 @@ public:
   engine::Button* accept = nullptr;
   CoinShower* coinShower = nullptr;
 
-  void Initialise(std::int64_t amount, const std::string& messageString, const std::string& titleString);
+  void Initialise(const std::string& messageString, const std::string& titleString);
   void SetTitle(const std::string& text);
   void SetMessage(const std::string& text);
-  void Accept(std::int64_t amount);
+  void Accept();
 
 private:
   engine::Subscription acceptClick_;

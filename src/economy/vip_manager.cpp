@@ -45,11 +45,18 @@ std::string VIPManager::VIPLocalSaveSystem::FilePath() {
   return path;
 }
 
-// Written in field order, as the file has always held it.
-void VIPManager::VIPLocalSaveSystem::SaveLocally() {
-  const VIPSaveData data;
-  WriteString(FilePath(), nlohmann::ordered_json{{"tierID", data.tierID}, {"points", data.points}}.dump());
+namespace {
+
+// In field order, as the file has always held it.
+std::string LocalText(const VIPManager::VIPSaveData& data) {
+  return nlohmann::ordered_json{{"tierID", data.tierID}, {"points", data.points}}.dump();
 }
+
+}  // namespace
+
+void VIPManager::VIPLocalSaveSystem::SaveLocally() { WriteString(FilePath(), LocalText(StoredRecord())); }
+
+void VIPManager::VIPLocalSaveSystem::StageLocally() { StageString(FilePath(), LocalText(StoredRecord())); }
 
 bool VIPManager::VIPLocalSaveSystem::LoadLocally() {
   const auto data = LoadClass<VIPSaveData>(FilePath());
@@ -99,6 +106,8 @@ void VIPManager::IncreasePoints(std::int32_t points) {
   if (MaxTierAchieved()) return;
   const std::uint64_t id = nextPendingId_++;
   pending_.push_back({id, points});
+  // Stored now, inside the purchase's transaction; only the shown points wait for the dialog.
+  SaveOwed();
   if (!instance_ || !instance_->IsActiveAndEnabled()) return AddPending(id);
   instance_->StartRoutine(instance_->WaitThenAdd(id));
 }
@@ -159,18 +168,42 @@ void VIPManager::ResetPoints() {
   Save();
 }
 
+std::int32_t VIPManager::StoredPoints() {
+  std::int64_t total = points_;
+  for (const Pending& owed : pending_) total += owed.points;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+VIPManager::VIPSaveData VIPManager::StoredRecord() {
+  if (pending_.empty()) return VIPSaveData();
+  const std::int32_t total = StoredPoints();
+  return VIPSaveData(MaxTierAchieved() ? tierID_ : std::max(tierID_, GetTierIndexFromPoints(total)), total);
+}
+
 void VIPManager::Save() {
   if (isSignedIn()) {
-    FederatedUserSystem::GetUser().SetVIP(points_);
+    FederatedUserSystem::GetUser().SetVIP(StoredPoints());
     return;
   }
   VIPLocalSaveSystem::SaveLocally();
+}
+
+// A guest's file is written after the caller's transaction commits (at the next Save); until
+// then its reads answer the staged record.
+void VIPManager::SaveOwed() {
+  if (isSignedIn()) {
+    FederatedUserSystem::GetUser().SetVIP(StoredPoints());
+    return;
+  }
+  VIPLocalSaveSystem::StageLocally();
 }
 
 void VIPManager::Load() {
   if (isSignedIn()) return;
   // A guest without a file starts afresh: what is in memory may be the last account's.
   if (!VIPLocalSaveSystem::LoadLocally()) {
+    pending_.clear();
     ChangeTierAndPoints(0, 0);
     OnLocalSaveDataLoaded().Raise();
   }
@@ -178,6 +211,8 @@ void VIPManager::Load() {
 
 void VIPManager::LocalSaveDataLoaded(const VIPSaveData& data) {
   if (isSignedIn()) return;
+  // What is stored already holds the points still owed.
+  pending_.clear();
   ChangeTierAndPoints(data.tierID, data.points);
   OnLocalSaveDataLoaded().Raise();
 }
@@ -204,7 +239,9 @@ double VIPManager::GetIncreasedDailyBonusAmount(double base) {
 
 void VIPManager::OnLoginStateChange() {
   if (!isSignedIn()) return Load();
-  const std::int32_t previous = points_;
+  const std::int32_t previous = StoredPoints();
+  // Stored with the account or the guest's file already.
+  pending_.clear();
   const std::int32_t server = FederatedUserSystem::GetUser().vip;
   ChangeTierAndPoints(GetTierIndexFromPoints(server), server);
   if (previous > 0 && server == 0) {

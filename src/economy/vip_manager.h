@@ -42,6 +42,8 @@ public:
   public:
     static std::string FilePath();
     static void SaveLocally();
+    // The record into the stored settings, for the file's next write (SaveSystem::StageClass).
+    static void StageLocally();
     // False when there is no readable file.
     static bool LoadLocally();
     static void DeleteLocally();
@@ -66,8 +68,9 @@ public:
   static bool MaxTierAchieved() { return tierID_ >= static_cast<std::int32_t>(Tiers().size()) - 1; }
   static bool IsTierOne() { return tierID_ == 0; }
 
-  // Bought points: added once the purchase-complete dialog has opened, after 5 s at most, or at
-  // once when the host component goes away first.
+  // Bought points: stored at once, in the caller's transaction; Points shows them once the
+  // purchase-complete dialog has opened, after 5 s at most, or at once when the host component
+  // goes away first.
   static void IncreasePoints(std::int32_t points);
   static void SetPoints(std::int32_t total);
   static void DetermineTierIncrease(std::int32_t totalPoints);
@@ -107,6 +110,10 @@ private:
   engine::Routine WaitThenAdd(std::uint64_t id);
   static void AddPending(std::uint64_t id);
   static void AddAllPending();
+  // Points and tier with the points still owed to Points.
+  static std::int32_t StoredPoints();
+  static VIPSaveData StoredRecord();
+  static void SaveOwed();
 
   static inline VIPManager* instance_ = nullptr;
   static inline std::int32_t tierID_ = 0;

@@ -121,6 +121,7 @@ TEST_F(VIPManagerTest, ADamagedFilesTierIsKeptInsideTheTable) {
 TEST_F(VIPManagerTest, BoughtPointsWaitForThePurchaseDialogButNoLongerThanFiveSeconds) {
   bool dialogOpen = false;
   VIPManager::SetPurchaseCompleteOpenCheck([&] { return dialogOpen; });
+  Step();  // the host's start has read the (missing) file
   VIPManager::IncreasePoints(600);
   VIPManager::IncreasePoints(100);
   for (int i = 0; i < 10; ++i) Step();
@@ -135,6 +136,35 @@ TEST_F(VIPManagerTest, BoughtPointsWaitForThePurchaseDialogButNoLongerThanFiveSe
   EXPECT_EQ(VIPManager::Points(), 700);
   for (int i = 0; i < 8; ++i) Step();
   EXPECT_EQ(VIPManager::Points(), 750) << "the dialog never opened: added after 5 s";
+}
+
+TEST_F(VIPManagerTest, BoughtPointsAreStoredWithThePurchaseAndCountOnceThroughARestartOrAReload) {
+  VIPManager::SetPurchaseCompleteOpenCheck([] { return false; });
+  Step();
+  {
+    const engine::StoredSettings::Transaction purchase;
+    VIPManager::IncreasePoints(600);
+  }
+  EXPECT_EQ(VIPManager::Points(), 0) << "shown once the dialog is open";
+  EXPECT_EQ(FileText(), R"({"tierID":1,"points":600})");
+
+  // A kill during the wait, and the next start.
+  engine::Engine::Reset();
+  VIPManager::ResetForTests();
+  host = &engine::CreateObject("VIP").AddComponent<VIPManager>();
+  Step();
+  EXPECT_EQ(VIPManager::Points(), 600);
+  EXPECT_EQ(VIPManager::TierID(), 1);
+
+  VIPManager::IncreasePoints(100);
+  Step();
+  VIPManager::Load();
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_EQ(VIPManager::Points(), 700) << "a reload during the wait holds them already";
+
+  SignInTo(100);
+  VIPManager::IncreasePoints(50);
+  EXPECT_EQ(FederatedUserSystem::GetUser().vip, 150);
 }
 
 TEST_F(VIPManagerTest, BoughtPointsSurviveTheirHostGoingAway) {

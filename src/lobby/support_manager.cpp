@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/credit_manager.h"
 #include "economy/stored_string_array.h"
 #include "economy/support_award_dialog.h"
 #include "engine/event.h"
@@ -66,18 +67,24 @@ void SupportManager::CheckSupportAwards() {
     }
     if (std::find(completed.begin(), completed.end(), key) != completed.end()) continue;
     completed.push_back(key);
-    // Recorded before the dialog shows: a key that cannot be stored is never granted.
-    if (!StoredStringArray::Set(CompletedKey, completed)) return;
     const std::int64_t amount = AwardAmount(award);
-    ShowSupportMessage(AwardMessage(award, amount), amount);
+    {
+      // Paid and marked together when found: a dialog that a kill or a scene change removes
+      // has nothing left to pay. A key that cannot be stored is never granted.
+      const engine::StoredSettings::Transaction transaction;
+      if (!StoredStringArray::Set(CompletedKey, completed)) return;
+      CreditManager::AddCoins(amount);
+    }
+    LogManager::Log("new award found of " + engine::Format::Number(amount) + " Coins!");
+    ShowSupportMessage(AwardMessage(award, amount));
     // The dialog shows one award at a time; the next is granted when this one closes.
     return;
   }
 }
 
-void SupportManager::ShowSupportMessage(const std::string& message, std::int64_t amount) {
-  DialogSystem::Push<SupportAwardDialog>(DialogSystem::OpenMethod::Stack, [message, amount](SupportAwardDialog& dialog) {
-    dialog.Initialise(amount, message, "Support Message");
+void SupportManager::ShowSupportMessage(const std::string& message) {
+  DialogSystem::Push<SupportAwardDialog>(DialogSystem::OpenMethod::Stack, [message](SupportAwardDialog& dialog) {
+    dialog.Initialise(message, "Support Message");
     static engine::Subscription nextAward;
     // Next frame: until its clean-up ends, the closing dialog would make a new push a duplicate.
     nextAward = dialog.OnClose.Subscribe(

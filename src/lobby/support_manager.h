@@ -10,10 +10,11 @@ public:
   static constexpr const char* AwardsKey = "user_support_awards";
   static constexpr const char* CompletedKey = "support_awards_completed";
 
-  // Shows the first award of this player not granted on this device yet, recorded as granted
-  // as it is pushed; each close of the award dialog shows the next.
+  // Pays the first award of this player not granted on this device yet, recorded as granted in
+  // the same stored transaction, then shows it; each close of the award dialog grants the next.
   static void CheckSupportAwards();
-  static void ShowSupportMessage(const std::string& message, std::int64_t amount);
+  // Shows an award already paid.
+  static void ShowSupportMessage(const std::string& message);
 
   // Opens the mail composer on a message to the support address: the title as subject, the report
   // and a block of facts about the app and the player as body, both escaped. Nothing is sent

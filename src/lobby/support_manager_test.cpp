@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/credit_manager.h"
 #include "economy/stored_string_array.h"
 #include "economy/support_award_dialog.h"
 #include "engine/engine.h"
@@ -14,6 +15,8 @@
 #include "engine/stored_settings.h"
 #include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/persistence.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 
@@ -25,17 +28,22 @@ protected:
     engine::Log::SetConsoleEnabled(false);
     engine::Engine::Reset();
     engine::StoredSettings::UseInMemory();
-    RemoteConfigManager::ResetForTests();
-    DialogSystem::ResetForTests();
+    ResetServices();
     engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
     DialogSystem::RegisterDefaultTemplate<SupportAwardDialog>();
     engine::StoredSettings::SetString("user_id", "p1");
   }
   void TearDown() override {
     engine::Engine::Reset();
+    ResetServices();
+    engine::Log::SetConsoleEnabled(true);
+  }
+  static void ResetServices() {
     DialogSystem::ResetForTests();
     RemoteConfigManager::ResetForTests();
-    engine::Log::SetConsoleEnabled(true);
+    Persistence::ResetForTests();
+    FederatedUserSystem::ResetForTests();
+    CreditManager::ResetForTests();
   }
   static void Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(1.0f / 60.0f);
@@ -47,25 +55,33 @@ protected:
   }
 };
 
-TEST_F(SupportAwardsTest, EachAwardOfThePlayerIsShownOnceInItsListedOrder) {
+TEST_F(SupportAwardsTest, EachAwardOfThePlayerIsPaidWhenFoundAndShownOnceInItsListedOrder) {
   RemoteConfigManager::SetActivatedValues({{"user_support_awards",
                                             R"({"p2": {"x": {"amount": 9}},
                                                 "p1": {"b": {"amount": "5000"}, "a": {"amount": 7, "message": "Sorry!"}}})"}});
+  const std::int64_t before = CreditManager::Credits();
   SupportManager::CheckSupportAwards();
   Step(5);
   ASSERT_EQ(AwardDialogs(), 1u);
   EXPECT_EQ(StoredStringArray::Get(SupportManager::CompletedKey), std::vector<std::string>{"b"});
+  EXPECT_EQ(CreditManager::Credits(), before + 5000) << "paid before the dialog shows";
+  auto* first = DialogSystem::Find<SupportAwardDialog>();
+  first->Accept();
+  first->Accept();
+  EXPECT_EQ(CreditManager::Credits(), before + 5000) << "accepting only closes";
   // The next award waits for the first dialog to close rather than being dropped as a duplicate.
-  DialogSystem::Find<SupportAwardDialog>()->Close();
   Step(30);
   ASSERT_EQ(AwardDialogs(), 1u);
   EXPECT_EQ(StoredStringArray::Get(SupportManager::CompletedKey), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(CreditManager::Credits(), before + 5007);
+  // Closed without an accept: paid once all the same.
   DialogSystem::Find<SupportAwardDialog>()->Close();
   Step(30);
   SupportManager::CheckSupportAwards();
   Step(5);
   EXPECT_EQ(AwardDialogs(), 0u);
   EXPECT_EQ(StoredStringArray::Get(SupportManager::CompletedKey), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(CreditManager::Credits(), before + 5007);
 }
 
 TEST_F(SupportAwardsTest, NoAwardsForAnotherPlayerOrAnUnreadableList) {

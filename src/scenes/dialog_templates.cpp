@@ -246,13 +246,13 @@ SceneObject& BuildVideoAwardPredictiveDialog(SceneObject& parent) {
   return root;
 }
 
-// A support gift: the opener sets title and message; accepting pays.
+// A support gift, paid before it shows: the opener sets title and message.
 SceneObject& BuildSupportAwardDialog(SceneObject& parent) {
   SceneObject& root = BuildMessageDialog<SupportAwardDialog>(parent, "SupportAwardDialog", "", "");
   auto& dialog = *root.GetComponent<SupportAwardDialog>();
   dialog.title = root.FindInSubtree("Title")->GetComponent<engine::Text>();
   dialog.description = root.FindInSubtree("Description")->GetComponent<engine::Text>();
-  // Accepting pays and closes; there is no way out that skips the gift.
+  // One way out: accepting, which plays the coin shower and closes.
   dialog.accept = dialog.closeButton;
   dialog.closeButton = nullptr;
   return root;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/atomic_file.h"
+#include "engine/stored_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +21,36 @@ std::string SaveSystem::EncodeLength(std::size_t length) {
   return prefix;
 }
 
+// By file name: the stored settings live in the same data folder as the files.
+std::string SaveSystem::StagedKey(const std::string& path) {
+  return "staged_save_" + fs::path(path).filename().string();
+}
+
 void SaveSystem::WriteString(const std::string& path, std::string_view text) {
   std::string error;
-  if (!engine::WriteFileAtomically(path, EncodeLength(text.size()) + std::string(text), error))
+  if (!engine::WriteFileAtomically(path, EncodeLength(text.size()) + std::string(text), error)) {
     LogManager::LogException(std::runtime_error(error));
+    return;
+  }
+  const std::string staged = StagedKey(path);
+  if (engine::StoredSettings::HasKey(staged)) engine::StoredSettings::DeleteKey(staged);
+}
+
+void SaveSystem::StageString(const std::string& path, std::string_view text) {
+  engine::StoredSettings::SetString(StagedKey(path), std::string(text));
 }
 
 std::optional<std::string> SaveSystem::ReadString(const std::string& path) {
+  const std::string staged = StagedKey(path);
+  if (engine::StoredSettings::HasKey(staged)) {
+    const std::string text = engine::StoredSettings::GetString(staged);
+    WriteString(path, text);
+    return text;
+  }
+  return ReadFile(path);
+}
+
+std::optional<std::string> SaveSystem::ReadFile(const std::string& path) {
   std::error_code error;
   if (!fs::exists(path, error)) return std::nullopt;
   try {
@@ -55,6 +79,8 @@ void SaveSystem::LogLoadError(const std::string& inner) {
 }
 
 void SaveSystem::Delete(const std::string& path) {
+  const std::string staged = StagedKey(path);
+  if (engine::StoredSettings::HasKey(staged)) engine::StoredSettings::DeleteKey(staged);
   try {
     if (!fs::exists(path)) {
       LogManager::LogError("File does not exist at " + path + ". Can not delete.");

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "engine/stored_settings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class SaveSystemTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Log::SetConsoleEnabled(false);
+    engine::StoredSettings::UseInMemory();
     folder = fs::temp_directory_path() / ("save_system_test_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     path = (folder / "record.sav").string();
@@ -110,6 +112,30 @@ TEST_F(SaveSystemTest, ASaveKilledMidWriteLeavesAWholeSave) {
     ASSERT_TRUE(loaded) << "attempt " << attempt;
     EXPECT_TRUE(*loaded == small || *loaded == big);
   }
+}
+
+TEST_F(SaveSystemTest, AStagedSaveIsReadUntilTheFileIsWrittenAndLeavesWithIt) {
+  const Record old{"old", 1, {}};
+  const Record staged{"staged", 2, {}};
+  SaveSystem::SaveClass(old, path);
+  {
+    // Rolled back with its transaction in a killed process; here it commits.
+    const engine::StoredSettings::Transaction transaction;
+    SaveSystem::StageClass(staged, path);
+  }
+  EXPECT_NE(Bytes().find("\"old\""), std::string::npos) << "the file is not written yet";
+  EXPECT_EQ(SaveSystem::LoadClass<Record>(path), staged);
+  EXPECT_NE(Bytes().find("\"staged\""), std::string::npos) << "the read wrote it over the file";
+  EXPECT_FALSE(engine::StoredSettings::HasKey("staged_save_record.sav"));
+
+  SaveSystem::StageClass(old, path);
+  const Record newer{"newer", 3, {}};
+  SaveSystem::SaveClass(newer, path);
+  EXPECT_EQ(SaveSystem::LoadClass<Record>(path), newer) << "a later save replaces the staged one";
+
+  SaveSystem::StageClass(old, path);
+  SaveSystem::Delete(path);
+  EXPECT_FALSE(SaveSystem::LoadClass<Record>(path)) << "a deleted save takes its staged text along";
 }
 
 TEST_F(SaveSystemTest, DeletingAMissingFileIsLoggedNotThrown) {
