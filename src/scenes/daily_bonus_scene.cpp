@@ -27,6 +27,7 @@ constexpr int kPanelSortingOrder = 90;
 constexpr float kWheelSize = 560.0f;
 constexpr float kValueRadius = 200.0f;
 constexpr int kSegments = 11;
+constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.97f};
 
 // The panel's primary pointer, handed to the controller for the swipe.
 class DailyBonusSwipeArea : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
@@ -156,6 +157,8 @@ void BuildDailyBonusScene(engine::Scene& scene) {
   controller.inputBlocker = &blocker;
   PlacedText(container, "DailyBonusTitle", {0, 540}, {kPortraitContentWidth, 80}, "DAILY BONUS", 56);
   AddWheel(container, controller);
+  // The rows under the wheel stand on the dialog's own panel, not on the table behind.
+  Place(container, "Panel", {0, -365}, {kPortraitContentWidth, 500}).AddComponent<engine::Image>().color = kPanelColour;
   AddBenefits(container, controller);
 
   engine::SceneObject& totalCaption = Place(container, "DailyBonusTotalCaption", {-200, -570}, {280, 80});

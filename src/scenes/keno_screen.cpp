@@ -565,7 +565,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   game.AddComponent<KenoCardsController>().game = screen.game;
   screen.addBetManager(game);
 
-  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, 36, 24});
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
   SceneObject& canvasObject = *content.Parent();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
