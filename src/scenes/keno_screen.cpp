@@ -221,7 +221,12 @@ SceneObject& BuildPaytableRow(SceneObject& parent) {
   for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
     SceneObject& label = engine::AddUiChild(object, name);
     engine::AddPreferredSize(label, kPayCellWidth, 28.0f);
-    *target = &AddText(label, "", size);
+    // A long pay shrinks to its column rather than running into the next.
+    engine::Text& text = AddText(label, "", size);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 8;
+    text.resizeTextMaxSize = size;
+    *target = &text;
   }
   return object;
 }
