@@ -81,6 +81,32 @@ TEST_F(KenoScreenTest, StartNeedsTheMinimumSpotsAndABet) {
   EXPECT_EQ(CreditManager::Credits(), 999);
 }
 
+TEST_F(KenoScreenTest, StartLooksUsableExactlyWhenItIs) {
+  const auto* image = start->Object().GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  // Checked over several seconds, so the once-a-second refresh is seen too.
+  auto expectLook = [&](bool usable, const char* when) {
+    for (int second = 0; second < 3; ++second) {
+      EXPECT_EQ(start->interactable, usable) << when;
+      EXPECT_EQ(image->sprite->name, usable ? "keno_start" : "keno_start_disabled") << when << ", second " << second;
+      StepSeconds(1);
+    }
+  };
+  expectLook(false, "no spots");
+  BetOne();
+  Mark(10);
+  Mark(11);
+  expectLook(true, "two spots and a bet");
+  start->Click();
+  Step();
+  ASSERT_FALSE(InPick());
+  EXPECT_FALSE(start->interactable);
+  EXPECT_EQ(image->sprite->name, "keno_start_disabled") << "the board is locked for the draw";
+  UntilPick();
+  ASSERT_TRUE(InPick());
+  expectLook(true, "the next game, same spots");
+}
+
 TEST_F(KenoScreenTest, AnUncoveredBetOpensTheOutOfCoinsDialogTakesNothingAndStopsAutoplay) {
   DialogSystem::RegisterDefaultTemplate<OutOfCoinsDialog>();
   GiveCoins(7);

@@ -137,8 +137,10 @@ void KenoGameInterface::SetOthersUsable(bool usable) {
   if (denomBtn) denomBtn->SetInteractable(usable);
 }
 
+void KenoGameInterface::ShowGameOverAfterAGame() { ShowGameOver(gameDrawn_); }
+
 void KenoGameInterface::OnPickStateBegins() {
-  if (gameOverText) gameOverText->SetActive(true);
+  ShowGameOverAfterAGame();
   if (KenoTutorial::IsActive()) return;
   EnableStartButton(ActiveCardCanStart(false));
   EnableEraseButton(false);
@@ -164,6 +166,7 @@ void KenoGameInterface::OnDrawStateBegins() {
   EnableQuickPickButton(false);
   EnableBetButtons(false);
   SetOthersUsable(false);
+  gameDrawn_ = true;
   if (gameOverText) gameOverText->SetActive(false);
   SetCredits();
   ResetWin();
