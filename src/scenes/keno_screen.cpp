@@ -734,7 +734,8 @@ const KenoScreen& EightCardKeno() {
   return screen;
 }
 
-// Four cards, all played, with the bonus bet: 4 x 8 + 8 = 40 credits at the maximum.
+// Four cards, all played: the bet is the sum of the cards' bets, 4 x 10 = 40 credits at the
+// maximum, the 40 credits its prompt asks for.
 const KenoScreen& StarKeno() {
   static const KenoScreen screen{
       .title = "FOUR CARD KENO",
@@ -751,10 +752,10 @@ const KenoScreen& StarKeno() {
       .addGame = Add<MultiKenoGame>(),
       .addBetManager =
           [](SceneObject& object) -> KenoBetManager& {
-        auto& bets = object.AddComponent<KenoBetManagerWithBonusBet>();
+        auto& bets = object.AddComponent<KenoBetManager>();
         bets.initialCards = 4;
         bets.minimumCards = 4;
-        bets.bonusMode = KenoBetManager::BonusBetMode::MatchSingleHand;
+        bets.maxBet = 10;
         return bets;
       },
       .addPanel =
