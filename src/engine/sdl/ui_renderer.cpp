@@ -368,6 +368,7 @@ std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
       DrawnBox box{name, true, TargetBounds(item.world, AlignBlock(r, text->alignment, blockWidth, layout.height)),
                    TargetBounds(item.world, r), item.clip.has_value()};
       if (item.clip) box.bounds = Intersection(box.bounds, ToRectangle(*item.clip));
+      box.turned = std::abs(item.world.b) > 1e-4f || std::abs(item.world.c) > 1e-4f;
       boxes.push_back(std::move(box));
     } else if (alpha >= 0.99f) {
       const Rectangle area = TargetBounds(item.world, item.rect);
