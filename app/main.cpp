@@ -16,6 +16,7 @@
 #include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
+#include "engine/script_runner.h"
 #include "engine/stored_settings.h"
 #include "platform/desktop_remote_config_service.h"
 #include "engine/time.h"
@@ -66,9 +67,12 @@ constexpr const char* kHelp =
     "  --game NAME      open that screen directly instead; an unknown name lists the screens\n"
     "  --size WxH       window shape in pixels (64 to 8192 each); default 720x1280, a phone\n"
     "  --tablet         a tablet's shape, 1536x2048\n"
+    "                   a shape larger than the display opens shrunk to fit it, the same shape,\n"
+    "                   and the size it opened at is printed\n"
     "  --profile        on exit, print CPU milliseconds per frame (main thread, whole process)\n"
     "  --seed S         seed the random source, so a run repeats\n"
-    "  --headless       no window: run N frames (--frames, default 0) of an empty scene\n"
+    "  --headless       no window: run N frames (--frames, 0 to 216000, default 0) of an empty\n"
+    "                   scene\n"
     "  --script FILE    play a script of commands (- reads standard input), in the window or\n"
     "                   with --headless; exits 1 at the first failing line\n"
     "  --autoplay       play G games (default 1) of N hands (1 to 100, default 1) of the pay\n"
@@ -100,9 +104,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--frames") {
       const auto frames = engine::ParseNumber<std::int64_t>(args[++i]);
-      if (!frames || *frames < 0) {
-        std::fprintf(stderr, "tresmonte: --frames wants a whole number of 0 or more, not '%s'\n",
-                     args[i].c_str());
+      if (!frames || *frames < 0 || *frames > engine::ScriptRunner::kMaxFrames) {
+        std::fprintf(stderr, "tresmonte: --frames wants a whole number from 0 to %d, not '%s'\n",
+                     engine::ScriptRunner::kMaxFrames, args[i].c_str());
         return std::nullopt;
       }
       options.frames = *frames;

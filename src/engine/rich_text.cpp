@@ -1,6 +1,7 @@
 #include "engine/rich_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -27,6 +28,7 @@ int HexDigit(char c) {
 struct Style {
   bool bold = false, italic = false, underline = false;
   float size = 0;
+  float share = 0;
   bool hasColor = false;
   Color color{};
 };
@@ -66,10 +68,13 @@ bool ApplyOpen(TagKind kind, std::string_view value, Style& style) {
     case TagKind::Italic: style.italic = true; return true;
     case TagKind::Underline: style.underline = true; return true;
     case TagKind::Size: {
+      const bool percent = value.ends_with('%');
+      if (percent) value.remove_suffix(1);
       float size = 0;
       auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), size);
-      if (ec != std::errc() || ptr != value.data() + value.size() || size <= 0) return false;
-      style.size = size;
+      if (ec != std::errc() || ptr != value.data() + value.size() || !(size > 0) || !std::isfinite(size)) return false;
+      style.size = percent ? 0 : size;
+      style.share = percent ? size / 100 : 0;
       return true;
     }
     case TagKind::Color: {
@@ -113,7 +118,8 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
   std::string current;
   auto flush = [&] {
     if (current.empty()) return;
-    runs.push_back({current, style.bold, style.italic, style.underline, style.size, style.hasColor, style.color});
+    runs.push_back({current, style.bold, style.italic, style.underline, style.size, style.share, style.hasColor,
+                    style.color});
     current.clear();
   };
   for (size_t pos = 0; pos < markup.size();) {

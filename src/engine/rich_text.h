@@ -14,12 +14,20 @@ struct TextRun {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  float size = 0.0f;  // 0: the text's own size
+  float size = 0.0f;   // in the text's font size units; 0: the text's own size
+  float share = 0.0f;  // a share of the text's own size (<size=N%>); 0: none
   bool hasColor = false;
   Color color{};
+
+  // The size the run is drawn at when its text is drawn at textSize, scale being textSize / fontSize.
+  float SizeAt(float textSize, float scale) const {
+    if (share > 0) return share * textSize;
+    return size > 0 ? size * scale : textSize;
+  }
 };
 
-// Splits marked-up text into styled runs. Tags: <b>, <i>, <u>, <size=N>, <color=#RRGGBB[AA]> or a
+// Splits marked-up text into styled runs. Tags: <b>, <i>, <u>, <size=N>, <size=N%> (a share of the
+// text's own size), <color=#RRGGBB[AA]> or a
 // colour name, each closed by its </tag>. A malformed or unknown tag is kept as literal text.
 std::vector<TextRun> ParseRichText(std::string_view markup);
 // The text with the recognised tags removed.

@@ -33,6 +33,10 @@ TEST(RichTextTest, MalformedOrUnknownTagsStayLiteral) {
       {"<b>bold</b>", "bold"},
       {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
       {"<size=abc>x</size>", "<size=abc>x</size>"},
+      {"<size=%>x</size>", "<size=%>x</size>"},
+      {"<size=-50%>x</size>", "<size=-50%>x</size>"},
+      {"<size=inf>x</size>", "<size=inf>x</size>"},
+      {"<size=12px>x</size>", "<size=12px>x</size>"},
       {"<color=nope>x", "<color=nope>x"},
       {"x</b>", "x</b>"},
       {"<blink>x</blink>", "<blink>x</blink>"},
@@ -71,6 +75,34 @@ TEST_F(TextSizeTest, PreferredSizeComesFromTheMetricsOfTheShownText) {
   FontMetrics::Install(std::make_shared<Wide>());
   text.text = "abc";
   EXPECT_FLOAT_EQ(text.PreferredWidth(), 60);
+}
+
+TEST_F(TextSizeTest, SizeTagsTakePointsOrAShareOfTheTextsOwnSize) {
+  SceneObject& canvas = MakeCanvas();
+  auto& text = AddUiChild(canvas, "Label").AddComponent<Text>();
+  text.fontSize = 20;  // a glyph is half its size wide
+  struct Case {
+    const char* markup;
+    float width;
+  };
+  const Case cases[] = {
+      {"<size=40>ab</size>", 40},
+      {"<size=50%>ab</size>", 10},
+      {"<size=150%>a</size>", 15},
+      {"<size=100%>a</size>b", 20},
+      {"<size=12.5%>ab</size>", 2.5f},
+      // A share is of the text's own size, not of the size around it.
+      {"<size=40><size=50%>a</size></size>", 5},
+      {"<size=50%>a<size=40>a</size></size>", 25},
+  };
+  for (const Case& c : cases) {
+    text.text = c.markup;
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), c.width) << c.markup;
+  }
+  // The wheel's one-character-a-line values: each line as tall as its own size.
+  text.text = "<size=100%>2</size>\n<size=90%>0</size>";
+  EXPECT_EQ(StripRichText(text.text), "2\n0");
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 24 + 0.9f * 24);
 }
 
 TEST_F(TextSizeTest, BestFitPicksTheLargestSizeThatFits) {

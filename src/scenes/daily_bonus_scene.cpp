@@ -24,9 +24,12 @@ namespace {
 
 // Over the lobby and its menus, under the dialogs that follow the bonus.
 constexpr int kPanelSortingOrder = 90;
-constexpr float kWheelSize = 560.0f;
-constexpr float kValueRadius = 200.0f;
+// The panel keeps clear of the top bar and the connection banner over it.
+constexpr float kWheelSize = 500.0f;
+constexpr float kValueRadius = 180.0f;
+constexpr float kTitleY = 490.0f;
 constexpr int kSegments = 11;
+constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 1.0f};
 
 // The panel's primary pointer, handed to the controller for the swipe.
 class DailyBonusSwipeArea : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
@@ -63,7 +66,7 @@ engine::CanvasGroup& BenefitGroup(engine::SceneObject& parent, const std::string
 }
 
 void AddWheel(engine::SceneObject& container, DailyBonusController& controller) {
-  engine::SceneObject& holder = Place(container, "DailyBonusWheel", {0, 180}, {kWheelSize, kWheelSize});
+  engine::SceneObject& holder = Place(container, "DailyBonusWheel", {0, 160}, {kWheelSize, kWheelSize});
   engine::SceneObject& disc = Place(holder, "WheelDisc", {0, 0}, {kWheelSize, kWheelSize});
   auto& discImage = disc.AddComponent<engine::Image>();
   discImage.sprite = UiSprite("wheel/daily_wheel");
@@ -80,7 +83,7 @@ void AddWheel(engine::SceneObject& container, DailyBonusController& controller) 
     const double angle = 2 * M_PI * rows[i].segment / kSegments;
     const engine::Vector2 at{static_cast<float>(kValueRadius * std::sin(angle)),
                              static_cast<float>(kValueRadius * std::cos(angle))};
-    engine::Text& value = PlacedText(disc, "WheelValue" + std::to_string(i), at, {60, 150}, "", 30);
+    engine::Text& value = PlacedText(disc, "WheelValue" + std::to_string(i), at, {54, 136}, "", 27);
     engine::UiRect(value.Object()).SetLocalEulerAngles({0, 0, static_cast<float>(-rows[i].segment * 360.0 / kSegments)});
     wheel.optionalCustomValueTexts[i] = &value;
   }
@@ -154,8 +157,13 @@ void BuildDailyBonusScene(engine::Scene& scene) {
   controller.container = &engine::UiRect(container);
   controller.moveToPos = &engine::UiRect(target);
   controller.inputBlocker = &blocker;
-  PlacedText(container, "DailyBonusTitle", {0, 540}, {kPortraitContentWidth, 80}, "DAILY BONUS", 56);
+  // The title, too, stands on the panel, not over the game's own title.
+  Place(container, "TitlePanel", {0, kTitleY}, {kPortraitContentWidth, 64}).AddComponent<engine::Image>().color =
+      kPanelColour;
+  PlacedText(container, "DailyBonusTitle", {0, kTitleY}, {kPortraitContentWidth, 56}, "DAILY BONUS", 48);
   AddWheel(container, controller);
+  // The rows under the wheel stand on the dialog's own panel, not on the table behind.
+  Place(container, "Panel", {0, -365}, {kPortraitContentWidth, 500}).AddComponent<engine::Image>().color = kPanelColour;
   AddBenefits(container, controller);
 
   engine::SceneObject& totalCaption = Place(container, "DailyBonusTotalCaption", {-200, -570}, {280, 80});
@@ -163,8 +171,8 @@ void BuildDailyBonusScene(engine::Scene& scene) {
   controller.rollupCounter = &PlacedText(container, "DailyBonusTotal", {150, -570}, {360, 80}, "0", 48);
   controller.overlayGroup = nullptr;
 
-  engine::Button& skip = AddTextButton(container, "DailyBonusSkip", "SKIP", {160, 70});
-  engine::UiRect(skip.Object()).SetAnchoredPosition({260, 540});
+  engine::Button& skip = AddTextButton(container, "DailyBonusSkip", "SKIP", {160, 56});
+  engine::UiRect(skip.Object()).SetAnchoredPosition({260, kTitleY});
   auto& skipButton = skip.Object().AddComponent<SkipButton>();
   skip.Object().SetActive(false);
   controller.skipBtn = &skipButton;

@@ -221,7 +221,12 @@ SceneObject& BuildPaytableRow(SceneObject& parent) {
   for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
     SceneObject& label = engine::AddUiChild(object, name);
     engine::AddPreferredSize(label, kPayCellWidth, 28.0f);
-    *target = &AddText(label, "", size);
+    // A long pay shrinks to its column rather than running into the next.
+    engine::Text& text = AddText(label, "", size);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 8;
+    text.resizeTextMaxSize = size;
+    *target = &text;
   }
   return object;
 }
@@ -565,7 +570,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   game.AddComponent<KenoCardsController>().game = screen.game;
   screen.addBetManager(game);
 
-  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, 36, 24});
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
   SceneObject& canvasObject = *content.Parent();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
@@ -729,7 +734,8 @@ const KenoScreen& EightCardKeno() {
   return screen;
 }
 
-// Four cards, all played, with the bonus bet: 4 x 8 + 8 = 40 credits at the maximum.
+// Four cards, all played: the bet is the sum of the cards' bets, 4 x 10 = 40 credits at the
+// maximum, the 40 credits its prompt asks for.
 const KenoScreen& StarKeno() {
   static const KenoScreen screen{
       .title = "FOUR CARD KENO",
@@ -746,10 +752,10 @@ const KenoScreen& StarKeno() {
       .addGame = Add<MultiKenoGame>(),
       .addBetManager =
           [](SceneObject& object) -> KenoBetManager& {
-        auto& bets = object.AddComponent<KenoBetManagerWithBonusBet>();
+        auto& bets = object.AddComponent<KenoBetManager>();
         bets.initialCards = 4;
         bets.minimumCards = 4;
-        bets.bonusMode = KenoBetManager::BonusBetMode::MatchSingleHand;
+        bets.maxBet = 10;
         return bets;
       },
       .addPanel =

@@ -88,6 +88,32 @@ TEST_F(KenoScreenTest, StartNeedsTheMinimumSpotsAndABet) {
   EXPECT_EQ(CreditManager::Credits(), 999);
 }
 
+TEST_F(KenoScreenTest, StartLooksUsableExactlyWhenItIs) {
+  const auto* image = start->Object().GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  // Checked over several seconds, so the once-a-second refresh is seen too.
+  auto expectLook = [&](bool usable, const char* when) {
+    for (int second = 0; second < 3; ++second) {
+      EXPECT_EQ(start->interactable, usable) << when;
+      EXPECT_EQ(image->sprite->name, usable ? "keno_start" : "keno_start_disabled") << when << ", second " << second;
+      StepSeconds(1);
+    }
+  };
+  expectLook(false, "no spots");
+  BetOne();
+  Mark(10);
+  Mark(11);
+  expectLook(true, "two spots and a bet");
+  start->Click();
+  Step();
+  ASSERT_FALSE(InPick());
+  EXPECT_FALSE(start->interactable);
+  EXPECT_EQ(image->sprite->name, "keno_start_disabled") << "the board is locked for the draw";
+  UntilPick();
+  ASSERT_TRUE(InPick());
+  expectLook(true, "the next game, same spots");
+}
+
 TEST_F(KenoScreenTest, AnUncoveredBetOpensTheOutOfCoinsDialogTakesNothingAndStopsAutoplay) {
   DialogSystem::RegisterDefaultTemplate<OutOfCoinsDialog>();
   GiveCoins(7);
@@ -226,6 +252,43 @@ TEST(KenoRollup, ExperienceIsTheDenominationInHundredsTimesTheFirstCardsBet) {
 
 // The star screen's pays open the game info under the star panel's own class; the eight-card
 // screen's see-pays the plain one.
+// The board's numbers at a tablet's shape, where they take their larger size: each as drawn,
+// centred in its label, is apart from every other.
+TEST_F(KenoTest, TheBoardsNumbersStayApartAtATabletShape) {
+  engine::Screen::SetSize(1536, 2048);
+  scenes::RegisterAll();
+  for (const char* scene : {scenes::kClassicKenoScene, scenes::kEightCardKenoScene, scenes::kStarKenoScene}) {
+    engine::SceneManager::Instance().Load(scene);
+    Step(5);
+    const auto* display = KenoCardDisplayController::Instance();
+    ASSERT_NE(display, nullptr) << scene;
+    std::vector<engine::Rectangle> drawn;
+    for (const KenoBoardValue* value : display->boardValues) {
+      engine::Text& label = *value->number;
+      const int shownSize = label.BestFitSize();
+      const bool bestFit = label.resizeTextForBestFit;
+      const int fontSize = label.fontSize;
+      label.resizeTextForBestFit = false;
+      label.fontSize = shownSize;
+      const float width = label.PreferredWidth(), height = label.PreferredHeight();
+      label.resizeTextForBestFit = bestFit;
+      label.fontSize = fontSize;
+      const auto corners = label.Object().Rect()->WorldCorners();
+      const float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+      const float scale = (corners[2].x - corners[0].x) / label.Object().Rect()->Rect().width;
+      drawn.push_back({cx - width * scale / 2, cy - height * scale / 2, width * scale, height * scale});
+    }
+    ASSERT_EQ(drawn.size(), 80u);
+    EXPECT_GT(display->boardValues[0]->number->BestFitSize(), 26) << scene << ": the tablet's larger numbers";
+    for (std::size_t a = 0; a < drawn.size(); ++a)
+      for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+        const float across = std::min(drawn[a].XMax(), drawn[b].XMax()) - std::max(drawn[a].x, drawn[b].x);
+        const float up = std::min(drawn[a].YMax(), drawn[b].YMax()) - std::max(drawn[a].y, drawn[b].y);
+        EXPECT_FALSE(across > 0 && up > 0) << scene << ": " << a + 1 << " runs into " << b + 1;
+      }
+  }
+}
+
 TEST_F(KenoTest, OnlyTheStarScreenOpensTheStarGameInfo) {
   engine::Screen::SetSize(720, 1280);
   scenes::RegisterAll();

@@ -259,13 +259,13 @@ void BuildGameMenuScene(engine::Scene& scene) {
   };
 
   AddAppVersionText(canvas, {0, 0}, {12, 20});
-  AddNoInternetBanner(canvas, 64);
+  AddNoInternetBanner(canvas, kTopBarHeight);
 
   canvas.AddComponent<GameMenu>().panel = &panel;
   // The top bar's menu; only a development build lists the admin entry in it.
   engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
   // Right of the corner where a development build puts its pick button.
-  Place(bar, {0, 1}, {180, 96}, {112, -8});
+  Place(bar, {0, 1}, {180, kTopBarHeight - 16}, {112, -8});
   auto& masthead = bar.AddComponent<MastheadController>();
   engine::SceneObject& dropDown = AddMastheadDropDown(bar, masthead);
   AddSignInEntry(dropDown, AddSignInPanel(canvas));

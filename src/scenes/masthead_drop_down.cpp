@@ -11,7 +11,7 @@
 namespace scenes {
 
 engine::SceneObject& AddMastheadDropDown(engine::SceneObject& masthead, MastheadController& controller) {
-  engine::Button& menuButton = AddTextButton(masthead, "MastheadMenuButton", "MENU", {150, 80});
+  engine::Button& menuButton = AddTextButton(masthead, "MastheadMenuButton", "MENU", {150, kTopBarHeight - 16});
   engine::RectTransform& buttonRect = engine::UiRect(menuButton.Object());
   buttonRect.SetAnchors({1, 0.5f}, {1, 0.5f});
   buttonRect.SetPivot({1, 0.5f});

@@ -866,7 +866,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   controller.gameConfigs = family.addPaytables(game.AddChild("Paytables"), &bets);
 
   // Screen.
-  SceneObject& content = AddPortraitTable(scene, "PokerCanvas", 16, {20, 20, 40, 24});
+  SceneObject& content = AddPortraitTable(scene, "PokerCanvas", 16, {20, 20, kScreenTopPadding, 24});
   SceneObject& canvasObject = *content.Parent();
   auto& column = *content.GetComponent<engine::VerticalLayoutGroup>();
 

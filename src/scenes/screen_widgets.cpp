@@ -63,13 +63,13 @@ engine::SceneObject& AddNoInternetBanner(engine::SceneObject& canvas, float topO
   rect.SetAnchors({0, 1}, {1, 1});
   rect.SetPivot({0.5f, 1});
   rect.SetAnchoredPosition({0, -topOffset});
-  rect.SetSizeDelta({0, 60});
+  rect.SetSizeDelta({0, kBannerHeight});
   engine::SceneObject& background = engine::AddUiChild(banner, "NoInternetBackground");
   engine::Stretch(background);
   background.AddComponent<engine::Image>().color = {0.6f, 0.05f, 0.05f, 0.9f};
   engine::SceneObject& message = engine::AddUiChild(banner, "NoInternetMessage");
   engine::Stretch(message);
-  AddText(message, "NO INTERNET CONNECTION", 28);
+  AddText(message, "NO INTERNET CONNECTION", 26);
   auto& show = banner.AddComponent<ShowNoInternet>();
   show.background = &background;
   show.noInternetMessage = &message;

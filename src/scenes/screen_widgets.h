@@ -52,6 +52,11 @@ engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, 
 // The portrait table every screen is laid out on, and the width of its content column.
 inline constexpr engine::Vector2 kPortraitReference{720.0f, 1280.0f};
 inline constexpr float kPortraitContentWidth = 680.0f;
+// The strip at the top of the screen kept for the top bar's buttons, and the connection banner's
+// strip under it; a game screen starts below both, so neither covers its title or a button.
+inline constexpr float kTopBarHeight = 64.0f;
+inline constexpr float kBannerHeight = 44.0f;
+inline constexpr int kScreenTopPadding = static_cast<int>(kTopBarHeight + kBannerHeight) + 8;
 
 // A canvas over the portrait table that shows whole in any window, drawn in sorting order.
 engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& name, int sortingOrder = 0);

@@ -15,6 +15,7 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
+#include "engine/type_name.h"
 #include "lobby/profile_dialogs.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/user_data.h"
@@ -58,7 +59,7 @@ SharedState& Shared() {
 
 Dialog* AsDialog(const engine::Weak<engine::Component>& handle) { return dynamic_cast<Dialog*>(handle.Get()); }
 
-std::string ClassName(std::type_index type) { return type.name(); }
+std::string ClassName(std::type_index type) { return engine::TypeName(type); }
 
 std::shared_ptr<engine::Prefab> FindTemplate(std::type_index type) {
   for (const auto& loaded : Shared().templates)

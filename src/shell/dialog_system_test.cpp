@@ -174,6 +174,17 @@ TEST_F(DialogSystemTest, CloseInstanceFindsSubclassesAndDestroyedDialogsAreForgo
   EXPECT_NE(DialogSystem::Find<DialogB>(), nullptr);
 }
 
+TEST_F(DialogSystemTest, APushNoTemplateWillServeIsDroppedWithTheClassNamedAsInTheCode) {
+  engine::LogCapture log;
+  DialogSystem::dialogsInitialised = true;
+  DialogSystem::Push<NeverBuilt>();
+  Frames(5);
+  DialogSystem::dialogsInitialised = false;
+  EXPECT_TRUE(DialogSystem::ActiveDialogs().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "No dialog template of (anonymous namespace)::NeverBuilt was loaded; the push is dropped"));
+}
+
 TEST_F(DialogSystemTest, PushWithoutAManagerIsLoggedAndLost) {
   engine::LogCapture log;
   DialogSystem::ResetInstance();

@@ -58,6 +58,7 @@ std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes) {
     for (std::size_t b = a + 1; b < shown.size(); ++b) {
       const DrawnBox& first = boxes[shown[a]];
       const DrawnBox& second = boxes[shown[b]];
+      if (first.turned || second.turned) continue;
       // Where a picture between the two hides the first, they do not meet on screen.
       if (Overlap(first.bounds, second.bounds) &&
           !CoveredBetween(boxes, shown[a], shown[b], Intersection(first.bounds, second.bounds)))

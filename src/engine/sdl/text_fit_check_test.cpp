@@ -26,6 +26,18 @@ TEST(TextFitCheck, FindsTextsThatLeaveTheirBoxOrPrintOverAnother) {
   EXPECT_NE(overlap[0].find("overlaps 'b'"), std::string::npos);
 }
 
+TEST(TextFitCheck, TurnedTextsAreCheckedAgainstTheirBoxesOnly) {
+  const Rectangle box{0, 0, 100, 40};
+  DrawnBox left = Text("left", {0, 0, 60, 40}, box), right = Text("right", {40, 0, 60, 40}, box);
+  left.turned = true;
+  right.turned = true;
+  EXPECT_TRUE(FindTextFaults({left, right}).empty());
+  EXPECT_EQ(FindTextFaults({left, Text("upright", {40, 0, 60, 40}, box)}).size(), 0u);
+  DrawnBox spilling = Text("spilling", {-30, 0, 160, 40}, box);
+  spilling.turned = true;
+  EXPECT_EQ(FindTextFaults({spilling}).size(), 1u);
+}
+
 TEST(TextFitCheck, TextsUnderAnOpaquePictureOrCutByAMaskAreNoFault) {
   const Rectangle box{0, 0, 100, 40};
   // A panel drawn over the first text hides it; one drawn before it hides nothing.

@@ -38,7 +38,7 @@ TextLayoutResult LayOutText(const Text& text, float size, float wrapWidth, const
     lineHasBreak = false;
   };
   for (const TextRun& run : runs) {
-    const float runSize = run.size > 0 ? run.size * scale : size;
+    const float runSize = run.SizeAt(size, scale);
     const float runLine = metrics.LineHeight(runSize, text.font) * text.lineSpacing;
     for (char32_t cp : DecodeUtf8(run.text)) {
       if (cp == U'\n') {

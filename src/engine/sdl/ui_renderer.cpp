@@ -378,6 +378,7 @@ std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
       DrawnBox box{name, true, TargetBounds(item.world, AlignBlock(r, text->alignment, blockWidth, layout.height)),
                    TargetBounds(item.world, r), item.clip.has_value()};
       if (item.clip) box.bounds = Intersection(box.bounds, ToRectangle(*item.clip));
+      box.turned = std::abs(item.world.b) > 1e-4f || std::abs(item.world.c) > 1e-4f;
       boxes.push_back(std::move(box));
     } else if (alpha >= 0.99f) {
       const Rectangle area = TargetBounds(item.world, item.rect);
@@ -475,6 +476,34 @@ void UiRenderer::Quad(const Item& item, Vector2 min, Vector2 max, float u0, floa
   for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(base + i);
 }
 
+void UiRenderer::SlicedQuads(const Item& item, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
+                             const float (&vs)[4], SDL_Color color) {
+  const Affine2& m = item.world;
+  if (m.b != 0 || m.c != 0) {
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col)
+        Quad(item, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, us[col], vs[row], us[col + 1], vs[row + 1], color);
+    return;
+  }
+  // Unrotated: the slices meet on whole pixels, or the rasteriser leaves a line of the background
+  // between two of them wherever a shared edge falls inside a pixel.
+  float px[4], py[4];
+  for (int i = 0; i < 4; ++i) {
+    px[i] = std::round(ToTarget(m.Apply({xs[i], 0})).x);
+    py[i] = std::round(ToTarget(m.Apply({0, ys[i]})).y);
+  }
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      if (px[col] == px[col + 1] || py[row] == py[row + 1]) continue;
+      const int base = static_cast<int>(batch_.vertices.size());
+      batch_.vertices.push_back(SDL_Vertex{{px[col], py[row]}, color, {us[col], vs[row]}});
+      batch_.vertices.push_back(SDL_Vertex{{px[col + 1], py[row]}, color, {us[col + 1], vs[row]}});
+      batch_.vertices.push_back(SDL_Vertex{{px[col + 1], py[row + 1]}, color, {us[col + 1], vs[row + 1]}});
+      batch_.vertices.push_back(SDL_Vertex{{px[col], py[row + 1]}, color, {us[col], vs[row + 1]}});
+      for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(base + i);
+    }
+}
+
 void UiRenderer::Fan(const Item& item, Vector2 center, const std::vector<Vector2>& rim, const LoadedTexture* texture,
                      Rectangle rect, SDL_Color color) {
   auto uv = [&](Vector2 p) {
@@ -564,9 +593,7 @@ void UiRenderer::DrawImage(const Image& image, const Item& item) {
     const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
     const float us[4] = {0, b.left / tw, 1 - b.right / tw, 1};
     const float vs[4] = {0, b.top / th, 1 - b.bottom / th, 1};
-    for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col)
-        Quad(item, {xs[col], ys[row + 1]}, {xs[col + 1], ys[row]}, us[col], vs[row], us[col + 1], vs[row + 1], color);
+    SlicedQuads(item, xs, ys, us, vs, color);
     return;
   }
   if (image.type == Image::Type::Tiled && texture && texture->width > 0 && texture->height > 0) {

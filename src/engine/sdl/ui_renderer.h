@@ -109,6 +109,9 @@ private:
   Rectangle ItemBounds(const Item& item);
   // A quad of local corners (lower-left, upper-right) with texture coordinates (u0, v0 at the top-left).
   void Quad(const Item& item, Vector2 min, Vector2 max, float u0, float v0, float u1, float v1, SDL_Color color);
+  // A nine-sliced picture: the grid's edges xs (left to right) and ys (top to bottom) in local units.
+  void SlicedQuads(const Item& item, const float (&xs)[4], const float (&ys)[4], const float (&us)[4],
+                   const float (&vs)[4], SDL_Color color);
   void Fan(const Item& item, Vector2 center, const std::vector<Vector2>& rim, const LoadedTexture* texture,
            Rectangle rect, SDL_Color color);
   void Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);

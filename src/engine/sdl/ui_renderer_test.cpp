@@ -185,6 +185,35 @@ TEST_F(SlicedImageTest, SlicedBordersKeepTheirSizeWhenStretched) {
   ExpectRgb(At(60, kHeight - 1 - 55), {255, 0, 0}, "top border");
 }
 
+TEST_F(SlicedImageTest, StretchedSlicesMeetWithoutSeams) {
+  // One colour throughout, so any line across the picture that differs is a seam between slices.
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(picture, nullptr, 0xFF20C040);
+  IMG_SavePNG(picture, (folder_ / "frame.png").c_str());
+  SDL_FreeSurface(picture);
+  WriteSlices(R"({"frame.png": {"left": 10, "right": 10, "top": 10, "bottom": 10}})");
+  // Borders and edges on fractions of a pixel, as a scaled canvas puts them.
+  const float places[][4] = {{3.3f, 4.6f, 121.7f, 61.45f}, {10.5f, 20.5f, 90.25f, 50.75f}, {0.1f, 0.9f, 150.55f, 80.3f}};
+  for (const auto& place : places) {
+    Image& image = Framed(Image::Type::Sliced);
+    RectTransform& rect = *image.Object().Rect();
+    rect.SetAnchoredPosition({place[0], place[1]});
+    rect.SetSizeDelta({place[2], place[3]});
+    SDL_FillRect(surface_, nullptr, 0xFF000000);
+    Render();
+    const int x0 = static_cast<int>(std::ceil(place[0])) + 1, x1 = static_cast<int>(place[0] + place[2]) - 1;
+    const int y0 = static_cast<int>(std::ceil(place[1])) + 1, y1 = static_cast<int>(place[1] + place[3]) - 1;
+    int seams = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Rgb p = At(x, kHeight - 1 - y);
+        if (std::abs(p.r - 0x20) > 3 || std::abs(p.g - 0xC0) > 3 || std::abs(p.b - 0x40) > 3) ++seams;
+      }
+    EXPECT_EQ(seams, 0) << "pixels off the picture's colour inside " << place[2] << " x " << place[3];
+    image.Object().Destroy();
+  }
+}
+
 TEST_F(SlicedImageTest, WithoutBordersASlicedImageStretchesWhole) {
   WriteSlices("{ not json");
   Framed(Image::Type::Sliced);

@@ -105,6 +105,10 @@ bool Window::Open(const WindowOptions& options) {
   }
   IMG_Init(IMG_INIT_PNG);
   const SDL_Point size = FitToDisplay(options.width, options.height);
+  if (size.x != options.width || size.y != options.height)
+    Log::Warning("The window opens at " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", the " +
+                 std::to_string(options.width) + "x" + std::to_string(options.height) +
+                 " asked for shrunk to fit the display");
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

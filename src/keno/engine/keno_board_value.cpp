@@ -17,10 +17,14 @@ bool InKenoPickState() {
   return machine && dynamic_cast<State::Pick*>(machine->ActiveState());
 }
 
+// The tablet's larger number, but never larger than its cell: a cell smaller than the size was
+// made for shrinks its number rather than letting it run into the next one.
 void SetTabletFontSize(engine::Text* text, int size) {
   if (!text || !AspectRatioDetector::IsTablet()) return;
-  text->resizeTextForBestFit = false;
   text->fontSize = size;
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = 1;
+  text->resizeTextMaxSize = size;
 }
 
 }  // namespace

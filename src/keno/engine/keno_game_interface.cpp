@@ -143,8 +143,10 @@ void KenoGameInterface::SetOthersUsable(bool usable) {
   if (denomBtn) denomBtn->SetInteractable(usable);
 }
 
+void KenoGameInterface::ShowGameOverAfterAGame() { ShowGameOver(gameDrawn_); }
+
 void KenoGameInterface::OnPickStateBegins() {
-  if (gameOverText) gameOverText->SetActive(true);
+  ShowGameOverAfterAGame();
   if (KenoTutorial::IsActive()) return;
   EnableStartButton(ActiveCardCanStart(false));
   // The board takes taps from the start of Pick, so erase and quick pick work without a bet press.
@@ -171,6 +173,7 @@ void KenoGameInterface::OnDrawStateBegins() {
   EnableQuickPickButton(false);
   EnableBetButtons(false);
   SetOthersUsable(false);
+  gameDrawn_ = true;
   if (gameOverText) gameOverText->SetActive(false);
   SetCredits();
   ResetWin();

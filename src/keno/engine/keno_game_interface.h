@@ -101,12 +101,16 @@ public:
 
 protected:
   void StopAutoplay();
+  // The game-over text at the start of a Pick, once a game has been drawn on this screen: before
+  // the first game there is nothing that is over.
+  void ShowGameOverAfterAGame();
   // Speed, options, more games and denomination.
   void SetOthersUsable(bool usable);
   // The pause of autoplay between games, then the next draw.
   void ContinueAutoPlayWhenOn();
 
 private:
+  bool gameDrawn_ = false;
   void OnStateBegins(State* state);
   void OnSetAutoplayActive(bool on);
   void StartPressed();

@@ -83,7 +83,7 @@ void MultiKenoGameInterface::OnPickStateBegins() {
   SetOthersUsable(true);
   SetInfoButtonsUsable(true);
   EnableBetButtons(true);
-  if (gameOverText) gameOverText->SetActive(true);
+  ShowGameOverAfterAGame();
   ContinueAutoPlayWhenOn();
 }
 

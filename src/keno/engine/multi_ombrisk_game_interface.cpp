@@ -50,7 +50,7 @@ void MultiOmbriskGameInterface::OnPickStateBegins() {
     SetInfoButtonsUsable(true);
     EnableBetButtons(true);
   }
-  if (gameOverText) gameOverText->SetActive(true);
+  ShowGameOverAfterAGame();
   ContinueAutoPlayWhenOn();
 }
 

@@ -65,9 +65,13 @@ void ZevaZavatButton::ShowSprite(const std::shared_ptr<const engine::Sprite>& sp
   if (image_ && sprite) image_->sprite = sprite;
 }
 
+void ZevaZavatButton::ShowUsableLook() {
+  ShowSprite(isAutoplaying ? stopBtnSprite : interactable ? startBtnSprite : notInteractable);
+}
+
 void ZevaZavatButton::SetAutoplaying(bool autoplaying) {
   isAutoplaying = autoplaying;
-  ShowSprite(autoplaying ? stopBtnSprite : startBtnSprite);
+  ShowUsableLook();
   OnAutoPlay.Raise(autoplaying);
   if (bigTransparentStopButton) bigTransparentStopButton->Object().SetActive(autoplaying);
   if (!autoplaying && !InKenoPickState()) SetInteractable(false);
@@ -76,6 +80,7 @@ void ZevaZavatButton::SetAutoplaying(bool autoplaying) {
 void ZevaZavatButton::SetInteractable(bool usable) {
   interactable = usable || isAutoplaying;
   if (btn) btn->interactable = interactable;
+  ShowUsableLook();
   if (!isAutoplaying && !KenoTutorial::IsActive() && holdToAutoLabel) holdToAutoLabel->SetActive(usable);
 }
 
@@ -121,15 +126,11 @@ void ZevaZavatButton::Click() {
     OnPressed.Raise();
 }
 
+// Once a second the look is set again from the button's state. It never borrows the disabled
+// look to flash a usable button: a player reads that as a button that cannot be pressed.
 engine::Routine ZevaZavatButton::Flash() {
-  bool dim = false;
   while (true) {
-    if (isAutoplaying) {
-      ShowSprite(stopBtnSprite);
-    } else if (interactable && !KenoTutorial::IsActive()) {
-      dim = !dim;
-      ShowSprite(dim ? notInteractable : startBtnSprite);
-    }
+    if (!KenoTutorial::IsActive()) ShowUsableLook();
     co_await engine::Seconds(1.0);
   }
 }

@@ -15,7 +15,8 @@ class State;
 // The keno start button: a click plays one game, a hold of holdTime switches autoplay on, and
 // while autoplaying a click (or the full-screen stop button) switches it off. Created unusable;
 // the control panel makes it usable by the round's rules. With handleLongPress the pointer
-// events reach it directly, so a hold works while the button itself is not yet usable.
+// events reach it directly, so a hold works while the button itself is not yet usable. Its
+// picture always says whether it can be pressed.
 class ZevaZavatButton : public engine::Component,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler,
@@ -58,6 +59,8 @@ private:
   void ButtonHeld();
   void OnStateBegins(State* state);
   void ShowSprite(const std::shared_ptr<const engine::Sprite>& sprite);
+  // The stop look while autoplaying, else the start look when usable and the disabled look when not.
+  void ShowUsableLook();
   engine::Routine Flash();
 
   engine::Image* image_ = nullptr;

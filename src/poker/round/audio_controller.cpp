@@ -1,7 +1,5 @@
 #include "poker/round/audio_controller.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -9,18 +7,14 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "engine/type_name.h"
 
 std::vector<AudioController::Entry>& AudioController::Registry() {
   static std::vector<Entry> registry;
   return registry;
 }
 
-std::string AudioController::TypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
+std::string AudioController::TypeName(const std::type_info& type) { return engine::TypeName(type); }
 
 void AudioController::LogMissing(const std::type_info& type) {
   engine::Log::Error(fmt::format("No audio of type {0}", TypeName(type)));

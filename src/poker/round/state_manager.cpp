@@ -1,23 +1,12 @@
 #include "poker/round/state_manager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include <fmt/format.h>
 
 #include "engine/scene_object.h"
+#include "engine/type_name.h"
 #include "shell/log_manager.h"
 
 namespace {
-
-std::string ReadableTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 void ShowState(State* state, bool visible) {
   if (state) state->Object().SetActive(visible);
@@ -96,5 +85,5 @@ void StateManager::Announce() const {
 }
 
 void StateManager::LogStateNotFound(const std::type_info& type) {
-  LogManager::Log(fmt::format("State not found: {0}", ReadableTypeName(type)));
+  LogManager::Log(fmt::format("State not found: {0}", engine::TypeName(type)));
 }

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Makes docs/screenshots from the app as it is, at a phone's shape (720x1280), landscape
+# (1280x720) and a tablet's (--tablet), on a virtual display: a first start (the terms, then the
+# game), the second start (the daily wheel and the offer after it), a poker round and the
+# three keno screens on the phone; the start and a round or the keno screens at the others. Run it after a build (scripts/run.sh or scripts/test.sh builds the app);
+# it needs Xvfb, which scripts/setup.sh installs.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+app=$root/build/app/tresmonte
+scripts=$root/scripts/screenshots
+if [ ! -x "$app" ]; then
+  echo "screenshots.sh: no $app; build it first (scripts/run.sh)" >&2
+  exit 1
+fi
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "screenshots.sh: needs xvfb-run (scripts/setup.sh installs it)" >&2
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for shape in 720x1280 1280x720 tablet; do
+  if [ "$shape" = tablet ]; then size="--tablet"; else size="--size $shape"; fi
+  out=$root/docs/screenshots/$shape
+  rm -rf "$out"
+  mkdir -p "$out" "$work/$shape"
+  # The phone shows everything; the other shapes what differs most there.
+  case "$shape" in
+    720x1280) pictures="first_start second_start poker_round keno" ;;
+    1280x720) pictures="first_start poker_round" ;;
+    *) pictures="first_start keno" ;;
+  esac
+  for script in $pictures; do
+    # A display large enough that no shape is shrunk to fit it.
+    (cd "$out" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy TRESMONTE_ASSET_DIR="$root/assets" \
+       TRESMONTE_DATA_DIR="$work/$shape" xvfb-run -a -s "-screen 0 2400x2400x24" \
+       "$app" --seed 7 $size --script "$scripts/$script.txt" > /dev/null)
+  done
+  echo "docs/screenshots/$shape: $(ls "$out" | wc -l) pictures"
+done
