@@ -55,7 +55,7 @@ constexpr const char* kUsage =
     "usage: tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
     "       tresmonte --headless [--frames N] [--seed S]\n"
     "       tresmonte --script FILE [--size WxH | --tablet] [--profile] [--seed S]\n"
-    "       tresmonte --headless --script FILE [--seed S]\n"
+    "       tresmonte --headless --script FILE [--profile] [--seed S]\n"
     "       tresmonte --autoplay FAMILY [--hands N] [--games G] [--seed S]\n"
     "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
     "       tresmonte --help\n";
@@ -295,7 +295,9 @@ int main(int argc, char** argv) {
       const auto window = TakeWindowArguments(scriptArgs);
       return window ? AfterClosingScreens(RunScriptInWindow(*window, scriptArgs)) : kUsageError;
     }
-    return AfterClosingScreens(RunScript(scriptArgs));
+    const auto profileAt = FindFlag(scriptArgs, "--profile");
+    if (profileAt) scriptArgs.erase(scriptArgs.begin() + static_cast<std::ptrdiff_t>(*profileAt));
+    return AfterClosingScreens(RunScript(scriptArgs, profileAt.has_value()));
   }
 
   std::vector<std::string> optionArgs = args;

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
+#include "engine/sdl/frame_profile.h"
 #include "engine/stored_settings.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
@@ -76,9 +77,38 @@ bool StepUntil(const std::function<bool()>& done) {
   return true;
 }
 
+// Without a window nothing draws: each frame's CPU time is taken where a window would present it.
+class HeadlessProfile {
+public:
+  HeadlessProfile() {
+    engine::Engine::Instance().SetPresentPass([this] {
+      const double thread = engine::sdl::FrameProfile::ThreadCpuMilliseconds();
+      const double process = engine::sdl::FrameProfile::ProcessCpuMilliseconds();
+      mainThread_.Add(thread - lastThread_);
+      process_.Add(process - lastProcess_);
+      lastThread_ = thread;
+      lastProcess_ = process;
+    });
+  }
+  HeadlessProfile(const HeadlessProfile&) = delete;
+  HeadlessProfile& operator=(const HeadlessProfile&) = delete;
+  ~HeadlessProfile() { engine::Engine::Instance().SetPresentPass(nullptr); }
+
+  void Print() const {
+    std::printf("profile: main thread %s\n", mainThread_.Summary().c_str());
+    std::printf("profile: whole process %s\n", process_.Summary().c_str());
+  }
+
+private:
+  engine::sdl::FrameProfile mainThread_;
+  engine::sdl::FrameProfile process_;
+  double lastThread_ = engine::sdl::FrameProfile::ThreadCpuMilliseconds();
+  double lastProcess_ = engine::sdl::FrameProfile::ProcessCpuMilliseconds();
+};
+
 }  // namespace
 
-int RunScript(const std::vector<std::string>& args) {
+int RunScript(const std::vector<std::string>& args, bool profile) {
   if (args.size() != 1) {
     std::fputs("tresmonte: --script wants one FILE (or - for standard input)\n", stderr);
     return 2;
@@ -411,7 +441,10 @@ int RunScript(const std::vector<std::string>& args) {
     return true;
   });
   engine::ScriptRunner runner(std::cout, std::cerr);
+  std::optional<HeadlessProfile> frames;
+  if (profile) frames.emplace();
   const engine::ScriptRunner::Result result = runner.Run(*in);
+  if (frames) frames->Print();
   if (result.unreadable) return refuse(result.message);
   if (!result.ok) {
     std::fprintf(stderr, "tresmonte: script failed at %s\n", result.message.c_str());

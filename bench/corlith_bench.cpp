@@ -1,7 +1,16 @@
 // Cost of one hundred-hand round on the real screen, headless: deal, hold, draw with the
-// evaluation of every hand, the win columns and panel, and the pay, every wait skipped.
+// evaluation of every hand, the win columns and panel, and the pay, every wait skipped. The
+// player's store is a file, as in the app, so each commit is a sync to disk; the frame that pays
+// the round (its counters, the pay) is reported on its own with the commits the round made.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "economy/achievement_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -22,17 +31,54 @@ namespace {
 constexpr float kFrame = 0.25f;
 
 template <typename S>
-bool StepUntil(int limit = 400) {
+bool IsActive() {
+  return dynamic_cast<S*>(StateManager::_instance()->ActiveState()) != nullptr;
+}
+
+// Steps until state S begins; lastFrameMs, when given, gets the wall time of the frame that
+// began it.
+template <typename S>
+bool StepUntil(double* lastFrameMs = nullptr, int limit = 400) {
   for (int i = 0; i < limit; ++i) {
-    if (dynamic_cast<S*>(StateManager::_instance()->ActiveState())) return true;
+    if (IsActive<S>()) return true;
+    const auto start = std::chrono::steady_clock::now();
     engine::Engine::Instance().Step(kFrame);
+    if (lastFrameMs)
+      *lastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   return false;
 }
 
+// A fresh folder for the store's file, removed when the run ends.
+class StoreFolder {
+public:
+  StoreFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "corlith-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  StoreFolder(const StoreFolder&) = delete;
+  StoreFolder& operator=(const StoreFolder&) = delete;
+  ~StoreFolder() {
+    engine::StoredSettings::UseInMemory();
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
 void BM_HundredHandRound(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
-  engine::StoredSettings::UseInMemory();
+  const StoreFolder folder;
+  if (folder.Path().empty()) {
+    state.SkipWithError("no folder for the store");
+    return;
+  }
+  engine::StoredSettings::OpenAt(folder.Path() / "settings.db");
+  // The poker app's configuration turns achievements on, and their counters count every hand.
+  AchievementManager::SetEnabled(true);
   engine::Engine::Reset();
   engine::Random::InitState(1);
   engine::Screen::SetSize(720, 1280);
@@ -47,6 +93,9 @@ void BM_HundredHandRound(benchmark::State& state) {
     return;
   }
   std::int64_t won = 0;
+  double payoutFrameMs = 0.0;
+  double slowestPayoutFrameMs = 0.0;
+  std::int64_t payoutCommits = 0;
   for (auto _ : state) {
     FederatedUserSystem::GetUser().credits = 1000000;
     machine->BeginNextState();
@@ -56,7 +105,13 @@ void BM_HundredHandRound(benchmark::State& state) {
     dealer->HoldCard(1, true);
     machine->BeginNextState();
     dealer->DrawInstantly();
-    if (!StepUntil<States::Rollup>()) state.SkipWithError("no roll-up");
+    // The draw is instant: the frame that begins the roll-up evaluates and pays the round.
+    const std::int64_t commitsBefore = engine::StoredSettings::CommitCount();
+    double frameMs = 0.0;
+    if (!StepUntil<States::Rollup>(&frameMs)) state.SkipWithError("no roll-up");
+    payoutCommits += engine::StoredSettings::CommitCount() - commitsBefore;
+    payoutFrameMs += frameMs;
+    slowestPayoutFrameMs = std::max(slowestPayoutFrameMs, frameMs);
     panel->JamPressed();
     if (!StepUntil<Idle>()) state.SkipWithError("no idle");
     won += dealer->TotalWin();
@@ -64,7 +119,12 @@ void BM_HundredHandRound(benchmark::State& state) {
   // Shows that every round was played and paid.
   state.counters["credits_won_per_round"] =
       benchmark::Counter(static_cast<double>(won), benchmark::Counter::kAvgIterations);
+  state.counters["payout_frame_ms"] = benchmark::Counter(payoutFrameMs, benchmark::Counter::kAvgIterations);
+  state.counters["slowest_payout_frame_ms"] = slowestPayoutFrameMs;
+  state.counters["payout_commits_per_round"] =
+      benchmark::Counter(static_cast<double>(payoutCommits), benchmark::Counter::kAvgIterations);
   engine::Engine::Reset();
+  AchievementManager::SetEnabled(std::nullopt);
 }
 BENCHMARK(BM_HundredHandRound)->Unit(benchmark::kMillisecond);
 

@@ -185,6 +185,8 @@ void AchievementTracker::OnDealComplete(const std::vector<Hands::Hand*>& hands) 
 
 void AchievementTracker::OnGamePlayed(const std::vector<Hands::Hand*>& hands) {
   if (!Enabled()) return;
+  // A round of a hundred hands makes hundreds of counter writes: one commit, not one each.
+  const StoredSettings::Transaction oneCommit;
   CheckGamesWon(hands);
   CheckCredits();
   CheckDenomination();

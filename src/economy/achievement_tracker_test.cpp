@@ -68,6 +68,15 @@ TEST_F(AchievementTrackerTest, EveryHandOfTheRoundCountsAsOnePlayedHand) {
   EXPECT_EQ(StagesLeft(Achievement::ColdDeck), 47);
 }
 
+TEST_F(AchievementTrackerTest, AHundredHandRoundCommitsItsCountersOnce) {
+  std::vector<Hands::Hand*> hands;
+  for (int i = 0; i < 100; ++i) hands.push_back(Loser());
+  const std::int64_t before = engine::StoredSettings::CommitCount();
+  AchievementTracker::OnGamePlayed(hands);
+  EXPECT_EQ(engine::StoredSettings::CommitCount() - before, 1);
+  EXPECT_EQ(engine::StoredSettings::GetInt(AchievementTracker::GameCountKey), 100);
+}
+
 TEST_F(AchievementTrackerTest, NearRoyalLossCountsToiletFlushAndColdDeckButNotOffSuit) {
   AchievementTracker::OnGamePlayed({MakeHand(EvalType::None, {{Card::Ten, Card::Hearts}, {Card::Jack, Card::Hearts},
                                                               {Card::Queen, Card::Hearts}, {Card::King, Card::Hearts},

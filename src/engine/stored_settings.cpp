@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -95,6 +96,13 @@ std::string QuickCheck(sqlite3* db) {
   return result == "ok" ? std::string() : result;
 }
 
+std::atomic<std::int64_t> commits{0};
+
+int CountCommit(void*) {
+  ++commits;
+  return 0;  // lets the commit go ahead
+}
+
 // Opens, checks and prepares a database; nullptr, with the reason, when it cannot be used.
 sqlite3* TryOpen(const std::string& name, std::string& reason) {
   sqlite3* db = nullptr;
@@ -110,7 +118,11 @@ sqlite3* TryOpen(const std::string& name, std::string& reason) {
   if (reason.empty() && sqlite3_exec(db, kSetup, nullptr, nullptr, &error) != SQLITE_OK)
     reason = error ? error : sqlite3_errmsg(db);
   sqlite3_free(error);
-  if (!reason.empty()) CloseDb(db);
+  if (!reason.empty()) {
+    CloseDb(db);
+    return nullptr;
+  }
+  sqlite3_commit_hook(db, CountCommit, nullptr);
   return db;
 }
 
@@ -405,6 +417,8 @@ bool StoredSettings::CanSave() {
   Db(state);
   return state.writable;
 }
+
+std::int64_t StoredSettings::CommitCount() { return commits.load(); }
 
 StoredSettings::Transaction::Transaction() {
   State& state = Shared();

@@ -44,6 +44,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
   };
 
+  // Commits made by this process so far, each one a sync of the file on disk: every write made
+  // outside a Transaction, and every outermost Transaction. For tests and measurements.
+  static std::int64_t CommitCount();
+
   // Opens the store at a file. A file that cannot be opened or is corrupt is logged, moved
   // aside (never deleted) and replaced by an empty store. A readable file that cannot be
   // written (read-only file or folder) is read into memory, so the session starts from what it

@@ -71,6 +71,28 @@ TEST_F(StoredSettingsTest, ValuesSurviveClosingAndReopening) {
   EXPECT_EQ(StoredSettings::GetString("user"), "name with 'quotes'");
 }
 
+TEST_F(StoredSettingsTest, EachLoneWriteCommitsAndATransactionCommitsOnceHoweverNested) {
+  StoredSettings::OpenAt(file_);
+  const std::int64_t start = StoredSettings::CommitCount();
+  StoredSettings::SetInt("a", 1);
+  StoredSettings::SetString("b", "x");
+  StoredSettings::DeleteKey("a");
+  EXPECT_EQ(StoredSettings::CommitCount() - start, 3);
+  {
+    StoredSettings::Transaction outer;
+    for (int i = 0; i < 50; ++i) StoredSettings::SetInt("n" + std::to_string(i), i);
+    {
+      StoredSettings::Transaction nested;
+      StoredSettings::SetInt("c", 2);
+    }
+    EXPECT_EQ(StoredSettings::CommitCount() - start, 3);
+  }
+  EXPECT_EQ(StoredSettings::CommitCount() - start, 4);
+  // Reads commit nothing.
+  EXPECT_EQ(StoredSettings::GetInt("n49"), 49);
+  EXPECT_EQ(StoredSettings::CommitCount() - start, 4);
+}
+
 TEST_F(StoredSettingsTest, OpensLazilyInTheUserDataFolder) {
   StoredSettings::Close();
   StoredSettings::SetInt("first", 1);

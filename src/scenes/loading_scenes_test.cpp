@@ -24,6 +24,7 @@
 #include "shell/addressable_sprite_loader.h"
 #include "shell/addressable_utilities.h"
 #include "shell/dialog_system.h"
+#include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/streaming_scene_controller.h"
 #include "services/telemetry/ab_test_core.h"
@@ -43,6 +44,7 @@ protected:
     ResetLoading();
   }
   static void ResetLoading() {
+    EngineConfig::ResetForTests();
     Loading::ResetForTests();
     StreamingSceneController::ResetForTests();
     GameMenu::ResetForTests();
@@ -113,6 +115,24 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
   ASSERT_TRUE(FrameUntil([] { return !Loading::IsLoading(); }));
   EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Poker_Trevane");
   EXPECT_FALSE(screen->blocksRaycasts);
+}
+
+TEST_F(LoadingScenesTest, StartUpFinishesLoadingTheDefaultGameOnlyOnceItsScreenIsUp) {
+  bool finished = false;
+  std::string sceneAtFinish;
+  bool dealButtonAtFinish = false;
+  EngineConfig::SetLoadingStateView([&](const std::string& name, int, int) {
+    if (name != "load_default_game_finish") return;
+    finished = true;
+    sceneAtFinish = engine::SceneManager::Instance().ActiveScene().Name();
+    dealButtonAtFinish = engine::SceneManager::Instance().FindObject("DealButton") != nullptr;
+    EXPECT_FALSE(EngineConfig::IsInitialised()) << "set by the step itself";
+  });
+  engine::SceneManager::Instance().Load("Mother");
+  ASSERT_TRUE(FrameUntil([&] { return finished; }, 2000));
+  EXPECT_EQ(sceneAtFinish, "Poker_SinglePlay");
+  EXPECT_TRUE(dealButtonAtFinish);
+  EXPECT_TRUE(EngineConfig::IsInitialised());
 }
 
 TEST_F(LoadingScenesTest, EveryPokerScreenHasItsArtworkAndTheFallbackIsThere) {

@@ -754,9 +754,13 @@ PokerFamily DoubleGlintmarkFamily() {
   family.addHandDisplay = [](SceneObject& o, bool mainHand) -> HandInterface& {
     return mainHand ? o.AddComponent<DGLMHandInterface>() : AddPlainHandDisplay(o, false);
   };
-  family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
-    return AddBets<DGLMHandsBetManager>(o, s, kDoubleGlintmarkBonusBetPerHand);
+  // The one-hand screen too: its bonus bet climbs one step a press, to the deal-multiplier-only bet.
+  family.addBetManager = [](SceneObject& o, const PokerScreen&) -> BetManager& {
+    auto& bets = o.AddComponent<DGLMHandsBetManager>();
+    bets.maximumBonusBetPerHand = kDoubleGlintmarkBonusBetPerHand;
+    return bets;
   };
+  family.singleHandBetOneWalksBetPerHand = true;
   family.addStates = RoundStates<Idle, DGLMDeal, GLMHold, States::Draw, DGLMRollup>;
   family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
     auto& pick = o.AddComponent<DGLMPick>();
@@ -959,7 +963,9 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
     for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                                      std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
       auto& bet = AddButton(buttons, name, label, "button_normal", 120.0f).Object().AddComponent<BetButton>();
-      bet.betType = type;
+      bet.betType = type == BetButton::BetType::BetOne && family.singleHandBetOneWalksBetPerHand
+                        ? BetButton::BetType::BetPerHand
+                        : type;
       betButtons.push_back(&bet);
     }
   } else {

@@ -79,6 +79,9 @@ struct PokerFamily {
   // answers the dealer's slots after the main hand, which the area may fill later (null until
   // then). Empty: the rows of small hands.
   std::function<std::vector<Hands::Hand*>(engine::SceneObject& content, const PokerScreen&)> addOtherHands;
+  // The one-hand screen's bet-one button walks the bet per hand (its bet manager's order) in
+  // place of the plain bet-one order.
+  bool singleHandBetOneWalksBetPerHand = false;
 };
 
 // The plain draw poker screens' family.

@@ -1,6 +1,8 @@
 #include "scenes/quellmark_screens.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/layout_element.h"
@@ -10,6 +12,7 @@
 #include "engine/text.h"
 #include "poker/core/game_type_config.h"
 #include "poker/core/paytable.h"
+#include "poker/core/paytable_overrides.h"
 #include "poker/core/paytable_values.h"
 #include "poker/games/multihand/quellmark_bonus.h"
 #include "poker/games/multihand/quellmark_see_pays_table.h"
@@ -35,6 +38,37 @@ constexpr int kHands = 3;
 constexpr std::int32_t kBonusBetPerHand = 1;
 constexpr Color kBonusOverlayColour{0.75f, 0.1f, 0.55f, 1.0f};
 
+// Every hand at five coins and the bonus coin.
+constexpr int kMaximumTotalBet = kHands * (5 + kBonusBetPerHand);
+
+// What the bonus coin buys: each schedule's bonus results at six coins a hand, a fifth more than
+// at five. The other results pay their five-coin maximum.
+const std::vector<PaytableOverrides::PaytableOverride>& SixthCoinPays(Paytable::Family family) {
+  using E = EvalType;
+  using P = Paytable;
+  static const std::map<P::Family, std::vector<PaytableOverrides::PaytableOverride>> pays = {
+      {P::F1SF0, {{E::FourAces, {{kMaximumTotalBet, 480}}}, {E::Four234s, {{kMaximumTotalBet, 240}}},
+                  {E::Four5thruKs, {{kMaximumTotalBet, 150}}}}},
+      {P::F3SF2, {{E::FourAces, {{kMaximumTotalBet, 960}}}, {E::Four234s, {{kMaximumTotalBet, 480}}},
+                  {E::Four5thruKs, {{kMaximumTotalBet, 300}}}}},
+      {P::F2SF1, {{E::FourKind, {{kMaximumTotalBet, 480}}}}},
+      {P::F4SF1, {{E::FourAces_234Kicker, {{kMaximumTotalBet, 2400}}}, {E::Four234s_A234Kicker, {{kMaximumTotalBet, 960}}},
+                  {E::FourAces, {{kMaximumTotalBet, 960}}}, {E::Four234s, {{kMaximumTotalBet, 480}}},
+                  {E::Four5thruKs, {{kMaximumTotalBet, 300}}}}},
+      {P::F4SF2, {{E::FourAces_234Kicker, {{kMaximumTotalBet, 2400}}}, {E::Four234s_A234Kicker, {{kMaximumTotalBet, 960}}},
+                  {E::FourAces, {{kMaximumTotalBet, 960}}}, {E::Four234s, {{kMaximumTotalBet, 480}}},
+                  {E::Four5thruKs, {{kMaximumTotalBet, 300}}}}},
+      {P::F7SF1, {{E::FourAces_234Kicker, {{kMaximumTotalBet, 4800}}}, {E::Four234s_A234Kicker, {{kMaximumTotalBet, 2400}}},
+                  {E::FourAces, {{kMaximumTotalBet, 960}}}, {E::Four234s, {{kMaximumTotalBet, 480}}},
+                  {E::Four5thruKs, {{kMaximumTotalBet, 300}}}}},
+      {P::F9SF2, {{E::FourWilds, {{kMaximumTotalBet, 1200}}}}},
+      {P::F10SF1, {{E::FourWilds, {{kMaximumTotalBet, 1200}}}, {E::FourTwos_AceKicker, {{kMaximumTotalBet, 2400}}}}},
+  };
+  static const std::vector<PaytableOverrides::PaytableOverride> none;
+  const auto found = pays.find(family);
+  return found == pays.end() ? none : found->second;
+}
+
 // The schedules of the bonus table, by game type; bonus poker first, the screen's default.
 std::vector<GameTypeConfig> QuellmarkGameTypes(SceneObject& holder, const BetLimits* betLimits) {
   using P = Paytable;
@@ -53,6 +87,7 @@ std::vector<GameTypeConfig> QuellmarkGameTypes(SceneObject& holder, const BetLim
         continue;
       }
       paytable.betLimits = betLimits;
+      paytable.Object().AddComponent<PaytableOverrides>().overrides = SixthCoinPays(family);
       config.paytables.push_back(&paytable);
     }
     if (!config.paytables.empty()) configs.push_back(std::move(config));

@@ -2,6 +2,10 @@
 
 #include <arpa/inet.h>
 
+#include <limits>
+#include <string>
+
+#include "engine/checked_math.h"
 #include "engine/log.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/log_manager.h"
@@ -29,7 +33,17 @@ bool IsLoopbackHost(const std::string& host) {
   return ::inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
-int Multiplied(int award) { return award * AppConstants::CreditMultiplier; }
+// In 64 bits, so a large remote multiplier cannot wrap an award negative; an award past the
+// 32-bit counters is capped at their limit, logged.
+int Multiplied(int award) {
+  const std::int64_t product = engine::SaturatingMultiply(award, AppConstants::CreditMultiplier);
+  constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+  if (product <= kLargest) return static_cast<int>(product);
+  LogManager::LogError("An award of " + std::to_string(award) + " times the credit multiplier " +
+                       std::to_string(AppConstants::CreditMultiplier) + " is past the largest award; capped at " +
+                       std::to_string(kLargest));
+  return static_cast<int>(kLargest);
+}
 
 }  // namespace
 
@@ -66,7 +80,16 @@ int AppConstants::WatchVideoCoinAward() { return Multiplied(Config().watchVideoA
 int AppConstants::RatingAward() { return Multiplied(Config().ratingAward); }
 int AppConstants::DailyAwardBonusPerDay() { return Multiplied(Config().dailyBonusAwardPerDay); }
 
-void AppConstants::SetCreditMultiplier() { CreditMultiplier = RemoteConfigManager::GetInt("credit_multiplier", CreditMultiplier); }
+void AppConstants::SetCreditMultiplier() {
+  const int remote = RemoteConfigManager::GetInt("credit_multiplier", CreditMultiplier);
+  // Zero or a negative value would take awards away instead of giving them.
+  if (remote < 1) {
+    LogManager::LogError("The remote credit multiplier " + std::to_string(remote) + " is below 1; keeping " +
+                         std::to_string(CreditMultiplier));
+    return;
+  }
+  CreditMultiplier = remote;
+}
 void AppConstants::SetWheelMultiplier() { WheelMultiplier = RemoteConfigManager::GetInt("wheel_multiplier", WheelMultiplier); }
 void AppConstants::SetAchievementRewardMultiplier() {
   AchievementRewardMultiplier = RemoteConfigManager::GetInt("achievement_reward_multiplier", AchievementRewardMultiplier);

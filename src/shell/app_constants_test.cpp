@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "engine/log.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -126,6 +127,28 @@ TEST_F(AppConstantsTest, OnlyThePerPlayAwardsScaleWithTheRemoteCreditMultiplier)
   RemoteConfigManager::SetActivatedValues({{"credit_multiplier", "x"}});
   AppConstants::SetCreditMultiplier();
   EXPECT_EQ(AppConstants::CreditMultiplier, 3);
+}
+
+TEST_F(AppConstantsTest, ARemoteCreditMultiplierBelowOneIsRefusedAndAHugeOneCapsTheAward) {
+  AppConstants::Configure(Parsed(R"({"hourlyBonus": 1000000, "watchVideoAward": 20})"));
+  RemoteConfigManager::SetActivatedValues({{"credit_multiplier", "4"}});
+  AppConstants::SetCreditMultiplier();
+  for (const char* refused : {"0", "-3"}) {
+    SCOPED_TRACE(refused);
+    engine::LogCapture log;
+    RemoteConfigManager::SetActivatedValues({{"credit_multiplier", refused}});
+    AppConstants::SetCreditMultiplier();
+    EXPECT_EQ(AppConstants::CreditMultiplier, 4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "below 1"));
+    EXPECT_EQ(AppConstants::WatchVideoCoinAward(), 80);
+  }
+  // A million times 5000 would wrap 32 bits to a negative award.
+  RemoteConfigManager::SetActivatedValues({{"credit_multiplier", "5000"}});
+  AppConstants::SetCreditMultiplier();
+  engine::LogCapture log;
+  EXPECT_EQ(AppConstants::HourlyBonusAward(), std::numeric_limits<int>::max());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "capped"));
+  EXPECT_EQ(AppConstants::WatchVideoCoinAward(), 100000);
 }
 
 TEST_F(AppConstantsTest, TheGameServerIsPlainHttpOnlyOnLoopback) {

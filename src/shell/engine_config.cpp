@@ -192,6 +192,13 @@ void EngineConfig::OnResumeApplication() {
 
 // ---- the start routine
 
+// The lobby and its pictures, then the default game's scene: start-up is not finished while
+// the player still looks at the loading screen with no game behind it.
+engine::Routine EngineConfig::WaitForDefaultGame() {
+  co_await Loading::WaitForGameLoad();
+  co_await Loading::WaitForGameScene();
+}
+
 engine::Routine EngineConfig::StartSequence() {
   LogStartupStep("start_initialisation", 0);
 
@@ -286,7 +293,7 @@ engine::Routine EngineConfig::StartSequence() {
 
   LogStartupStep("all_dialogs_start_(background)", 21);
   const engine::Task<void> allDialogs = DialogSystem::LoadAllDialogsAsync();
-  engine::Routine gameLoad = gameLoader_.waitForGameLoad ? gameLoader_.waitForGameLoad() : Loading::WaitForGameLoad();
+  engine::Routine gameLoad = gameLoader_.waitForGameLoad ? gameLoader_.waitForGameLoad() : WaitForDefaultGame();
   co_await std::move(gameLoad);
 
   LogStartupStep("load_default_game_finish", 22);

@@ -69,6 +69,7 @@ public:
   static void ResetForTests();
 
 private:
+  static engine::Routine WaitForDefaultGame();
   void InitAnalytics();
   engine::Routine RequestAppTrackingAuthorization();
   void EnablePurchasing();

@@ -49,6 +49,8 @@ struct LoadingState {
   bool isLoading = false;
   std::string lastLoadedGameString = "None";
   bool defaultGameLoaded = true;
+  // The scene of the load in progress is up (its first frame has run).
+  bool gameSceneUp = false;
   std::string remoteServicesProjectId;
   Loading::SuspensionCheck suspensionCheck;
   Loading::SignInGate signInGate;
@@ -167,6 +169,7 @@ engine::Routine Loading::LoadGameAsync(GameLoadInfo info) {
 }
 
 engine::Routine Loading::LoadAsync(GameLoadInfo info, bool hideOnComplete) {
+  State().gameSceneUp = false;
   if (State().firstSceneLoaded) {
     State().defaultGameLoaded = true;
     if (_interface) co_await _interface->ShowLoadScreen(info.game);
@@ -184,6 +187,7 @@ engine::Routine Loading::LoadAsync(GameLoadInfo info, bool hideOnComplete) {
   co_await *operation;
   CrashReportSettings::SetGame(info.game);
   co_await engine::NextFrame();
+  State().gameSceneUp = true;
   co_await engine::Seconds(kSettleSeconds);
   if (hideOnComplete) co_await HideOnceSignedIn();
 }
@@ -279,6 +283,10 @@ void Loading::InvokeLoadingCallback() {
 engine::Routine Loading::WaitForGameLoad() {
   co_await engine::Until([] { return GameMenu::Instance() != nullptr; });
   co_await engine::While([] { return AddressableSpriteLoadManager::IsLoadingSprites(); });
+}
+
+engine::Routine Loading::WaitForGameScene() {
+  co_await engine::Until([] { return State().gameSceneUp || !IsLoading(); });
 }
 
 engine::Routine Loading::WaitForInit(Callback action) {

@@ -56,6 +56,9 @@ public:
   static void LoadScreenComplete();
   // Ends once the lobby's game menu exists and no packaged picture is loading.
   static engine::Routine WaitForGameLoad();
+  // Ends once the scene of the game load in progress is up; at once when no load runs (none
+  // began, or it left the game scene out for lack of memory).
+  static engine::Routine WaitForGameScene();
   static engine::Routine WaitForInit(Callback action);
   static engine::Routine WaitForRemoteConfig(Callback action);
   // Forwards start-up progress to the loading screen's bar; nothing without a loading screen.

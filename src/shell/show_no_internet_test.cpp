@@ -101,11 +101,32 @@ TEST_F(ConnectionBannersTest, BannerCreatedOfflineShowsAndStartsACheck) {
 }
 
 TEST_F(ConnectionBannersTest, BannerWithoutItsObjectsStillFollows) {
-  SceneObject& host = Panel(*canvas_, "Bare", {0, 0, 10, 10});
-  host.AddComponent<ShowNoInternet>();
+  // Each banner lacks one of its two objects; the one it has follows every change.
+  for (const bool hasBackground : {true, false}) {
+    SCOPED_TRACE(hasBackground ? "background only" : "message only");
+    Connection::ReportCheck(true);
+    SceneObject& host = Panel(*canvas_, "Half", {0, 0, 10, 10});
+    SceneObject& part = Panel(*canvas_, "Part", {0, 0, 10, 10});
+    host.SetActive(false);
+    auto& banner = host.AddComponent<ShowNoInternet>();
+    (hasBackground ? banner.background : banner.noInternetMessage) = &part;
+    host.SetActive(true);
+    EXPECT_FALSE(part.ActiveSelf());
+    Connection::ReportCheck(false);
+    EXPECT_TRUE(part.ActiveSelf());
+    Connection::ReportCheck(true);
+    EXPECT_FALSE(part.ActiveSelf());
+    host.Destroy();
+    part.Destroy();
+    Frames(1);
+  }
+  // With neither it still listens, and the changes pass it by.
+  SceneObject& bare = Panel(*canvas_, "Bare", {0, 0, 10, 10});
+  bare.AddComponent<ShowNoInternet>();
+  EXPECT_TRUE(Connection::OnNetworkStateChange().HasSubscribers());
   Connection::ReportCheck(false);
   Connection::ReportCheck(true);
-  SUCCEED();
+  EXPECT_TRUE(Connection::IsConnected());
 }
 
 TEST_F(ConnectionBannersTest, LoginNoticeOfflineLocksTheSignInButtonsForTheScreen) {

@@ -51,3 +51,13 @@ advance|advance wants SECONDS (a whole number)
 CASES
 printf 'setting k 12\n' >"$data/good.txt"
 expect 0 "" /dev/null --script "$data/good.txt"
+# A headless script takes --profile, before or after the file, and times its frames.
+printf 'frames 3\n' >"$data/three.txt"
+for args in "--script $data/three.txt --profile" "--profile --script $data/three.txt"; do
+  # shellcheck disable=SC2086
+  out=$("$app" --headless $args </dev/null 2>/dev/null)
+  case $out in
+    *"profile: main thread frames 3, cpu ms per frame: p50 "*"profile: whole process frames 3,"*) ;;
+    *) echo "tresmonte --headless $args: printed '$out', expected the frame profile" >&2; exit 1 ;;
+  esac
+done

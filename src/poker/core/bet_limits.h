@@ -6,4 +6,6 @@ public:
   virtual ~BetLimits() = default;
   virtual int MaximumBetPerHand() const = 0;
   virtual int GetMaximumTotalBet() const = 0;
+  // The bet placed is the maximum total bet, bonus bets included.
+  virtual bool IsBetMax() const = 0;
 };

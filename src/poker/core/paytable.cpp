@@ -160,14 +160,25 @@ int Paytable::CalculateWin(EvalType eval, int betFactor) const {
 }
 
 int Paytable::CalculateWin(EvalType eval, bool /*maxBet*/) const {
-  if (payOverrides_) {
-    const int maximumTotalBet = betLimits ? betLimits->GetMaximumTotalBet() : 0;
-    if (const auto pay = payOverrides_->GetOverridePayFor(eval, maximumTotalBet)) return *pay;
-  }
+  // An override names an exact bet: the maximum total bet's pays only that bet, so a hand at the
+  // per-hand maximum without its bonus bet is paid the row.
+  if (betLimits && betLimits->IsBetMax())
+    if (const auto pay = MaximumTotalBetOverride(eval)) return *pay;
   if (const auto* item = GetItem(eval)) return item->maxBetPay;
   LogManager::LogError(fmt::format("No PT item found for {} in {}.", EvalTypeName(eval),
                                    GetFamilyName(family)));
   return 0;
+}
+
+int Paytable::MaximumTotalBetPay(EvalType eval) const {
+  if (const auto pay = MaximumTotalBetOverride(eval)) return *pay;
+  const auto* item = GetItem(eval);
+  return item ? item->maxBetPay : 0;
+}
+
+std::optional<int> Paytable::MaximumTotalBetOverride(EvalType eval) const {
+  if (!payOverrides_ || !betLimits) return std::nullopt;
+  return payOverrides_->GetOverridePayFor(eval, betLimits->GetMaximumTotalBet());
 }
 
 int Paytable::GetIndexOf(EvalType eval) const {

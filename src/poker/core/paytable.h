@@ -169,8 +169,12 @@ public:
   // Pay in credits at a bet of betFactor coins: an override for that exact bet, else bet x pay.
   // Saturates at the int32 range rather than wrapping.
   int CalculateWin(EvalType eval, int betFactor) const;
-  // Pay at the maximum bet; the flag only selects this form.
+  // Pay at the per-hand maximum bet; the flag only selects this form. The override for the
+  // maximum total bet applies only while that is the bet placed (bonus bets included).
   int CalculateWin(EvalType eval, bool maxBet) const;
+  // Pay at the maximum total bet, whatever the bet placed: its override, else the row's
+  // maximum-bet pay; 0 without a row.
+  int MaximumTotalBetPay(EvalType eval) const;
   // Row position counted from the last row; -1 when absent.
   int GetIndexOf(EvalType eval) const;
   // The first row's category; None for a paytable without rows.
@@ -190,6 +194,7 @@ public:
   static std::optional<Family> ParseFamily(const std::string& name);
 
 private:
+  std::optional<int> MaximumTotalBetOverride(EvalType eval) const;
   std::vector<int> wildCodes_;
   PaytableOverrides* payOverrides_ = nullptr;
 };

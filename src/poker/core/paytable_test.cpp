@@ -15,6 +15,8 @@ class FixedBetLimits : public BetLimits {
  public:
   int MaximumBetPerHand() const override { return 5; }
   int GetMaximumTotalBet() const override { return 5; }
+  bool IsBetMax() const override { return betMax; }
+  bool betMax = true;
 };
 
 class PaytableTest : public ::testing::Test {
@@ -50,6 +52,10 @@ TEST_F(PaytableTest, MaximumBetPayUsesTheRowOrTheOverrideAtTheMaximumTotalBet) {
   EXPECT_EQ(paytable->CalculateWin(EvalType::FullHouse, true), 45);
   paytable->SetOverrides(&overrides);
   EXPECT_EQ(paytable->CalculateWin(EvalType::FullHouse, true), 4000);
+  // Short of the maximum total bet (a bonus bet left out) the override is not the bet placed.
+  limits.betMax = false;
+  EXPECT_EQ(paytable->CalculateWin(EvalType::FullHouse, true), 45);
+  limits.betMax = true;
 
   engine::LogCapture capture;
   EXPECT_EQ(paytable->CalculateWin(EvalType::FiveKind, true), 0);

@@ -35,7 +35,7 @@ public:
   static BetManager* _instance() { return instance_; }
   static void ResetInstance() { instance_ = nullptr; }
 
-  virtual bool IsBetMax() const;
+  bool IsBetMax() const override;
   // One credit on every hand (bet max in a contest); run by the dealer after each paytable change.
   virtual void Initialise();
   virtual void BetOne();

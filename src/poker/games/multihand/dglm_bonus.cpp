@@ -180,7 +180,7 @@ void DGLMHandsBetManager::IncrementBetPerHand() {
 
 std::int32_t DGLMHand::GetMultiplier(bool /*isBetMax*/) const {
   const DGLMBonusManager* manager = DGLMBonusManager::Instance();
-  // The one-hand screen keeps the plain bet manager; either way the first hand's bonus bet counts.
+  // The first hand's bonus bet counts for every hand.
   const BetManager* bets = BetManager::_instance();
   const std::int32_t bonus = bets && !bets->BonusBets.empty() ? bets->BonusBets.front() : 0;
   if (bonus == 0 || !manager) return 1;

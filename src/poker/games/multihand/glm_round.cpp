@@ -64,8 +64,8 @@ engine::Routine GLMDealer::DealHands() {
     HandleDealtTopAward();
     co_return;
   }
-  // Shown, not hidden: the other hands turn their cards with the main hand's.
-  CopyMainHandDealToOtherHands(false, true);
+  // The other hands take the deal unseen; their cards show when they are held or drawn.
+  CopyMainHandDealToOtherHands(true, true);
   co_await AfterDealWait();
   StateComplete();
 }

@@ -21,6 +21,11 @@
 #include "poker/games/multihand/glm_pick.h"
 #include "poker/games/multihand/glm_round.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/card_input_area.h"
+#include "poker/round/hand_interface.h"
+#include "poker/round/hands_bet_manager.h"
+#include "poker/round/hold.h"
+#include "poker/round/swipeable_cards.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_see_pays_controller.h"
@@ -386,6 +391,33 @@ TEST_F(GLMScreenTest, AHandBelowThePerHandMaximumIsPaidWithoutTheMultiplier) {
 }
 
 
+TEST_F(GLMScreenTest, TheOtherHandsTakeTheDealFaceDownAndShowOnlyWhatIsHeld) {
+  auto* bets = dynamic_cast<HandsBetManager*>(BetManager::_instance());
+  ASSERT_NE(bets, nullptr);
+  GiveCoins(1000);
+  bets->HandsBet = Dealer::_instance()->NumHands();
+  bets->UpdateBets();
+  StateManager::_instance()->BeginNextState();
+  for (int i = 0; i < 600 && !dynamic_cast<Hold*>(StateManager::_instance()->ActiveState()); ++i) Frame();
+  ASSERT_NE(dynamic_cast<Hold*>(StateManager::_instance()->ActiveState()), nullptr);
+  Dealer& dealer = *Dealer::_instance();
+  const auto showsBack = [](const Hands::Hand& hand, int slot) {
+    const CardInputArea* area = hand.Interface->swipeableCardsArea->cards[static_cast<std::size_t>(slot)];
+    return area->Image->sprite == area->cardBack;
+  };
+  const Hands::Hand& main = *dealer.hands[0];
+  const Hands::Hand& other = *dealer.hands[1];
+  for (int slot = 0; slot < 5; ++slot) {
+    EXPECT_FALSE(showsBack(main, slot));
+    ASSERT_NE(other.Cards[static_cast<std::size_t>(slot)], nullptr);
+    EXPECT_EQ(other.Cards[static_cast<std::size_t>(slot)]->Eval, main.Cards[static_cast<std::size_t>(slot)]->Eval);
+    EXPECT_TRUE(showsBack(other, slot));
+  }
+  dealer.HoldCard(2, true);
+  EXPECT_FALSE(showsBack(other, 2));
+  EXPECT_TRUE(showsBack(other, 3));
+}
+
 TEST_F(GLMScreenTest, EveryRoundMultiplierScreenCarriesTheFamilysParts) {
   int screens = 0;
   for (const scenes::PokerScreen& screen : scenes::AllPokerScreens()) {
@@ -455,7 +487,7 @@ TEST_F(GLMScreenTest, EveryDoubleScreenCarriesTheDoubleParts) {
     EXPECT_EQ(manager->staticSprites.size(), 20u);
     EXPECT_EQ(manager->multiplierFlash, nullptr);
     EXPECT_EQ(BetManager::_instance()->maximumBonusBetPerHand, 2);
-    EXPECT_EQ(DGLMHandsBetManager::_instance() != nullptr, screen.hands > 1);
+    EXPECT_NE(DGLMHandsBetManager::_instance(), nullptr);
   }
   EXPECT_EQ(screens, 4);
 }

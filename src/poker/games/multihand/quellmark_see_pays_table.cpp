@@ -59,6 +59,14 @@ std::string QuellmarkGameSeePaysTable::PayText(int col, const PaytableItem& item
       return std::to_string(active->CalculateWin(item.eval, static_cast<int>(std::clamp(bet, 2, 5))));
     return GetPayTextFor(std::clamp(bet - 2, 0, 3) + 1, item, isBetMax);
   }
+  // A bonus result's five- and six-coin columns show what each bet pays whatever the bet placed:
+  // five coins the row's maximum-bet pay, the bonus coin's sixth the maximum total bet's.
+  const Paytable* active = PaytableController::Active();
+  if (active && QuellmarkBonusManager::IsBonusEvaluation(item.eval)) {
+    if (col == kShownBetMax - 1) return std::to_string(active->MaximumTotalBetPay(item.eval));
+    if (col == kShownBetMax - 2)
+      if (const PaytableItem* row = active->GetItem(item.eval)) return std::to_string(row->maxBetPay);
+  }
   return GetPayTextFor(col, item, isBetMax);
 }
 

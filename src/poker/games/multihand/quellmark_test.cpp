@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include "poker/games/multihand/quellmark_bonus.h"
 #include "poker/games/multihand/quellmark_see_pays_table.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/dealer.h"
+#include "poker/round/hand.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/panel_test_fixture.h"
@@ -125,6 +129,54 @@ TEST_F(QuellmarkTest, TheShownBetAndTheLitColumnCountTheBonusCoinOnlyAtTheMaximu
     EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Find(name)->GetComponent<engine::Text>()->text, "6") << name;
   Bet(3, 0);
   EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Find("Hand1BetLabel")->GetComponent<engine::Text>()->text, "3");
+}
+
+TEST_F(QuellmarkTest, TheBonusCoinBuysTheSixthColumnsPayOnEveryBonusResult) {
+  using E = EvalType;
+  struct Case {
+    Paytable::FamilyType type;
+    Paytable::Family family;
+    E eval;
+    int fiveCoins, sixCoins;
+  };
+  const Case cases[] = {
+      {Paytable::Bonus, Paytable::F1SF0, E::FourAces, 400, 480},
+      {Paytable::Bonus, Paytable::F1SF0, E::Four5thruKs, 125, 150},
+      {Paytable::DoubleBonus, Paytable::F3SF2, E::Four234s, 400, 480},
+      {Paytable::BonusDeluxe, Paytable::F2SF1, E::FourKind, 400, 480},
+      {Paytable::DoubleDoubleBonus, Paytable::F4SF1, E::FourAces_234Kicker, 2000, 2400},
+      {Paytable::DoubleDoubleBonus, Paytable::F4SF2, E::Four234s_A234Kicker, 800, 960},
+      {Paytable::TripleDoubleBonus, Paytable::F7SF1, E::FourAces_234Kicker, 4000, 4800},
+      {Paytable::DeucesWild, Paytable::F9SF2, E::FourWilds, 1000, 1200},
+      {Paytable::DeucesWildBonus, Paytable::F10SF1, E::FourTwos_AceKicker, 2000, 2400},
+  };
+  auto* grid = FindComponent<QuellmarkGameSeePaysTable>();
+  ASSERT_NE(grid, nullptr);
+  Hands::Hand& hand = *Dealer::_instance()->hands[1];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Paytable::GetFamilyName(c.family) + " " + EvalTypeName(c.eval));
+    UseSchedule(c.type, c.family);
+    const std::vector<PaytableItem> rows = grid->ShownItems();
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const PaytableItem& item) { return item.eval == c.eval; });
+    ASSERT_NE(row, rows.end());
+    const auto column = [&](int index) {
+      return grid->payTexts[static_cast<std::size_t>(index)][static_cast<std::size_t>(row - rows.begin())]->text;
+    };
+    for (const bool withCoin : {false, true}) {
+      Bet(5, withCoin ? 1 : 0);
+      grid->SetBet(bets->GetBetForHand(0));
+      hand.OnEvaluate(c.eval);
+      EXPECT_EQ(hand.Win(), withCoin ? c.sixCoins : c.fiveCoins) << (withCoin ? "six coins" : "five coins");
+      // The grid's five- and six-coin columns read the same at either bet.
+      EXPECT_EQ(column(4), std::to_string(c.fiveCoins));
+      EXPECT_EQ(column(5), std::to_string(c.sixCoins));
+    }
+  }
+  // A plain result pays its five-coin maximum with or without the coin.
+  UseSchedule(Paytable::Bonus, Paytable::F1SF0);
+  Bet(5, 1);
+  hand.OnEvaluate(E::FullHouse);
+  EXPECT_EQ(hand.Win(), 40);
 }
 
 TEST_F(QuellmarkTest, ABonusFourAtTheMaximumMarksTheHandAndItsRowAndPlaysTheHandsBonusClip) {
