@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds and tests three times: a normal build, one under AddressSanitizer and UBSan, and a
-# development build with the developer tools and the trainer.
+# Builds and tests twice: an optimised build (its benchmarks included), then a development build
+# with the developer tools and the trainer under AddressSanitizer and UBSan. After the first
+# build's tests each test program also runs whole, as one process, since tests that pass one by
+# one can still disturb each other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # Line tables keep sanitizer reports and backtraces at source lines; full debug information,
 # which only a debugger reads, would make every compile and link of these runs much slower.
 line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG="-g1")
@@ -15,11 +17,25 @@ run_suite() {
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
+# Every *_tests program of a build once, whole, several at a time; a failing one prints its log.
+run_programs_whole() {
+  local dir=$1 logs=$1/whole-runs
+  mkdir -p "$logs"
+  find "$dir" -name CMakeFiles -prune -o -type f -name '*_tests' -perm -u+x -print | sort |
+    TRESMONTE_ASSET_DIR="$PWD/assets" xargs -P "$jobs" -I{} sh -c '
+      log="$1/$(basename "$2").log"; start=$(date +%s)
+      if (cd "$(dirname "$2")" && "$2") >"$log" 2>&1; then
+        echo "whole: $(basename "$2") passed in $(( $(date +%s) - start )) s"
+      else
+        echo "whole: $(basename "$2") FAILED"; tail -n 60 "$log"; exit 1
+      fi' sh "$logs" {}
+}
 
-echo "== build and test"
-run_suite build
-echo "== build and test with AddressSanitizer and UBSan"
+echo "== build and test, optimised"
+run_suite build -DCMAKE_BUILD_TYPE=Release
+echo "== each test program whole"
+run_programs_whole build
+echo "== build and test with the developer tools and the trainer, under AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-sanitize -DTRESMONTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTRESMONTE_BENCHMARKS=OFF
-echo "== build and test with the developer tools and the trainer"
-run_suite build-devtools -DTRESMONTE_DEV_TOOLS=ON -DTRESMONTE_TRAINER=ON -DTRESMONTE_BENCHMARKS=OFF
+  run_suite build-sanitize -DTRESMONTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTRESMONTE_BENCHMARKS=OFF \
+            -DTRESMONTE_DEV_TOOLS=ON -DTRESMONTE_TRAINER=ON
