@@ -6,6 +6,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "lobby/game_config.h"
+#include "platform/share_sheet.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "services/web/login_credentials.h"
@@ -76,6 +77,13 @@ void GameMenu::OnLoadGame() {
 engine::Routine GameMenu::UpdateAfter() {
   co_await engine::Seconds(0.1f);
   UpdateHighlightedGameMenuItem();
+}
+
+void GameMenu::FacebookInvitePressed() const {
+  if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
+  platform::ShareSheet::Current().Share(AppConstants::AppName(), "Hey! Come play " + AppConstants::AppName() +
+                                                                     " with me! It's totally fun & FREE! " +
+                                                                     AppConstants::Config().brandWebSite);
 }
 
 void GameMenu::Show(bool open) {

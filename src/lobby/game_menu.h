@@ -46,6 +46,8 @@ public:
   void OnLoadGame();
   // Re-highlights once the loaded screen has settled.
   engine::Routine UpdateAfter();
+  // Invites a friend through the system share sheet.
+  void FacebookInvitePressed() const;
 
   static void ResetForTests() { instance_ = nullptr; }
 

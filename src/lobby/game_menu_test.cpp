@@ -1,4 +1,5 @@
 #include "lobby/game_menu.h"
+#include "lobby/game_menu_parts.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "lobby/default_game_handler.h"
 #include "lobby/keno_game_menu.h"
 #include "lobby/poker_game_menu.h"
+#include "platform/share_sheet.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 
@@ -35,6 +37,7 @@ protected:
     RemoteConfigManager::ResetForTests();
     DefaultGameHandler::ResetForTests();
     GameMenu::ResetForTests();
+    platform::ShareSheet::ResetForTests();
   }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(0.02f);
@@ -112,6 +115,30 @@ TEST_F(GameMenuTest, PokerTabsOfTheGameOrderComeFirstAndTheDefaultGamesTabIsSele
   Frames(2);
   EXPECT_EQ(menu.activeGameTab, 2);
   EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::VL);
+}
+
+TEST_F(GameMenuTest, MenuCompanionsFollowTheMenuAndTheHintGoesAtItsFirstOpening) {
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  object.SetActive(false);
+  auto& menu = object.AddComponent<GameMenu>();
+  menu.container = &object.AddChild("Container");
+  engine::SceneObject& extra = engine::CreateObject("MenuOnly");
+  extra.AddComponent<ObjectHideOnMenuClose>().objToHide = &extra.AddChild("Shown");
+  engine::CreateObject("Hint").AddComponent<MoreGamesIndicator>();
+  Frames(1);
+  ASSERT_NE(engine::SceneManager::Instance().FindObject("Hint"), nullptr);
+  object.SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(extra.Child(0).ActiveSelf());
+  EXPECT_EQ(engine::SceneManager::Instance().FindObject("Hint"), nullptr);
+  menu.Close();
+  EXPECT_FALSE(extra.Child(0).ActiveSelf());
+
+  menu.FacebookInvitePressed();
+  const auto& shared = dynamic_cast<platform::RecordingShareSheet&>(platform::ShareSheet::Current()).shared;
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].text.rfind("Hey! Come play ", 0), 0u);
+  EXPECT_NE(shared[0].text.find(" with me! It's totally fun & FREE! https://"), std::string::npos);
 }
 
 }  // namespace
