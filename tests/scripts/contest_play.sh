@@ -2,8 +2,8 @@
 # A Facebook player's tournament played from the lobby, against both fakes:
 # contest_play.sh WEB_FAKE GAME_SERVER_FAKE APP DIR
 # The script claims the older award (as the guest, over the menu that opens at start; the
-# Facebook account's own coins follow the sign-in), starts the contest and plays its five hands; here the game
-# server must have received one claim and one score, the sum of the hands' wins.
+# Facebook account's own coins follow the sign-in), starts the contest and plays its five hands;
+# here the game server must have received one claim and one score, the sum of the hands' wins.
 set -eu
 web_fake="$1"
 game_fake="$2"
