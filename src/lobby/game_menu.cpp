@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/promo_manager.h"
 #include "engine/routine.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
@@ -38,6 +39,7 @@ void GameMenu::Start() {
   DisableUnavailableGames();
   Open();
   OnMenuLoaded().Raise();
+  promoReset_ = PromoManager::OnPromoTimeReset().Subscribe([this] { SetDealButtonActive(true); });
 }
 
 void GameMenu::OnDestroy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/event.h"
 #include "lobby/game.h"
@@ -42,6 +44,9 @@ public:
   virtual void UpdateHighlightedGameMenuItem() {}
   virtual void DisableUnavailableGames() {}
   virtual void SetDealButtonActive(bool active);
+  // The display name of the game last picked from the menu, for the store's purchase records.
+  virtual std::string GetLastPlayedLog() const { return "None"; }
+  virtual int GetMaximumNumberOfActiveGameButtons() const { return 0; }
   // Mutes the lobby music while a picked game loads.
   void OnLoadGame();
   // Re-highlights once the loaded screen has settled.
@@ -56,4 +61,5 @@ private:
 
   static inline GameMenu* instance_ = nullptr;
   bool open_ = false;
+  engine::Subscription promoReset_;
 };

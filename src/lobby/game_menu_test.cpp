@@ -78,6 +78,8 @@ TEST_F(GameMenuTest, KenoEntriesMoveInTheirOwnOrderToTheirGamesPlaces) {
   Frames(2);
   EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"E", "A", "D", "B", "C"}));
   EXPECT_EQ(reordered, 1);
+  EXPECT_EQ(menu.GetLastPlayedLog(), "None");
+  EXPECT_EQ(menu.GetMaximumNumberOfActiveGameButtons(), 5);
 }
 
 TEST_F(GameMenuTest, TheMenuStartsClosedThenOpensAndSaysItIsLoaded) {
@@ -115,6 +117,9 @@ TEST_F(GameMenuTest, PokerTabsOfTheGameOrderComeFirstAndTheDefaultGamesTabIsSele
   Frames(2);
   EXPECT_EQ(menu.activeGameTab, 2);
   EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::VL);
+  EXPECT_EQ(menu.GetLastPlayedLog(), "No Game Found");
+  // The draw screens' 22 schedules are the most any tab offers.
+  EXPECT_EQ(menu.GetMaximumNumberOfActiveGameButtons(), 22);
 }
 
 TEST_F(GameMenuTest, MenuCompanionsFollowTheMenuAndTheHintGoesAtItsFirstOpening) {

@@ -109,3 +109,8 @@ void KenoGameMenu::LogGameStart(const KenoGameMenuItem& item) {
   if (const XPLevelData* level = XPManager::GetCurrentLevelData())
     Track::LogStartGameEvent(level->levelNumber, "keno", std::string(GameName(CurrentGame())));
 }
+
+std::string KenoGameMenu::GetLastPlayedLog() const {
+  const GameData* row = GamePressed && ActiveGameItem ? GameManagement::GetGameData(ActiveGameItem->game) : nullptr;
+  return row ? row->FormattedName : "None";
+}

@@ -49,6 +49,8 @@ public:
   // menu. Ignored while a load runs.
   void GameMenuItemPressed(KenoGameMenuItem& item);
   void LogGameStart(const KenoGameMenuItem& item);
+  std::string GetLastPlayedLog() const override;
+  int GetMaximumNumberOfActiveGameButtons() const override { return static_cast<int>(games.size()); }
 };
 
 // Whether the menus can offer a game: its row is available and its screen is built. A game left

@@ -235,3 +235,21 @@ void PokerGameMenu::LogGameStart(const PokerGameMenuItem& item) {
     Track::LogStartGameEvent(level->levelNumber, Paytable::GetFamilyTypeString(item.familyType),
                              std::string(GameName(CurrentGame())));
 }
+
+std::string PokerGameMenu::GetLastPlayedLog() const {
+  if (!GamePressed || activeGameTab < 0) return "No Game Found";
+  const GameData* row = GameManagement::GetGameData(gameGroups[static_cast<std::size_t>(activeGameTab)].game);
+  return row ? row->FormattedName : "No Game Found";
+}
+
+int PokerGameMenu::GetMaximumNumberOfActiveGameButtons() const {
+  std::size_t most = 0;
+  for (const GameMenuGroup& group : gameGroups) {
+    if (!group.MultipleHandCountsAvailable()) {
+      most = std::max(most, group.GetFamilies(0).size());
+      continue;
+    }
+    for (int hands : group.availableHandCounts) most = std::max(most, group.GetFamilies(hands).size());
+  }
+  return static_cast<int>(most);
+}

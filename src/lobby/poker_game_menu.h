@@ -95,6 +95,9 @@ public:
   // Records that a game was started from the item.
   void LogGameStart(const PokerGameMenuItem& item);
   PokerGameMenuItem* GetGameItem(Paytable::FamilyType family) const;
+  std::string GetLastPlayedLog() const override;
+  // The most families any tab offers at any of its hand counts.
+  int GetMaximumNumberOfActiveGameButtons() const override;
 
 private:
   void EnableGameFamilyObjects(const std::vector<Paytable::FamilyType>& families);
