@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -80,7 +82,8 @@ constexpr const char* kHelp =
     "                   hand, and print the report; needs no display\n"
     "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
-    "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
+    "  --app-config NAME  run as the app of assets/app_config/NAME.json, in any mode\n"
+  "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
     "  --deep-link URL  start as if the player opened this link of the app's own scheme\n"
     "  --open-notification ID  start as if the player opened the app from notification ID, one\n"
     "                   that has been shown (its id is in the log line that showed it)\n"
@@ -254,8 +257,22 @@ int main(int argc, char** argv) {
     std::fputs(kHelp, stdout);
     return 0;
   }
-  // Every mode reads the build's configuration before anything else.
-  if (!AppConstants::ConfigureFromBuildAsset()) {
+  // Every mode reads the app configuration before anything else: the build's, or the one named.
+  std::string appConfigName(BuildAppConfigName());
+  if (const auto at = FindFlag(args, "--app-config")) {
+    // A name, not a path: only the assets' own configurations can be picked.
+    const bool plainName = *at + 1 < args.size() && !args[*at + 1].empty() &&
+                           std::all_of(args[*at + 1].begin(), args[*at + 1].end(),
+                                       [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!plainName) {
+      std::fputs("tresmonte: --app-config needs the NAME of an assets/app_config file\n", stderr);
+      PrintUsage();
+      return kUsageError;
+    }
+    appConfigName = args[*at + 1];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+  }
+  if (!AppConstants::ConfigureFromAsset(appConfigName)) {
     std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);
     return 1;
   }

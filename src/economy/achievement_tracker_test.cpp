@@ -38,6 +38,8 @@ protected:
     AchievementTracker::ResetForTests();
     engine::Clock::Reset();
     engine::Engine::Reset();
+    // The engine's reset destroys a test's dealer without clearing the instance the tracker reads.
+    Dealer::ResetInstance();
     EconomyTest::TearDown();
   }
 

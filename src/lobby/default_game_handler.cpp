@@ -1,9 +1,66 @@
 #include "lobby/default_game_handler.h"
 
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "engine/stored_settings.h"
+#include "lobby/game_management.h"
+#include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 
-// Stand-in until the game order lands: the app configuration's default game.
-Game DefaultGameHandler::DefaultGame() { return static_cast<Game>(AppConstants::DefaultGame()); }
-void DefaultGameHandler::Init() {}
-void DefaultGameHandler::ChangeUsersDefaultGame(Game) {}
-void DefaultGameHandler::ResetForTests() {}
+namespace {
+
+struct OrderState {
+  std::optional<std::vector<Game>> order;
+  bool initialised = false;
+};
+
+OrderState& State() {
+  static OrderState state;
+  return state;
+}
+
+Game ConfiguredDefaultGame() { return static_cast<Game>(AppConstants::DefaultGame()); }
+
+}  // namespace
+
+Game DefaultGameHandler::DefaultGame() {
+  if (!engine::StoredSettings::HasKey(kDefaultGameKey)) return ConfiguredDefaultGame();
+  const auto stored = static_cast<Game>(engine::StoredSettings::GetInt(kDefaultGameKey));
+  if (GameManagement::GetGameData(stored)) return stored;
+  // Stored by a build with another catalog: the start-up load needs a game with a row.
+  engine::Log::Warning("The stored default game " + std::to_string(static_cast<int>(stored)) +
+                       " has no catalog row; opening the configured default game");
+  return ConfiguredDefaultGame();
+}
+
+void DefaultGameHandler::ChangeUsersDefaultGame(Game game) {
+  engine::StoredSettings::SetInt(kDefaultGameKey, static_cast<int>(game));
+}
+
+void DefaultGameHandler::Init() { SetGameOrder(); }
+
+void DefaultGameHandler::SetGameOrder() {
+  const auto names = RemoteConfigManager::TryToGetAndConvertJSONWithFallback<std::vector<std::string>>(
+      kGameOrderKey, GetFallbackValue(), {});
+  std::vector<Game> order;
+  // Names of scenes this catalog lacks are dropped; repeats are kept.
+  for (const std::string& name : names)
+    if (const auto game = GameManagement::GetGameFromSceneName(name)) order.push_back(*game);
+  State().order = std::move(order);
+  State().initialised = true;
+}
+
+const std::optional<std::vector<Game>>& DefaultGameHandler::GameOrder() { return State().order; }
+
+bool DefaultGameHandler::Initialised() { return State().initialised; }
+
+engine::Until DefaultGameHandler::WaitUntilInitialised() {
+  return engine::Until([] { return State().initialised; });
+}
+
+std::string DefaultGameHandler::GetFallbackValue() {
+  return R"(["FourCardOmbrisk","EightCard","FourCardAmbrel","FourCardGorrow","FourCardVLKeno",)"
+         R"("FourCardRistane","Ondrith","FourCardGlintmark","FourCardVelmora"])";
+}
+
+void DefaultGameHandler::ResetForTests() { State() = OrderState{}; }

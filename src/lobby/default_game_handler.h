@@ -1,13 +1,33 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "lobby/game.h"
 
-// Which game the app opens at start.
+namespace engine {
+struct Until;
+}
+
+// Which game the app opens at start (the player's last pick, kept across runs) and in which
+// order the menus list the games. Main thread only.
 class DefaultGameHandler {
 public:
+  static constexpr const char* kDefaultGameKey = "UniqueDefaultGamePlayerPrefsKey";
+  static constexpr const char* kGameOrderKey = "game_order";
+
+  // The stored game, or the app configuration's when none is stored or the stored one has no row.
   static Game DefaultGame();
-  // Reads the game order from remote configuration.
-  static void Init();
   static void ChangeUsersDefaultGame(Game game);
+  // Reads the game order from remote configuration; start-up calls it once it is ready.
+  static void Init();
+  static void SetGameOrder();
+  // None before Init; may be empty after it.
+  static const std::optional<std::vector<Game>>& GameOrder();
+  static bool Initialised();
+  // Ends once the game order is set.
+  static engine::Until WaitUntilInitialised();
+  static std::string GetFallbackValue();
   static void ResetForTests();
 };

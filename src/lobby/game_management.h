@@ -12,7 +12,13 @@ public:
   static const std::vector<GameData>& Games();
   // Null when the catalog has no row for the game.
   static const GameData* GetGameData(Game game);
+  // A row with several hand counts loads its first count's scene.
   static std::optional<GameLoadInfo> GetGameLoadInfo(Game game);
+  static GameLoadInfo GetGameLoadInfo(const GameData& row);
+  // A count the row does not offer is logged and its default count loads instead.
+  static std::optional<GameLoadInfo> GetGameLoadInfo(Game game, int hands);
+  static GameLoadInfo GetGameLoadInfo(const GameData& row, int hands);
+  static std::string GetHandSpecificSceneName(const std::string& baseScene, int hands);
   static std::optional<Game> GetGameFromSceneName(const std::string& sceneName);
   static bool GameHasProgressives(Game game);
   static std::vector<Game> GetGamesWithProgressiveFeature();

@@ -1,5 +1,7 @@
 #include "lobby/game_management.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,10 +35,35 @@ TEST(GameManagementTest, LooksUpRowsByGameAndByExactSceneName) {
   EXPECT_EQ(GameManagement::GetGameFromSceneName("Poker_SinglePlay"), Game::SinglePlay);
 }
 
+TEST(GameManagementTest, AHandCountPicksItsSceneAndAnUnofferedOneFallsBackToTheFirst) {
+  struct Case {
+    Game game;
+    int hands;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {Game::GLM, 3, "GLM_Trevane"},   {Game::GLM, 10, "GLM_Tamberly"}, {Game::VL, 5, "VL_Fenmore"},
+      {Game::VL, 1, "VL_Trevane"},     {Game::GLM, 25, "GLM_SinglePlay"},
+      {Game::Ondrith, 3, "Ondrith"},   {Game::Corlith, 100, "Corlith"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(GameName(c.game)) + " " + std::to_string(c.hands));
+    const auto info = GameManagement::GetGameLoadInfo(c.game, c.hands);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->game, c.game);
+    EXPECT_EQ(info->sceneName, c.scene);
+  }
+  EXPECT_EQ(GameManagement::GetGameLoadInfo(Game::VLBonusStreak)->sceneName, "VLBonusStreak_Trevane");
+  EXPECT_EQ(GameManagement::GetHandSpecificSceneName("Spin", 50), "Spin");
+  EXPECT_EQ(GameManagement::GetHandSpecificSceneName("Spin", 1), "Spin_SinglePlay");
+  EXPECT_EQ(GameManagement::GetHandSpecificSceneName("", 7), "");
+}
+
 TEST(GameManagementTest, GamesWithoutARowHaveNoDataNorProgressives) {
-  EXPECT_EQ(GameManagement::GetGameData(Game::Corlith), nullptr);
-  EXPECT_EQ(GameManagement::GetGameData(Game::VL), nullptr);
-  EXPECT_FALSE(GameManagement::GetGameLoadInfo(Game::VL).has_value());
+  EXPECT_EQ(GameManagement::GetGameData(Game::Penwick), nullptr);
+  EXPECT_FALSE(GameManagement::GetGameLoadInfo(Game::Vossack).has_value());
+  EXPECT_FALSE(GameManagement::GetGameLoadInfo(Game::Vossack, 3).has_value());
+  EXPECT_FALSE(GameManagement::GetGameData(Game::FourCardRistaneKeno)->IsAvailable);
   EXPECT_TRUE(GameManagement::GetGamesWithProgressiveFeature().empty());
   EXPECT_FALSE(GameManagement::GameHasProgressives(Game::Ondrith));
 }

@@ -1,9 +1,26 @@
 #include "lobby/game_menu.h"
 
+#include <string>
+
+#include "economy/promo_manager.h"
+#include "engine/routine.h"
 #include "engine/scene_object.h"
+#include "engine/text.h"
+#include "lobby/game_config.h"
+#include "platform/share_sheet.h"
+#include "poker/round/app_audio.h"
+#include "poker/round/audio_controller.h"
+#include "services/web/login_credentials.h"
+#include "services/web/persistence.h"
+#include "shell/app_constants.h"
 
 GameMenu::StateChangeHandler& GameMenu::OnStateChanged() {
   static StateChangeHandler event;
+  return event;
+}
+
+GameMenu::OnMenuLoadedHandler& GameMenu::OnMenuLoaded() {
+  static OnMenuLoadedHandler event;
   return event;
 }
 
@@ -11,25 +28,68 @@ void GameMenu::Awake() {
   instance_ = this;
   // Lives for the run: the additive scene that made it unloads right after.
   Object().DontDestroyOnLoad();
-  if (panel) panel->SetActive(false);
+  if (container) container->SetActive(false);
+}
+
+void GameMenu::Start() {
+  Close();
+  if (facebookLoginText && !Persistence::GetLoginCredentials().IsValid())
+    facebookLoginText->text =
+        "LOGIN TO GET\n" + std::to_string(AppConstants::FacebookFirstTimeLoginAward()) + " FREE COINS";
+  DisableUnavailableGames();
+  Open();
+  OnMenuLoaded().Raise();
+  promoReset_ = PromoManager::OnPromoTimeReset().Subscribe([this] { SetDealButtonActive(true); });
 }
 
 void GameMenu::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+bool GameMenu::IsOpen() const { return container ? container->ActiveSelf() : open_; }
+
+Game GameMenu::CurrentGame() const {
+  if (const GameConfig* config = GameConfig::Instance()) return config->game;
+  return static_cast<Game>(AppConstants::DefaultGame());
+}
+
 void GameMenu::Open() {
-  if (!open_) Show(true);
+  UpdateHighlightedGameMenuItem();
+  Show(true);
 }
 
-void GameMenu::Close() {
-  if (open_) Show(false);
+void GameMenu::Close() { Show(false); }
+
+void GameMenu::Toggle() {
+  if (IsOpen()) {
+    Close();
+  } else {
+    Open();
+  }
 }
 
-void GameMenu::Toggle() { Show(!open_); }
+void GameMenu::SetDealButtonActive(bool active) {
+  if (offerButton) offerButton->SetActive(active);
+}
+
+void GameMenu::OnLoadGame() {
+  if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(true);
+}
+
+engine::Routine GameMenu::UpdateAfter() {
+  co_await engine::Seconds(0.1f);
+  UpdateHighlightedGameMenuItem();
+}
+
+void GameMenu::FacebookInvitePressed() const {
+  if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
+  platform::ShareSheet::Current().Share(AppConstants::AppName(), "Hey! Come play " + AppConstants::AppName() +
+                                                                     " with me! It's totally fun & FREE! " +
+                                                                     AppConstants::Config().brandWebSite);
+}
 
 void GameMenu::Show(bool open) {
   open_ = open;
-  if (panel) panel->SetActive(open);
+  if (container) container->SetActive(open);
   OnStateChanged().Raise(open);
 }

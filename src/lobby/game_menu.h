@@ -1,29 +1,58 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/event.h"
+#include "lobby/game.h"
 
-// The in-game game menu: made by the lobby's game-menu scene, it keeps itself for the run.
-// Opening and closing it is announced to the screens. Main thread only.
+namespace engine {
+class Text;
+}
+
+// The lobby's game menu, drawn over the running game: made by the lobby's game-menu scene, it
+// keeps itself for the run. It opens once the app has started and whenever a screen asks for
+// more games. Opening and closing it is announced to the screens. Main thread only.
 class GameMenu : public engine::Component {
 public:
   using StateChangeHandler = engine::Event<bool>;
+  using OnMenuLoadedHandler = engine::Event<>;
 
   // Null until the game-menu scene has been loaded, and again once the menu is destroyed.
   static GameMenu* Instance() { return instance_; }
-  // True when the menu opens, false when it closes.
+  // True when the menu opens, false when it closes; raised on every call.
   static StateChangeHandler& OnStateChanged();
+  // Raised once the menu has started.
+  static OnMenuLoadedHandler& OnMenuLoaded();
 
-  // The menu's panel, shown while it is open (scene data; may be absent).
-  engine::SceneObject* panel = nullptr;
+  // The visible root: the menu is open exactly while it is active (scene data; may be absent).
+  engine::SceneObject* container = nullptr;
+  engine::SceneObject* offerButton = nullptr;
+  engine::Text* facebookLoginText = nullptr;
+  // True once the player has pressed any entry in this run.
+  bool GamePressed = false;
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
-  bool IsOpen() const { return open_; }
-  void Open();
+  bool IsOpen() const;
+  virtual Game CurrentGame() const;
+  virtual void Open();
   void Close();
   void Toggle();
+  virtual void UpdateHighlightedGameMenuItem() {}
+  virtual void DisableUnavailableGames() {}
+  virtual void SetDealButtonActive(bool active);
+  // The display name of the game last picked from the menu, for the store's purchase records.
+  virtual std::string GetLastPlayedLog() const { return "None"; }
+  virtual int GetMaximumNumberOfActiveGameButtons() const { return 0; }
+  // Mutes the lobby music while a picked game loads.
+  void OnLoadGame();
+  // Re-highlights once the loaded screen has settled.
+  engine::Routine UpdateAfter();
+  // Invites a friend through the system share sheet.
+  void FacebookInvitePressed() const;
 
   static void ResetForTests() { instance_ = nullptr; }
 
@@ -32,4 +61,5 @@ private:
 
   static inline GameMenu* instance_ = nullptr;
   bool open_ = false;
+  engine::Subscription promoReset_;
 };

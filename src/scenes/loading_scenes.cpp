@@ -25,6 +25,7 @@
 #include "scenes/account_dialog_templates.h"
 #include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
+#include "scenes/game_menu_lists.h"
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
@@ -165,19 +166,6 @@ void BuildLoadingScreen(engine::Scene& scene) {
   AddSocialLoginPrompt(screen);
 }
 
-void AddGameButton(engine::SceneObject& column, const GameData& row) {
-  // A row whose screen is not built yet stays on the list, greyed.
-  const bool playable = row.IsAvailable && engine::SceneManager::Instance().HasBuilder(row.SceneName);
-  engine::Button& button = AddButton(column, "GameMenu_" + std::string(GameName(row.game)), row.FormattedName,
-                                     playable ? "button_normal" : "button_disabled", 560, 72);
-  button.interactable = playable;
-  const GameLoadInfo info{row.game, row.SceneName};
-  button.Object().AddComponent<ButtonBinding>().onClick = [info] {
-    if (GameMenu* menu = GameMenu::Instance()) menu->Close();
-    Loading::Load(info);
-  };
-}
-
 template <typename Opener>
 void AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
   engine::Button& entry = AddTextButton(dropDown, name, text, {300, 72});
@@ -244,10 +232,6 @@ void BuildGameMenuScene(engine::Scene& scene) {
   engine::SceneObject& panel = engine::AddUiChild(canvas, "GameMenuPanel");
   engine::Stretch(panel);
   panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
-  engine::SceneObject& column = engine::AddUiChild(panel, "GameMenuList");
-  engine::Stretch(column);
-  Column(column, 8, engine::TextAnchor::UpperCenter).padding = {20, 20, 112, 20};
-  for (const GameData& row : GameManagement::Games()) AddGameButton(column, row);
   // Over the open panel, so it also closes it.
   engine::SceneObject& toggle = engine::AddUiChild(canvas, "GameMenuButton");
   Place(toggle, {1, 1}, {120, 48}, {-8, -8});
@@ -261,7 +245,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   AddAppVersionText(canvas, {0, 0}, {12, 20});
   AddNoInternetBanner(canvas, kTopBarHeight);
 
-  canvas.AddComponent<GameMenu>().panel = &panel;
+  AddGameMenu(canvas, panel);
   // The top bar's menu; only a development build lists the admin entry in it.
   engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
   // Right of the corner where a development build puts its pick button.

@@ -18,6 +18,7 @@
 #include "engine/sprite.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "lobby/poker_game_menu.h"
 #include "platform/device_info.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/register_all.h"
@@ -96,18 +97,20 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
   EXPECT_FALSE(Find("StartupLogo").ActiveSelf());
   EXPECT_FLOAT_EQ(screen->alpha, 0.0f);
   EXPECT_FALSE(screen->blocksRaycasts);
+  // The game menu opens over the default game; closed, it leaves the deal button to the pointer.
+  ASSERT_NE(PokerGameMenu::Instance(), nullptr);
+  EXPECT_TRUE(GameMenu::Instance()->IsOpen());
+  Find("GameMenuButton").GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_FALSE(GameMenu::Instance()->IsOpen());
   engine::SceneObject& deal = Find("DealButton");
   for (engine::SceneObject* hit = HitAt(deal); hit != &deal; hit = hit->Parent())
     ASSERT_NE(hit, nullptr) << "the deal button takes the pointer";
 
-  // The lobby stand-in: one button per catalog row; a poker row loads behind its artwork.
-  ASSERT_NE(GameMenu::Instance(), nullptr);
-  EXPECT_FALSE(GameMenu::Instance()->IsOpen());
-  EXPECT_EQ(Find("GameMenuList").ChildCount(), static_cast<int>(GameManagement::Games().size()));
+  // A tab and one of its families load that game's screen behind its artwork.
   Find("GameMenuButton").GetComponent<engine::Button>()->onClick.Raise();
   EXPECT_TRUE(GameMenu::Instance()->IsOpen());
-  Find("GameMenu_Trevane").GetComponent<engine::Button>()->onClick.Raise();
-  EXPECT_FALSE(GameMenu::Instance()->IsOpen());
+  Find("GameMenuTab_Trevane").GetComponent<engine::Button>()->onClick.Raise();
+  Find("GameMenuFamily_JacksBetter").GetComponent<engine::Button>()->onClick.Raise();
   engine::Image* artwork = Find("LoadingArtwork").GetComponent<engine::Image>();
   ASSERT_TRUE(FrameUntil([&] { return artwork->sprite != nullptr; }));
   EXPECT_EQ(artwork->sprite->name, "LoadingScreen_Trevane");
@@ -115,6 +118,7 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
   ASSERT_TRUE(FrameUntil([] { return !Loading::IsLoading(); }));
   EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Poker_Trevane");
   EXPECT_FALSE(screen->blocksRaycasts);
+  ASSERT_TRUE(FrameUntil([] { return !GameMenu::Instance()->IsOpen(); }));
 }
 
 TEST_F(LoadingScenesTest, StartUpFinishesLoadingTheDefaultGameOnlyOnceItsScreenIsUp) {

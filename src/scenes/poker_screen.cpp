@@ -984,6 +984,15 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   AddText(footer, "", 20);
   // How to hold is the draw hint's job, which shows only while the player holds.
   footer.AddComponent<MessageSwitcher>().Messages = {"BET <maxBet> FOR THE TOP AWARD"};
+  // Back to the game menu, at the footer's right end.
+  SceneObject& moreGames = engine::AddUiChild(footer, "MoreGamesButton");
+  engine::RectTransform& moreGamesRect = engine::UiRect(moreGames);
+  moreGamesRect.SetAnchors({1, 0}, {1, 1});
+  moreGamesRect.SetPivot({1.0f, 0.5f});
+  moreGamesRect.SetSizeDelta({150, 0});
+  moreGames.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  engine::Button& moreGamesButton = moreGames.AddComponent<engine::Button>();
+  AddLabel(moreGames, "Label", "MORE GAMES", 18);
 
   // Over the hands while a deal, draw or count-up runs: a tap finishes it at once.
   SceneObject& jam = engine::AddUiChild(canvasObject, "JamButton");
@@ -1010,6 +1019,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   panel.betCounter = &betText;
   panel.dealBtn = &deal;
   panel.drawBtn = &draw;
+  panel.moreGamesBtn = &moreGamesButton;
   panel.jamBtn = &jamButton;
   panel.speedBtn = &speedButton;
   panel.betBtns = betButtons;

@@ -52,9 +52,11 @@ void AppConstants::Configure(const AppConfig& config) {
   LogManager::Log("AppConstants Initialised with " + std::string(AppTypeName(config.app)));
 }
 
-bool AppConstants::ConfigureFromBuildAsset() {
+bool AppConstants::ConfigureFromBuildAsset() { return ConfigureFromAsset(BuildAppConfigName()); }
+
+bool AppConstants::ConfigureFromAsset(std::string_view name) {
   std::string error;
-  const auto config = LoadAppConfig(AppConfigPath(BuildAppConfigName()), error);
+  const auto config = LoadAppConfig(AppConfigPath(name), error);
   if (!config) {
     LogManager::LogError("The app configuration cannot be read: " + error);
     return false;

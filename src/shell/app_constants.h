@@ -25,6 +25,8 @@ public:
   static void Configure(const AppConfig& config);
   // Loads the build's asset and configures from it; false, logged, when the asset is unusable.
   static bool ConfigureFromBuildAsset();
+  // The same with the asset of that name (assets/app_config/<name>.json).
+  static bool ConfigureFromAsset(std::string_view name);
   static void ResetForTests();
   static const AppConfig& Config();
 

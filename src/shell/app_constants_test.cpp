@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "lobby/game.h"
 #include "services/telemetry/remote_config_manager.h"
 
 namespace {
@@ -27,6 +28,9 @@ protected:
 };
 
 TEST_F(AppConstantsTest, EveryAppsAssetLoadsAsItsOwnApp) {
+  // Each app opens its own game; the keno apps a keno game.
+  const Game defaultGames[] = {Game::SinglePlay, Game::SinglePlay, Game::VL,      Game::GLM,
+                               Game::FourCardKenoNew, Game::FourCardKenoNew, Game::Corlith, Game::SinglePlay};
   for (int type = 0; type <= static_cast<int>(AppType::Brasswell); ++type) {
     const std::string name(AppTypeName(static_cast<AppType>(type)));
     std::string error;
@@ -34,13 +38,16 @@ TEST_F(AppConstantsTest, EveryAppsAssetLoadsAsItsOwnApp) {
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->app, static_cast<AppType>(type));
     EXPECT_EQ(config->appName, name);
-    EXPECT_EQ(config->defaultGame, 0);
+    EXPECT_EQ(config->defaultGame, static_cast<int>(defaultGames[type])) << name;
     EXPECT_EQ(config->startCurrency, 1000);
     EXPECT_TRUE(config->doubleUpEnabled && config->progressivesEnabled) << name;
     EXPECT_EQ(config->firstDefaultNotificationTime, 86000);
   }
   EXPECT_TRUE(AppConstants::ConfigureFromBuildAsset());
   EXPECT_EQ(AppConstants::AppName(), BuildAppConfigName());
+  EXPECT_TRUE(AppConstants::ConfigureFromAsset("Keno"));
+  EXPECT_EQ(AppConstants::App(), AppType::Keno);
+  EXPECT_FALSE(AppConstants::ConfigureFromAsset("NoSuchApp"));
 }
 
 TEST_F(AppConstantsTest, AStartWithoutAnApiKeySaysSoOnce) {

@@ -360,7 +360,10 @@ void KenoGameInterface::OptionsPressed() {
 void KenoGameInterface::MoreGamesPressed() {
   Click();
   if (auto* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(false);
-  if (GameMenu::Instance()) AdManager::ShowInterstitial("Home_Screen");
+  if (GameMenu* menu = GameMenu::Instance()) {
+    menu->Open();
+    AdManager::ShowInterstitial("Home_Screen");
+  }
 }
 
 void KenoGameInterface::LevelUp(int newLevel) {

@@ -318,7 +318,7 @@ void GameInterface::MoreGamesPressed() {
     return;
   }
   if (auto* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(false);
-  if (PokerGameMenu* menu = PokerGameMenu::Instance()) {
+  if (GameMenu* menu = GameMenu::Instance()) {
     menu->Open();
     ShowInterstitial(InterstitialPlacement);
   }

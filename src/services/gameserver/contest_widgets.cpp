@@ -308,7 +308,7 @@ void ContestCloseDialog::OnClick() {
   KxButtonCloseDialog::OnClick();
   if (trigger != Trigger::OnClick || !ContestController::InContest()) return;
   PokerGameMenu* menu = PokerGameMenu::Instance();
-  if (!menu || !menu->panel || !menu->panel->ActiveInHierarchy()) return;
+  if (!menu || !menu->container || !menu->container->ActiveInHierarchy()) return;
   Controls().PauseSession();
   if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(false);
 }

@@ -1,0 +1,149 @@
+#include "lobby/game_menu.h"
+#include "lobby/game_menu_parts.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/stored_settings.h"
+#include "lobby/default_game_handler.h"
+#include "lobby/keno_game_menu.h"
+#include "lobby/poker_game_menu.h"
+#include "platform/share_sheet.h"
+#include "services/telemetry/remote_config_manager.h"
+#include "shell/app_constants.h"
+
+namespace {
+
+class GameMenuTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Log::SetConsoleEnabled(false);
+    engine::StoredSettings::UseInMemory();
+    Reset();
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    Reset();
+  }
+  static void Reset() {
+    AppConstants::ResetForTests();
+    RemoteConfigManager::ResetForTests();
+    DefaultGameHandler::ResetForTests();
+    GameMenu::ResetForTests();
+    platform::ShareSheet::ResetForTests();
+  }
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Engine::Instance().Step(0.02f);
+  }
+  static void SetOrder(const std::string& json) {
+    RemoteConfigManager::SetActivatedValues({{DefaultGameHandler::kGameOrderKey, json}});
+    DefaultGameHandler::Init();
+  }
+  static std::vector<std::string> ChildNames(const engine::SceneObject& parent) {
+    std::vector<std::string> names;
+    for (int i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.Child(i).Name());
+    return names;
+  }
+};
+
+TEST_F(GameMenuTest, KenoEntriesMoveInTheirOwnOrderToTheirGamesPlaces) {
+  engine::SceneObject& list = engine::CreateObject("List");
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  object.SetActive(false);
+  auto& menu = object.AddComponent<KenoGameMenu>();
+  menu.GameInfoButton = &object.AddChild("GameInfo");
+  const std::vector<std::pair<std::string, Game>> entries = {{"A", Game::FourCardKenoNew},
+                                                             {"B", Game::FourCardAmbrel},
+                                                             {"C", Game::FourCardGorrow},
+                                                             {"D", Game::EightCardKeno},
+                                                             {"E", Game::Ondrith}};
+  for (const auto& [name, game] : entries) {
+    auto& item = list.AddChild(name).AddComponent<KenoGameMenuItem>();
+    item.game = game;
+    menu.games.push_back(&item);
+  }
+  int reordered = 0;
+  const engine::Subscription watch = KenoGameMenu::OnGamesReOrdered().Subscribe([&](const GameMenuGroup*) { ++reordered; });
+  object.SetActive(true);
+  Frames(2);
+  EXPECT_EQ(reordered, 0) << "waits for the game order";
+  SetOrder(R"(["Ondrith","EightCard"])");
+  Frames(2);
+  EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"E", "A", "D", "B", "C"}));
+  EXPECT_EQ(reordered, 1);
+  EXPECT_EQ(menu.GetLastPlayedLog(), "None");
+  EXPECT_EQ(menu.GetMaximumNumberOfActiveGameButtons(), 5);
+}
+
+TEST_F(GameMenuTest, TheMenuStartsClosedThenOpensAndSaysItIsLoaded) {
+  std::vector<bool> states;
+  int loaded = 0;
+  const engine::Subscription state = GameMenu::OnStateChanged().Subscribe([&](bool open) { states.push_back(open); });
+  const engine::Subscription done = GameMenu::OnMenuLoaded().Subscribe([&] { ++loaded; });
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  engine::SceneObject& container = object.AddChild("Container");
+  auto& menu = object.AddComponent<GameMenu>();
+  menu.container = &container;
+  Frames(2);
+  EXPECT_EQ(states, (std::vector<bool>{false, true}));
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(menu.IsOpen());
+  menu.Close();
+  EXPECT_FALSE(container.ActiveSelf());
+}
+
+TEST_F(GameMenuTest, PokerTabsOfTheGameOrderComeFirstAndTheDefaultGamesTabIsSelected) {
+  SetOrder(R"(["Corlith","GLM"])");
+  engine::SceneObject& row = engine::CreateObject("Tabs");
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  object.SetActive(false);
+  auto& menu = object.AddComponent<PokerGameMenu>();
+  for (Game game : {Game::SinglePlay, Game::GLM, Game::VL, Game::Corlith}) {
+    GameMenuGroup group{game};
+    group.tab = &row.AddChild(std::string(GameName(game)));
+    menu.gameGroups.push_back(group);
+  }
+  menu.SetGameGroupOrder();
+  EXPECT_EQ(ChildNames(row), (std::vector<std::string>{"Corlith", "GLM", "SinglePlay", "VL"}));
+  DefaultGameHandler::ChangeUsersDefaultGame(Game::VL);
+  object.SetActive(true);
+  Frames(2);
+  EXPECT_EQ(menu.activeGameTab, 2);
+  EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::VL);
+  EXPECT_EQ(menu.GetLastPlayedLog(), "No Game Found");
+  // The draw screens' 22 schedules are the most any tab offers.
+  EXPECT_EQ(menu.GetMaximumNumberOfActiveGameButtons(), 22);
+}
+
+TEST_F(GameMenuTest, MenuCompanionsFollowTheMenuAndTheHintGoesAtItsFirstOpening) {
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  object.SetActive(false);
+  auto& menu = object.AddComponent<GameMenu>();
+  menu.container = &object.AddChild("Container");
+  engine::SceneObject& extra = engine::CreateObject("MenuOnly");
+  extra.AddComponent<ObjectHideOnMenuClose>().objToHide = &extra.AddChild("Shown");
+  engine::CreateObject("Hint").AddComponent<MoreGamesIndicator>();
+  Frames(1);
+  ASSERT_NE(engine::SceneManager::Instance().FindObject("Hint"), nullptr);
+  object.SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(extra.Child(0).ActiveSelf());
+  EXPECT_EQ(engine::SceneManager::Instance().FindObject("Hint"), nullptr);
+  menu.Close();
+  EXPECT_FALSE(extra.Child(0).ActiveSelf());
+
+  menu.FacebookInvitePressed();
+  const auto& shared = dynamic_cast<platform::RecordingShareSheet&>(platform::ShareSheet::Current()).shared;
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].text.rfind("Hey! Come play ", 0), 0u);
+  EXPECT_NE(shared[0].text.find(" with me! It's totally fun & FREE! https://"), std::string::npos);
+}
+
+}  // namespace
