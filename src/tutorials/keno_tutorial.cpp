@@ -267,8 +267,8 @@ engine::Routine KenoTutorial::DestroyOnClick() {
   while (!engine::EventSystem::Current().PressedThisFrame()) co_await engine::NextFrame{};
   EnableUI(true);
   PromoManager::ShowFirstTimeBuyerPromo();
-  Velkrin::LogUserOnBoardingStep("new_player_offer_dialog");
   Velkrin::LogTutorialComplete(AppConstants::AppName());
+  Velkrin::LogUserOnBoardingStep("new_player_offer_dialog");
   if (instructionObj) instructionObj->Destroy();
   if (accompanyingCanvas) accompanyingCanvas->Destroy();
   Object().Destroy();
