@@ -5,6 +5,8 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_card.h"
@@ -15,6 +17,7 @@
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/multi_stage_button.h"
+#include "shell/log_manager.h"
 
 namespace {
 
@@ -35,6 +38,21 @@ void Lock(const KenoGameInterface* panel, BetButton::BetType type) {
 }
 
 }  // namespace
+
+void OmbriskTutorial::EnableTutorial() {
+  OmbriskTutorial* tutorial = nullptr;
+  for (engine::SceneObject* root : engine::SceneManager::Instance().ActiveScene().GetRootObjects())
+    if ((tutorial = root->GetComponentInChildren<OmbriskTutorial>(true))) break;
+  if (!tutorial) {
+    LogManager::Log("This screen has no star keno tutorial.");
+    return;
+  }
+  tutorial->Object().SetActive(true);
+  if (const KenoGameInterface* panel = KenoGameInterface::Instance(); panel && panel->startButton)
+    panel->startButton->SetAutoPlayLabelActive(false);
+  tutorial->EnableAllArrows(false);
+  tutorial->LogStep("TutorialStarted");
+}
 
 void OmbriskTutorial::OnEnable() {
   KenoTutorial::OnEnable();

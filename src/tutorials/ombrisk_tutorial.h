@@ -24,6 +24,9 @@ public:
   engine::Button* helpBtn = nullptr;
 
   static OmbriskTutorial* Instance() { return dynamic_cast<OmbriskTutorial*>(KenoTutorial::Instance()); }
+  // The variant's own entry: like the keno tutorial's, but it leaves the accompanying canvas
+  // alone and logs the start itself. Without a star tutorial in the scene it logs and does nothing.
+  static void EnableTutorial();
 
   void OnEnable() override;
   void OnDisable() override;
