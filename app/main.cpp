@@ -54,7 +54,7 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: tresmonte [--size WxH | --tablet] [--game NAME] [--profile] [--seed S]\n"
+    "usage: tresmonte [--size WxH | --tablet] [--game NAME [--tutorial]] [--profile] [--seed S]\n"
     "       tresmonte --headless [--frames N] [--seed S]\n"
     "       tresmonte --script FILE [--size WxH | --tablet] [--profile] [--seed S]\n"
     "       tresmonte --headless --script FILE [--profile] [--seed S]\n"
@@ -67,6 +67,7 @@ constexpr const char* kHelp =
     "  (no mode)        open the window and start the app: the start-up steps behind the loading\n"
     "                   screen, then the default game with the games menu over it\n"
     "  --game NAME      open that screen directly instead; an unknown name lists the screens\n"
+    "  --tutorial       with --game, start that screen's first-play tutorial\n"
     "  --size WxH       window shape in pixels (64 to 8192 each); default 720x1280, a phone\n"
     "  --tablet         a tablet's shape, 1536x2048\n"
     "                   a shape larger than the display opens shrunk to fit it, the same shape,\n"

@@ -36,6 +36,9 @@
 #include "services/web/connection.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
+#include "keno/engine/keno_game_interface.h"
+#include "poker/round/game_interface.h"
+#include "tutorials/keno_tutorial.h"
 
 namespace {
 
@@ -107,6 +110,21 @@ private:
 };
 
 }  // namespace
+
+bool StartScreenTutorial(std::string& error) {
+  if (KenoGameInterface::Instance()) {
+    KenoTutorial::EnableTutorial();
+    if (KenoTutorial::IsActive()) return true;
+    error = "this keno screen has no tutorial";
+    return false;
+  }
+  if (GameInterface* poker = GameInterface::_instance()) {
+    poker->ActivateTutorial();
+    return true;
+  }
+  error = "tutorial wants a keno or poker screen";
+  return false;
+}
 
 int RunScript(const std::vector<std::string>& args, bool profile) {
   if (args.size() != 1) {
@@ -181,6 +199,14 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     if (actual == *expected) return true;
     error = words[1] + " is " + std::to_string(actual) + ", not " + words[2];
     return false;
+  });
+  // tutorial: starts the shown screen's first-play tutorial.
+  engine::ScriptRunner::RegisterCommand("tutorial", [](const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 1) {
+      error = "tutorial takes no arguments";
+      return false;
+    }
+    return StartScreenTutorial(error);
   });
   // clock UTC-TIME: the game's clock stands at that moment until moved.
   engine::ScriptRunner::RegisterCommand("clock", [](const std::vector<std::string>& words, std::string& error) {

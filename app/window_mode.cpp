@@ -72,11 +72,17 @@ std::optional<WindowArguments> TakeWindowArguments(std::vector<std::string>& arg
       window.options.height = 2048;
     } else if (arg == "--profile") {
       window.options.profile = true;
+    } else if (arg == "--tutorial") {
+      window.tutorial = true;
     } else {
       rest.push_back(arg);
     }
   }
   args = std::move(rest);
+  if (window.tutorial && window.game.empty()) {
+    std::fputs("tresmonte: --tutorial needs --game NAME\n", stderr);
+    return std::nullopt;
+  }
   return window;
 }
 
@@ -88,14 +94,23 @@ int RunWindow(const WindowArguments& arguments) {
   }
   const std::string scene = ChooseScene(arguments.game);
   if (scene.empty()) return kUsageError;
-  engine::Engine::Instance().Scenes().Load(scene);
+  engine::SceneManager& scenes = engine::Engine::Instance().Scenes();
+  engine::Subscription tutorialOnLoad;
+  if (arguments.tutorial) {
+    tutorialOnLoad = scenes.sceneLoaded.Subscribe([scene](const std::string& loaded, int) {
+      if (loaded != scene) return;
+      std::string error;
+      if (!StartScreenTutorial(error)) std::fprintf(stderr, "tresmonte: --tutorial: %s\n", error.c_str());
+    });
+  }
+  scenes.Load(scene);
   const int code = window.Run();
   PrintProfile(window, arguments);
   return code;
 }
 
 int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>& scriptArgs) {
-  if (!arguments.game.empty()) {
+  if (!arguments.game.empty() || arguments.tutorial) {
     std::fputs("tresmonte: --game does not go with --script: the script loads its screens\n", stderr);
     return kUsageError;
   }

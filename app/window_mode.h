@@ -9,9 +9,10 @@
 struct WindowArguments {
   engine::sdl::WindowOptions options;
   std::string game;  // the scene to open; empty: the poker screen, else the demo
+  bool tutorial = false;  // start that screen's tutorial once it is loaded
 };
 
-// Takes the window's flags out of args: --size WxH, --tablet, --profile, --game NAME.
+// Takes the window's flags out of args: --size WxH, --tablet, --profile, --game NAME, --tutorial.
 // nullopt after printing what was wrong.
 std::optional<WindowArguments> TakeWindowArguments(std::vector<std::string>& args);
 

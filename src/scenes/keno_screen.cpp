@@ -52,7 +52,9 @@
 #include "poker/round/pick_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
+#include "scenes/keno_tutorial_scene.h"
 #include "scenes/screen_widgets.h"
+#include "tutorials/ombrisk_tutorial.h"
 
 namespace scenes {
 namespace {
@@ -114,7 +116,7 @@ SceneObject& AddBoardGrid(SceneObject& parent, const std::string& name, float ce
   return board;
 }
 
-void BuildBoard(SceneObject& content, SceneObject& game) {
+SceneObject& BuildBoard(SceneObject& content, SceneObject& game) {
   SceneObject& board = AddBoardGrid(content, "Board", kCellSize, kCellSpacing);
   auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardValueBadgeStyles>();
   styles.pickBadge = UiSprite("keno_badge");
@@ -122,6 +124,7 @@ void BuildBoard(SceneObject& content, SceneObject& game) {
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number)
     display.boardValues.push_back(&AddCell(board, "", number, 26));
+  return board;
 }
 
 struct BallRail {
@@ -443,8 +446,8 @@ constexpr float kMiniSpacing = 2.0f;
 
 // The multi-card board: the big board, pages of four small boards, a button per card and the
 // overview button that steps through the pages and the merged board.
-void BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display, int cards,
-                     float cell, float spacing) {
+SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display,
+                             int cards, float cell, float spacing) {
   SceneObject& area = engine::AddUiChild(content, "BoardArea");
   engine::AddPreferredSize(area, BoardSide(cell, spacing), BoardHeight(cell, spacing));
   SceneObject& single = AddBoardGrid(area, "Board", cell, spacing);
@@ -502,6 +505,7 @@ void BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDispl
       display.overviewBoards.push_back(std::move(board));
     }
   }
+  return area;
 }
 
 // The meters: credits, bet and win, the game-over line over the win's caption.
@@ -555,6 +559,8 @@ struct KenoScreen {
   std::function<KenoGameInterface&(SceneObject&)> addPanel;
   // Multi-card screens only.
   std::function<MultiKenoCardDisplayController&(SceneObject&)> addMultiBoard;
+  // Screens with a first-play tutorial.
+  std::function<KenoTutorial&(SceneObject&)> addTutorial = nullptr;
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -578,10 +584,10 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   AddText(title, screen.title, screen.titleSize);
 
   const BallRail rail = BuildBallRail(content);
-  if (multiCard)
-    BuildMultiBoard(content, game, screen.addMultiBoard(game), screen.cards, screen.cellSize, screen.cellSpacing);
-  else
-    BuildBoard(content, game);
+  MultiKenoCardDisplayController* multiBoard = multiCard ? &screen.addMultiBoard(game) : nullptr;
+  SceneObject& board = multiBoard
+                           ? BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing)
+                           : BuildBoard(content, game);
   if (screen.starPrompt)
     BuildOmbriskBetNag(content);
   else
@@ -671,6 +677,16 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     multiPanel->helpBtn = help;
   }
 
+  if (screen.addTutorial) {
+    BuildKenoTutorial(scene, screen.addTutorial,
+                      {.panel = panel,
+                       .board = board,
+                       .denom = denomButton,
+                       .cardButtons = multiBoard ? multiBoard->boardSelectionBtns : std::vector<engine::Button*>{},
+                       .pays = pays,
+                       .help = help});
+  }
+
   auto& draw = game.AddComponent<KenoBallDrawController>();
   draw.drawBallStartPos = ballStart.Rect();
   draw.drawBallTargetPositions = rail.targets;
@@ -709,6 +725,7 @@ const KenoScreen& ClassicKeno() {
       .addBetManager = Add<KenoBetManager>(),
       .addPanel = Add<KenoGameInterface>(),
       .addMultiBoard = nullptr,
+      .addTutorial = Add<KenoTutorial>(),
   };
   return screen;
 }
@@ -767,6 +784,7 @@ const KenoScreen& StarKeno() {
         return panel;
       },
       .addMultiBoard = Add<OmbriskDisplayController>(),
+      .addTutorial = Add<OmbriskTutorial>(),
   };
   return screen;
 }

@@ -42,7 +42,7 @@ TEST_F(KenoGameTest, TheTutorialDrawsItsOwnNumbers) {
   std::vector<int> scripted;
   for (int n = 41; n <= 60; ++n) scripted.push_back(n);
   KenoTutorial::Draws = scripted;
-  KenoTutorial::SetActive(true);
+  EnableIdleTutorial();
   keno.StartDraw();
   std::vector<int> drawn = Drawn();
   std::sort(drawn.begin(), drawn.end());
@@ -53,7 +53,7 @@ TEST_F(KenoGameTest, TheTutorialDrawsItsOwnNumbers) {
 TEST_F(KenoGameTest, AnEmptiedBagOfOnlyDrawnNumbersRefillsFromTheWholeBoard) {
   KenoGame& keno = MakeGame(1);
   KenoTutorial::Draws = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  KenoTutorial::SetActive(true);
+  EnableIdleTutorial();
   engine::LogCapture log;
   for (std::uint64_t seed = 1; seed <= 50; ++seed) {
     engine::Random::InitState(seed);

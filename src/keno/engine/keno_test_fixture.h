@@ -32,8 +32,21 @@
 #include "tutorials/keno_tutorial.h"
 
 // A clean engine, economy and keno state per test, user files under a temporary folder.
+// A keno tutorial that runs no script: only its presence, for the engine's tutorial paths.
+class IdleKenoTutorial : public KenoTutorial {
+public:
+  void StartTutorial() override {}
+};
+
 class KenoTest : public EconomyTest {
 protected:
+  // An active tutorial object; deactivating its object ends the tutorial.
+  static engine::SceneObject& EnableIdleTutorial() {
+    engine::SceneObject& object = engine::CreateObject("Tutorial");
+    object.AddComponent<IdleKenoTutorial>();
+    return object;
+  }
+
   void SetUp() override {
     EconomyTest::SetUp();
     engine::Engine::Reset();

@@ -119,7 +119,7 @@ TEST_F(MultiPanelTest, DuringATutorialTheStarPanelLeavesTheButtonsAsTheTutorialS
     Card(c).SetBet(1, true);
     Mark(c, 3);
   }
-  KenoTutorial::SetActive(true);
+  EnableIdleTutorial();
   panel->startButton->SetInteractable(false);
   panel->eraseBtn->interactable = false;
   panel->quickPickBtn->interactable = true;

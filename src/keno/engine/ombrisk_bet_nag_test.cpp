@@ -55,12 +55,12 @@ TEST_F(OmbriskBetNagTest, ThePromptIsSilentDuringTheTutorialAndFromTheDrawToTheN
   MarkAll(3);
   BetAll(8);
   ASSERT_TRUE(nag->IsFlashing);
-  KenoTutorial::SetActive(true);
+  engine::SceneObject& tutorial = EnableIdleTutorial();
   BetAll(2);
   EXPECT_FALSE(nag->IsFlashing);
   EXPECT_FALSE(prompt->Enabled());
   EXPECT_EQ(prompt->text, "TOUCH START");
-  KenoTutorial::SetActive(false);
+  tutorial.SetActive(false);
 
   State::Draw draw;
   StateManager::stateBegins.Raise(&draw);

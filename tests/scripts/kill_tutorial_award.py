@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Kills the app with SIGKILL at every frame around the keno tutorial's award and checks that the
+next start finds the coins and the completion flag together: both or neither, never the coins
+without the flag (the tutorial would be offered and paid again) nor the flag without the coins.
+
+The tutorial's script is the classic keno tutorial's, fed through standard input up to the level-up
+of its second game, so the app stops at a known frame.
+"""
+import json
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+
+AWARD = 2500
+AROUND = 4
+
+
+def tutorial_lines(script):
+    lines = []
+    with open(script) as source:
+        for line in source:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            lines.append(line)
+            if line == "click LevelUpClose":
+                return lines
+    sys.exit("the tutorial script has no level-up close")
+
+
+def start(app, data_dir):
+    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
+    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+
+
+def ask(process, lines, dump_path):
+    for line in lines + [f"dump {dump_path}"]:
+        process.stdin.write(line + "\n")
+    process.stdin.flush()
+    answer = process.stdout.readline()
+    if not answer:
+        sys.exit(f"the app ended early: {process.stderr.read()}")
+    return json.loads(answer)
+
+
+def fresh(folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    return folder
+
+
+def completed(dump):
+    return dump.get("text", "").startswith("You completed the tutorial!")
+
+
+def award_frame(app, work, lines):
+    """Frames after the level-up close until the final message shows."""
+    process = start(app, fresh(os.path.join(work, "probe")))
+    text = ask(process, lines, "TutorialText")
+    frame = 0
+    while not completed(text) and frame < 1200:
+        frame += 1
+        text = ask(process, ["frames 1"], "TutorialText")
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+    if not completed(text):
+        sys.exit("the tutorial never completed")
+    return frame
+
+
+def stored_state(app, data_dir):
+    """(balance, completion flag) as the next start finds them."""
+    process = start(app, data_dir)
+    credits = int(ask(process, ["load ClassicKeno", "frames 5"], "CreditsText")["text"])
+    process.stdin.close()
+    process.wait(timeout=60)
+    with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
+        row = db.execute("select value from settings where key = 'T'").fetchone()
+    return credits, (row is not None and row[0] == 1)
+
+
+def killed_at(app, work, name, lines, frames):
+    data_dir = fresh(os.path.join(work, name))
+    process = start(app, data_dir)
+    ask(process, lines + [f"frames {frames}"], "CreditsText")
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+    return stored_state(app, data_dir)
+
+
+def main():
+    app, script, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    lines = tutorial_lines(script)
+    shown = award_frame(app, work, lines)
+    before, flagged = killed_at(app, work, "before", lines, 0)
+    if flagged:
+        sys.exit("the flag is set before the award")
+    failures = []
+    for frames in range(max(0, shown - AROUND), shown + AROUND):
+        credits, flag = killed_at(app, work, f"kill{frames}", lines, frames)
+        expected = before + AWARD if flag else before
+        print(f"kill at {frames} frames (message at {shown}): balance {credits}, flag {flag}, expected {expected}")
+        if credits != expected:
+            failures.append(str(frames))
+    if not any(killed_at(app, work, "after", lines, shown + AROUND)[1:]):
+        failures.append("after the message the flag is still unset")
+    if failures:
+        sys.exit("the award and the flag came apart at: " + "; ".join(failures))
+    print("the award and the flag were stored together at every kill")
+
+
+if __name__ == "__main__":
+    main()
