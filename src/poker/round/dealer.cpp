@@ -48,6 +48,10 @@ std::int32_t Dealer::HandsBet() const {
   return bets ? bets->GetActiveHands() : 0;
 }
 
+Dealer::~Dealer() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void Dealer::Awake() { instance_ = this; }
 
 void Dealer::Start() {

@@ -33,6 +33,9 @@ public:
   // Card positions passed so far in the hand being drawn, held positions included.
   std::int32_t HandCardsDrawn = 0;
 
+  // Cleared when the dealer it names is destroyed, however that happens.
+  ~Dealer() override;
+
   static Dealer* _instance() { return instance_; }
   static void ResetInstance() { instance_ = nullptr; }
 
