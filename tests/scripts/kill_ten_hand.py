@@ -50,15 +50,16 @@ def credits(dump):
 
 
 def reference(app, work):
-    """The balance before the draw, after the round, and the frame after the draw at which the
-    count-up of the win begins (the reveal is over by then)."""
+    """The balance before the draw, that balance with the round's win, and the frame after the draw
+    at which the count-up of the win begins (the reveal is over by then). The win is read from the
+    panel, so coins paid after the round (a level reached) do not count."""
     process = start(app, fresh(os.path.join(work, "reference")))
     before = credits(ask(process, HEADER, "CreditsText"))
     ask(process, ["click DrawButton"], "CreditsText")
     frame = 0
     while frame < ROUND_FRAMES and credits(ask(process, ["frames 1"], "CreditsText")) == before:
         frame += 1
-    after = credits(ask(process, [f"frames {ROUND_FRAMES}"], "CreditsText"))
+    after = before + credits(ask(process, [f"frames {ROUND_FRAMES}"], "WinText"))
     process.stdin.close()
     if process.wait(timeout=60) != 0:
         sys.exit(f"the reference run failed: {process.stderr.read()}")
