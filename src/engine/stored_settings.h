@@ -49,9 +49,9 @@ public:
 
   // Opens the store at a file and, once it passes its check, keeps a copy of it beside it (the
   // last good copy). A file that cannot be opened, is corrupt or is empty is logged, moved aside
-  // (never deleted) and replaced by that copy; without a usable copy the store starts empty. A readable file that cannot be
-  // written (read-only file or folder) is read into memory, so the session starts from what it
-  // holds; CanSave then answers false.
+  // (never deleted) and replaced by that copy; without a usable copy the store starts empty.
+  // A readable file that cannot be written (read-only file or folder) is read into memory, so
+  // the session starts from what it holds; CanSave then answers false.
   static void OpenAt(const std::filesystem::path& file);
   // An in-memory store that starts empty (tests).
   static void UseInMemory();
