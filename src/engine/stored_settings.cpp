@@ -40,6 +40,7 @@ struct State {
   std::recursive_mutex mutex;
   sqlite3* db = nullptr;
   bool writable = true;
+  bool recovered = false;
   int transactionDepth = 0;
 };
 
@@ -259,23 +260,95 @@ sqlite3* OpenUnsaved(const fs::path& file, State& state, const std::string& why)
   return OpenInMemory();
 }
 
-sqlite3* OpenFile(const fs::path& file, State& state) {
-  state.writable = true;
-  if (!CanWrite(file)) return OpenUnsaved(file, state, "cannot be written");
+// The copy of the file as it stood after the last start's open check.
+fs::path LastGoodCopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
+
+bool IsEmptyFile(const fs::path& file) {
   std::error_code error;
-  const std::optional<fs::path> walCopy = CopyWal(file);
+  return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0;
+}
+
+// Written beside the copy and renamed over it, so a kill leaves the old copy or the new one.
+void KeepLastGoodCopy(sqlite3* db, const fs::path& file) {
+  const fs::path copy = LastGoodCopyOf(file);
+  const fs::path partial = WithSuffix(copy, ".partial");
+  std::error_code error;
+  fs::remove(partial, error);
+  sqlite3* target = nullptr;
+  std::string reason;
+  if (sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", db, "main");
+    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE) reason = sqlite3_errmsg(target);
+    sqlite3_backup_finish(backup);
+  } else {
+    reason = target ? sqlite3_errmsg(target) : "out of memory";
+  }
+  CloseDb(target);
+  if (reason.empty()) fs::rename(partial, copy, error);
+  if (reason.empty() && error) reason = error.message();
+  if (reason.empty()) return;
+  Log::Warning("Stored settings: could not keep a last good copy: " + reason);
+  fs::remove(partial, error);
+}
+
+// Puts the last good copy in the place of a file already moved aside; nullptr when there is no
+// copy or it does not pass the check either.
+sqlite3* RestoreLastGoodCopy(const fs::path& file) {
+  std::error_code error;
+  const fs::path copy = LastGoodCopyOf(file);
+  if (!fs::is_regular_file(copy, error) || fs::file_size(copy, error) == 0) return nullptr;
+  const fs::path partial = WithSuffix(file, ".partial");
+  if (!fs::copy_file(copy, partial, fs::copy_options::overwrite_existing, error)) return nullptr;
+  fs::rename(partial, file, error);
+  if (error) {
+    fs::remove(partial, error);
+    return nullptr;
+  }
   std::string reason;
   if (sqlite3* db = TryOpen(file.string(), reason)) {
-    if (walCopy) fs::remove(*walCopy, error);
+    Log::Warning("Stored settings: restored " + file.string() + " from the last good copy");
     return db;
+  }
+  Log::Error("Stored settings: the last good copy cannot be used either: " + reason);
+  fs::remove(file, error);
+  return nullptr;
+}
+
+// Opens a file that can be written: a damaged or emptied one comes back from the last good
+// copy, and only without one does the store start empty.
+sqlite3* OpenWritable(const fs::path& file, State& state) {
+  std::error_code error;
+  const bool restoreEmpty = IsEmptyFile(file) && fs::exists(LastGoodCopyOf(file), error);
+  if (IsEmptyFile(file) && !restoreEmpty)
+    Log::Warning("Stored settings: " + file.string() + " is empty and has no last good copy; starting fresh");
+  const std::optional<fs::path> walCopy = CopyWal(file);
+  std::string reason = "the file is empty";
+  if (!restoreEmpty) {
+    if (sqlite3* db = TryOpen(file.string(), reason)) {
+      if (walCopy) fs::remove(*walCopy, error);
+      return db;
+    }
   }
   if (reason.size() > 300) reason = reason.substr(0, 300) + "...";
   Log::Error("Stored settings: cannot use " + file.string() + ": " + reason);
   const bool moved = MoveAside(file, walCopy);
   if (walCopy) fs::remove(*walCopy, error);
   if (!moved) return OpenUnsaved(file, state, "could not be moved aside");
+  if (sqlite3* db = RestoreLastGoodCopy(file)) {
+    state.recovered = true;
+    return db;
+  }
   if (sqlite3* db = TryOpen(file.string(), reason)) return db;
   return OpenUnsaved(file, state, "cannot be opened (" + reason + ")");
+}
+
+sqlite3* OpenFile(const fs::path& file, State& state) {
+  state.writable = true;
+  state.recovered = false;
+  if (!CanWrite(file)) return OpenUnsaved(file, state, "cannot be written");
+  sqlite3* db = OpenWritable(file, state);
+  if (db && state.writable) KeepLastGoodCopy(db, file);
+  return db;
 }
 
 sqlite3* Db(State& state) {
@@ -411,6 +484,13 @@ void StoredSettings::DeleteAll() {
 
 void StoredSettings::Save() {}
 
+bool StoredSettings::RecoveredFromLastGoodCopy() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  Db(state);
+  return state.recovered;
+}
+
 bool StoredSettings::CanSave() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
@@ -446,6 +526,7 @@ void StoredSettings::UseInMemory() {
   std::lock_guard lock(state.mutex);
   CloseDb(state.db);
   state.writable = true;
+  state.recovered = false;
   state.db = OpenInMemory();
 }
 

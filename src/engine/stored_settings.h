@@ -33,6 +33,9 @@ public:
   // False when the store could not be opened for writing (a read-only folder or file) or a
   // write failed: what the session changes then lives in memory only and is lost at exit.
   static bool CanSave();
+  // True when this open found the file damaged or emptied and put back the copy kept at the
+  // last start, so progress since that start is lost.
+  static bool RecoveredFromLastGoodCopy();
 
   // Groups the writes made while it lives into one transaction: a killed process leaves all
   // of them or none. Nests; the outermost one commits.
@@ -48,10 +51,11 @@ public:
   // outside a Transaction, and every outermost Transaction. For tests and measurements.
   static std::int64_t CommitCount();
 
-  // Opens the store at a file. A file that cannot be opened or is corrupt is logged, moved
-  // aside (never deleted) and replaced by an empty store. A readable file that cannot be
-  // written (read-only file or folder) is read into memory, so the session starts from what it
-  // holds; CanSave then answers false.
+  // Opens the store at a file and, once it passes its check, keeps a copy of it beside it (the
+  // last good copy). A file that cannot be opened, is corrupt or is empty is logged, moved aside
+  // (never deleted) and replaced by that copy; without a usable copy the store starts empty.
+  // A readable file that cannot be written (read-only file or folder) is read into memory, so
+  // the session starts from what it holds; CanSave then answers false.
   static void OpenAt(const std::filesystem::path& file);
   // An in-memory store that starts empty (tests).
   static void UseInMemory();

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -192,6 +195,69 @@ TEST_F(StoredSettingsTest, DatabaseThatFailsItsCheckIsMovedAside) {
   EXPECT_FALSE(StoredSettings::HasKey("key1"));
   StoredSettings::SetInt("usable", 1);
   EXPECT_EQ(StoredSettings::GetInt("usable"), 1);
+}
+
+TEST_F(StoredSettingsTest, DamagedOrEmptiedFileComesBackFromTheLastGoodCopy) {
+  const std::pair<const char*, std::string> damages[] = {
+      {"not a database", std::string(8192, 'z')},
+      {"emptied", std::string()},
+  };
+  for (const auto& [damage, bytes] : damages) {
+    SCOPED_TRACE(damage);
+    StoredSettings::OpenAt(file_);
+    StoredSettings::SetInt64("credits", 1002);
+    StoredSettings::Close();
+    StoredSettings::OpenAt(file_);  // this start's check keeps the copy
+    EXPECT_FALSE(StoredSettings::RecoveredFromLastGoodCopy());
+    StoredSettings::SetInt64("credits", 1010);
+    StoredSettings::Close();
+    WriteFile(file_, bytes);
+
+    LogCapture log;
+    StoredSettings::OpenAt(file_);
+    EXPECT_TRUE(StoredSettings::RecoveredFromLastGoodCopy());
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1002);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "restored"));
+    EXPECT_TRUE(StoredSettings::CanSave());
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), bytes);
+    StoredSettings::SetInt64("credits", 1003);
+    StoredSettings::Close();
+
+    StoredSettings::OpenAt(file_);
+    EXPECT_FALSE(StoredSettings::RecoveredFromLastGoodCopy());
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1003);
+    StoredSettings::Close();
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+  }
+}
+
+TEST_F(StoredSettingsTest, WithoutAUsableCopyADamagedOrEmptiedFileStartsFresh) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::string> copy;
+  };
+  const Case cases[] = {
+      {"emptied, no copy", "", std::nullopt},
+      {"damaged, no copy", std::string(8192, 'z'), std::nullopt},
+      {"damaged, copy damaged too", std::string(8192, 'z'), std::string(8192, 'y')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(file_, c.file);
+    if (c.copy) WriteFile(fs::path(file_.string() + ".last-good"), *c.copy);
+    LogCapture log;
+    StoredSettings::OpenAt(file_);
+    EXPECT_FALSE(StoredSettings::RecoveredFromLastGoodCopy());
+    EXPECT_FALSE(StoredSettings::HasKey("credits"));
+    EXPECT_FALSE(log.Entries().empty());
+    StoredSettings::SetInt64("credits", 1000);
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1000);
+    StoredSettings::Close();
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+  }
 }
 
 TEST_F(StoredSettingsTest, UnopenableLocationFallsBackToAnEmptyStoreInMemory) {

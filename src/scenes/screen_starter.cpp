@@ -7,7 +7,7 @@
 namespace scenes {
 
 void ScreenStarter::Start() {
-  ShowStorageNoticeIfUnsaved();
+  ShowStorageNotice();
   PaytableController* controller = PaytableController::Instance();
   if (!controller) {
     LogManager::LogError("The screen has no paytable controller to start it");

@@ -17,12 +17,10 @@ namespace {
 
 // Above the dialogs: the player must see it whatever is open.
 constexpr int kNoticeSortingOrder = 200;
-constexpr const char* kNoticeText = "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
+constexpr const char* kUnsavedText = "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
+constexpr const char* kRecoveredText = "THE SAVED DATA WAS DAMAGED: PROGRESS WAS RECOVERED FROM THE LAST START";
 
-}  // namespace
-
-void ShowStorageNoticeIfUnsaved() {
-  if (engine::StoredSettings::CanSave()) return;
+void ShowNotice(const char* noticeText) {
   engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
   for (engine::SceneObject* root : persistent.GetRootObjects())
     if (root->Name() == "StorageNotice") return;
@@ -40,11 +38,20 @@ void ShowStorageNoticeIfUnsaved() {
   engine::SceneObject& label = engine::AddUiChild(strip, "StorageNoticeText");
   engine::Stretch(label);
   auto& text = label.AddComponent<engine::Text>();
-  text.text = kNoticeText;
+  text.text = noticeText;
   text.fontSize = 20;
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
   text.resizeTextForBestFit = true;
+}
+
+}  // namespace
+
+void ShowStorageNotice() {
+  if (!engine::StoredSettings::CanSave())
+    ShowNotice(kUnsavedText);
+  else if (engine::StoredSettings::RecoveredFromLastGoodCopy())
+    ShowNotice(kRecoveredText);
 }
 
 }  // namespace scenes

@@ -2,8 +2,9 @@
 
 namespace scenes {
 
-// When the stored settings cannot be written, a strip over every screen tells the player that
-// this session's progress will not be kept. Once per run; nothing when the store saves.
-void ShowStorageNoticeIfUnsaved();
+// A strip over every screen tells the player when this session's progress will not be kept (the
+// stored settings cannot be written) or when this start put back the copy kept at the last start
+// (the file was damaged or emptied). Once per run; nothing when the store opened as it was.
+void ShowStorageNotice();
 
 }  // namespace scenes

@@ -3,9 +3,9 @@
 #include "engine/log.h"
 #include "platform/crash_reporter.h"
 
-void LogManager::Log(const std::string&) {}
+void LogManager::Log(const std::string& message) { engine::Log::Info(message); }
 
-void LogManager::LogWarning(const std::string&) {}
+void LogManager::LogWarning(const std::string& message) { engine::Log::Warning(message); }
 
 void LogManager::LogError(const std::string& message) { engine::Log::Error(message); }
 

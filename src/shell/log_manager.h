@@ -3,13 +3,13 @@
 #include <exception>
 #include <string>
 
-// The game's logging front. Informational lines and warnings are off and go nowhere; errors and
-// exceptions reach the application log; exceptions also reach the crash reporter. Never throws.
+// The game's logging front: each level reaches the application log at that level; exceptions also
+// reach the crash reporter. Never throws.
 class LogManager {
 public:
   static void Log(const std::string& message);
   // Whether Log keeps its lines; a caller may skip building a costly line when it does not.
-  static constexpr bool KeepsInformation() { return false; }
+  static constexpr bool KeepsInformation() { return true; }
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
   static void LogException(const std::string& message);

@@ -19,6 +19,7 @@
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hand.h"
 #include "poker/round/pick.h"
+#include "poker/round/evaluate.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 #include "shell/log_manager.h"
@@ -46,6 +47,10 @@ std::int32_t Dealer::NumHands() const { return static_cast<std::int32_t>(hands.s
 std::int32_t Dealer::HandsBet() const {
   BetManager* bets = BetManager::_instance();
   return bets ? bets->GetActiveHands() : 0;
+}
+
+Dealer::~Dealer() {
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void Dealer::Awake() { instance_ = this; }
@@ -159,6 +164,8 @@ void Dealer::DrawInstantly() {
 }
 
 engine::Routine Dealer::DrawHands() {
+  drawDecided_ = false;
+  if (DecidesDrawBeforeReveal()) DecideDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
@@ -169,13 +176,45 @@ engine::Routine Dealer::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
+  drawDecided_ = false;
   StateComplete();
+}
+
+bool Dealer::DecidesDrawBeforeReveal() const { return NumHands() > 1; }
+
+CardPtr Dealer::DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
+                             std::size_t& nextPick, bool hidden) {
+  if (nextPick < picked.size()) {
+    const Card& card = *picked[nextPick++];
+    return hidden ? hand.DealSpecificCardInBackground(position, card)
+                  : hand.DealSpecificCard(position, card, PlayDrawCardSound());
+  }
+  return hidden ? hand.DealCardInBackground(position) : hand.DealCard(position, !instantDeal && PlayDrawCardSound());
+}
+
+void Dealer::DecideDraw() {
+  const Hands::Hand* main = hands.empty() ? nullptr : hands.front();
+  if (!main) return;
+  for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
+    Hands::Hand* hand = hands[static_cast<std::size_t>(i)];
+    if (!hand) continue;
+    std::vector<CardPtr> picked;
+    if (PickAvailable()) picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
+    std::size_t nextPick = 0;
+    for (int p = 0; p < 5 && p < CardCount(main); ++p) {
+      const CardPtr& mainCard = main->Cards[static_cast<std::size_t>(p)];
+      if (!mainCard || !mainCard->Held) DrawCardInto(*hand, p, picked, nextPick, true);
+    }
+    hand->PriceQuietly();
+  }
+  drawDecided_ = true;
+  Evaluate::PayRound();
 }
 
 engine::Routine Dealer::DrawHand(Hands::Hand* hand) {
   _isDrawingHand = true;
   std::vector<CardPtr> picked;
-  if (PickAvailable() && hand) picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
+  if (!drawDecided_ && PickAvailable() && hand) picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
   std::size_t nextPick = 0;
   HandCardsDrawn = 0;
   const Hands::Hand* main = hands.empty() ? nullptr : hands.front();
@@ -186,10 +225,10 @@ engine::Routine Dealer::DrawHand(Hands::Hand* hand) {
       ++HandCardsDrawn;
       continue;
     }
-    if (nextPick < picked.size())
-      hand->DealSpecificCard(p, *picked[nextPick++], PlayDrawCardSound());
+    if (drawDecided_)
+      hand->RevealCard(p, !instantDeal && PlayDrawCardSound());
     else
-      hand->DealCard(p, !instantDeal && PlayDrawCardSound());
+      DrawCardInto(*hand, p, picked, nextPick, false);
     ++HandCardsDrawn;
     co_await TimeUntilNextCard(1.0f);
   }

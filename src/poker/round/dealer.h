@@ -33,6 +33,9 @@ public:
   // Card positions passed so far in the hand being drawn, held positions included.
   std::int32_t HandCardsDrawn = 0;
 
+  // Cleared when the dealer it names is destroyed, however that happens.
+  ~Dealer() override;
+
   static Dealer* _instance() { return instance_; }
   static void ResetInstance() { instance_ = nullptr; }
 
@@ -75,6 +78,9 @@ public:
   virtual engine::Routine WaitForHandDraw();
   virtual bool PlayDrawCardSound() const;
   virtual void TrackHandsDealt();
+  // A screen of several hands deals every hand's draw out of sight and stores the round's whole
+  // win before the first card shows, so a reveal cut short by a kill or an exit has paid it.
+  virtual bool DecidesDrawBeforeReveal() const;
 
   // Called by the deal state: starts the deal routine and counts the hand for the game.
   void Deal();
@@ -95,7 +101,13 @@ protected:
   bool _isDrawingHand = false;
 
 private:
+  // Deals the hidden draw of every hand that is bet, prices each hand and pays the round.
+  void DecideDraw();
+  CardPtr DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
+                       std::size_t& nextPick, bool hidden);
+
   static inline Dealer* instance_ = nullptr;
+  bool drawDecided_ = false;
   engine::Subscription betChanged_;
   engine::Subscription paytableChanged_;
   engine::Subscription denomChanged_;

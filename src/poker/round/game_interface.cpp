@@ -413,9 +413,10 @@ std::int64_t GameInterface::CreditsTarget(bool& cashForm) const {
 
 void GameInterface::SetCredits() {
   State* state = ActiveState();
-  // A running roll-up owns the counter until it lands; the win is credited during the
-  // evaluation already, and the counter shows it only by counting up.
-  if (dynamic_cast<States::Rollup*>(state) || dynamic_cast<BonusGame*>(state) || dynamic_cast<Evaluate*>(state))
+  // A running roll-up owns the counter until it lands; the win is credited during the draw or
+  // the evaluation already, and the counter shows it only by counting up.
+  if (dynamic_cast<States::Rollup*>(state) || dynamic_cast<BonusGame*>(state) || dynamic_cast<Evaluate*>(state) ||
+      dynamic_cast<States::Draw*>(state))
     return;
   if (!creditsCounter) return;
   bool cash = false;

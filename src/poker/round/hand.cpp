@@ -79,6 +79,21 @@ CardPtr Hand::DealSpecificCardInBackground(int index, const Card& card) {
   return PlaceCard(index, Pack->FindMatchingCard(card), false, false);
 }
 
+CardPtr Hand::DealCardInBackground(int index) {
+  if (!ValidSlot(index)) return nullptr;
+  ReturnCardToPack(index);
+  if (!Pack) SetNewPack();
+  return PlaceCard(index, Pack->Deal(), false, false);
+}
+
+void Hand::RevealCard(int index, bool playAudio) {
+  if (!ValidSlot(index)) return;
+  const CardPtr& card = Cards[static_cast<size_t>(index)];
+  if (!card) return;
+  if (Interface) Interface->SetCardSprite(index, *card);
+  if (playAudio) PlayDealSound();
+}
+
 void Hand::ReturnCardToPack(int index) {
   if (!ValidSlot(index)) return;
   CardPtr& slot = Cards[static_cast<size_t>(index)];
@@ -158,22 +173,30 @@ void Hand::Evaluate() { OnEvaluate(GetEval()); }
 
 void Hand::OnEvaluate(EvalType eval) { OnEvaluate(eval, Bet()); }
 
-void Hand::OnEvaluate(EvalType eval, std::int32_t bet) {
-  OnHandEvalStart.Raise();
-  Eval = eval;
-  if (eval == EvalType::None) {
-    SetWin(0);
-    OnHandEvalComplete.Raise(this, EvalType::None);
-    return;
-  }
+std::int32_t Hand::WinFor(EvalType eval, std::int32_t bet) const {
+  if (eval == EvalType::None) return 0;
   const BetManager* betManager = BetManager::_instance();
   const bool isBetMax = betManager && bet == betManager->maximumBetPerHand;
   std::int64_t pay = 0;
   if (const Paytable* paytable = PaytableController::Active())
     pay = isBetMax ? paytable->CalculateWin(eval, true) : paytable->CalculateWin(eval, bet);
   const std::int64_t win = pay * static_cast<std::int64_t>(GetMultiplier(isBetMax));
-  SetWin(static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(win, 0, std::numeric_limits<std::int32_t>::max())));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(win, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+void Hand::PriceQuietly() {
+  Eval = GetEval();
+  SetWin(WinFor(Eval, Bet()));
+}
+
+void Hand::OnEvaluate(EvalType eval, std::int32_t bet) {
+  OnHandEvalStart.Raise();
+  Eval = eval;
+  SetWin(WinFor(eval, bet));
+  if (eval == EvalType::None) {
+    OnHandEvalComplete.Raise(this, EvalType::None);
+    return;
+  }
   if (Interface) Interface->ShowEvaluation(eval);
   OnHandEvalComplete.Raise(this, eval);
 }

@@ -87,6 +87,13 @@ public:
   void CreatePack();
   // Deals the matching card without showing it or playing a sound.
   CardPtr DealSpecificCardInBackground(int index, const Card& card);
+  // As DealCard, without showing the card or playing a sound; RevealCard shows it later.
+  CardPtr DealCardInBackground(int index);
+  // Shows the face of a card dealt in the background.
+  void RevealCard(int index, bool playAudio);
+  // Evaluates and prices the cards as OnEvaluate does, without showing the result or raising
+  // the evaluation events.
+  void PriceQuietly();
   int CountHeld() const;
   // The slots' codes in order; -1 for an empty slot.
   std::vector<int> GetCardInts() const;
@@ -96,6 +103,7 @@ public:
 
 private:
   bool ValidSlot(int index) const;
+  std::int32_t WinFor(EvalType eval, std::int32_t bet) const;
   CardPtr PlaceCard(int index, CardPtr card, bool showFace, bool playAudio);
   static void PlayDealSound();
   void SubscribeToSettings();

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Kills the app with SIGKILL at every frame of a ten-hand round's reveal and checks that the next
+start reads the round paid exactly once.
+
+The draw of every hand is decided, and the whole win stored, when the draw is pressed; the reveal
+only shows it. So a kill at any frame from the draw on must leave the balance of a finished round,
+and a kill just before the draw the balance with the bet taken and nothing paid.
+The script is fed through standard input, as in kill_rounds.py, so each kill lands on a known frame.
+"""
+import concurrent.futures
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+
+# The second fastest speed keeps the reveal short, with a pause between every card still.
+HEADER = ["setting PokerSpeed 2", "load Poker_Tamberly", "frames 5", "click BetMaxButton", "frames 100",
+          "click Card2", "click Card4"]
+ROUND_FRAMES = 600
+WORKERS = 3
+
+
+def start(app, data_dir):
+    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
+    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+
+
+def ask(process, lines, dump_path):
+    """Feeds lines, then a dump, and answers the dumped object once the app printed it."""
+    for line in lines + [f"dump {dump_path}"]:
+        process.stdin.write(line + "\n")
+    process.stdin.flush()
+    answer = process.stdout.readline()
+    if not answer:
+        sys.exit(f"the app ended early: {process.stderr.read()}")
+    return json.loads(answer)
+
+
+def fresh(folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    return folder
+
+
+def credits(dump):
+    return int(dump["text"])
+
+
+def reference(app, work):
+    """The balance before the draw, that balance with the round's win, and the frame after the draw
+    at which the count-up of the win begins (the reveal is over by then). The win is read from the
+    panel, so coins paid after the round (a level reached) do not count."""
+    process = start(app, fresh(os.path.join(work, "reference")))
+    before = credits(ask(process, HEADER, "CreditsText"))
+    ask(process, ["click DrawButton"], "CreditsText")
+    frame = 0
+    while frame < ROUND_FRAMES and credits(ask(process, ["frames 1"], "CreditsText")) == before:
+        frame += 1
+    after = before + credits(ask(process, [f"frames {ROUND_FRAMES}"], "WinText"))
+    process.stdin.close()
+    if process.wait(timeout=60) != 0:
+        sys.exit(f"the reference run failed: {process.stderr.read()}")
+    return before, after, frame
+
+
+def stored_balance(app, data_dir):
+    process = start(app, data_dir)
+    found = credits(ask(process, ["load Poker_Tamberly", "frames 5"], "CreditsText"))
+    process.stdin.close()
+    process.wait(timeout=60)
+    return found
+
+
+def kill_at(app, work, frames):
+    """Kills after the draw and frames more frames (None: just before the draw); the stored balance."""
+    data_dir = fresh(os.path.join(work, f"kill{'-before' if frames is None else frames}"))
+    process = start(app, data_dir)
+    lines = HEADER if frames is None else HEADER + ["click DrawButton", f"frames {frames}"]
+    ask(process, lines, "CreditsText")
+    process.send_signal(signal.SIGKILL)
+    process.wait(timeout=60)
+    found = stored_balance(app, data_dir)
+    shutil.rmtree(data_dir, ignore_errors=True)
+    return found
+
+
+def main():
+    app, work = sys.argv[1], sys.argv[2]
+    before, after, count_up = reference(app, work)
+    print(f"before the draw {before}, after the round {after}, the count-up starts {count_up} frames after the draw")
+    if after <= before or count_up >= ROUND_FRAMES:
+        sys.exit("the seeded round pays nothing, or its reveal never ends: nothing to test")
+    points = [None] + list(range(0, count_up + 3))
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        found = list(pool.map(lambda frames: kill_at(app, work, frames), points))
+    failures = []
+    for frames, balance in zip(points, found):
+        expected = before if frames is None else after
+        if balance != expected:
+            where = "before the draw" if frames is None else f"draw + {frames} frames"
+            failures.append(f"{where}: stored {balance}, expected {expected}")
+    if failures:
+        sys.exit("a kill during the reveal lost or doubled the round's win:\n" + "\n".join(failures))
+    print(f"{len(points)} kills passed")
+
+
+if __name__ == "__main__":
+    main()
