@@ -51,6 +51,8 @@
 #include "keno/games/multi_card_keno_game_interface.h"
 #include "keno/games/multi_card_keno_paytable_board.h"
 #include "keno/games/multi_card_keno_states.h"
+#include "keno/games/vl_keno_card_display_controller.h"
+#include "keno/games/vl_keno_game_interface.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
@@ -969,7 +971,29 @@ const KenoScreen& MultiCardKeno() {
   return screen;
 }
 
+// The overview button's faces: the next page, or the merged board after the last page.
+VLKenoCardDisplayController& AddVarnelBoard(SceneObject& object) {
+  auto& board = object.AddComponent<VLKenoCardDisplayController>();
+  board.overviewBtnSingleView = UiSprite("button_normal");
+  board.overviewBtnQuadView = {UiSprite("button_pressed"), UiSprite("button_deal_normal")};
+  return board;
+}
+
+KenoScreen VarnelEightCardKeno(VarnelPanel panel) {
+  KenoScreen screen = EightCardKeno();
+  screen.addMultiBoard = [](SceneObject& object) -> MultiKenoCardDisplayController& { return AddVarnelBoard(object); };
+  if (panel == VarnelPanel::StarBoard)
+    screen.addPanel = Add<FourCardVLKenoGameInterface>();
+  else
+    screen.addPanel = Add<VLKenoGameInterface>();
+  return screen;
+}
+
 }  // namespace
+
+void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
+  BuildKenoScreen(scene, VarnelEightCardKeno(panel));
+}
 
 void BuildMultiCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, MultiCardKeno()); }
 

@@ -25,5 +25,9 @@ void BuildStarKenoScreen(engine::Scene& scene);
 // Four lettered cards on one shared board: the merged picks of all cards or one card in its
 // colour, bet per card, and after a win the winning cards shown in turn.
 void BuildMultiCardKenoScreen(engine::Scene& scene);
+// The eight-card screen on the Varnel board display (card-by-card overview quick pick and erase,
+// the overview button's faces) with the multi-card or the star-board Varnel panel.
+enum class VarnelPanel { MultiCard, StarBoard };
+void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel);
 
 }  // namespace scenes
