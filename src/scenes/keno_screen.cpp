@@ -956,7 +956,7 @@ const KenoScreen& MultiCardKeno() {
       .titleHeight = 40.0f,
       .titleSize = 30,
       .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetPerCardButton", "BET PER CARD", BetButton::BetType::KenoIncrementBetPerCard}},
+                     BetButtonSpec{"BetPerCardButton", "BET ALL", BetButton::BetType::KenoIncrementBetPerCard}},
       .addGame = Add<MultiCardKenoGame>(),
       .addBetManager = Add<MultiCardKenoBetManager>(),
       .addPanel = Add<MultiCardKenoGameInterface>(),
