@@ -43,6 +43,16 @@
 #include "keno/engine/ombrisk_bet_nag.h"
 #include "keno/games/ombrisk_display_controller.h"
 #include "keno/engine/zeva_zavat_button.h"
+#include "keno/games/multi_card_keno_bet_manager.h"
+#include "keno/games/multi_card_keno_board_value.h"
+#include "keno/games/multi_card_keno_card_button.h"
+#include "keno/games/multi_card_keno_card_display_controller.h"
+#include "keno/games/multi_card_keno_game.h"
+#include "keno/games/multi_card_keno_game_interface.h"
+#include "keno/games/multi_card_keno_paytable_board.h"
+#include "keno/games/multi_card_keno_states.h"
+#include "keno/games/vl_keno_card_display_controller.h"
+#include "keno/games/vl_keno_game_interface.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
@@ -86,9 +96,22 @@ engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, in
   return grid;
 }
 
+template <typename T>
+std::function<T&(SceneObject&)> Add() {
+  return [](SceneObject& object) -> T& { return object.AddComponent<T>(); };
+}
+
+// The objects of one board cell, before its cell component is added.
+struct CellParts {
+  SceneObject* cell = nullptr;
+  engine::Text* number = nullptr;
+  SceneObject* badge = nullptr;
+  engine::Text* badgeLabel = nullptr;
+};
+using AddCellFn = std::function<KenoBoardValue&(const CellParts&)>;
+
 // One cell: the number, and over it the badge (with the number again) that marks it.
-template <typename Cell = KenoBadgeBoardValue>
-Cell& AddCell(SceneObject& board, const std::string& prefix, int number, int fontSize) {
+CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int number, int fontSize) {
   const std::string n = std::to_string(number);
   SceneObject& cell = engine::AddUiChild(board, prefix + "Cell" + n);
   auto& image = cell.AddComponent<engine::Image>();
@@ -101,11 +124,37 @@ Cell& AddCell(SceneObject& board, const std::string& prefix, int number, int fon
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.preserveAspect = true;
   badgeImage.raycastTarget = false;
-  AddLabel(badge, prefix + "BadgeNumber" + n, n, fontSize).color = Color{0.16f, 0.11f, 0.0f, 1.0f};
-  // The cell's parts are set before its creation step runs.
-  auto& value = cell.AddComponent<Cell>();
-  value.number = &numberText;
-  value.pickBadge = &badge;
+  engine::Text& badgeLabel = AddLabel(badge, prefix + "BadgeNumber" + n, n, fontSize);
+  badgeLabel.color = Color{0.16f, 0.11f, 0.0f, 1.0f};
+  return {&cell, &numberText, &badge, &badgeLabel};
+}
+
+// The cell's parts are set before its creation step runs.
+template <typename Cell = KenoBadgeBoardValue>
+Cell& WireBadgeCell(const CellParts& parts) {
+  auto& value = parts.cell->AddComponent<Cell>();
+  value.number = parts.number;
+  value.pickBadge = parts.badge;
+  return value;
+}
+
+template <typename Cell = KenoBadgeBoardValue>
+Cell& AddCell(SceneObject& board, const std::string& prefix, int number, int fontSize) {
+  return WireBadgeCell<Cell>(BuildCellObject(board, prefix, number, fontSize));
+}
+
+// The shared board's cell: the badge is the circle, its label names the card.
+KenoBoardValue& WireMultiCardCell(const CellParts& parts) {
+  auto& value = parts.cell->AddComponent<MultiCardKenoBadgeBoardValue>();
+  value.number = parts.number;
+  value.numberCircle = parts.badge;
+  parts.badge->GetComponent<engine::Image>()->sprite = UiSprite("keno_badge");
+  value.pickBadgeText = parts.badgeLabel;
+  // The label's own sizes are for a larger cell: it shrinks to this one.
+  parts.badgeLabel->color = Color::White();
+  parts.badgeLabel->resizeTextForBestFit = true;
+  parts.badgeLabel->resizeTextMinSize = 8;
+  parts.badgeLabel->resizeTextMaxSize = 34;
   return value;
 }
 
@@ -116,14 +165,18 @@ SceneObject& AddBoardGrid(SceneObject& parent, const std::string& name, float ce
   return board;
 }
 
-SceneObject& BuildBoard(SceneObject& content, SceneObject& game) {
+// A card's style set on its own object: the card's index, or kSharedStyle for the merged board's.
+constexpr int kSharedStyle = -1;
+using AddStylesFn = std::function<KenoBoardValueBadgeStyles&(SceneObject&, int card)>;
+
+SceneObject& BuildBoard(SceneObject& content, SceneObject& game, const AddCellFn& addCell, const AddStylesFn& addStyles) {
   SceneObject& board = AddBoardGrid(content, "Board", kCellSize, kCellSpacing);
-  auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardValueBadgeStyles>();
+  KenoBoardValueBadgeStyles& styles = addStyles(game.AddChild("BoardStyles"), 0);
   styles.pickBadge = UiSprite("keno_badge");
   auto& display = game.AddComponent<KenoCardDisplayController>();
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number)
-    display.boardValues.push_back(&AddCell(board, "", number, 26));
+    display.boardValues.push_back(&addCell(BuildCellObject(board, "", number, 26)));
   return board;
 }
 
@@ -294,9 +347,11 @@ std::vector<engine::Text*> SummaryLine(SceneObject& line, const std::array<const
   return labels;
 }
 
-SceneObject& BuildSummaryRow(SceneObject& parent) {
+using AddOverviewRowFn = std::function<KenoPaytableBoardOverviewRow&(SceneObject&)>;
+
+SceneObject& BuildSummaryRow(SceneObject& parent, const AddOverviewRowFn& addRow) {
   SceneObject& object = engine::AddUiChild(parent, "CardRow");
-  auto& row = object.AddComponent<KenoPaytableBoardOverviewRow>();
+  KenoPaytableBoardOverviewRow& row = addRow(object);
   const std::vector<engine::Text*> labels = SummaryLine(object, {"", "", "", "", ""}, 16);
   row.idLabel = labels[0];
   row.betLabel = labels[1];
@@ -308,10 +363,14 @@ SceneObject& BuildSummaryRow(SceneObject& parent) {
 
 // The multi-card pay list: the shown card's list, or with no card shown a summary row per card,
 // two columns of them under their headers, and the count of cards played.
-void BuildMultiPaytableBoard(SceneObject& content) {
+using AddMultiPaytableFn = std::function<MultiKenoPaytableBoard&(SceneObject&)>;
+
+// Returns the count of cards played, which the pay list keeps unless the panel does.
+engine::Text& BuildMultiPaytableBoard(SceneObject& content, const AddMultiPaytableFn& addBoard,
+                                      const AddOverviewRowFn& addRow, bool panelCountsCards) {
   SceneObject& area = engine::AddUiChild(content, "Paytable");
   engine::AddPreferredSize(area, kContentWidth, 112.0f);
-  auto& board = area.AddComponent<MultiKenoPaytableBoard>();
+  MultiKenoPaytableBoard& board = addBoard(area);
 
   SceneObject& single = engine::AddUiChild(area, "SingleCardView");
   engine::RectTransform& singleRect = engine::UiRect(single);
@@ -340,7 +399,8 @@ void BuildMultiPaytableBoard(SceneObject& content) {
   grid.constraintCount = 2;
   grid.childAlignment = TextAnchor::UpperCenter;
   board.overviewRowParent = &rows;
-  board.overviewRowTemplate = std::make_shared<engine::Prefab>("CardRow", BuildSummaryRow);
+  board.overviewRowTemplate = std::make_shared<engine::Prefab>(
+      "CardRow", [addRow](SceneObject& parent) -> SceneObject& { return BuildSummaryRow(parent, addRow); });
   // Over the empty first header: "PLAYED" and the count of cards with a bet.
   auto corner = [&headers](const std::string& name, float left, float width) -> SceneObject& {
     SceneObject& object = engine::AddUiChild(headers, name);
@@ -353,13 +413,15 @@ void BuildMultiPaytableBoard(SceneObject& content) {
     return object;
   };
   AddText(corner("CardsPlayedCaption", 0.0f, 62.0f), "PLAYED", 14).color = kCaptionColor;
-  board.numCardsPlayedLabel = &AddText(corner("CardsPlayed", 62.0f, 30.0f), "", 14);
+  engine::Text& played = AddText(corner("CardsPlayed", 62.0f, 30.0f), "", 14);
+  if (!panelCountsCards) board.numCardsPlayedLabel = &played;
   // The screen opens on the merged board, with no card shown.
   single.SetActive(false);
+  return played;
 }
 
 // The prompt under the board, taking turns with a banner in the same place.
-void BuildBetNag(SceneObject& content, bool multiCard) {
+KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& banner = engine::AddUiChild(line, "BetNagBanner");
@@ -384,6 +446,7 @@ void BuildBetNag(SceneObject& content, bool multiCard) {
   nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - TOUCH START";
   nag.gameText = "GOOD LUCK!";
   nag.selectCardText = "SELECT A CARD";
+  return nag;
 }
 
 // The star screens' prompt, its four texts its own.
@@ -446,17 +509,17 @@ constexpr float kMiniSpacing = 2.0f;
 
 // The multi-card board: the big board, pages of four small boards, a button per card and the
 // overview button that steps through the pages and the merged board.
-SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display,
-                             int cards, float cell, float spacing) {
+SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display, int cards,
+                             float cell, float spacing, const AddCellFn& addCell, const AddStylesFn& addStyles) {
   SceneObject& area = engine::AddUiChild(content, "BoardArea");
   engine::AddPreferredSize(area, BoardSide(cell, spacing), BoardHeight(cell, spacing));
   SceneObject& single = AddBoardGrid(area, "Board", cell, spacing);
   engine::Stretch(single);
   display.singleView = &single;
   for (int number = 1; number <= KenoGame::kBoardSize; ++number)
-    display.boardValues.push_back(&AddCell(single, "", number, 24));
+    display.boardValues.push_back(&addCell(BuildCellObject(single, "", number, 24)));
 
-  auto& shared = game.AddChild("DrawBoardStyle").AddComponent<KenoBoardValueBadgeStyles>();
+  KenoBoardValueBadgeStyles& shared = addStyles(game.AddChild("DrawBoardStyle"), kSharedStyle);
   shared.pickBadge = UiSprite("keno_badge_shared");
   display.drawBoardStyle = &shared;
 
@@ -466,7 +529,7 @@ SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoC
   for (int c = 0; c < cards; ++c) {
     const std::string letter(1, KenoCard::kLetters[c]);
     const std::string lower(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0]))));
-    auto& style = game.AddChild("CardStyle" + letter).AddComponent<KenoBoardValueBadgeStyles>();
+    KenoBoardValueBadgeStyles& style = addStyles(game.AddChild("CardStyle" + letter), c);
     style.pickBadge = UiSprite("keno_badge_" + lower);
     display.styles.push_back(&style);
     engine::Button& button = AddButton(buttons, "CardButton" + letter, letter, "button_normal", 60.0f, 52.0f);
@@ -508,6 +571,68 @@ SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoC
   return area;
 }
 
+// What the shared board hands the control panel.
+struct SharedBoard {
+  SceneObject* board = nullptr;
+  engine::Button* allCards = nullptr;
+  engine::Button* quickPickAll = nullptr;
+};
+
+// One board for every card in a frame of the shown card's colour, a lit or dimmed button per card,
+// the all-cards button, the current card's name and an all-cards quick pick.
+SharedBoard BuildSharedBoard(SceneObject& content, SceneObject& game, MultiCardKenoCardDisplayController& display,
+                             int cards, float cell, float spacing, const AddCellFn& addCell,
+                             const AddStylesFn& addStyles) {
+  constexpr float kFrame = 6.0f;
+  SharedBoard built;
+  SceneObject& area = engine::AddUiChild(content, "BoardArea");
+  built.board = &area;
+  engine::AddPreferredSize(area, BoardSide(cell, spacing) + 2 * kFrame, BoardHeight(cell, spacing) + 2 * kFrame);
+  SceneObject& frame = engine::AddUiChild(area, "BoardFrame");
+  engine::Stretch(frame);
+  auto& border = frame.AddComponent<engine::Image>();
+  border.raycastTarget = false;
+  display.border = &border;
+  SceneObject& board = AddBoardGrid(area, "Board", cell, spacing);
+  engine::Stretch(board);
+  engine::UiRect(board).SetOffsetMin({kFrame, kFrame});
+  engine::UiRect(board).SetOffsetMax({-kFrame, -kFrame});
+  for (int number = 1; number <= KenoGame::kBoardSize; ++number)
+    display.boardValues.push_back(&addCell(BuildCellObject(board, "", number, 24)));
+  display.drawBoardStyle = &addStyles(game.AddChild("DrawBoardStyle"), kSharedStyle);
+
+  SceneObject& buttons = engine::AddUiChild(content, "CardButtons");
+  engine::AddPreferredSize(buttons, kContentWidth, 52.0f);
+  engine::AddRow(buttons, 6.0f);
+  for (int c = 0; c < cards; ++c) {
+    const std::string letter(1, KenoCard::kLetters[c]);
+    display.styles.push_back(&addStyles(game.AddChild("CardStyle" + letter), c));
+    engine::Button& button = AddButton(buttons, "CardButton" + letter, letter, "button_normal", 60.0f, 52.0f);
+    auto& lit = button.Object().AddComponent<MultiCardKenoCardButton>();
+    lit.btnImages = {button.Object().GetComponent<engine::Image>()};
+    display.boardSelectionBtns.push_back(&button);
+  }
+  built.allCards = &AddButton(buttons, "AllCardsButton", "ALL CARDS", "button_normal", 130.0f, 52.0f);
+  built.quickPickAll = &AddButton(buttons, "QuickPickAllButton", "QUICK PICK", "button_deal_normal", 130.0f, 52.0f);
+
+  SceneObject& current = engine::AddUiChild(buttons, "CurrentCard");
+  engine::AddPreferredSize(current, 90.0f, 52.0f);
+  auto& currentImage = current.AddComponent<engine::Image>();
+  currentImage.raycastTarget = false;
+  auto& shown = current.AddComponent<MultiCardKenoCurrentCard>();
+  shown.color = &currentImage;
+  SceneObject& group = engine::AddUiChild(current, "CurrentCardGroup");
+  engine::Stretch(group);
+  shown.cardGrp = &group;
+  shown.cardLabel = &AddLabel(group, "CurrentCardLabel", "", 26);
+  shown.cardLabel->color = Color::Black();
+  SceneObject& all = engine::AddUiChild(current, "CurrentCardAll");
+  engine::Stretch(all);
+  AddText(all, "ALL", 22).color = Color::Black();
+  shown.allLabel = &all;
+  return built;
+}
+
 // The meters: credits, bet and win, the game-over line over the win's caption.
 struct Meters {
   engine::Text* credits = nullptr;
@@ -539,6 +664,13 @@ Meters BuildMeters(SceneObject& content) {
 
 using BetButtonSpec = std::tuple<const char*, const char*, BetButton::BetType>;
 
+// Pick, Draw and Rollup in that order, with the title's Pick and Rollup.
+template <typename PickState, typename RollupState>
+std::vector<State*> KenoStates(SceneObject& states) {
+  return {&states.AddChild("Pick").AddComponent<PickState>(), &states.AddChild("Draw").AddComponent<State::Draw>(),
+          &states.AddChild("Rollup").AddComponent<RollupState>()};
+}
+
 // What one keno screen is made of; the builder below lays every screen out the same way.
 struct KenoScreen {
   const char* title;
@@ -557,10 +689,20 @@ struct KenoScreen {
   std::function<KenoGame&(SceneObject&)> addGame;
   std::function<KenoBetManager&(SceneObject&)> addBetManager;
   std::function<KenoGameInterface&(SceneObject&)> addPanel;
-  // Multi-card screens only.
+  // The title's cells, style sets, round states, pay list with its card rows, and draw.
+  AddCellFn addCell = WireBadgeCell<KenoBadgeBoardValue>;
+  AddStylesFn addStyles = [](SceneObject& object, int) -> KenoBoardValueBadgeStyles& {
+    return object.AddComponent<KenoBoardValueBadgeStyles>();
+  };
+  std::function<std::vector<State*>(SceneObject&)> addStates = KenoStates<State::Pick, State::Rollup>;
+  AddMultiPaytableFn addPaytable = Add<MultiKenoPaytableBoard>();
+  AddOverviewRowFn addOverviewRow = Add<KenoPaytableBoardOverviewRow>();
+  std::function<KenoBallDrawController&(SceneObject&)> addDraw = Add<KenoBallDrawController>();
+  // Multi-card screens only: pages of small boards, or one board shared by every card.
   std::function<MultiKenoCardDisplayController&(SceneObject&)> addMultiBoard;
   // Screens with a first-play tutorial.
   std::function<KenoTutorial&(SceneObject&)> addTutorial = nullptr;
+  std::function<MultiCardKenoCardDisplayController&(SceneObject&)> addSharedBoard = nullptr;
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -584,16 +726,29 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   AddText(title, screen.title, screen.titleSize);
 
   const BallRail rail = BuildBallRail(content);
-  MultiKenoCardDisplayController* multiBoard = multiCard ? &screen.addMultiBoard(game) : nullptr;
-  SceneObject& board = multiBoard
-                           ? BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing)
-                           : BuildBoard(content, game);
+  SharedBoard shared;
+  MultiKenoCardDisplayController* multiBoard = nullptr;
+  SceneObject* board = nullptr;
+  if (screen.addSharedBoard) {
+    shared = BuildSharedBoard(content, game, screen.addSharedBoard(game), screen.cards, screen.cellSize,
+                              screen.cellSpacing, screen.addCell, screen.addStyles);
+    board = shared.board;
+  } else if (multiCard) {
+    multiBoard = &screen.addMultiBoard(game);
+    board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
+                             screen.addCell, screen.addStyles);
+  } else {
+    board = &BuildBoard(content, game, screen.addCell, screen.addStyles);
+  }
+  KenoBetNag* betNag = nullptr;
   if (screen.starPrompt)
     BuildOmbriskBetNag(content);
   else
-    BuildBetNag(content, multiCard);
+    betNag = &BuildBetNag(content, multiCard);
+  engine::Text* cardsPlayed = nullptr;
   if (multiCard)
-    BuildMultiPaytableBoard(content);
+    cardsPlayed = &BuildMultiPaytableBoard(content, screen.addPaytable, screen.addOverviewRow,
+                                           static_cast<bool>(screen.addSharedBoard));
   else
     BuildPaytableBoard(content);
 
@@ -676,18 +831,33 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     multiPanel->paysBtn = pays;
     multiPanel->helpBtn = help;
   }
+  if (auto* sharedPanel = dynamic_cast<MultiCardKenoGameInterface*>(&panel)) {
+    // Quick pick and erase act on the shown card or on all of them, by the view.
+    sharedPanel->quickPickBtn = nullptr;
+    sharedPanel->eraseBtn = nullptr;
+    sharedPanel->quickPickCardBtn = &quickPick;
+    sharedPanel->eraseCardBtn = &erase;
+    sharedPanel->allCardsBtn = shared.allCards;
+    sharedPanel->quickPickAllBtns = {shared.quickPickAll};
+    sharedPanel->cardsPlayedLabel = cardsPlayed;
+    sharedPanel->betNag = betNag;
+    sharedPanel->quickPick = UiSprite("button_normal");
+    sharedPanel->quickPickAll = UiSprite("button_deal_normal");
+    sharedPanel->quickPickGrey = UiSprite("button_disabled");
+    sharedPanel->quickPickAllGrey = UiSprite("button_deal_disabled");
+  }
 
   if (screen.addTutorial) {
     BuildKenoTutorial(scene, screen.addTutorial,
                       {.panel = panel,
-                       .board = board,
+                       .board = *board,
                        .denom = denomButton,
                        .cardButtons = multiBoard ? multiBoard->boardSelectionBtns : std::vector<engine::Button*>{},
                        .pays = pays,
                        .help = help});
   }
 
-  auto& draw = game.AddComponent<KenoBallDrawController>();
+  KenoBallDrawController& draw = screen.addDraw(game);
   draw.drawBallStartPos = ballStart.Rect();
   draw.drawBallTargetPositions = rail.targets;
   draw.ballTemplate = &ballTemplate;
@@ -695,11 +865,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 
   SceneObject& states = game.AddChild("States");
   auto& machine = states.AddComponent<StateManager>();
-  machine.gameStates = {
-      &states.AddChild("Pick").AddComponent<State::Pick>(),
-      &states.AddChild("Draw").AddComponent<State::Draw>(),
-      &states.AddChild("Rollup").AddComponent<State::Rollup>(),
-  };
+  machine.gameStates = screen.addStates(states);
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildKenoPickPanel(scene);
@@ -708,11 +874,6 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
   if (!AudioSourcePool::Instance()) scene.CreateObject("AudioSourcePool").AddComponent<AudioSourcePool>();
-}
-
-template <typename T>
-std::function<T&(SceneObject&)> Add() {
-  return [](SceneObject& object) -> T& { return object.AddComponent<T>(); };
 }
 
 const KenoScreen& ClassicKeno() {
@@ -789,7 +950,77 @@ const KenoScreen& StarKeno() {
   return screen;
 }
 
+// A card's colour on the shared board: its frame, its circles and, once drawn, its hits.
+KenoBoardValueBadgeStyles& MultiCardStyle(SceneObject& object, int card) {
+  static constexpr std::array<Color, 4> kCardColors{Color{0.86f, 0.16f, 0.16f, 1.0f}, Color{0.16f, 0.42f, 0.9f, 1.0f},
+                                                    Color{0.12f, 0.68f, 0.3f, 1.0f}, Color{0.62f, 0.26f, 0.82f, 1.0f}};
+  constexpr Color kShared{0.95f, 0.7f, 0.1f, 1.0f};
+  auto& style = object.AddComponent<MultiCardKenoBoardStyles>();
+  const bool shared = card == kSharedStyle;
+  const Color colour = shared ? kShared : kCardColors[static_cast<std::size_t>(card) % kCardColors.size()];
+  style.pickBadgeLabel = shared ? "*" : std::string(1, KenoCard::kLetters[card]);
+  style.borderColor = colour;
+  style.pickedColor = colour;
+  style.hitColor = Color{1.0f, 0.85f, 0.2f, 1.0f};
+  style.normalTile = UiSprite("keno_cell");
+  style.drawnTile = UiSprite("button_pressed");
+  style.hitTile = UiSprite("button_deal_normal");
+  style.pickBadge = UiSprite("keno_badge");
+  return style;
+}
+
+// Four lettered cards on one board, all paid from one draw; card A is played at the start.
+// Bet one bets the shown card, bet per card raises every card.
+const KenoScreen& MultiCardKeno() {
+  static const KenoScreen screen{
+      .title = "MULTI CARD KENO",
+      .game = Game::MultiCardKeno,
+      .cards = 4,
+      .cellSize = 56.0f,
+      .spacing = 10.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetPerCardButton", "BET ALL", BetButton::BetType::KenoIncrementBetPerCard}},
+      .addGame = Add<MultiCardKenoGame>(),
+      .addBetManager = Add<MultiCardKenoBetManager>(),
+      .addPanel = Add<MultiCardKenoGameInterface>(),
+      .addCell = WireMultiCardCell,
+      .addStyles = MultiCardStyle,
+      .addStates = KenoStates<MultiCardPick, MultiCardRollup>,
+      .addPaytable = Add<MultiCardKenoPaytableBoard>(),
+      .addOverviewRow = Add<MultiCardKenoPaytableOverviewRow>(),
+      .addMultiBoard = nullptr,
+      .addSharedBoard = Add<MultiCardKenoCardDisplayController>(),
+  };
+  return screen;
+}
+
+// The overview button's faces: the next page, or the merged board after the last page.
+VLKenoCardDisplayController& AddVarnelBoard(SceneObject& object) {
+  auto& board = object.AddComponent<VLKenoCardDisplayController>();
+  board.overviewBtnSingleView = UiSprite("button_normal");
+  board.overviewBtnQuadView = {UiSprite("button_pressed"), UiSprite("button_deal_normal")};
+  return board;
+}
+
+KenoScreen VarnelEightCardKeno(VarnelPanel panel) {
+  KenoScreen screen = EightCardKeno();
+  screen.addMultiBoard = [](SceneObject& object) -> MultiKenoCardDisplayController& { return AddVarnelBoard(object); };
+  if (panel == VarnelPanel::StarBoard)
+    screen.addPanel = Add<FourCardVLKenoGameInterface>();
+  else
+    screen.addPanel = Add<VLKenoGameInterface>();
+  return screen;
+}
+
 }  // namespace
+
+void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
+  BuildKenoScreen(scene, VarnelEightCardKeno(panel));
+}
+
+void BuildMultiCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, MultiCardKeno()); }
 
 void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, ClassicKeno()); }
 

@@ -11,6 +11,7 @@ inline constexpr const char* kClassicKenoScene = "ClassicKeno";
 // The eight-card screen and the four-card star screen.
 inline constexpr const char* kEightCardKenoScene = "EightCard";
 inline constexpr const char* kStarKenoScene = "FourCardOmbrisk";
+inline constexpr const char* kMultiCardKenoScene = "MultiCardKeno";
 
 // Builds the single-card keno screen for a 720x1280 portrait canvas: the 8 x 10 number board,
 // the ball rail of the 20 drawn numbers, the meters and the control panel, and the round's
@@ -21,5 +22,12 @@ void BuildClassicKenoScreen(engine::Scene& scene);
 void BuildEightCardKenoScreen(engine::Scene& scene);
 // Four cards with a bonus bet (40 credits at the maximum), the star prompt, pays and help.
 void BuildStarKenoScreen(engine::Scene& scene);
+// Four lettered cards on one shared board: the merged picks of all cards or one card in its
+// colour, bet per card, and after a win the winning cards shown in turn.
+void BuildMultiCardKenoScreen(engine::Scene& scene);
+// The eight-card screen on the Varnel board display (card-by-card overview quick pick and erase,
+// the overview button's faces) with the multi-card or the star-board Varnel panel.
+enum class VarnelPanel { MultiCard, StarBoard };
+void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel);
 
 }  // namespace scenes
