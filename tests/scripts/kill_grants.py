@@ -114,7 +114,8 @@ class Support:
 class Vip:
     setup = ["appflag vipEnabled true", 'remote enabled_features ["vip_system"]'] + RETURNING + [
         "load Mother", "frames 600", "web idle"]
-    header = setup + ["click BuyButton", "frames 30"]
+    # The game menu opens over the game at start; its GAMES button closes it.
+    header = setup + ["click GameMenuButton", "frames 2", "click BuyButton", "frames 30"]
     # The purchase, then the wait of its points behind the purchase dialog (under a second).
     tails = [[BUY, f"frames {frames}"] for frames in list(range(6)) + [12, 24, 36, 48]]
     points = 99
