@@ -10,11 +10,10 @@ line only after the previous one ran, and answers a dump line once the frames be
 """
 import json
 import os
-import shutil
-import signal
 import sqlite3
-import subprocess
 import sys
+
+from scripted_app import start, ask, finish, kill, fresh
 
 START = 1000
 COLLECT = "click BellquistCardCollect"
@@ -23,34 +22,6 @@ ACCEPT = "click SupportAwardDialog/Panel/CloseButton"
 BUY = "click PackageCell1/BuyButton"
 # A returning player's start: terms accepted, no daily wheel due, so nothing waits in front of the game.
 RETURNING = ['setting TosCurrentVersion text "09-29-2020"', "setting unix_daily_bonus 2000000000"]
-
-
-def start(app, data_dir):
-    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
-
-
-def ask(process, lines, dump_path):
-    """Feeds lines, then a dump, and answers the dumped object once the app printed it."""
-    for line in lines + [f"dump {dump_path}"]:
-        process.stdin.write(line + "\n")
-    process.stdin.flush()
-    answer = process.stdout.readline()
-    if not answer:
-        sys.exit(f"the app ended early: {process.stderr.read()}")
-    return json.loads(answer)
-
-
-def finish(process):
-    process.stdin.close()
-    if process.wait(timeout=60) != 0:
-        sys.exit(f"a restart failed: {process.stderr.read()}")
-
-
-def kill(process):
-    process.send_signal(signal.SIGKILL)
-    process.wait(timeout=60)
 
 
 def shown(dump):
@@ -146,12 +117,6 @@ class Vip:
         finish(process)
         points = cls.stored_points(data_dir)
         return (credits, points) in [(START, 0), (START + 100000, cls.points)], f"balance {credits}, {points} VIP points"
-
-
-def fresh(folder):
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    return folder
 
 
 def main():

@@ -8,11 +8,10 @@ The script is fed through standard input, so the app stops at a known frame (see
 """
 import json
 import os
-import shutil
-import signal
 import sqlite3
-import subprocess
 import sys
+
+from scripted_app import start, ask, finish, kill, fresh
 
 HEADER = ["load Poker_SinglePlay", "frames 5", "click BetOneButton", "click DealButton", "frames 120",
           "click DrawButton"]
@@ -20,39 +19,6 @@ NEXT_ROUND = ["click DealButton", "frames 120", "click DrawButton", "frames 300"
 LEVEL_COINS = 50
 SEARCH_FRAMES = 600
 FRAMES_AFTER_DIALOG = 10
-
-
-def start(app, data_dir):
-    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
-
-
-def ask(process, lines, dump_path):
-    for line in lines + [f"dump {dump_path}"]:
-        process.stdin.write(line + "\n")
-    process.stdin.flush()
-    answer = process.stdout.readline()
-    if not answer:
-        sys.exit(f"the app ended early: {process.stderr.read()}")
-    return json.loads(answer)
-
-
-def kill(process):
-    process.send_signal(signal.SIGKILL)
-    process.wait(timeout=60)
-
-
-def finish(process):
-    process.stdin.close()
-    if process.wait(timeout=60) != 0:
-        sys.exit(f"a run failed: {process.stderr.read()}")
-
-
-def fresh(folder):
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    return folder
 
 
 def stored_record(data_dir):

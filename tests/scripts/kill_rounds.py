@@ -8,13 +8,12 @@ A round's bet is taken at the deal; its win is due once the drawn hand shows its
 The first round's experience reaches level 2, whose coins and dialog have a kill test of their
 own: the kills here fall in the later rounds.
 """
-import json
 import os
 import random
-import shutil
 import signal
-import subprocess
 import sys
+
+from scripted_app import start, ask, fresh
 
 ROUNDS = 12
 KILLS = 16
@@ -35,29 +34,6 @@ def round_lines(round_number):
 
 def rounds_lines(first, last):
     return [line for number in range(first, last + 1) for line in round_lines(number)]
-
-
-def start(app, data_dir):
-    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
-
-
-def ask(process, lines, dump_path):
-    """Feeds lines, then a dump, and answers the dumped object once the app printed it."""
-    for line in lines + [f"dump {dump_path}"]:
-        process.stdin.write(line + "\n")
-    process.stdin.flush()
-    answer = process.stdout.readline()
-    if not answer:
-        sys.exit(f"the app ended early: {process.stderr.read()}")
-    return json.loads(answer)
-
-
-def fresh(folder):
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    return folder
 
 
 def stored_balance(app, data_dir):

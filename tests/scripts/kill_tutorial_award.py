@@ -6,13 +6,12 @@ without the flag (the tutorial would be offered and paid again) nor the flag wit
 The tutorial's script is the classic keno tutorial's, fed through standard input up to the level-up
 of its second game, so the app stops at a known frame.
 """
-import json
 import os
-import shutil
 import signal
 import sqlite3
-import subprocess
 import sys
+
+from scripted_app import start, ask, fresh
 
 AWARD = 2500
 AROUND = 4
@@ -29,28 +28,6 @@ def tutorial_lines(script):
             if line == "click LevelUpClose":
                 return lines
     sys.exit("the tutorial script has no level-up close")
-
-
-def start(app, data_dir):
-    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
-
-
-def ask(process, lines, dump_path):
-    for line in lines + [f"dump {dump_path}"]:
-        process.stdin.write(line + "\n")
-    process.stdin.flush()
-    answer = process.stdout.readline()
-    if not answer:
-        sys.exit(f"the app ended early: {process.stderr.read()}")
-    return json.loads(answer)
-
-
-def fresh(folder):
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    return folder
 
 
 def completed(dump):
