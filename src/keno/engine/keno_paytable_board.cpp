@@ -200,15 +200,19 @@ engine::Routine SingleKenoPaytableBoard::HighlightWinRow() {
     return row->Hit == hits && !row->hitLabel->text.empty();
   });
   if (found == boardRows.end()) co_return;
-  PaytableBoardRow* row = *found;
-  row->Highlight(true);
+  engine::Routine shown = ShowWinRow(**found);
+  co_await shown;
+}
+
+engine::Routine SingleKenoPaytableBoard::ShowWinRow(PaytableBoardRow& row) {
+  row.Highlight(true);
   co_await engine::While([] {
     const StateManager* machine = StateManager::_instance();
     return machine && dynamic_cast<State::Rollup*>(machine->ActiveState());
   });
   for (bool on = false;; on = !on) {
     co_await engine::Seconds(flashRate);
-    row->Highlight(on);
+    row.Highlight(on);
   }
 }
 

@@ -105,6 +105,8 @@ public:
   virtual void ClearBoard();
   virtual void StopHighlightWin();
   virtual engine::Routine HighlightWinRow();
+  // Lights a won row through the rollup, then flashes it until the routine is stopped.
+  engine::Routine ShowWinRow(PaytableBoardRow& row);
   virtual void BuildRows(const KenoPaytable& table);
   virtual void UpdateLabelDisplays();
   void HighlightWin();

@@ -24,16 +24,8 @@ engine::Routine MultiCardKenoPaytableBoard::HighlightWinRow() {
     return row->Hit == cardHits && row->hitLabel && !row->hitLabel->text.empty();
   });
   if (found == boardRows.end()) co_return;
-  PaytableBoardRow* row = *found;
-  row->Highlight(true);
-  co_await engine::While([] {
-    const StateManager* machine = StateManager::_instance();
-    return machine && dynamic_cast<State::Rollup*>(machine->ActiveState());
-  });
-  for (bool on = false;; on = !on) {
-    co_await engine::Seconds(flashRate);
-    row->Highlight(on);
-  }
+  engine::Routine shown = ShowWinRow(**found);
+  co_await shown;
 }
 
 void MultiCardKenoPaytableOverviewRow::OnEnable() {
