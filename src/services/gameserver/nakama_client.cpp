@@ -84,7 +84,11 @@ struct NakamaClient::Call {
 NakamaClient::NakamaClient(NakamaClientSettings settings)
     : settings_(std::move(settings)), transport_(std::make_unique<WebTransport>()) {}
 
-NakamaClient::~NakamaClient() { stepper_.Stop(); }
+// A call still out fails rather than waiting for an answer that can no longer come.
+NakamaClient::~NakamaClient() {
+  stepper_.Stop();
+  transport_->CancelAll();
+}
 
 int NakamaClient::InFlight() const { return transport_->InFlight(); }
 

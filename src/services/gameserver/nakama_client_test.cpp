@@ -177,6 +177,46 @@ TEST_F(NakamaClientTest, TheFakeRefusesQueryParametersTheServerDoesNotDefine) {
   for (const std::string& fault : faults) EXPECT_NE(fault.find("unexpected query parameter"), std::string::npos) << fault;
 }
 
+// A client that goes while calls are out fails them: nobody waits for an answer that cannot
+// come, and no unfinished task is left holding its own continuations.
+TEST_F(NakamaClientTest, AClientThatGoesFailsTheCallsItHasOut) {
+  FakeGameServer fake;
+  NakamaSession session;
+  {
+    NakamaClient client(SettingsFor(fake));
+    session = Login(client);
+  }
+  fake.AddFault({"POST", "/v2/account/link/facebook", 0, std::chrono::milliseconds(500), 1});
+  struct Case {
+    const char* name;
+    NakamaClientSettings settings;
+    int frames;  // a refused call ends at the next frame, so it goes before one
+    std::string error;
+  };
+  const Case cases[] = {
+      {"on the wire", SettingsFor(fake), 3, "cancelled"},
+      {"refused before it left", {"http", "example.com", 80, "", 10}, 0, "refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Task<void> link;
+    {
+      NakamaClient client(c.settings);
+      link = client.LinkFacebook(session, "fb-slow", false);
+      for (int i = 0; i < c.frames; ++i) Step();
+      ASSERT_FALSE(link.IsCompleted());
+    }
+    Step();
+    ASSERT_TRUE(link.IsFaulted());
+    EXPECT_EQ(StatusOf(link.Exception()), 0);
+    try {
+      std::rethrow_exception(link.Exception());
+    } catch (const std::exception& failure) {
+      EXPECT_NE(std::string(failure.what()).find(c.error), std::string::npos) << failure.what();
+    }
+  }
+}
+
 TEST_F(NakamaClientTest, AnUnreadableTokenCountsAsExpiredAndTheClockDecides) {
   EXPECT_TRUE(NakamaSession::Restore("not-a-token", "x.y").IsExpired());
   const auto now = engine::Clock::UtcNow();

@@ -66,6 +66,7 @@ protected:
   void StartOnline() {
     gameServer = std::make_unique<fakes::FakeGameServer>(nlohmann::json{{"serverKey", ""}});
     setenv("TRESMONTE_GAME_SERVER_URL", gameServer->BaseUrl().c_str(), 1);
+    subscriptions.push_back(FederatedUserSystem::OnSocialLogin().Subscribe([this](SocialLoginService*) { ++signIns; }));
     Start({Provider::Facebook});
     ASSERT_TRUE(SettleSetUp());
     ASSERT_TRUE(Settle([] { return NakamaService::HasValidSession(); }));
@@ -77,6 +78,12 @@ protected:
     return !handle.Running();
   }
 
+  // Until `count` sign-ins have ended, each with its game-server link: a test that ends sooner
+  // leaves the link out.
+  bool SettleSignIns(int count) {
+    return Settle([this, count] { return signIns == count; });
+  }
+
   bool LogsMention(const std::string& text) const {
     for (const auto& entry : logs)
       if (entry.message.find(text) != std::string::npos) return true;
@@ -85,6 +92,7 @@ protected:
 
   fs::path root;
   std::unique_ptr<fakes::FakeGameServer> gameServer;
+  int signIns = 0;
 };
 
 TEST_F(FacebookLoginTest, ASignInSendsTheProfileLinksTheGameServerAndPaysTheFirstRewardOnce) {
@@ -141,7 +149,8 @@ TEST_F(FacebookLoginTest, ASignInSendsTheProfileLinksTheGameServerAndPaysTheFirs
   SettleRequests();
 
   FederatedUserSystem::SocialLogIn(Provider::Facebook);
-  ASSERT_TRUE(Settle([] { return FederatedUserSystem::IsSignedInto(Provider::Facebook); }));
+  ASSERT_TRUE(SettleSignIns(2));
+  ASSERT_TRUE(FederatedUserSystem::IsSignedInto(Provider::Facebook));
   ASSERT_TRUE(SettleRequests());
   for (int i = 0; i < 20; ++i) Step();
   EXPECT_EQ(Shown<FirstLoginDialog>(), 0) << "the first sign-in reward is paid once per device";
@@ -154,7 +163,8 @@ TEST_F(FacebookLoginTest, ALimitedSignInSendsTheAuthenticationTokenAndItsNonceAn
   service.ClearLog();
   Kit().nextOutcome = Outcome::Limited;
   FederatedUserSystem::SocialLogIn(Provider::Facebook);
-  ASSERT_TRUE(Settle([] { return FederatedUserSystem::IsSignedInto(Provider::Facebook); }));
+  ASSERT_TRUE(SettleSignIns(1));
+  ASSERT_TRUE(FederatedUserSystem::IsSignedInto(Provider::Facebook));
   ASSERT_TRUE(SettleRequests());
 
   const auto sent = RequestsTo("/kw_api/single_signin/");
@@ -188,7 +198,8 @@ TEST_F(FacebookLoginTest, ACancelledOrFailedSignInSendsNothingAndLeavesTheNextOn
   EXPECT_TRUE(LogsMention("FB Login: The desktop sign-in could not reach the network"));
 
   FederatedUserSystem::SocialLogIn(Provider::Facebook);
-  ASSERT_TRUE(Settle([] { return FederatedUserSystem::IsSignedInto(Provider::Facebook); }));
+  ASSERT_TRUE(SettleSignIns(1));
+  EXPECT_TRUE(FederatedUserSystem::IsSignedInto(Provider::Facebook));
 }
 
 TEST_F(FacebookLoginTest, ARefusedTokenSignsTheServiceOutAndSaysWhy) {

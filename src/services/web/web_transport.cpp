@@ -148,4 +148,17 @@ void WebTransport::Step() {
     if (completion) completion(std::move(reply));
 }
 
+void WebTransport::CancelAll() {
+  std::vector<std::pair<Completion, Reply>> ended = std::move(refused_);
+  refused_.clear();
+  std::vector<std::unique_ptr<Transfer>> cancelled = std::move(transfers_);
+  transfers_.clear();
+  for (auto& transfer : cancelled) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+    ended.emplace_back(std::move(transfer->completion), Reply{false, 0, {}, "cancelled"});
+  }
+  for (auto& [completion, reply] : ended)
+    if (completion) completion(std::move(reply));
+}
+
 int WebTransport::InFlight() const { return static_cast<int>(transfers_.size() + refused_.size()); }

@@ -37,6 +37,10 @@ public:
   void Start(Request request, Completion completion);
   // Moves every request on without waiting and runs the completions of those that ended.
   void Step();
+  // Ends every request still out with a failed reply ("cancelled"; a refused one keeps its
+  // own) and runs its completion now, so an owner that goes leaves no caller waiting. A
+  // request that a completion starts here stays out.
+  void CancelAll();
   int InFlight() const;
 
   // https to any host, http only to 127.0.0.1, ::1 or localhost.
