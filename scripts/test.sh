@@ -19,7 +19,9 @@ run_suite() {
 }
 # Every *_tests program of a build once, whole, several at a time; a failing one prints its log.
 run_programs_whole() {
-  local dir=$1 logs=$1/whole-runs
+  local dir logs
+  dir=$(cd "$1" && pwd)
+  logs=$dir/whole-runs
   mkdir -p "$logs"
   find "$dir" -name CMakeFiles -prune -o -type f -name '*_tests' -perm -u+x -print | sort |
     TRESMONTE_ASSET_DIR="$PWD/assets" xargs -P "$jobs" -I{} sh -c '
