@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/progressive_manager.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
@@ -182,6 +183,17 @@ TEST_F(GameMenuTest, TheSelectedTabDrawsAboveTheOthersAndTheLogoFollowsTheTab) {
   EXPECT_EQ(image.sprite, glmLogo);
   PokerGameMenu::OnGameGroupChanged().Raise(menu.gameGroups[2]);
   EXPECT_FALSE(image.Enabled()) << "a game without a logo hides it";
+}
+
+TEST_F(GameMenuTest, AKenoEntryHidesTheJackpotMarkerOfAGameWithoutJackpots) {
+  ASSERT_TRUE(ProgressiveManager::Enabled());
+  engine::SceneObject& entry = engine::CreateObject("Entry");
+  entry.SetActive(false);
+  auto& item = entry.AddComponent<KenoGameMenuItem>();
+  item.game = Game::EightCardKeno;
+  item.progressivesDisplay = &entry.AddChild("Marker");
+  entry.SetActive(true);
+  EXPECT_FALSE(item.progressivesDisplay->ActiveSelf());
 }
 
 }  // namespace
