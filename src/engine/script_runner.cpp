@@ -266,9 +266,23 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   const std::string& what = args[2];
   const std::string& wanted = args[3];
   if (what != "text" && what != "sprite" && what != "color" && what != "active" && what != "shown" &&
-      what != "interactable" && what != "alpha") {
-    error = "expect cannot check '" + what + "'; it checks text, sprite, color, active, shown, interactable or alpha";
+      what != "interactable" && what != "alpha" && what != "sibling") {
+    error = "expect cannot check '" + what +
+            "'; it checks text, sprite, color, active, shown, interactable, alpha or sibling";
     return false;
+  }
+  if (what == "sibling") {
+    // The place among its parent's children, hidden ones counted, for checks of an order.
+    const std::optional<int> index = ParseNumber<int>(wanted);
+    if (!index) {
+      error = "sibling wants a whole number, not '" + wanted + "'";
+      return false;
+    }
+    if (object->SiblingIndex() != *index) {
+      error = "expected '" + args[1] + "' at sibling " + wanted + ", found " + std::to_string(object->SiblingIndex());
+      return false;
+    }
+    return true;
   }
   if (what == "alpha") {
     const std::optional<float> alpha = ParseNumber<float>(wanted);

@@ -2,16 +2,19 @@
 
 #include <string>
 
+#include "economy/new_player_offer_dialog.h"
 #include "economy/promo_manager.h"
 #include "engine/routine.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "lobby/game_config.h"
+#include "lobby/profile_dialogs.h"
 #include "platform/share_sheet.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "services/web/login_credentials.h"
 #include "services/web/persistence.h"
+#include "shell/dialog_system.h"
 #include "shell/app_constants.h"
 
 GameMenu::StateChangeHandler& GameMenu::OnStateChanged() {
@@ -71,6 +74,12 @@ void GameMenu::Toggle() {
 void GameMenu::SetDealButtonActive(bool active) {
   if (offerButton) offerButton->SetActive(active);
 }
+
+IAPOfferButton* GameMenu::GetIAPOfferButton() const {
+  return offerButton ? offerButton->GetComponent<IAPOfferButton>() : nullptr;
+}
+
+void GameMenu::FacebookFriendsPressed() const { DialogSystem::Push<SendGiftsDialog>(); }
 
 void GameMenu::OnLoadGame() {
   if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(true);

@@ -9,6 +9,7 @@
 namespace engine {
 class Text;
 }
+class IAPOfferButton;
 
 // The lobby's game menu, drawn over the running game: made by the lobby's game-menu scene, it
 // keeps itself for the run. It opens once the app has started and whenever a screen asks for
@@ -44,6 +45,8 @@ public:
   virtual void UpdateHighlightedGameMenuItem() {}
   virtual void DisableUnavailableGames() {}
   virtual void SetDealButtonActive(bool active);
+  // The offer button's component; null without an offer button.
+  IAPOfferButton* GetIAPOfferButton() const;
   // The display name of the game last picked from the menu, for the store's purchase records.
   virtual std::string GetLastPlayedLog() const { return "None"; }
   virtual int GetMaximumNumberOfActiveGameButtons() const { return 0; }
@@ -51,6 +54,8 @@ public:
   void OnLoadGame();
   // Re-highlights once the loaded screen has settled.
   engine::Routine UpdateAfter();
+  // Opens the dialog for sending gifts to friends.
+  void FacebookFriendsPressed() const;
   // Invites a friend through the system share sheet.
   void FacebookInvitePressed() const;
 

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/progressive_manager.h"
+#include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/sprite.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
@@ -144,6 +149,51 @@ TEST_F(GameMenuTest, MenuCompanionsFollowTheMenuAndTheHintGoesAtItsFirstOpening)
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0].text.rfind("Hey! Come play ", 0), 0u);
   EXPECT_NE(shared[0].text.find(" with me! It's totally fun & FREE! https://"), std::string::npos);
+}
+
+TEST_F(GameMenuTest, TheSelectedTabDrawsAboveTheOthersAndTheLogoFollowsTheTab) {
+  engine::SceneObject& row = engine::CreateObject("Tabs");
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  object.SetActive(false);
+  auto& menu = object.AddComponent<PokerGameMenu>();
+  std::vector<engine::Canvas*> canvases;
+  for (Game game : {Game::SinglePlay, Game::GLM, Game::VL}) {
+    GameMenuGroup group{game};
+    group.tab = &row.AddChild(std::string(GameName(game)));
+    group.button = &group.tab->AddComponent<engine::Button>();
+    canvases.push_back(&group.tab->AddComponent<engine::Canvas>());
+    group.tab->AddComponent<SortOrderGameMenuGroup>();
+    menu.gameGroups.push_back(group);
+  }
+  menu.GameGroupActivated(1);
+  Frames(1);
+  EXPECT_EQ(canvases[0]->sortingOrder, 25);
+  EXPECT_EQ(canvases[1]->sortingOrder, 26);
+  EXPECT_EQ(canvases[2]->sortingOrder, 25);
+
+  engine::SceneObject& logoObject = engine::CreateObject("Logo");
+  auto& image = logoObject.AddComponent<engine::Image>();
+  auto& logo = logoObject.AddComponent<GameMenuGroupLogoImage>();
+  const auto glmLogo = std::make_shared<engine::Sprite>();
+  logo.gameGroups = {{Game::GLM, glmLogo}};
+  Frames(1);
+  EXPECT_FALSE(image.Enabled()) << "hidden until a tab is chosen";
+  PokerGameMenu::OnGameGroupChanged().Raise(menu.gameGroups[1]);
+  EXPECT_TRUE(image.Enabled());
+  EXPECT_EQ(image.sprite, glmLogo);
+  PokerGameMenu::OnGameGroupChanged().Raise(menu.gameGroups[2]);
+  EXPECT_FALSE(image.Enabled()) << "a game without a logo hides it";
+}
+
+TEST_F(GameMenuTest, AKenoEntryHidesTheJackpotMarkerOfAGameWithoutJackpots) {
+  ASSERT_TRUE(ProgressiveManager::Enabled());
+  engine::SceneObject& entry = engine::CreateObject("Entry");
+  entry.SetActive(false);
+  auto& item = entry.AddComponent<KenoGameMenuItem>();
+  item.game = Game::EightCardKeno;
+  item.progressivesDisplay = &entry.AddChild("Marker");
+  entry.SetActive(true);
+  EXPECT_FALSE(item.progressivesDisplay->ActiveSelf());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "economy/progressive_manager.h"
 #include "economy/xp_level_data.h"
 #include "economy/xp_manager.h"
+#include "engine/button.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/scene_manager.h"
@@ -30,6 +32,16 @@ bool GameCanBeOffered(Game game, const char* sceneName) {
 
 void GameMenuItem::SetActiveGame(bool active) {
   if (highlight) highlight->SetActive(active);
+}
+
+void KenoGameMenuItem::OnEnable() {
+  if (progressivesDisplay && ProgressiveManager::Enabled())
+    progressivesDisplay->SetActive(GameManagement::GameHasProgressives(game));
+}
+
+void KenoGameMenuButton::Start() {
+  btn = Object().GetComponent<engine::Button>();
+  if (btn) click_ = btn->onClick.Subscribe([this] { OnPressed(); });
 }
 
 void KenoGameMenuItem::ButtonPressed() {

@@ -7,6 +7,9 @@
 #include "lobby/game_menu.h"
 
 struct GameMenuGroup;
+namespace engine {
+class Button;
+}
 
 // An entry of a game menu; its highlight marks the game being played.
 class GameMenuItem : public engine::Component {
@@ -19,8 +22,25 @@ public:
 class KenoGameMenuItem : public GameMenuItem {
 public:
   Game game = Game::SinglePlay;
+  // The jackpot marker, shown while the jackpots run only for a game that has them.
+  engine::SceneObject* progressivesDisplay = nullptr;
+
+  void OnEnable() override;
   // Ignored while a load runs.
   void ButtonPressed();
+};
+
+// A keno game's button whose press does nothing of its own.
+class KenoGameMenuButton : public engine::Component {
+public:
+  Game game = Game::SinglePlay;
+  engine::Button* btn = nullptr;
+
+  void Start() override;
+  void OnPressed() {}
+
+private:
+  engine::Subscription click_;
 };
 
 // The game menu of the keno apps: one entry a game, ordered by the game order.

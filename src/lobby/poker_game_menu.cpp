@@ -5,6 +5,7 @@
 #include "economy/xp_level_data.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -19,6 +20,7 @@
 #include "poker/round/dealer.h"
 #include "services/telemetry/track.h"
 #include "shell/loading.h"
+#include "shell/screen_safe_area.h"
 
 namespace {
 
@@ -49,6 +51,40 @@ void GameMenuGroup::Enable(bool selected) const {
   if (tabImage) tabImage->color = selected ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
 }
 
+void SortOrderGameMenuGroup::Update() {
+  const engine::SceneObject* parent = Object().Parent();
+  if (!parent) return;
+  for (int i = 0; i < parent->ChildCount(); ++i) {
+    const engine::SceneObject& child = parent->Child(i);
+    auto* canvas = child.GetComponent<engine::Canvas>();
+    const auto* button = child.GetComponent<engine::Button>();
+    if (canvas && button) canvas->sortingOrder = button->interactable ? kSortingOrder : kSelectedSortingOrder;
+  }
+}
+
+void GameMenuGroupLogoImage::Awake() {
+  if (!img) img = Object().GetComponent<engine::Image>();
+  if (img) img->SetEnabled(false);
+}
+
+void GameMenuGroupLogoImage::OnEnable() {
+  groupChanged_ = PokerGameMenu::OnGameGroupChanged().Subscribe([this](const GameMenuGroup& group) { ShowLogoOf(group.game); });
+}
+
+void GameMenuGroupLogoImage::OnDisable() { groupChanged_.Reset(); }
+
+void GameMenuGroupLogoImage::ShowLogoOf(Game game) const {
+  if (!img) return;
+  const auto pair = std::find_if(gameGroups.begin(), gameGroups.end(),
+                                 [game](const GameMenuGroupLogoPair& each) { return each.game == game; });
+  if (pair == gameGroups.end()) {
+    img->SetEnabled(false);
+    return;
+  }
+  img->sprite = pair->logo;
+  img->SetEnabled(true);
+}
+
 void PokerGameMenuItem::OnPress() {
   if (clickOverride) {
     clickOverride(*this);
@@ -71,6 +107,7 @@ int PokerGameMenu::ActiveHands() {
 
 void PokerGameMenu::Start() {
   SetGameGroupOrder();
+  if (tabletGames && !ScreenSafeArea::IsWidescreen()) games = *tabletGames;
   if (!gameGroups.empty()) {
     const int group = GetGameGroupForGame(DefaultGameHandler::DefaultGame());
     if (group >= 0) {

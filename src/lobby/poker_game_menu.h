@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/event.h"
@@ -12,6 +14,7 @@
 namespace engine {
 class Button;
 class Image;
+struct Sprite;
 }
 
 // A tab of the poker game menu: the game it switches to and its hand counts, the first being the
@@ -40,6 +43,34 @@ struct GameMenuHandButton {
   engine::Button* btn = nullptr;
 };
 
+// On a tab's object: each frame the selected tab (the one not pressable) draws above its siblings.
+class SortOrderGameMenuGroup : public engine::Component {
+public:
+  static constexpr int kSortingOrder = 25;
+  static constexpr int kSelectedSortingOrder = 26;
+
+  void Update() override;
+};
+
+// Shows the logo of the selected tab's game; hidden for a game without one.
+class GameMenuGroupLogoImage : public engine::Component {
+public:
+  struct GameMenuGroupLogoPair {
+    Game game = Game::SinglePlay;
+    std::shared_ptr<const engine::Sprite> logo;
+  };
+  std::vector<GameMenuGroupLogoPair> gameGroups;
+  engine::Image* img = nullptr;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  void ShowLogoOf(Game game) const;
+  engine::Subscription groupChanged_;
+};
+
 // One family button of the poker game menu. A click override, when set, runs in place of the
 // normal press.
 class PokerGameMenuItem : public GameMenuItem {
@@ -63,6 +94,8 @@ public:
   std::vector<GameMenuGroup> gameGroups;
   std::vector<GameMenuHandButton> handButtons;
   std::vector<PokerGameMenuItem*> games;
+  // Replaces games on screens that are not widescreen, when the scene has them.
+  std::optional<std::vector<PokerGameMenuItem*>> tabletGames;
   // Index into gameGroups of the selected tab; none before the first selection.
   int activeGameTab = -1;
   // The selected hand count; 0 while the selected tab has one count.

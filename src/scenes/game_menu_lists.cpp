@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -48,6 +49,18 @@ engine::SceneObject& AddHighlight(engine::SceneObject& button) {
   return highlight;
 }
 
+// The jackpot marker at the entry's right end; shown by the entry for a game with jackpots.
+engine::SceneObject& AddProgressivesMarker(engine::SceneObject& button) {
+  engine::SceneObject& marker = engine::AddUiChild(button, "Progressives");
+  engine::RectTransform& rect = engine::UiRect(marker);
+  rect.SetAnchors({0.88f, 0.2f}, {0.98f, 0.8f});
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+  marker.AddComponent<engine::Image>().color = {1, 0.85f, 0.2f, 1};
+  marker.SetActive(false);
+  return marker;
+}
+
 GameMenu& AddKenoMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
   engine::SceneObject& list = AddArea(panel, "GameMenuList", 0, 1);
   auto& menu = canvas.AddComponent<KenoGameMenu>();
@@ -58,6 +71,7 @@ GameMenu& AddKenoMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
     auto& item = button.Object().AddComponent<KenoGameMenuItem>();
     item.game = row.game;
     item.highlight = &AddHighlight(button.Object());
+    item.progressivesDisplay = &AddProgressivesMarker(button.Object());
     button.Object().AddComponent<ButtonBinding>().onClick = [&item] { item.ButtonPressed(); };
     menu.games.push_back(&item);
   }
@@ -95,6 +109,9 @@ GameMenu& AddPokerMenu(engine::SceneObject& canvas, engine::SceneObject& panel) 
     group.tab = &button.Object();
     group.button = &button;
     group.tabImage = button.Object().GetComponent<engine::Image>();
+    // The selected tab draws above the others.
+    button.Object().AddComponent<engine::Canvas>();
+    button.Object().AddComponent<SortOrderGameMenuGroup>();
     const int index = static_cast<int>(menu.gameGroups.size());
     button.Object().AddComponent<ButtonBinding>().onClick = [&menu, index] { menu.GameGroupButtonPressed(index); };
     menu.gameGroups.push_back(group);
