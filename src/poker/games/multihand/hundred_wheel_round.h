@@ -28,6 +28,8 @@ public:
 
   std::int32_t TotalWin() const override;
   engine::Routine OnDrawComplete() override;
+  // The wheel's spins come after the cards, so the round is paid once they have landed.
+  bool DecidesDrawBeforeReveal() const override { return false; }
 };
 
 // The portrait wheel dealer draws every hand card by card, group by group, scrolling the hand
