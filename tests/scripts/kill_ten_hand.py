@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Kills the app with SIGKILL at every frame of a ten-hand round's reveal and checks that the next
-start reads the round paid exactly once.
+"""Kills the app with SIGKILL at every frame of a multi-hand round's reveal and checks that the next
+start reads the round paid exactly once. The optional third argument names the round (ROUNDS below).
 
 The draw of every hand is decided, and the whole win stored, when the draw is pressed; the reveal
 only shows it. So a kill at any frame from the draw on must leave the balance of a finished round,
@@ -15,16 +15,30 @@ import signal
 import subprocess
 import sys
 
-# The second fastest speed keeps the reveal short, with a pause between every card still.
-HEADER = ["setting PokerSpeed 2", "load Poker_Tamberly", "frames 5", "click BetMaxButton", "frames 100",
-          "click Card2", "click Card4"]
-ROUND_FRAMES = 600
+ROUNDS = {
+    # The second fastest speed keeps the reveal short, with a pause between every card still.
+    "ten_hand": {"game": "Poker_Tamberly", "seed": 7,
+                 "header": ["setting PokerSpeed 2", "load Poker_Tamberly", "frames 5", "click BetMaxButton",
+                            "frames 100", "click Card2", "click Card4"]},
+    # A hundred hands in turbo: the main hand card by card, the other 99 at once.
+    "corlith": {"game": "Corlith", "seed": 7,
+                "header": ["load Corlith", "frames 10", "click SpeedButton", "click SpeedButton", "click SpeedButton",
+                           "click DealButton", "frames 300", "press Card4", "release Card4", "press Card0",
+                           "release Card0", "frames 5"]},
+    # Three stacked hands at the maximum bet, nothing held, so no bonus hand joins the draw.
+    "tovasque": {"game": "TovasqueHigh", "seed": 7,
+                 "header": ["setting PokerSpeed 2", "load TovasqueHigh", "frames 5", "click BetMaxButton",
+                            "frames 300"]},
+}
+ROUND = ROUNDS["ten_hand"]
+HEADER = ROUND["header"]
+ROUND_FRAMES = 1200
 WORKERS = 3
 
 
 def start(app, data_dir):
     env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
+    return subprocess.Popen([app, "--headless", "--seed", str(ROUND["seed"]), "--script", "-"], stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
 
 
@@ -68,7 +82,7 @@ def reference(app, work):
 
 def stored_balance(app, data_dir):
     process = start(app, data_dir)
-    found = credits(ask(process, ["load Poker_Tamberly", "frames 5"], "CreditsText"))
+    found = credits(ask(process, [f"load {ROUND['game']}", "frames 10"], "CreditsText"))
     process.stdin.close()
     process.wait(timeout=60)
     return found
@@ -88,7 +102,11 @@ def kill_at(app, work, frames):
 
 
 def main():
+    global ROUND, HEADER
     app, work = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 3:
+        ROUND = ROUNDS[sys.argv[3]]
+        HEADER = ROUND["header"]
     before, after, count_up = reference(app, work)
     print(f"before the draw {before}, after the round {after}, the count-up starts {count_up} frames after the draw")
     if after <= before or count_up >= ROUND_FRAMES:
