@@ -29,6 +29,9 @@ ROUNDS = {
     "tovasque": {"game": "TovasqueHigh", "seed": 7,
                  "header": ["setting PokerSpeed 2", "load TovasqueHigh", "frames 5", "click BetMaxButton",
                             "frames 300"]},
+    # Five hands in turbo at bonus bet 2: a 3X deal multiplier, and a 5X draw multiplier on the main hand.
+    "dglm": {"game": "DGLM_Fenmore", "seed": 819,
+             "header": ["setting PokerSpeed 3", "load DGLM_Fenmore", "frames 5", "click BetMaxButton", "frames 1000"]},
 }
 ROUND = ROUNDS["ten_hand"]
 HEADER = ROUND["header"]
