@@ -222,6 +222,7 @@ void Dealer::DecideDraw() {
     hand->PriceQuietly();
   }
   drawDecided_ = true;
+  OnDrawDecided();
   Evaluate::PayRound();
 }
 

@@ -113,6 +113,8 @@ protected:
 private:
   // Deals the hidden draw of every hand that is bet, prices each hand and pays the round.
   void DecideDraw();
+  // Settles what else the round pays once its hands are priced, before it is paid.
+  virtual void OnDrawDecided() {}
   CardPtr DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
                        std::size_t& nextPick, bool hidden);
 
