@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Kills the app with SIGKILL at every frame of a multi-hand round's reveal and checks that the next
-start reads the round paid exactly once. The optional third argument names the round (ROUNDS below).
+start reads the round paid exactly once. The optional third argument names the round (ROUNDS below);
+a round with "kills" is killed at that many frames spread across its reveal instead.
 
 The draw of every hand is decided, and the whole win stored, when the draw is pressed; the reveal
 only shows it. So a kill at any frame from the draw on must leave the balance of a finished round,
@@ -32,6 +33,12 @@ ROUNDS = {
     # Five hands in turbo at bonus bet 2: a 3X deal multiplier, and a 5X draw multiplier on the main hand.
     "dglm": {"game": "DGLM_Fenmore", "seed": 819,
              "header": ["setting PokerSpeed 3", "load DGLM_Fenmore", "frames 5", "click BetMaxButton", "frames 1000"]},
+    # A hundred hands in turbo holding three sevens: the hands that draw the fourth earn a wheel spin,
+    # which nobody swipes, so the wheel spins by itself; the reveal runs over a minute.
+    "wheel": {"game": "CorlithWheel", "seed": 71, "round_frames": 7200, "kills": 30,
+              "header": ["load CorlithWheel", "frames 10", "click SpeedButton", "click SpeedButton",
+                         "click SpeedButton", "click DealButton", "frames 300", "press Card2", "release Card2",
+                         "press Card3", "release Card3", "press Card4", "release Card4", "frames 5"]},
 }
 ROUND = ROUNDS["ten_hand"]
 HEADER = ROUND["header"]
@@ -74,9 +81,9 @@ def reference(app, work):
     before = credits(ask(process, HEADER, "CreditsText"))
     ask(process, ["click DrawButton"], "CreditsText")
     frame = 0
-    while frame < ROUND_FRAMES and credits(ask(process, ["frames 1"], "CreditsText")) == before:
+    while frame < ROUND.get("round_frames", ROUND_FRAMES) and credits(ask(process, ["frames 1"], "CreditsText")) == before:
         frame += 1
-    after = before + credits(ask(process, [f"frames {ROUND_FRAMES}"], "WinText"))
+    after = before + credits(ask(process, [f"frames {ROUND.get('round_frames', ROUND_FRAMES)}"], "WinText"))
     process.stdin.close()
     if process.wait(timeout=60) != 0:
         sys.exit(f"the reference run failed: {process.stderr.read()}")
@@ -112,9 +119,12 @@ def main():
         HEADER = ROUND["header"]
     before, after, count_up = reference(app, work)
     print(f"before the draw {before}, after the round {after}, the count-up starts {count_up} frames after the draw")
-    if after <= before or count_up >= ROUND_FRAMES:
+    if after <= before or count_up >= ROUND.get("round_frames", ROUND_FRAMES):
         sys.exit("the seeded round pays nothing, or its reveal never ends: nothing to test")
-    points = [None] + list(range(0, count_up + 3))
+    last = count_up + 2
+    kills = ROUND.get("kills")
+    frames = range(0, last + 1) if kills is None else sorted({last * k // (kills - 1) for k in range(kills)})
+    points = [None] + list(frames)
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         found = list(pool.map(lambda frames: kill_at(app, work, frames), points))
     failures = []
