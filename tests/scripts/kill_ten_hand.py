@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Kills the app with SIGKILL at every frame of a ten-hand round's reveal and checks that the next
-start reads the round paid exactly once.
+"""Kills the app with SIGKILL at every frame of a multi-hand round's reveal and checks that the next
+start reads the round paid exactly once. The optional third argument names the round (ROUNDS below);
+a round with "kills" is killed at that many frames spread across its reveal instead.
 
 The draw of every hand is decided, and the whole win stored, when the draw is pressed; the reveal
 only shows it. So a kill at any frame from the draw on must leave the balance of a finished round,
@@ -15,16 +16,39 @@ import signal
 import subprocess
 import sys
 
-# The second fastest speed keeps the reveal short, with a pause between every card still.
-HEADER = ["setting PokerSpeed 2", "load Poker_Tamberly", "frames 5", "click BetMaxButton", "frames 100",
-          "click Card2", "click Card4"]
-ROUND_FRAMES = 600
+ROUNDS = {
+    # The second fastest speed keeps the reveal short, with a pause between every card still.
+    "ten_hand": {"game": "Poker_Tamberly", "seed": 7,
+                 "header": ["setting PokerSpeed 2", "load Poker_Tamberly", "frames 5", "click BetMaxButton",
+                            "frames 100", "click Card2", "click Card4"]},
+    # A hundred hands in turbo: the main hand card by card, the other 99 at once.
+    "corlith": {"game": "Corlith", "seed": 7,
+                "header": ["load Corlith", "frames 10", "click SpeedButton", "click SpeedButton", "click SpeedButton",
+                           "click DealButton", "frames 300", "press Card4", "release Card4", "press Card0",
+                           "release Card0", "frames 5"]},
+    # Three stacked hands at the maximum bet, nothing held, so no bonus hand joins the draw.
+    "tovasque": {"game": "TovasqueHigh", "seed": 7,
+                 "header": ["setting PokerSpeed 2", "load TovasqueHigh", "frames 5", "click BetMaxButton",
+                            "frames 300"]},
+    # Five hands in turbo at bonus bet 2: a 3X deal multiplier, and a 5X draw multiplier on the main hand.
+    "dglm": {"game": "DGLM_Fenmore", "seed": 819,
+             "header": ["setting PokerSpeed 3", "load DGLM_Fenmore", "frames 5", "click BetMaxButton", "frames 1000"]},
+    # A hundred hands in turbo holding three sevens: the hands that draw the fourth earn a wheel spin,
+    # which nobody swipes, so the wheel spins by itself; the reveal runs over a minute.
+    "wheel": {"game": "CorlithWheel", "seed": 71, "round_frames": 7200, "kills": 30,
+              "header": ["load CorlithWheel", "frames 10", "click SpeedButton", "click SpeedButton",
+                         "click SpeedButton", "click DealButton", "frames 300", "press Card2", "release Card2",
+                         "press Card3", "release Card3", "press Card4", "release Card4", "frames 5"]},
+}
+ROUND = ROUNDS["ten_hand"]
+HEADER = ROUND["header"]
+ROUND_FRAMES = 1200
 WORKERS = 3
 
 
 def start(app, data_dir):
     env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
+    return subprocess.Popen([app, "--headless", "--seed", str(ROUND["seed"]), "--script", "-"], stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
 
 
@@ -57,9 +81,9 @@ def reference(app, work):
     before = credits(ask(process, HEADER, "CreditsText"))
     ask(process, ["click DrawButton"], "CreditsText")
     frame = 0
-    while frame < ROUND_FRAMES and credits(ask(process, ["frames 1"], "CreditsText")) == before:
+    while frame < ROUND.get("round_frames", ROUND_FRAMES) and credits(ask(process, ["frames 1"], "CreditsText")) == before:
         frame += 1
-    after = before + credits(ask(process, [f"frames {ROUND_FRAMES}"], "WinText"))
+    after = before + credits(ask(process, [f"frames {ROUND.get('round_frames', ROUND_FRAMES)}"], "WinText"))
     process.stdin.close()
     if process.wait(timeout=60) != 0:
         sys.exit(f"the reference run failed: {process.stderr.read()}")
@@ -68,7 +92,7 @@ def reference(app, work):
 
 def stored_balance(app, data_dir):
     process = start(app, data_dir)
-    found = credits(ask(process, ["load Poker_Tamberly", "frames 5"], "CreditsText"))
+    found = credits(ask(process, [f"load {ROUND['game']}", "frames 10"], "CreditsText"))
     process.stdin.close()
     process.wait(timeout=60)
     return found
@@ -88,12 +112,19 @@ def kill_at(app, work, frames):
 
 
 def main():
+    global ROUND, HEADER
     app, work = sys.argv[1], sys.argv[2]
+    if len(sys.argv) > 3:
+        ROUND = ROUNDS[sys.argv[3]]
+        HEADER = ROUND["header"]
     before, after, count_up = reference(app, work)
     print(f"before the draw {before}, after the round {after}, the count-up starts {count_up} frames after the draw")
-    if after <= before or count_up >= ROUND_FRAMES:
+    if after <= before or count_up >= ROUND.get("round_frames", ROUND_FRAMES):
         sys.exit("the seeded round pays nothing, or its reveal never ends: nothing to test")
-    points = [None] + list(range(0, count_up + 3))
+    last = count_up + 2
+    kills = ROUND.get("kills")
+    frames = range(0, last + 1) if kills is None else sorted({last * k // (kills - 1) for k in range(kills)})
+    points = [None] + list(frames)
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         found = list(pool.map(lambda frames: kill_at(app, work, frames), points))
     failures = []

@@ -164,8 +164,7 @@ void Dealer::DrawInstantly() {
 }
 
 engine::Routine Dealer::DrawHands() {
-  drawDecided_ = false;
-  if (DecidesDrawBeforeReveal()) DecideDraw();
+  BeginDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
@@ -176,11 +175,29 @@ engine::Routine Dealer::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
-  drawDecided_ = false;
+  EndDraw();
   StateComplete();
 }
 
 bool Dealer::DecidesDrawBeforeReveal() const { return NumHands() > 1; }
+
+std::vector<CardPtr> Dealer::PicksForDraw(const Hands::Hand& hand) const {
+  if (PickAvailable()) return Pick::Pick::Instance()->GetPickedCardsForDraw(hand.Index);
+  return {};
+}
+
+bool Dealer::KeepsCardOnDraw(const Hands::Hand& /*hand*/, int position) const {
+  const Hands::Hand* main = hands.empty() ? nullptr : hands.front();
+  const CardPtr& card = main ? main->Cards[static_cast<std::size_t>(position)] : CardPtr{};
+  return card && card->Held;
+}
+
+void Dealer::BeginDraw() {
+  drawDecided_ = false;
+  if (DecidesDrawBeforeReveal()) DecideDraw();
+}
+
+void Dealer::EndDraw() { drawDecided_ = false; }
 
 CardPtr Dealer::DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
                              std::size_t& nextPick, bool hidden) {
@@ -198,23 +215,21 @@ void Dealer::DecideDraw() {
   for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
     Hands::Hand* hand = hands[static_cast<std::size_t>(i)];
     if (!hand) continue;
-    std::vector<CardPtr> picked;
-    if (PickAvailable()) picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
+    const std::vector<CardPtr> picked = PicksForDraw(*hand);
     std::size_t nextPick = 0;
-    for (int p = 0; p < 5 && p < CardCount(main); ++p) {
-      const CardPtr& mainCard = main->Cards[static_cast<std::size_t>(p)];
-      if (!mainCard || !mainCard->Held) DrawCardInto(*hand, p, picked, nextPick, true);
-    }
+    for (int p = 0; p < 5 && p < CardCount(main); ++p)
+      if (!KeepsCardOnDraw(*hand, p)) DrawCardInto(*hand, p, picked, nextPick, true);
     hand->PriceQuietly();
   }
   drawDecided_ = true;
+  OnDrawDecided();
   Evaluate::PayRound();
 }
 
 engine::Routine Dealer::DrawHand(Hands::Hand* hand) {
   _isDrawingHand = true;
   std::vector<CardPtr> picked;
-  if (!drawDecided_ && PickAvailable() && hand) picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
+  if (!drawDecided_ && hand) picked = PicksForDraw(*hand);
   std::size_t nextPick = 0;
   HandCardsDrawn = 0;
   const Hands::Hand* main = hands.empty() ? nullptr : hands.front();

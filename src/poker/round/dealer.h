@@ -81,6 +81,10 @@ public:
   // A screen of several hands deals every hand's draw out of sight and stores the round's whole
   // win before the first card shows, so a reveal cut short by a kill or an exit has paid it.
   virtual bool DecidesDrawBeforeReveal() const;
+  // The cards a hand's draw must bring, in order; the pack fills the rest.
+  virtual std::vector<CardPtr> PicksForDraw(const Hands::Hand& hand) const;
+  // Whether the draw leaves the card at this position of the hand in place.
+  virtual bool KeepsCardOnDraw(const Hands::Hand& hand, int position) const;
 
   // Called by the deal state: starts the deal routine and counts the hand for the game.
   void Deal();
@@ -98,11 +102,19 @@ public:
   bool PickAvailable() const;
 
 protected:
+  // Every draw routine starts with BeginDraw and ends with EndDraw. While the draw is decided,
+  // its cards are already in the hands and the routine only reveals them.
+  void BeginDraw();
+  void EndDraw();
+  bool DrawDecided() const { return drawDecided_; }
+
   bool _isDrawingHand = false;
 
 private:
   // Deals the hidden draw of every hand that is bet, prices each hand and pays the round.
   void DecideDraw();
+  // Settles what else the round pays once its hands are priced, before it is paid.
+  virtual void OnDrawDecided() {}
   CardPtr DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
                        std::size_t& nextPick, bool hidden);
 

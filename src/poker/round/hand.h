@@ -101,9 +101,12 @@ public:
   // The seasonal card-back setting changed (its value is not needed).
   void OnNewGame(bool seasonalCardBacks);
 
+protected:
+  // What the result pays at this bet per hand, multiplier included.
+  virtual std::int32_t WinFor(EvalType eval, std::int32_t bet) const;
+
 private:
   bool ValidSlot(int index) const;
-  std::int32_t WinFor(EvalType eval, std::int32_t bet) const;
   CardPtr PlaceCard(int index, CardPtr card, bool showFace, bool playAudio);
   static void PlayDealSound();
   void SubscribeToSettings();

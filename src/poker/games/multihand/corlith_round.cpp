@@ -105,6 +105,7 @@ bool CorlithDealer::Turbo() const {
 bool CorlithDealer::WaitsForHand(int index) const { return index == 0 || (!Turbo() && !instantDeal); }
 
 engine::Routine CorlithDealer::DrawHands() {
+  BeginDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   const std::int32_t betHands = std::min(HandsBet(), NumHands());
@@ -117,10 +118,11 @@ engine::Routine CorlithDealer::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
+  EndDraw();
   StateComplete();
 }
 
-std::vector<CardPtr> CorlithDealer::DrawPicks(const Hands::Hand& hand) const {
+std::vector<CardPtr> CorlithDealer::PicksForDraw(const Hands::Hand& hand) const {
   if (CorlithTutorial::TutorialActive()) return CorlithTutorial::GetTutorialCards(hand.Index);
   if (PickAvailable()) return Pick::Pick::Instance()->GetPickedCardsForDraw(hand.Index);
   return {};
@@ -128,7 +130,7 @@ std::vector<CardPtr> CorlithDealer::DrawPicks(const Hands::Hand& hand) const {
 
 engine::Routine CorlithDealer::DrawHand(Hands::Hand* hand) {
   _isDrawingHand = true;
-  const std::vector<CardPtr> picks = hand ? DrawPicks(*hand) : std::vector<CardPtr>{};
+  const std::vector<CardPtr> picks = hand && !DrawDecided() ? PicksForDraw(*hand) : std::vector<CardPtr>{};
   std::size_t nextPick = 0;
   HandCardsDrawn = 0;
   const Hands::Hand* main = hands.empty() ? nullptr : hands.front();
@@ -139,7 +141,9 @@ engine::Routine CorlithDealer::DrawHand(Hands::Hand* hand) {
     }
     const bool quiet = Turbo() && hand->Index > 0;
     // A forced list short of cards leaves the rest to the pack.
-    if (nextPick < picks.size())
+    if (DrawDecided())
+      hand->RevealCard(p, !quiet && !instantDeal);
+    else if (nextPick < picks.size())
       hand->DealSpecificCard(p, *picks[nextPick++], !quiet && !instantDeal);
     else
       hand->DealCard(p, !(instantDeal || quiet) && hand->Index == 0);
@@ -152,7 +156,7 @@ engine::Routine CorlithDealer::DrawHand(Hands::Hand* hand) {
 
 engine::Routine CorlithDealer::DrawWholeHand(Hands::Hand* hand) {
   _isDrawingHand = true;
-  const std::vector<CardPtr> picks = hand ? DrawPicks(*hand) : std::vector<CardPtr>{};
+  const std::vector<CardPtr> picks = hand && !DrawDecided() ? PicksForDraw(*hand) : std::vector<CardPtr>{};
   std::size_t nextPick = 0;
   HandCardsDrawn = 0;
   const bool pause = !Turbo() || !hand || hand->Index <= 0;
@@ -160,7 +164,9 @@ engine::Routine CorlithDealer::DrawWholeHand(Hands::Hand* hand) {
   // Every hand replaces the positions the main hand does not hold.
   for (int p = 0; hand && main && p < CardCount(main); ++p) {
     if (!MainHandHolds(*main, p)) {
-      if (nextPick < picks.size())
+      if (DrawDecided())
+        hand->RevealCard(p, false);
+      else if (nextPick < picks.size())
         hand->DealSpecificCard(p, *picks[nextPick++], false);
       else
         hand->DealCard(p, false);

@@ -31,6 +31,8 @@ public:
   engine::Routine DealHands() override;
   engine::Routine DrawHands() override;
   engine::Routine DrawHand(Hands::Hand* hand) override;
+  // The draw's forced cards for the hand: the tutorial's while it runs, else the card-pick tool's.
+  std::vector<CardPtr> PicksForDraw(const Hands::Hand& hand) const override;
   void OnHandDrawn(Hands::Hand* hand) override;
   bool PlayDrawCardSound() const override;
   virtual engine::Routine SetupHandsAfterLoaded();
@@ -43,8 +45,6 @@ public:
   bool AllHandsPresent() const;
 
 protected:
-  // The draw's forced cards for the hand: the tutorial's while it runs, else the card-pick tool's.
-  std::vector<CardPtr> DrawPicks(const Hands::Hand& hand) const;
   // The wait after a drawn hand before the next: none for a mini hand in turbo or instant mode.
   bool WaitsForHand(int index) const;
   // The panel's turbo speed, read once a frame: the speed is a stored setting and a draw asks

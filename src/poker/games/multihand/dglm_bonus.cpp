@@ -46,12 +46,14 @@ void DGLMBonusManager::OnChosenCardDealtWithTopAward(int index) {
   if (value > 1) CreateMultiplier(kDealtTopAwardMultiplier, index);
 }
 
-void DGLMBonusManager::OnChosenCardDrawn(int index) {
-  int value = GLMMultiplierWeights::ReturnMultiplier();
+int DGLMBonusManager::ChooseDrawMultiplier() const {
+  const int value = GLMMultiplierWeights::ReturnMultiplier();
   if (const DGLMPick* pick = DGLMPick::_instance(); pick && pick->PickedDrawMultiplier() >= 2)
-    value = pick->PickedDrawMultiplier();
-  CreateDrawMultiplier(value, index);
+    return pick->PickedDrawMultiplier();
+  return value;
 }
+
+void DGLMBonusManager::OnChosenCardDrawn(int index) { CreateDrawMultiplier(ChooseDrawMultiplier(), index); }
 
 void DGLMBonusManager::CreateMultiplier(int value, int index) { Create(Multiplier, value, index); }
 

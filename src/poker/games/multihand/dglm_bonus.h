@@ -37,6 +37,8 @@ public:
 
   void OnChosenCardDealtWithTopAward(int index);
   void OnChosenCardDrawn(int index);
+  // The draw multiplier's value: the card-pick tool's when one is picked, else a weighted draw.
+  int ChooseDrawMultiplier() const;
   void CreateDrawMultiplier(int value, int index);
   SpritePtr GetLastGamePaidSprite() const;
   // The summary shows only a round that won both multipliers.

@@ -75,6 +75,9 @@ void DGLMDealer::CreateDealMultiplier(GLMManager& manager, int index) {
 }
 
 engine::Routine DGLMDealer::DrawHands() {
+  decidedDrawPosition_ = -1;
+  if (DecidesDrawBeforeReveal() && IsDrawBonusEligible()) DecideDrawMultiplier();
+  BeginDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
@@ -88,16 +91,26 @@ engine::Routine DGLMDealer::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
+  EndDraw();
   StateComplete();
+}
+
+void DGLMDealer::DecideDrawMultiplier() {
+  GLMManager* manager = GLMManager::Instance();
+  if (!manager) return;
+  decidedDrawPosition_ = manager->SetMultiplierCard();
+  DGLMBonusManager* bonus = DGLMBonusManager::Instance();
+  if (!bonus) return;
+  decidedDrawMultiplier_ = bonus->ChooseDrawMultiplier();
+  bonus->DrawMultiplier = std::max(decidedDrawMultiplier_, 1);
 }
 
 engine::Routine DGLMDealer::DrawDGLMHand(Hands::Hand* hand) {
   _isDrawingHand = true;
-  std::vector<CardPtr> picked;
-  if (PickAvailable() && hand) picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
+  const std::vector<CardPtr> picked = hand && !DrawDecided() ? PicksForDraw(*hand) : std::vector<CardPtr>{};
   std::size_t nextPick = 0;
   GLMManager* manager = GLMManager::Instance();
-  const int drawPosition = manager ? manager->SetMultiplierCard() : -1;
+  const int drawPosition = DrawDecided() ? decidedDrawPosition_ : manager ? manager->SetMultiplierCard() : -1;
   HandCardsDrawn = 0;
   for (int i = 0; hand && i < static_cast<int>(hand->Cards.size()); ++i) {
     if (!GameInterface::IsTurbo()) co_await TimeUntilNextCard(1.0f);
@@ -106,7 +119,9 @@ engine::Routine DGLMDealer::DrawDGLMHand(Hands::Hand* hand) {
     // Revealed on its position whether or not that card is held, before a new card arrives.
     if (i == drawPosition) co_await RevealDrawMultiplier(i);
     if (!held) {
-      if (nextPick < picked.size())
+      if (DrawDecided())
+        hand->RevealCard(i, !instantDeal && PlayDrawCardSound());
+      else if (nextPick < picked.size())
         hand->DealSpecificCard(i, *picked[nextPick++], PlayDrawCardSound());
       else
         hand->DealCard(i, !instantDeal && PlayDrawCardSound());
@@ -118,7 +133,12 @@ engine::Routine DGLMDealer::DrawDGLMHand(Hands::Hand* hand) {
 }
 
 engine::Routine DGLMDealer::RevealDrawMultiplier(int cardIndex) {
-  if (DGLMBonusManager* bonus = DGLMBonusManager::Instance()) bonus->OnChosenCardDrawn(cardIndex);
+  if (DGLMBonusManager* bonus = DGLMBonusManager::Instance()) {
+    if (DrawDecided())
+      bonus->CreateDrawMultiplier(decidedDrawMultiplier_, cardIndex);
+    else
+      bonus->OnChosenCardDrawn(cardIndex);
+  }
   co_await engine::While([] { return MultiplierAnimating(); });
 }
 

@@ -27,9 +27,15 @@ protected:
   void CreateDealMultiplier(GLMManager& manager, int index) override;
 
 private:
+  // Chooses the draw multiplier's card and value ahead of a decided draw, so the hands are priced
+  // with it; the reveal shows it on its card.
+  void DecideDrawMultiplier();
   engine::Routine WaitForDrawMultiAndContinueDealtTopAward();
   void EvaluateBetHands(int first);
   void BeginSkippedRollup();
+
+  int decidedDrawPosition_ = -1;
+  int decidedDrawMultiplier_ = 1;
 };
 
 class DGLMDeal : public States::Deal {

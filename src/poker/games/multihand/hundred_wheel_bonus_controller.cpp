@@ -82,6 +82,38 @@ void HundredWheelBonusController::ConsolidateAndQueueWheelSpins() {
   }
 }
 
+void HundredWheelBonusController::DecideSpins() {
+  ForgetDecidedSpins();
+  const Dealer* dealer = Dealer::_instance();
+  if (!IsEnabled || !dealer) return;
+  int active = 0;
+  const std::size_t count = std::min(dealer->hands.size(), activatingHands.size());
+  for (std::size_t i = 0; i < count && static_cast<int>(i) < std::min(dealer->HandsBet(), dealer->NumHands()); ++i)
+    if (const Hands::Hand* hand = dealer->hands[i]; hand && PellmireBonusManager::HandActivatesBonus(*hand)) ++active;
+  std::int64_t total = 0;
+  for (int n = active; n > 0;) {
+    const int m = std::min(n, kMaxSpinMultiplier);
+    decidedSpins_.push_back(GetWheelWin(m));
+    total += decidedSpins_.back().value;
+    n -= m;
+  }
+  decidedWheelWin_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, INT32_MAX));
+  spinsDecided_ = true;
+}
+
+HundredWheelBonusController::WinData HundredWheelBonusController::NextWheelWin(int multiplier) {
+  if (decidedSpins_.empty()) return GetWheelWin(multiplier);
+  const WinData result = decidedSpins_.front();
+  decidedSpins_.pop_front();
+  return result;
+}
+
+void HundredWheelBonusController::ForgetDecidedSpins() {
+  decidedSpins_.clear();
+  decidedWheelWin_ = 0;
+  spinsDecided_ = false;
+}
+
 HundredWheelBonusController::WinData HundredWheelBonusController::GetWheelWin(int multiplier) const {
   const HundredWheelConfig::SegmentTable& table = HundredWheelConfig::CurrentWheelConfig();
   std::int64_t total = 0;
@@ -143,7 +175,7 @@ engine::Routine HundredWheelBonusController::PlayBonus() {
     else
       SetMessage(SpinMessage(m, wheelSpinQueue, isNewMultiplier), false);
     if (HundredWheelAudio* audio = Audio()) audio->PlaySpinWaiting();
-    const WinData result = GetWheelWin(m);
+    const WinData result = NextWheelWin(m);
     if (wheelController) co_await wheelController->Spin(result.index, [this] { SetMessage("GOOD LUCK!", false); });
 
     const std::int32_t startingWheelWin = WheelWin();
@@ -164,10 +196,12 @@ engine::Routine HundredWheelBonusController::PlayBonus() {
   OnBonusRound.Raise(false);
   if (winDisplay && CorlithWinDisplay::Instance() == winDisplay) winDisplay->ClearHighlights();
   ClearMultipliers();
+  ForgetDecidedSpins();
 }
 
 void HundredWheelBonusController::Clear() {
   ClearMultipliers();
+  ForgetDecidedSpins();
   SetWheelWin(0);
   SetMessage("", false);
   ShowMessageLine(false);

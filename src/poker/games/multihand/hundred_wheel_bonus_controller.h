@@ -68,6 +68,10 @@ public:
   void ConsolidateAndQueueWheelSpins();
   // Draws a segment of the table in force by weight; value is multiplier x the segment's value.
   WinData GetWheelWin(int multiplier) const;
+  // Draws the spins the drawn hands earn ahead of the reveal; the bonus round then plays them.
+  void DecideSpins();
+  // The wheel's win for the round: the decided spins' whole win once they are drawn.
+  std::int32_t RoundWheelWin() const { return spinsDecided_ ? decidedWheelWin_ : WheelWin(); }
   // The bonus round; the dealer waits for it after the draw when a hand is marked.
   engine::Routine PlayBonus();
   void Clear();
@@ -80,6 +84,12 @@ public:
   static std::string SpinMessage(int multiplier, const std::deque<int>& queued, bool isNewMultiplier);
 
 private:
+  WinData NextWheelWin(int multiplier);
+  void ForgetDecidedSpins();
+
+  std::deque<WinData> decidedSpins_;
+  std::int32_t decidedWheelWin_ = 0;
+  bool spinsDecided_ = false;
   void SetMessage(const std::string& text, bool flash);
   void ShowMessageLine(bool show);
   void SetMaskEnabled(bool enabled);

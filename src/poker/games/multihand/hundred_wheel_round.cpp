@@ -22,7 +22,11 @@
 
 std::int32_t HundredWheelDealer::TotalWin() const {
   const HundredWheelBonusController* bonus = HundredWheelBonusController::Instance();
-  return CorlithDealer::TotalWin() + (bonus ? bonus->WheelWin() : 0);
+  return CorlithDealer::TotalWin() + (bonus ? bonus->RoundWheelWin() : 0);
+}
+
+void HundredWheelDealer::OnDrawDecided() {
+  if (HundredWheelBonusController* bonus = HundredWheelBonusController::Instance()) bonus->DecideSpins();
 }
 
 engine::Routine HundredWheelDealer::OnDrawComplete() {
@@ -31,6 +35,7 @@ engine::Routine HundredWheelDealer::OnDrawComplete() {
 }
 
 engine::Routine HundredWheelDealer_Portrait::DrawHands() {
+  BeginDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   const std::int32_t betHands = std::min(HandsBet(), NumHands());
@@ -47,6 +52,7 @@ engine::Routine HundredWheelDealer_Portrait::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
+  EndDraw();
   StateComplete();
 }
 

@@ -28,6 +28,10 @@ public:
 
   std::int32_t TotalWin() const override;
   engine::Routine OnDrawComplete() override;
+
+private:
+  // The wheel's spins are drawn with the cards, so their win is paid with the hands'.
+  void OnDrawDecided() override;
 };
 
 // The portrait wheel dealer draws every hand card by card, group by group, scrolling the hand

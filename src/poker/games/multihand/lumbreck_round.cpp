@@ -41,28 +41,21 @@ EvalType LBHand::GetEval() const {
 void LBHand::OnEvaluate(EvalType eval, std::int32_t bet) {
   OnHandEvalStart.Raise();
   Eval = eval;
+  SetWin(WinFor(eval, bet));
   if (eval == EvalType::None) {
-    SetWin(0);
     OnHandEvalComplete.Raise(this, EvalType::None);
     return;
   }
-  EvalType paidAs = eval;
-  if (LBEvaluator::IsLBEval(eval)) {
-    // The completing cards are those of the test that found the completed four, just now.
-    if (Index == 0)
-      if (auto* view = dynamic_cast<LB100HandInterface*>(Interface))
-        view->SetLBCards(PokerEvaluator::Pcat().getLBcard1(), PokerEvaluator::Pcat().getLBcard2());
-    paidAs = LBEvaluator::GetNonLBEvalForLB(eval);
-  }
-  const BetManager* bets = BetManager::_instance();
-  const bool isBetMax = bets && bet == bets->maximumBetPerHand;
-  std::int64_t pay = 0;
-  if (const Paytable* paytable = PaytableController::Active())
-    pay = isBetMax ? paytable->CalculateWin(paidAs, true) : paytable->CalculateWin(paidAs, static_cast<int>(bet));
-  const std::int64_t win = pay * static_cast<std::int64_t>(GetMultiplier(isBetMax));
-  SetWin(static_cast<std::int32_t>(std::clamp<std::int64_t>(win, 0, std::numeric_limits<std::int32_t>::max())));
+  // The completing cards are those of the test that found the completed four, just now.
+  if (LBEvaluator::IsLBEval(eval) && Index == 0)
+    if (auto* view = dynamic_cast<LB100HandInterface*>(Interface))
+      view->SetLBCards(PokerEvaluator::Pcat().getLBcard1(), PokerEvaluator::Pcat().getLBcard2());
   if (Interface) Interface->ShowEvaluation(eval);
   OnHandEvalComplete.Raise(this, eval);
+}
+
+std::int32_t LBHand::WinFor(EvalType eval, std::int32_t bet) const {
+  return Hands::Hand::WinFor(LBEvaluator::IsLBEval(eval) ? LBEvaluator::GetNonLBEvalForLB(eval) : eval, bet);
 }
 
 // --- main hand view ---
@@ -111,6 +104,7 @@ engine::Routine LB100Dealer::PlayLumbreckIfNew(const Hands::Hand& hand) {
 }
 
 engine::Routine LB100Dealer::DrawHands() {
+  BeginDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   const std::int32_t betHands = std::min(HandsBet(), NumHands());
@@ -125,6 +119,7 @@ engine::Routine LB100Dealer::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
+  EndDraw();
   isDealHandLB = false;
   StateComplete();
 }

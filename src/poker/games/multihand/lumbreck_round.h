@@ -19,6 +19,9 @@ public:
   EvalType GetEval() const override;
   // Raises the evaluation events as every hand does, so the bingo card counts these fours too.
   void OnEvaluate(EvalType eval, std::int32_t bet) override;
+
+protected:
+  std::int32_t WinFor(EvalType eval, std::int32_t bet) const override;
 };
 
 // The main hand's view: marks the two cards that complete a four.

@@ -281,6 +281,7 @@ engine::Routine TovasqueDealer::DrawHands() {
   SetWarning(0.0f);
   const bool bonus = BonusReady && BonusActive;
   if (!bonus && !hands.empty() && hands.front()) Glow(*hands.front(), false);
+  BeginDraw();
   co_await DrawStartDelay();
   HandsDrawn = 0;
   for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
@@ -300,15 +301,30 @@ engine::Routine TovasqueDealer::DrawHands() {
   }
   co_await WaitForDrawToComplete();
   co_await OnDrawComplete();
+  EndDraw();
   StateComplete();
+}
+
+// The bonus hands' cards follow from the aces the reveal shows, so a bonus draw is dealt as it
+// is shown and paid at its end.
+bool TovasqueDealer::DecidesDrawBeforeReveal() const {
+  return Dealer::DecidesDrawBeforeReveal() && !(BonusReady && BonusActive);
+}
+
+std::vector<CardPtr> TovasqueDealer::PicksForDraw(const Hands::Hand& hand) const {
+  // Picked cards are for the main hands only.
+  if (hand.Index >= NumHands()) return {};
+  return Dealer::PicksForDraw(hand);
+}
+
+bool TovasqueDealer::KeepsCardOnDraw(const Hands::Hand& hand, int position) const {
+  const CardPtr& card = hand.Cards[static_cast<std::size_t>(position)];
+  return card && card->Held;
 }
 
 engine::Routine TovasqueDealer::DrawHand(Hands::Hand* hand) {
   _isDrawingHand = true;
-  std::vector<CardPtr> picked;
-  // Picked cards are for the main hands only.
-  if (PickAvailable() && hand && hand->Index < NumHands())
-    picked = Pick::Pick::Instance()->GetPickedCardsForDraw(hand->Index);
+  const std::vector<CardPtr> picked = hand && !DrawDecided() ? PicksForDraw(*hand) : std::vector<CardPtr>{};
   std::size_t nextPick = 0;
   HandCardsDrawn = 0;
   for (int p = 0; hand && p < static_cast<int>(hand->Cards.size()) && p < Hands::Hand::kCardCount; ++p) {
@@ -317,7 +333,9 @@ engine::Routine TovasqueDealer::DrawHand(Hands::Hand* hand) {
       ++HandCardsDrawn;
       continue;
     }
-    if (nextPick < picked.size())
+    if (DrawDecided())
+      hand->RevealCard(p, !instantDeal && PlayDrawCardSound());
+    else if (nextPick < picked.size())
       hand->DealSpecificCard(p, *picked[nextPick++], PlayDrawCardSound());
     else
       hand->DealCard(p, !instantDeal && PlayDrawCardSound());

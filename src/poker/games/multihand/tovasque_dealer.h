@@ -103,6 +103,9 @@ public:
   void CopyMainHandDealToOtherHands(bool hidden, bool playAudio) override;
   engine::Routine DrawHands() override;
   engine::Routine DrawHand(Hands::Hand* hand) override;
+  bool DecidesDrawBeforeReveal() const override;
+  std::vector<CardPtr> PicksForDraw(const Hands::Hand& hand) const override;
+  bool KeepsCardOnDraw(const Hands::Hand& hand, int position) const override;
   void HoldCard(int index, bool held) override;
   void BetChanged() override;
 
