@@ -30,6 +30,11 @@ ROUNDS = {
     "tovasque": {"game": "TovasqueHigh", "seed": 7,
                  "header": ["setting PokerSpeed 2", "load TovasqueHigh", "frames 5", "click BetMaxButton",
                             "frames 300"]},
+    # The same holding the two aces dealt: four bonus hands join the draw, the main hand draws the
+    # third ace and passes its cards on, and every later hand holds it before it draws.
+    "tovasque_bonus": {"game": "TovasqueHigh", "seed": 31,
+                       "header": ["setting PokerSpeed 2", "load TovasqueHigh", "frames 5", "click BetMaxButton",
+                                  "frames 300", "click Card3", "click Card4", "frames 200"]},
     # Five hands in turbo at bonus bet 2: a 3X deal multiplier, and a 5X draw multiplier on the main hand.
     "dglm": {"game": "DGLM_Fenmore", "seed": 819,
              "header": ["setting PokerSpeed 3", "load DGLM_Fenmore", "frames 5", "click BetMaxButton", "frames 1000"]},

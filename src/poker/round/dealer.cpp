@@ -209,9 +209,8 @@ CardPtr Dealer::DrawCardInto(Hands::Hand& hand, int position, const std::vector<
   return hidden ? hand.DealCardInBackground(position) : hand.DealCard(position, !instantDeal && PlayDrawCardSound());
 }
 
-void Dealer::DecideDraw() {
+void Dealer::DealDrawOutOfSight() {
   const Hands::Hand* main = hands.empty() ? nullptr : hands.front();
-  if (!main) return;
   for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) {
     Hands::Hand* hand = hands[static_cast<std::size_t>(i)];
     if (!hand) continue;
@@ -221,6 +220,11 @@ void Dealer::DecideDraw() {
       if (!KeepsCardOnDraw(*hand, p)) DrawCardInto(*hand, p, picked, nextPick, true);
     hand->PriceQuietly();
   }
+}
+
+void Dealer::DecideDraw() {
+  if (hands.empty() || !hands.front()) return;
+  DealDrawOutOfSight();
   drawDecided_ = true;
   OnDrawDecided();
   Evaluate::PayRound();

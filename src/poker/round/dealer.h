@@ -107,6 +107,11 @@ protected:
   void BeginDraw();
   void EndDraw();
   bool DrawDecided() const { return drawDecided_; }
+  // Deals every bet hand's draw out of sight and prices each hand.
+  virtual void DealDrawOutOfSight();
+  // The next picked card, or the pack's next card, into the hand at this position.
+  CardPtr DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
+                       std::size_t& nextPick, bool hidden);
 
   bool _isDrawingHand = false;
 
@@ -115,8 +120,6 @@ private:
   void DecideDraw();
   // Settles what else the round pays once its hands are priced, before it is paid.
   virtual void OnDrawDecided() {}
-  CardPtr DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
-                       std::size_t& nextPick, bool hidden);
 
   static inline Dealer* instance_ = nullptr;
   bool drawDecided_ = false;

@@ -305,12 +305,6 @@ engine::Routine TovasqueDealer::DrawHands() {
   StateComplete();
 }
 
-// The bonus hands' cards follow from the aces the reveal shows, so a bonus draw is dealt as it
-// is shown and paid at its end.
-bool TovasqueDealer::DecidesDrawBeforeReveal() const {
-  return Dealer::DecidesDrawBeforeReveal() && !(BonusReady && BonusActive);
-}
-
 std::vector<CardPtr> TovasqueDealer::PicksForDraw(const Hands::Hand& hand) const {
   // Picked cards are for the main hands only.
   if (hand.Index >= NumHands()) return {};
@@ -323,6 +317,10 @@ bool TovasqueDealer::KeepsCardOnDraw(const Hands::Hand& hand, int position) cons
 }
 
 engine::Routine TovasqueDealer::DrawHand(Hands::Hand* hand) {
+  if (hand && DrawDecided() && DecidedFor(*hand)) {
+    co_await RevealDecidedHand(*hand);
+    co_return;
+  }
   _isDrawingHand = true;
   const std::vector<CardPtr> picked = hand && !DrawDecided() ? PicksForDraw(*hand) : std::vector<CardPtr>{};
   std::size_t nextPick = 0;
@@ -349,15 +347,91 @@ engine::Routine TovasqueDealer::DrawHand(Hands::Hand* hand) {
     _isDrawingHand = false;
     co_return;
   }
-  if (now == 4) Sound(&TovasqueAudio::PlayFourthCardAwarded);
-  if (now == 3) Sound(&TovasqueAudio::PlayThirdCardAwarded);
   CopyHandToSubsequentHands(hand->Index);
+  std::vector<int> newHolds;
   const Card::Ranks rank = cardToHold();
   for (int p = 0; p < static_cast<int>(hand->Cards.size()); ++p) {
     const CardPtr& card = hand->Cards[static_cast<std::size_t>(p)];
-    if (card && card->Rank == rank && !card->Held) co_await HoldCardAfterHand(hand->Index, p, true);
+    if (card && card->Rank == rank && !card->Held) newHolds.push_back(p);
+  }
+  co_await PassBonusCardsOn(*hand, now, newHolds);
+  previousHandAces = now;
+  _isDrawingHand = false;
+}
+
+engine::Routine TovasqueDealer::PassBonusCardsOn(const Hands::Hand& hand, int bonusCards,
+                                                 const std::vector<int>& positions) {
+  if (bonusCards == 4) Sound(&TovasqueAudio::PlayFourthCardAwarded);
+  if (bonusCards == 3) Sound(&TovasqueAudio::PlayThirdCardAwarded);
+  for (const int p : positions) co_await HoldCardAfterHand(hand.Index, p, true);
+}
+
+void TovasqueDealer::DealDrawOutOfSight() {
+  decided_.clear();
+  if (BonusReady && BonusActive)
+    DecideBonusDraw();
+  else
+    Dealer::DealDrawOutOfSight();
+}
+
+void TovasqueDealer::DecideBonusDraw() {
+  std::vector<Hands::Hand*> order;
+  for (std::int32_t i = 0; i < HandsBet() && i < NumHands(); ++i) order.push_back(hands[static_cast<std::size_t>(i)]);
+  const int count = GetBonusHandCount();
+  for (int k = 0; k < count; ++k) order.push_back(bonusHands[static_cast<std::size_t>(k)]);
+  // Same pack calls in the same order as a draw dealt while it shows, so a seed lands the same cards.
+  for (Hands::Hand* hand : order)
+    if (hand) decided_.push_back(DrawOutOfSight(*hand));
+  for (Hands::Hand* hand : order)
+    if (hand) hand->PriceQuietly();
+}
+
+TovasqueDealer::DecidedHand TovasqueDealer::DrawOutOfSight(Hands::Hand& hand) {
+  DecidedHand decided{&hand, {}, 0, {}};
+  const std::vector<CardPtr> picked = PicksForDraw(hand);
+  std::size_t nextPick = 0;
+  for (int p = 0; p < static_cast<int>(hand.Cards.size()) && p < Hands::Hand::kCardCount; ++p) {
+    const CardPtr& card = hand.Cards[static_cast<std::size_t>(p)];
+    if (card && card->Held) continue;
+    DrawCardInto(hand, p, picked, nextPick, true);
+    decided.drawn.push_back(p);
+  }
+  const int now = BonusCards(hand, false);
+  if (now > previousHandAces) {
+    decided.raisedBonusCards = now;
+    CopyHandToSubsequentHands(hand.Index);
+    const Card::Ranks rank = cardToHold();
+    for (int p = 0; p < static_cast<int>(hand.Cards.size()); ++p) {
+      const CardPtr& card = hand.Cards[static_cast<std::size_t>(p)];
+      if (!card || card->Rank != rank || card->Held) continue;
+      decided.newHolds.push_back(p);
+      // Held out of sight now; the reveal shows each hold when this hand has shown.
+      for (Hands::Hand* target : HandsFrom(hand.Index))
+        if (target && target->Cards[static_cast<std::size_t>(p)]) target->Cards[static_cast<std::size_t>(p)]->Hold(true);
+    }
   }
   previousHandAces = now;
+  return decided;
+}
+
+const TovasqueDealer::DecidedHand* TovasqueDealer::DecidedFor(const Hands::Hand& hand) const {
+  for (const DecidedHand& decided : decided_)
+    if (decided.hand == &hand) return &decided;
+  return nullptr;
+}
+
+engine::Routine TovasqueDealer::RevealDecidedHand(Hands::Hand& hand) {
+  _isDrawingHand = true;
+  HandCardsDrawn = 0;
+  const DecidedHand decided = *DecidedFor(hand);
+  for (int p = 0; p < static_cast<int>(hand.Cards.size()) && p < Hands::Hand::kCardCount; ++p) {
+    ++HandCardsDrawn;
+    if (std::find(decided.drawn.begin(), decided.drawn.end(), p) == decided.drawn.end()) continue;
+    hand.RevealCard(p, !instantDeal && PlayDrawCardSound());
+    co_await TimeUntilNextCard(1.0f);
+  }
+  ++HandsDrawn;
+  if (decided.raisedBonusCards > 0) co_await PassBonusCardsOn(hand, decided.raisedBonusCards, decided.newHolds);
   _isDrawingHand = false;
 }
 

@@ -103,7 +103,6 @@ public:
   void CopyMainHandDealToOtherHands(bool hidden, bool playAudio) override;
   engine::Routine DrawHands() override;
   engine::Routine DrawHand(Hands::Hand* hand) override;
-  bool DecidesDrawBeforeReveal() const override;
   std::vector<CardPtr> PicksForDraw(const Hands::Hand& hand) const override;
   bool KeepsCardOnDraw(const Hands::Hand& hand, int position) const override;
   void HoldCard(int index, bool held) override;
@@ -117,7 +116,27 @@ public:
   engine::Routine HoldCardAfterHand(int handIndex, int cardIndex, bool held);
   engine::Routine TimeUntilNextHold();
 
+protected:
+  void DealDrawOutOfSight() override;
+
 private:
+  // What the reveal of a decided bonus draw shows of one hand.
+  struct DecidedHand {
+    const Hands::Hand* hand = nullptr;
+    // The positions its draw replaced.
+    std::vector<int> drawn;
+    // Its bonus cards after the draw, when more than the hand before: it passes its cards on.
+    int raisedBonusCards = 0;
+    // The bonus cards it holds on itself and every later hand.
+    std::vector<int> newHolds;
+  };
+
+  // Draws each hand in play in reveal order, passing cards on as the reveal would.
+  void DecideBonusDraw();
+  DecidedHand DrawOutOfSight(Hands::Hand& hand);
+  const DecidedHand* DecidedFor(const Hands::Hand& hand) const;
+  engine::Routine RevealDecidedHand(Hands::Hand& hand);
+  engine::Routine PassBonusCardsOn(const Hands::Hand& hand, int bonusCards, const std::vector<int>& positions);
   int BonusCards(const Hands::Hand& hand, bool heldOnly) const;
   void GlowBonusCards(Hands::Hand& hand) const;
   static void Glow(Hands::Hand& hand, bool enable);
@@ -129,6 +148,7 @@ private:
   // The main hands from handIndex, then the bonus hands after them, up to the bonus count.
   std::vector<Hands::Hand*> HandsFrom(int handIndex);
   bool countOverrunLogged_ = false;
+  std::vector<DecidedHand> decided_;
 };
 
 }  // namespace TovasqueHigh

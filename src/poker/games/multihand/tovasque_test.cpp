@@ -190,6 +190,28 @@ TEST_F(TovasqueTest, AStackedAceIsHeldOnOneLaterHandEveryQuarterSecond) {
   EXPECT_EQ(dealer->hands[0]->Cards[4]->Rank, Card::Four) << "earlier hands keep their cards";
 }
 
+TEST_F(TovasqueTest, ABonusDrawIsDealtAndPricedBeforeItsRevealWhichOnlyShowsIt) {
+  Deal(TwoAces());
+  dealer->HoldCard(0, true);
+  dealer->HoldCard(1, true);
+  Run(2.0f, 0.05f);
+  ASSERT_TRUE(dealer->BonusActive);
+  dealer->StartRoutine(dealer->DrawHands(), "DrawHands");
+  std::vector<std::string> decided;
+  for (Hands::Hand* hand : dealer->allHands()) {
+    // The held aces pay on every hand, bonus hands included.
+    EXPECT_GT(hand->Win(), 0) << hand->Object().Name() << " is priced as the draw begins";
+    for (const CardPtr& card : hand->Cards) decided.push_back(card ? card->ToString() : "");
+  }
+  const std::int32_t win = dealer->TotalWin();
+  Run(10.0f, 0.05f);
+  std::vector<std::string> shown;
+  for (Hands::Hand* hand : dealer->allHands())
+    for (const CardPtr& card : hand->Cards) shown.push_back(card ? card->ToString() : "");
+  EXPECT_EQ(shown, decided);
+  EXPECT_EQ(dealer->TotalWin(), win);
+}
+
 TEST_F(TovasqueTest, TheTabletColumnsFillTheFreeWidthAndAMissingPartLeavesAStepAlone) {
   engine::SceneObject& canvas = engine::CreateObject("Canvas");
   canvas.AddComponent<engine::RectTransform>();
