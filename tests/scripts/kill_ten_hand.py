@@ -9,12 +9,12 @@ and a kill just before the draw the balance with the bet taken and nothing paid.
 The script is fed through standard input, as in kill_rounds.py, so each kill lands on a known frame.
 """
 import concurrent.futures
-import json
 import os
 import shutil
 import signal
-import subprocess
 import sys
+
+from scripted_app import start, ask, fresh
 
 ROUNDS = {
     # The second fastest speed keeps the reveal short, with a pause between every card still.
@@ -51,29 +51,6 @@ ROUND_FRAMES = 1200
 WORKERS = 3
 
 
-def start(app, data_dir):
-    env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", str(ROUND["seed"]), "--script", "-"], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
-
-
-def ask(process, lines, dump_path):
-    """Feeds lines, then a dump, and answers the dumped object once the app printed it."""
-    for line in lines + [f"dump {dump_path}"]:
-        process.stdin.write(line + "\n")
-    process.stdin.flush()
-    answer = process.stdout.readline()
-    if not answer:
-        sys.exit(f"the app ended early: {process.stderr.read()}")
-    return json.loads(answer)
-
-
-def fresh(folder):
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    return folder
-
-
 def credits(dump):
     return int(dump["text"])
 
@@ -82,7 +59,7 @@ def reference(app, work):
     """The balance before the draw, that balance with the round's win, and the frame after the draw
     at which the count-up of the win begins (the reveal is over by then). The win is read from the
     panel, so coins paid after the round (a level reached) do not count."""
-    process = start(app, fresh(os.path.join(work, "reference")))
+    process = start(app, fresh(os.path.join(work, "reference")), ROUND["seed"])
     before = credits(ask(process, HEADER, "CreditsText"))
     ask(process, ["click DrawButton"], "CreditsText")
     frame = 0
@@ -96,7 +73,7 @@ def reference(app, work):
 
 
 def stored_balance(app, data_dir):
-    process = start(app, data_dir)
+    process = start(app, data_dir, ROUND["seed"])
     found = credits(ask(process, [f"load {ROUND['game']}", "frames 10"], "CreditsText"))
     process.stdin.close()
     process.wait(timeout=60)
@@ -106,7 +83,7 @@ def stored_balance(app, data_dir):
 def kill_at(app, work, frames):
     """Kills after the draw and frames more frames (None: just before the draw); the stored balance."""
     data_dir = fresh(os.path.join(work, f"kill{'-before' if frames is None else frames}"))
-    process = start(app, data_dir)
+    process = start(app, data_dir, ROUND["seed"])
     lines = HEADER if frames is None else HEADER + ["click DrawButton", f"frames {frames}"]
     ask(process, lines, "CreditsText")
     process.send_signal(signal.SIGKILL)

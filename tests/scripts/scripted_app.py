@@ -11,9 +11,9 @@ import subprocess
 import sys
 
 
-def start(app, data_dir):
+def start(app, data_dir, seed=7):
     env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
-    return subprocess.Popen([app, "--headless", "--seed", "7", "--script", "-"], stdin=subprocess.PIPE,
+    return subprocess.Popen([app, "--headless", "--seed", str(seed), "--script", "-"], stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
 
 
