@@ -123,10 +123,14 @@ void MultiKenoGameInterface::QuickPickPressed() {
   if (!board || board->IsQuickPicking) return;
   StopAutoplay();
   Click();
+  RunQuickPick(*board);
+}
+
+void MultiKenoGameInterface::RunQuickPick(KenoCardDisplayController& board) {
   EnableQuickPickButton(false);
   EnableEraseButton(false);
   EnableStartButton(false);
-  StartRoutine(board->QuickPick([this] {
+  StartRoutine(board.QuickPick([this] {
     EnableQuickPickButton(true);
     EnableEraseButton(true);
     SetStartButtonState();

@@ -3,6 +3,7 @@
 #include "keno/engine/keno_game_interface.h"
 
 class KenoCard;
+class KenoCardDisplayController;
 
 // The control panel of the multi-card screens: start needs every card with a bet to have its
 // minimum spots; the controls follow whether a card or the all-cards view is shown.
@@ -31,6 +32,8 @@ public:
   virtual void SetStartButtonState();
 
 protected:
+  // Locks the buttons while the board quick picks, then unlocks them and announces the bet.
+  void RunQuickPick(KenoCardDisplayController& board);
   // Pays and help.
   void SetInfoButtonsUsable(bool usable);
   // Whether the total bet is at the bet manager's maximum.

@@ -93,16 +93,7 @@ void VLKenoGameInterface::QuickPickPressed() {
   KenoCardDisplayController* board = KenoCardDisplayController::Instance();
   if (!bets || bets->TotalBet() == 0 || !board) return;
   ResetWin();
-  EnableQuickPickButton(false);
-  EnableEraseButton(false);
-  EnableStartButton(false);
-  StartRoutine(board->QuickPick([this] {
-    EnableQuickPickButton(true);
-    EnableEraseButton(true);
-    SetStartButtonState();
-    OnBetChanged();
-  }),
-               "QuickPick");
+  RunQuickPick(*board);
 }
 
 void VLKenoGameInterface::SetBetCounter() {
