@@ -17,7 +17,7 @@
 #include "scenes/card_sprites.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
-#include "tutorials/cardavel_tutorial.h"
+#include "tutorials/glm_tutorial.h"
 
 namespace scenes {
 namespace {
@@ -173,11 +173,24 @@ SceneObject& OverlayRoot(engine::Scene& scene) {
   return root;
 }
 
+void BuildGLMParts(SceneObject& table, GLMTutorial& tutorial) {
+  SceneObject& jacks = *tutorial.Steps[2];
+  // The overlay's own: the game's bet max would bet and deal a live round.
+  tutorial.betMaxButton =
+      &Button(jacks, "TutorialBetMaxButton", "BET MAX", {-250.0f, kButtonsY}, [&tutorial] { tutorial.BetMaxPressed(); });
+  tutorial.betMaxArrow = &Arrow(table, "TutorialBetMaxArrow", {-250.0f, kButtonsY + 70.0f});
+  // Placed so that the display's fixed position in it lands on the first card.
+  SceneObject& place = Place(table, "TutorialMultiplierPlace", {CardX(0, kCardStep) - 498.0f, kMainCardsY + 673.0f},
+                             {0.0f, 0.0f});
+  tutorial.glmMultiplierObjectTutorialParent = place.Rect();
+}
+
 template <typename T>
 T& BuildTutorial(engine::Scene& scene, GameInterface& panel) {
   SceneObject& root = OverlayRoot(scene);
   T& tutorial = root.AddComponent<T>();
-  BuildOverlay(root, tutorial);
+  SceneObject& table = BuildOverlay(root, tutorial);
+  if constexpr (std::is_same_v<T, GLMTutorial>) BuildGLMParts(table, tutorial);
   panel.tutorial = &tutorial;
   root.SetActive(false);
   return tutorial;
@@ -189,6 +202,8 @@ void AddPokerTutorial(const PokerScreenParts& parts, GameInterface& panel) {
   const PokerScreen& screen = parts.screen;
   if (screen.game == Game::SinglePlay && screen.hands == 1)
     BuildTutorial<CardavelTutorial>(parts.scene, panel);
+  else if (screen.game == Game::GLM && screen.hands == 1)
+    BuildTutorial<GLMTutorial>(parts.scene, panel);
 }
 
 }  // namespace scenes
