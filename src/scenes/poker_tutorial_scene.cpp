@@ -18,6 +18,7 @@
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/glm_tutorial.h"
+#include "tutorials/vl_tutorial.h"
 
 namespace scenes {
 namespace {
@@ -185,12 +186,72 @@ void BuildGLMParts(SceneObject& table, GLMTutorial& tutorial) {
   tutorial.glmMultiplierObjectTutorialParent = place.Rect();
 }
 
+CardavelTutorial::Picture Face(const char* key) { return engine::Sprite::Named(key); }
+
+std::array<CardavelTutorial::Picture, CardavelTutorial::kCards> Faces(std::array<const char*, 5> keys) {
+  std::array<CardavelTutorial::Picture, CardavelTutorial::kCards> faces;
+  for (std::size_t i = 0; i < keys.size(); ++i) faces[i] = Face(keys[i]);
+  return faces;
+}
+
+TutorialHandMultiplier HandMultiplier(SceneObject& table, const std::string& name, float y) {
+  TutorialHandMultiplier display;
+  const float x = CardX(4, kCardStep) + 110.0f;
+  SceneObject& next = Place(table, name + "NextPlace", {x, y - 30.0f}, {56.0f, 56.0f});
+  SceneObject& current = Place(table, name + "CurrentPlace", {x, y + 30.0f}, {56.0f, 56.0f});
+  display.multiplierTransforms = {next.Rect(), current.Rect()};
+  SceneObject& label = Place(table, name + "NextHandLabel", {x, y - 70.0f}, {80.0f, 24.0f});
+  display.nextHandLabel = &label.AddComponent<engine::Image>();
+  display.nextHandLabel->sprite = FolderSprite("varnel", "next_hand");
+  label.SetActive(false);
+  return display;
+}
+
+SceneObject* Indicator(SceneObject& table, const std::string& name, Vector2 position) {
+  SceneObject& indicator = Arrow(table, name, position);
+  return &indicator;
+}
+
+void BuildVLParts(SceneObject& table, VLTutorial& tutorial) {
+  const float twoY = -380.0f;
+  const float threeY = -520.0f;
+  tutorial.handTwo = CardRow(table, "TutorialHandTwoCard", twoY, kSmallCardSize, kSmallCardStep);
+  tutorial.handThree = CardRow(table, "TutorialHandThreeCard", threeY, kSmallCardSize, kSmallCardStep);
+  // The aces held at 1, 3 and 4 make three of a kind; the jacks held at 1 and 2 make jacks
+  // or better.
+  tutorial.handTwoFirstDraw = Faces({"5s", "Ac", "9d", "Ah", "Ad"});
+  tutorial.handThreeFirstDraw = Faces({"Kd", "Ac", "3c", "Ah", "Ad"});
+  tutorial.handTwoSecondDraw = Faces({"4d", "Jc", "Js", "9h", "6c"});
+  tutorial.handThreeSecondDraw = Faces({"Qh", "Jc", "Js", "3d", "8s"});
+  tutorial.multipliers = {HandMultiplier(table, "TutorialMainMultiplier", kMainCardsY),
+                          HandMultiplier(table, "TutorialHandTwoMultiplier", twoY),
+                          HandMultiplier(table, "TutorialHandThreeMultiplier", threeY)};
+  tutorial.multiplierSprites = {FolderSprite("varnel", "multiplier_2_next"), FolderSprite("varnel", "multiplier_4_next")};
+  SceneObject& multiplier = Place(table, "TutorialMultiplierTemplate", {0.0f, 0.0f}, {56.0f, 56.0f});
+  multiplier.AddComponent<engine::Image>().raycastTarget = false;
+  multiplier.SetActive(false);
+  tutorial.multiplierTemplate = &multiplier;
+
+  const float left = CardX(0, kCardStep) - 90.0f;
+  tutorial.dealIndicatorOne = Indicator(table, "TutorialDealIndicatorOne", {left, kMainCardsY});
+  tutorial.dealIndicatorTwo = Indicator(table, "TutorialDealIndicatorTwo", {left, kMainCardsY});
+  const std::array<float, VLTutorial::kHands> rows{kMainCardsY, twoY, threeY};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    tutorial.drawIndicatorsOne[i] = Indicator(table, "TutorialDrawIndicatorOne" + std::to_string(i), {left, rows[i]});
+    tutorial.drawIndicatorsTwo[i] = Indicator(table, "TutorialDrawIndicatorTwo" + std::to_string(i), {left, rows[i]});
+  }
+}
+
 template <typename T>
 T& BuildTutorial(engine::Scene& scene, GameInterface& panel) {
   SceneObject& root = OverlayRoot(scene);
   T& tutorial = root.AddComponent<T>();
   SceneObject& table = BuildOverlay(root, tutorial);
   if constexpr (std::is_same_v<T, GLMTutorial>) BuildGLMParts(table, tutorial);
+  if constexpr (std::is_same_v<T, VLTutorial>) {
+    BuildVLParts(table, tutorial);
+    tutorial.creditsMetre = panel.creditsCounter;
+  }
   panel.tutorial = &tutorial;
   root.SetActive(false);
   return tutorial;
@@ -204,6 +265,8 @@ void AddPokerTutorial(const PokerScreenParts& parts, GameInterface& panel) {
     BuildTutorial<CardavelTutorial>(parts.scene, panel);
   else if (screen.game == Game::GLM && screen.hands == 1)
     BuildTutorial<GLMTutorial>(parts.scene, panel);
+  else if (screen.game == Game::VL && screen.hands == 3)
+    BuildTutorial<VLTutorial>(parts.scene, panel);
 }
 
 }  // namespace scenes
