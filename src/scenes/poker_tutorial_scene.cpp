@@ -1,6 +1,9 @@
 #include "scenes/poker_tutorial_scene.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/button.h"
 #include "engine/canvas_group.h"
@@ -169,11 +172,6 @@ SceneObject& BuildOverlay(SceneObject& root, CardavelTutorial& tutorial) {
   return table;
 }
 
-SceneObject& OverlayRoot(engine::Scene& scene) {
-  SceneObject& root = AddPortraitCanvas(scene, "PokerTutorial", kTutorialSortingOrder);
-  return root;
-}
-
 void BuildGLMParts(SceneObject& table, GLMTutorial& tutorial) {
   SceneObject& jacks = *tutorial.Steps[2];
   // The overlay's own: the game's bet max would bet and deal a live round.
@@ -196,20 +194,16 @@ std::array<CardavelTutorial::Picture, CardavelTutorial::kCards> Faces(std::array
 
 TutorialHandMultiplier HandMultiplier(SceneObject& table, const std::string& name, float y) {
   TutorialHandMultiplier display;
-  const float x = CardX(4, kCardStep) + 110.0f;
-  SceneObject& next = Place(table, name + "NextPlace", {x, y - 30.0f}, {56.0f, 56.0f});
-  SceneObject& current = Place(table, name + "CurrentPlace", {x, y + 30.0f}, {56.0f, 56.0f});
+  // Over the right end of the hand, inside the phone's width.
+  const float x = CardX(4, kCardStep) + 70.0f;
+  SceneObject& next = Place(table, name + "NextPlace", {x, y - 30.0f}, {48.0f, 48.0f});
+  SceneObject& current = Place(table, name + "CurrentPlace", {x, y + 30.0f}, {48.0f, 48.0f});
   display.multiplierTransforms = {next.Rect(), current.Rect()};
   SceneObject& label = Place(table, name + "NextHandLabel", {x, y - 70.0f}, {80.0f, 24.0f});
   display.nextHandLabel = &label.AddComponent<engine::Image>();
   display.nextHandLabel->sprite = FolderSprite("varnel", "next_hand");
   label.SetActive(false);
   return display;
-}
-
-SceneObject* Indicator(SceneObject& table, const std::string& name, Vector2 position) {
-  SceneObject& indicator = Arrow(table, name, position);
-  return &indicator;
 }
 
 void BuildVLParts(SceneObject& table, VLTutorial& tutorial) {
@@ -227,24 +221,24 @@ void BuildVLParts(SceneObject& table, VLTutorial& tutorial) {
                           HandMultiplier(table, "TutorialHandTwoMultiplier", twoY),
                           HandMultiplier(table, "TutorialHandThreeMultiplier", threeY)};
   tutorial.multiplierSprites = {FolderSprite("varnel", "multiplier_2_next"), FolderSprite("varnel", "multiplier_4_next")};
-  SceneObject& multiplier = Place(table, "TutorialMultiplierTemplate", {0.0f, 0.0f}, {56.0f, 56.0f});
+  SceneObject& multiplier = Place(table, "TutorialMultiplierTemplate", {0.0f, 0.0f}, {48.0f, 48.0f});
   multiplier.AddComponent<engine::Image>().raycastTarget = false;
   multiplier.SetActive(false);
   tutorial.multiplierTemplate = &multiplier;
 
   const float left = CardX(0, kCardStep) - 90.0f;
-  tutorial.dealIndicatorOne = Indicator(table, "TutorialDealIndicatorOne", {left, kMainCardsY});
-  tutorial.dealIndicatorTwo = Indicator(table, "TutorialDealIndicatorTwo", {left, kMainCardsY});
+  tutorial.dealIndicatorOne = &Arrow(table, "TutorialDealIndicatorOne", {left, kMainCardsY});
+  tutorial.dealIndicatorTwo = &Arrow(table, "TutorialDealIndicatorTwo", {left, kMainCardsY});
   const std::array<float, VLTutorial::kHands> rows{kMainCardsY, twoY, threeY};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    tutorial.drawIndicatorsOne[i] = Indicator(table, "TutorialDrawIndicatorOne" + std::to_string(i), {left, rows[i]});
-    tutorial.drawIndicatorsTwo[i] = Indicator(table, "TutorialDrawIndicatorTwo" + std::to_string(i), {left, rows[i]});
+    tutorial.drawIndicatorsOne[i] = &Arrow(table, "TutorialDrawIndicatorOne" + std::to_string(i), {left, rows[i]});
+    tutorial.drawIndicatorsTwo[i] = &Arrow(table, "TutorialDrawIndicatorTwo" + std::to_string(i), {left, rows[i]});
   }
 }
 
 template <typename T>
 T& BuildTutorial(engine::Scene& scene, GameInterface& panel) {
-  SceneObject& root = OverlayRoot(scene);
+  SceneObject& root = AddPortraitCanvas(scene, "PokerTutorial", kTutorialSortingOrder);
   T& tutorial = root.AddComponent<T>();
   SceneObject& table = BuildOverlay(root, tutorial);
   if constexpr (std::is_same_v<T, GLMTutorial>) BuildGLMParts(table, tutorial);
