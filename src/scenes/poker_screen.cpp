@@ -1,5 +1,4 @@
 #include "scenes/poker_screen.h"
-#include "scenes/poker_tutorial_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +92,7 @@
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/poker_family_parts.h"
+#include "scenes/poker_tutorial_scene.h"
 #include "scenes/quellmark_screens.h"
 #include "scenes/tovasque_screens.h"
 #include "scenes/bellquist_screens.h"

@@ -162,11 +162,7 @@ void CardavelTutorial::StartTutorial() {
   SetNagAlpha(0.0f);
 }
 
-void CardavelTutorial::DealStep1() {
-  if (!Charge(TotalBet())) return;
-  Click();
-  SetShown(dealButton1, false);
-  Velkrin::LogTutorialStep("Deal Step");
+void CardavelTutorial::RevealFirstDeal(std::function<void()> alsoAtPrompt) {
   const float d = DEAL_TIME;
   const std::array<Picture, kCards> deal{Face(Card::Seven, Card::Hearts), Face(Card::Ace, Card::Clubs),
                                          Face(Card::Eight, Card::Spades), Face(Card::Ace, Card::Hearts),
@@ -177,12 +173,21 @@ void CardavelTutorial::DealStep1() {
       ShowCard(i, deal[static_cast<std::size_t>(i)]);
       Click();
     });
-  reveal.InsertCallback(4 * d + 0.2f, [this] {
+  reveal.InsertCallback(4 * d + 0.2f, [this, alsoAtPrompt] {
+    if (alsoAtPrompt) alsoAtPrompt();
     for (int i : {1, 3, 4}) SetShown(arrow[static_cast<std::size_t>(i)], true);
     SetInstruction("TAP TO HOLD CARDS AND DRAW THE BEST HAND.");
     SetShown(dealArrow, false);
     NextStep();
   });
+}
+
+void CardavelTutorial::DealStep1() {
+  if (!Charge(TotalBet())) return;
+  Click();
+  SetShown(dealButton1, false);
+  Velkrin::LogTutorialStep("Deal Step");
+  RevealFirstDeal();
 }
 
 void CardavelTutorial::HoldCard(int position) {

@@ -112,6 +112,8 @@ protected:
   void PayCoins(std::int64_t coins) const;
   // Replaces the running reveal.
   engine::Sequence& NewSequence();
+  // The aces dealt card by card, then the hold arrows and the next panel.
+  void RevealFirstDeal(std::function<void()> alsoAtPrompt = nullptr);
   // The first draw's start: the king and the fourth ace revealed; the caller adds the win.
   engine::Sequence& BeginFirstDraw();
   // Five backs, no holds, no win, no deal arrow.

@@ -73,23 +73,7 @@ void VLTutorial::DealStep1() {
   SetInteractable(dealButton1, false);
   Click();
   Velkrin::LogTutorialStep("Deal Step");
-  const float d = DEAL_TIME;
-  const std::array<Picture, kCards> deal{Face(Card::Seven, Card::Hearts), Face(Card::Ace, Card::Clubs),
-                                         Face(Card::Eight, Card::Spades), Face(Card::Ace, Card::Hearts),
-                                         Face(Card::Ace, Card::Diamonds)};
-  engine::Sequence& reveal = NewSequence();
-  for (int i = 0; i < kCards; ++i)
-    reveal.InsertCallback(static_cast<float>(i) * d, [this, i, deal] {
-      ShowCard(i, deal[static_cast<std::size_t>(i)]);
-      Click();
-    });
-  reveal.InsertCallback(4 * d + 0.2f, [this] {
-    SetShown(dealIndicatorOne, true);
-    for (int i : {1, 3, 4}) SetShown(arrow[static_cast<std::size_t>(i)], true);
-    SetInstruction("TAP TO HOLD CARDS AND DRAW THE BEST HAND.");
-    SetShown(dealArrow, false);
-    NextStep();
-  });
+  RevealFirstDeal([this] { SetShown(dealIndicatorOne, true); });
 }
 
 void VLTutorial::HoldCard(int position) {
