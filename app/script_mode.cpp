@@ -119,6 +119,11 @@ bool StartScreenTutorial(std::string& error) {
     return false;
   }
   if (GameInterface* poker = GameInterface::_instance()) {
+    // Without one the screen would only be marked as in its tutorial and stay so.
+    if (!poker->tutorial) {
+      error = "this poker screen has no tutorial";
+      return false;
+    }
     poker->ActivateTutorial();
     return true;
   }

@@ -169,7 +169,7 @@ void AddTenHandsButton(const PokerScreenParts& parts) {
   button.Object().SetSiblingIndex(hands->SiblingIndex() + 1);
   auto& bet = button.Object().AddComponent<BetButton>();
   bet.betType = BetButton::BetType::HandsBet10;
-  if (auto* panel = parts.game.GetComponent<GameInterface>()) panel->betBtns.push_back(&bet);
+  if (auto* panel = parts.game.GetComponentInChildren<GameInterface>()) panel->betBtns.push_back(&bet);
 }
 
 void AddHundredHandExtras(const PokerScreenParts& parts) {

@@ -233,7 +233,7 @@ GameAudio& AddWheelAudio(SceneObject& object) {
 
 // The panel's win caption reads "WHEEL WIN" over its own backdrop during the bonus round.
 void WireWinLabel(const PokerScreenParts& parts) {
-  auto* panel = parts.game.GetComponent<HundredWheelGameInterface>();
+  auto* panel = parts.game.GetComponentInChildren<HundredWheelGameInterface>();
   SceneObject* label = parts.canvas.FindInSubtree("WinLabel");
   if (!panel || !label) return;
   panel->winLabel = label->GetComponent<engine::Text>();

@@ -92,6 +92,7 @@
 #include "scenes/game_types.h"
 #include "scenes/mini_card_hand_interface.h"
 #include "scenes/poker_family_parts.h"
+#include "scenes/poker_tutorial_scene.h"
 #include "scenes/quellmark_screens.h"
 #include "scenes/tovasque_screens.h"
 #include "scenes/bellquist_screens.h"
@@ -1012,7 +1013,8 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
   speedButton.stages.assign(kTimeBetweenCards.size(), UiSprite("button_normal"));
 
-  auto& panel = family.addPanel(game);
+  // The tutorials find the panel by the name "UI".
+  auto& panel = family.addPanel(game.AddChild("UI"));
   panel.timeBetweenCards.assign(kTimeBetweenCards.begin(), kTimeBetweenCards.end());
   panel.winCounter = &winCounter;
   panel.creditsCounter = &creditsCounter;
@@ -1080,7 +1082,9 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildCardPickPanel(scene, family);
 #endif
-  if (family.addExtras) family.addExtras({scene, screen, game, canvasObject, title, *hand.cards, extraHands});
+  const PokerScreenParts parts{scene, screen, game, canvasObject, title, *hand.cards, extraHands};
+  if (family.addExtras) family.addExtras(parts);
+  AddPokerTutorial(parts, panel);
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a

@@ -1,0 +1,14 @@
+#pragma once
+
+class GameInterface;
+
+namespace scenes {
+
+struct PokerScreenParts;
+
+// The screen's first-play tutorial overlay, for the screens that have one (the plain one-hand,
+// the one-hand round-multiplier and the three-hand next-hand-multiplier screens): built hidden
+// and put in the panel's tutorial slot. Other screens get nothing.
+void AddPokerTutorial(const PokerScreenParts& parts, GameInterface& panel);
+
+}  // namespace scenes
