@@ -95,6 +95,9 @@ struct PokerFamily {
   std::function<std::vector<BetButtonSpec>(const PokerScreen&)> betButtons;
   // Fills the overlay laid over the main hand's row (the pay lines); no overlay when empty.
   std::function<void(engine::SceneObject& overlay, const TablePieces&)> addHandsOverlay;
+  // Adds the family's parts to a hand the plain rows built, once its hand, display and indicator
+  // are in place; may be empty.
+  std::function<void(const HandPieces&, bool mainHand)> addHandParts;
   // Adds rows or columns to the built pay grid; may be empty.
   std::function<void(const PayGridPiece&)> addPayGridRows;
   // The footer strip's component, the plain one when empty, and its messages.

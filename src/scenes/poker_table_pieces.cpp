@@ -226,6 +226,7 @@ MainHandPiece BuildMainHandRow(SceneObject& content, int laidOutHands, const Pok
   display.heldIndicators = cards.heldMarkers;
   MainHandPiece piece;
   piece.hand = {&hand, &handObject, cards.cards, nullptr};
+  if (family.addHandParts) family.addHandParts(piece.hand, true);
   piece.label = &label;
   piece.area = &area;
   piece.cardsRow = &rowElement;
@@ -316,7 +317,9 @@ OtherHandsPiece BuildOtherHands(SceneObject& content, int handCount, const Poker
       display.handIndicator = &indicator;
       rowHands.push_back(&hand);
       built.hands[static_cast<std::size_t>(index - 1)] = &hand;
-      built.built[static_cast<std::size_t>(index - 1)] = {&hand, &handObject, cards.cards, &result};
+      HandPieces& pieces = built.built[static_cast<std::size_t>(index - 1)];
+      pieces = {&hand, &handObject, cards.cards, &result};
+      if (family.addHandParts) family.addHandParts(pieces, false);
     }
     // Within a row the hands run left to right in hand order.
     std::reverse(rowHands.begin(), rowHands.end());
@@ -426,6 +429,7 @@ SceneObject& BuildTrainerPanel(SceneObject& content) {
   return panel;
 }
 
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // On its own canvas above the screen, so it takes every press while open, with its open button in
 // the top corner.
 SceneObject& BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family) {
@@ -481,6 +485,7 @@ SceneObject& BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family)
   AddPickButton(canvas);
   return object;
 }
+#endif
 
 TablePiece BuildTable(engine::Scene& scene) {
   TablePiece piece;

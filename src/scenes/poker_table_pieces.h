@@ -168,7 +168,9 @@ BetButtonRowPiece BuildBetButtonRow(engine::SceneObject& content, const std::vec
 FooterPiece BuildFooter(engine::SceneObject& content, const PokerFamily& family);
 JamAreaPiece BuildJamArea(engine::SceneObject& canvas);
 engine::SceneObject& BuildHandsOverlay(const MainHandPiece& mainHand);
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // A development build's panel that fixes the next cards, on its own canvas above the screen.
 engine::SceneObject& BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family);
+#endif
 
 }  // namespace scenes

@@ -138,8 +138,10 @@ void AddBonusTexts(QuellmarkGameSeePaysTable& table) {
 }
 
 void AddQuellmarkParts(const PokerScreenParts& parts) {
-  if (SceneObject* grid = parts.canvas.FindInSubtree("PayGrid"))
-    if (auto* table = grid->GetComponent<QuellmarkGameSeePaysTable>()) AddBonusTexts(*table);
+  // Each smaller hand's result strip lights up for a bonus hand.
+  for (const HandPieces& hand : parts.pieces.otherHands.built)
+    if (auto* indicator = hand.object->GetComponent<QuellmarkHandIndicator>())
+      indicator->bonusOverlay = &BonusOverlay(*hand.result, hand.object->Name() + "Bonus");
 
   AddSideCatColumns(
       parts,
@@ -154,10 +156,9 @@ void AddQuellmarkParts(const PokerScreenParts& parts) {
       [](SceneObject& object) -> SideCatController& { return object.AddComponent<SideCatController>(); });
 
   // Each hand's bet, with the bonus coin, on its marker; the lamp over the main hand.
-  SceneObject& mainHand = parts.mainCards;
+  SceneObject& mainHand = *parts.pieces.mainHand.hand.object;
   std::vector<SceneObject*> handObjects{&mainHand};
-  for (int index = 1; index < parts.screen.hands; ++index)
-    if (SceneObject* other = parts.canvas.FindInSubtree("Hand" + std::to_string(index))) handObjects.push_back(other);
+  for (const HandPieces& other : parts.pieces.otherHands.built) handObjects.push_back(other.object);
   for (SceneObject* handObject : handObjects) {
     auto* display = handObject->GetComponent<HandInterface>();
     if (!display) continue;
@@ -199,18 +200,16 @@ PokerFamily MakeQuellmarkFamily() {
   family.sceneBase = GameName(Game::Quellmark);
   family.addAudio = AddQuellmarkAudio;
   family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<QuellmarkDealer>(); };
-  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& {
-    auto& indicator = o.AddComponent<QuellmarkHandIndicator>();
-    // The result strip is built before its indicator.
-    if (SceneObject* strip = o.FindChild(o.Name() + "Result")) indicator.bonusOverlay = &BonusOverlay(*strip, o.Name() + "Bonus");
-    return indicator;
-  };
+  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& { return o.AddComponent<QuellmarkHandIndicator>(); };
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
     return AddBets<HandsBetManager>(o, s, kBonusBetPerHand);
   };
   family.addPaytables = QuellmarkGameTypes;
   family.addPayTable = [](SceneObject& o) -> GameSeePaysTable& { return o.AddComponent<QuellmarkGameSeePaysTable>(); };
   family.payColumns = 6;
+  family.addPayGridRows = [](const PayGridPiece& grid) {
+    if (auto* table = dynamic_cast<QuellmarkGameSeePaysTable*>(grid.table)) AddBonusTexts(*table);
+  };
   family.addExtras = AddQuellmarkParts;
   return family;
 }
