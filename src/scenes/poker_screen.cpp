@@ -2,24 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "economy/xp_level_progression.h"
 #include "engine/audio_clip.h"
 #include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/canvas_group.h"
-#include "engine/canvas_scaler.h"
-#include "engine/content.h"
-#include "engine/dropdown.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
-#include "engine/mask.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -28,10 +20,6 @@
 #include "lobby/game_config.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/core/stoplight_hand.h"
-#include "poker/core/stoplight_interface.h"
-#include "poker/core/stoplight_view.h"
-#include "poker/core/traffic_light.h"
 #include "poker/games/multihand/dglm_bonus.h"
 #include "poker/games/multihand/dglm_displays.h"
 #include "poker/games/multihand/dglm_round.h"
@@ -43,44 +31,32 @@
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/basic_hand_eval_audio.h"
 #include "poker/round/bet_button.h"
-#include "poker/round/bet_button_with_label.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
-#include "poker/round/card_input_area.h"
 #include "poker/round/card_pick_panel.h"
-#include "poker/round/cash_out_button.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
 #include "poker/round/double_up_panel.h"
 #include "poker/round/draw.h"
-#include "poker/round/draw_text.h"
-#include "poker/round/dynamic_hand_resizer.h"
 #include "poker/round/evaluate.h"
 #include "poker/round/full_fast_draw_strategy.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
-#include "poker/round/game_see_pays_controller.h"
-#include "poker/round/game_see_pays_table.h"
-#include "poker/round/game_type_label.h"
 #include "poker/round/hand.h"
 #include "poker/round/hand_indicator.h"
 #include "poker/round/hand_interface.h"
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
-#include "poker/round/idle_win_text.h"
 #include "poker/round/incrementing_bet_audio.h"
-#include "poker/round/message_switcher.h"
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/pick_button.h"
-#include "poker/round/pick_card.h"
 #include "poker/round/poker_mobile_layout_manager.h"
 #include "poker/round/poker_tablet_layout_manager.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
-#include "poker/round/swipeable_cards.h"
 #include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
@@ -98,8 +74,6 @@
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/screen_widgets.h"
-#include "services/gameserver/contest_only.h"
-#include "services/gameserver/contest_widgets.h"
 
 namespace scenes {
 namespace {
@@ -110,7 +84,6 @@ using engine::SceneObject;
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr float kContentWidth = kPortraitContentWidth;
 // Seconds between cards per speed level; the last level deals without waits.
 constexpr std::array<float, 4> kTimeBetweenCards{0.2f, 0.12f, 0.06f, 0.0f};
 

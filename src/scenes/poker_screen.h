@@ -89,7 +89,8 @@ struct PokerFamily {
 
   // The parts below say where a family's table differs; each is handed the pieces it builds on.
   // The main hand's row in the content column: its hand and display (from addHand and
-  // addHandDisplay) and whatever shows it. Empty: the label and five card slots.
+  // addHandDisplay) and whatever shows it; the piece answers at least the hand, its object and
+  // the hand's label. Empty: the label and five card slots.
   std::function<MainHandPiece(engine::SceneObject& content, const PokerScreen&)> addMainHandRow;
   // The bet buttons between the speed button and deal, in order. Empty: the plain list.
   std::function<std::vector<BetButtonSpec>(const PokerScreen&)> betButtons;
