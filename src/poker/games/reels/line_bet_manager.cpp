@@ -1,8 +1,8 @@
 #include "poker/games/reels/line_bet_manager.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "engine/checked_math.h"
 #include "engine/stored_settings.h"
 #include "lobby/game_config.h"
 #include "poker/core/game_type_config.h"
@@ -17,10 +17,6 @@ constexpr const char* kIsMaxBet = "_isMaxBet";
 constexpr const char* kCurrentLines = "_currentLines";
 constexpr const char* kCurrentBetPerLine = "_currentBetPerLine";
 constexpr const char* kHandsBet = "_handsBet";
-
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
-}
 
 // Past the maximum starts again at 1.
 std::int32_t NextWrapping(std::int32_t value, std::int32_t maximum) {
@@ -175,19 +171,19 @@ void LineBetManager::SetTutorialBets() {
 
 std::int32_t LineBetManager::GetBetForHand(int hand) const {
   if (hand < 0 || hand >= _currentHandsBet) return 0;
-  return Saturate(std::int64_t{_currentLines} * (std::int64_t{_currentBetPerLine} + GetBonusBetForHand(hand)));
+  return engine::SaturatingInt32(std::int64_t{_currentLines} * (std::int64_t{_currentBetPerLine} + GetBonusBetForHand(hand)));
 }
 
 std::int32_t LineBetManager::GetTotalBet() const {
   std::int64_t total = 0;
   for (int hand = 0; hand < _currentHandsBet; ++hand) total += GetBetForHand(hand);
-  return Saturate(total);
+  return engine::SaturatingInt32(total);
 }
 
 std::int32_t LineBetManager::GetActiveHands() const { return _currentHandsBet; }
 
 std::int32_t LineBetManager::GetMaximumTotalBet() const {
-  return Saturate(std::int64_t{MaxLines} * (std::int64_t{maxBetPerLine} + maximumBonusBetPerHand) * NumHands());
+  return engine::SaturatingInt32(std::int64_t{MaxLines} * (std::int64_t{maxBetPerLine} + maximumBonusBetPerHand) * NumHands());
 }
 
 bool LineBetManager::IsBetMax() const {
