@@ -232,9 +232,9 @@ GameAudio& AddWheelAudio(SceneObject& object) {
 }
 
 // The panel's win caption reads "WHEEL WIN" over its own backdrop during the bonus round.
-void WireWinLabel(const PokerScreenParts& parts) {
+void WireWinLabel(const WinRowPiece& winRow, const PokerScreenParts& parts) {
   auto* panel = parts.game.GetComponent<HundredWheelGameInterface>();
-  engine::Text* caption = parts.pieces.winRow.winCaption;
+  engine::Text* caption = winRow.winCaption;
   if (!panel || !caption) return;
   panel->winLabel = caption;
   SceneObject& label = caption->Object();
@@ -331,10 +331,10 @@ PokerFamily WheelFamily(bool portrait) {
                                     return display;
                                   });
   };
+  family.addWinRowSlots = WireWinLabel;
   const auto corlithExtras = family.addExtras;
   family.addExtras = [corlithExtras, portrait](const PokerScreenParts& parts) {
     if (corlithExtras) corlithExtras(parts);
-    WireWinLabel(parts);
     AddWheelBonus(parts, portrait);
   };
   return family;

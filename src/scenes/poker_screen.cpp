@@ -527,8 +527,10 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   pieces.cardPick = &BuildCardPickPanel(scene, family);
 #endif
   if (family.addHandsOverlay) family.addHandsOverlay(*(pieces.handsOverlay = &BuildHandsOverlay(hand)), pieces);
-  if (family.addExtras)
-    family.addExtras({scene, screen, game, canvasObject, *pieces.title.row, *hand.hand.object, extraHands, pieces});
+  const PokerScreenParts parts{scene, screen, game, canvasObject, *pieces.title.row, *hand.hand.object, extraHands, pieces};
+  if (family.addTitleSlots) family.addTitleSlots(pieces.title, parts);
+  if (family.addWinRowSlots) family.addWinRowSlots(pieces.winRow, parts);
+  if (family.addExtras) family.addExtras(parts);
   // Last, so every other part of the screen has started before the first round begins.
   scene.CreateObject("Starter").AddComponent<ScreenStarter>();
   // The pool moves itself out of the scene when it is created and outlives the screen, so a

@@ -101,6 +101,10 @@ struct PokerFamily {
   std::function<void(const HandPieces&, bool mainHand)> addHandParts;
   // Adds rows or columns to the built pay grid; may be empty.
   std::function<void(const PayGridPiece&)> addPayGridRows;
+  // Fill the title row's and the win row's free places once the screen is built, just before
+  // addExtras; may be empty.
+  std::function<void(const TitleRowPiece&, const PokerScreenParts&)> addTitleSlots;
+  std::function<void(const WinRowPiece&, const PokerScreenParts&)> addWinRowSlots;
   // The footer strip's component, the plain one when empty, and its messages.
   std::function<MessageSwitcher&(engine::SceneObject&)> addFooterStrip;
   std::vector<std::string> footerMessages{"BET <maxBet> FOR THE TOP AWARD"};

@@ -137,6 +137,19 @@ void AddBonusTexts(QuellmarkGameSeePaysTable& table) {
   table.bonusTextTemplate = &text;
 }
 
+// The bonus lamp at the title's left end, lit while the bonus is on.
+void AddBonusLamp(const TitleRowPiece& title, const PokerScreenParts&) {
+  SceneObject& lamp = AddFloatingImage(*title.row, "BonusLamp", {0.0f, 0.5f}, {150.0f, 36.0f});
+  engine::UiRect(lamp).SetAnchoredPosition({80.0f, 0.0f});
+  lamp.GetComponent<engine::Image>()->color = Color{0.2f, 0.05f, 0.2f, 0.9f};
+  SceneObject& lit = engine::AddUiChild(lamp, "BonusLampLit");
+  engine::Stretch(lit);
+  lit.AddComponent<engine::Image>().color = kBonusOverlayColour;
+  AddLabel(lit, "BonusLampLabel", "BONUS ON", 18);
+  lit.SetActive(false);
+  lamp.AddComponent<QuellmarkBonusIndicator>().activeIndicatorObject = &lit;
+}
+
 void AddQuellmarkParts(const PokerScreenParts& parts) {
   // Each smaller hand's result strip lights up for a bonus hand.
   for (const HandPieces& hand : parts.pieces.otherHands.built)
@@ -183,16 +196,6 @@ void AddQuellmarkParts(const PokerScreenParts& parts) {
     indicator.betLabel = &AddLabel(marker, name + "BetLabel", "1", handObject == &mainHand ? 16 : 12);
     display->betIndicator = &indicator;
   }
-
-  SceneObject& lamp = AddFloatingImage(parts.title, "BonusLamp", {0.0f, 0.5f}, {150.0f, 36.0f});
-  engine::UiRect(lamp).SetAnchoredPosition({80.0f, 0.0f});
-  lamp.GetComponent<engine::Image>()->color = Color{0.2f, 0.05f, 0.2f, 0.9f};
-  SceneObject& lit = engine::AddUiChild(lamp, "BonusLampLit");
-  engine::Stretch(lit);
-  lit.AddComponent<engine::Image>().color = kBonusOverlayColour;
-  AddLabel(lit, "BonusLampLabel", "BONUS ON", 18);
-  lit.SetActive(false);
-  lamp.AddComponent<QuellmarkBonusIndicator>().activeIndicatorObject = &lit;
 }
 
 PokerFamily MakeQuellmarkFamily() {
@@ -210,6 +213,7 @@ PokerFamily MakeQuellmarkFamily() {
   family.addPayGridRows = [](const PayGridPiece& grid) {
     if (auto* table = dynamic_cast<QuellmarkGameSeePaysTable*>(grid.table)) AddBonusTexts(*table);
   };
+  family.addTitleSlots = AddBonusLamp;
   family.addExtras = AddQuellmarkParts;
   return family;
 }
