@@ -327,6 +327,7 @@ OtherHandsPiece BuildOtherHands(SceneObject& content, int handCount, const Poker
   }
   return built;
 }
+
 // The pays of the active paytable, one column per coin bet, over the table's free space. The
 // bet's column is lit and the round's win flashes in it.
 void BuildPayGrid(PayGridPiece& piece, engine::Text* handLabel, bool singleHand, const PokerFamily& family) {
