@@ -31,4 +31,11 @@ inline std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
   return (a < 0) != (b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
+// The nearest 32-bit value: credit counts are 32-bit, their sums are worked out in 64 bits.
+inline std::int32_t SaturatingInt32(std::int64_t value) {
+  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
 }  // namespace engine

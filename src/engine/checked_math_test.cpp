@@ -19,6 +19,9 @@ TEST(CheckedMathTest, OverflowIsRefusedOrStopsAtTheLimitInItsDirection) {
   EXPECT_EQ(SaturatingMultiply(kMax, -2), kMin);
   EXPECT_EQ(SaturatingMultiply(kMin, -1), kMax);
   EXPECT_EQ(SaturatingMultiply(-4, 5), -20);
+  EXPECT_EQ(SaturatingInt32(std::int64_t{1} << 40), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(SaturatingInt32(-(std::int64_t{1} << 40)), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(SaturatingInt32(-12), -12);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ BellquistPopUp& AddPopUp(SceneObject& canvas) {
 void AddBellquistParts(const PokerScreenParts& parts) {
   parts.game.AddChild("BellquistManager").AddComponent<BellquistManager>();
 
-  SceneObject& content = *parts.title.Parent();
+  SceneObject& content = *parts.pieces.table.content;
   SceneObject& area = engine::AddUiChild(content, "BellquistArea");
   engine::AddPreferredSize(area, kPortraitContentWidth, 150.0f);
   Column(area, 4.0f, engine::TextAnchor::UpperCenter);

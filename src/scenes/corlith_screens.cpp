@@ -47,34 +47,38 @@ constexpr int kResultClips = 13;
 
 // The indicator copied per result: the colour on its root, then a shine, the label, the pay and
 // the count as children 0 to 3.
-SceneObject& AddWinIndicatorTemplate(SceneObject& parent) {
+WinIndicatorTemplate AddWinIndicatorTemplate(SceneObject& parent) {
   SceneObject& indicator = engine::AddUiChild(parent, "WinIndicator");
   engine::UiRect(indicator).SetSizeDelta({216.0f, kWinStripHeight - 4.0f});
   indicator.AddComponent<engine::Image>();
   SceneObject& shine = engine::AddUiChild(indicator, "WinIndicatorShine");
   engine::Stretch(shine);
   shine.AddComponent<engine::Image>().color = Color{1.0f, 1.0f, 1.0f, 0.12f};
-  const auto addPart = [&indicator](const std::string& name, float from, float to, engine::TextAnchor alignment) {
+  const auto addPart = [&indicator](const std::string& name, float from, float to,
+                                    engine::TextAnchor alignment) -> engine::Text& {
     SceneObject& part = engine::AddUiChild(indicator, name);
     engine::RectTransform& rect = engine::UiRect(part);
     rect.SetAnchors({from, 0.0f}, {to, 1.0f});
     rect.SetOffsetMin({4.0f, 0.0f});
     rect.SetOffsetMax({-4.0f, 0.0f});
-    AddText(part, "", 15, alignment);
+    return AddText(part, "", 15, alignment);
   };
-  addPart("WinIndicatorLabel", 0.0f, 0.6f, engine::TextAnchor::MiddleLeft);
-  addPart("WinIndicatorPay", 0.6f, 0.8f, engine::TextAnchor::MiddleRight);
+  WinIndicatorTemplate built;
+  built.object = &indicator;
+  built.label = &addPart("WinIndicatorLabel", 0.0f, 0.6f, engine::TextAnchor::MiddleLeft);
+  built.pay = &addPart("WinIndicatorPay", 0.6f, 0.8f, engine::TextAnchor::MiddleRight);
   addPart("WinIndicatorCount", 0.8f, 1.0f, engine::TextAnchor::MiddleRight);
   indicator.SetActive(false);
-  return indicator;
+  return built;
 }
 
 // The strip of win columns: one column of three shows at a time.
-void AddWinColumns(SceneObject& content, const std::function<CorlithWinDisplay&(SceneObject&)>& addWinDisplay) {
+void AddWinColumns(SceneObject& content, const AddWinDisplay& addWinDisplay) {
   SceneObject& strip = engine::AddUiChild(content, "WinColumns");
   engine::AddPreferredSize(strip, kPortraitContentWidth, kWinStripHeight);
-  CorlithWinDisplay& display = addWinDisplay(strip);
-  display.winIndicatorTemplate = &AddWinIndicatorTemplate(strip);
+  const WinIndicatorTemplate indicator = AddWinIndicatorTemplate(strip);
+  CorlithWinDisplay& display = addWinDisplay(strip, indicator);
+  display.winIndicatorTemplate = indicator.object;
   for (int c = 0; c < kWinColumns; ++c) {
     SceneObject& column = engine::AddUiChild(strip, "WinColumn" + std::to_string(c));
     engine::Stretch(column);
@@ -142,9 +146,9 @@ GameAudio& AddHundredHandAudio(SceneObject& object) {
 void AddCompletedFourMarkers(const PokerScreenParts& parts) {
   auto* view = parts.mainCards.GetComponent<LB100HandInterface>();
   if (!view) return;
-  for (int i = 0; i < Hands::Hand::kCardCount; ++i) {
-    SceneObject* card = parts.mainCards.FindChild("Card" + std::to_string(i));
-    if (!card) continue;
+  const std::vector<SceneObject*>& cards = parts.pieces.mainHand.hand.cards;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    SceneObject* card = cards[i];
     SceneObject& marker = engine::AddUiChild(*card, "LBCardIcon" + std::to_string(i));
     marker.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(marker);
@@ -161,21 +165,17 @@ void AddCompletedFourMarkers(const PokerScreenParts& parts) {
 }
 
 // The ten-hands button beside the hands button; the panel switches it with the other bet buttons.
-void AddTenHandsButton(const PokerScreenParts& parts) {
-  SceneObject* hands = parts.canvas.FindInSubtree("HandsButton");
-  SceneObject* row = hands ? hands->Parent() : nullptr;
-  if (!row) return;
-  engine::Button& button = AddButton(*row, "TenHandsButton", "10 HANDS", "button_normal", 84.0f);
-  button.Object().SetSiblingIndex(hands->SiblingIndex() + 1);
-  auto& bet = button.Object().AddComponent<BetButton>();
-  bet.betType = BetButton::BetType::HandsBet10;
-  if (auto* panel = parts.game.GetComponentInChildren<GameInterface>()) panel->betBtns.push_back(&bet);
+std::vector<BetButtonSpec> HundredHandBetButtons(const PokerScreen& screen) {
+  std::vector<BetButtonSpec> buttons = PlainBetButtons(screen, CorlithPokerFamily());
+  const auto hands = std::find_if(buttons.begin(), buttons.end(), [](const BetButtonSpec& button) {
+    return button.type == static_cast<int>(BetButton::BetType::HandsBet);
+  });
+  if (hands != buttons.end())
+    buttons.insert(hands + 1, {"TenHandsButton", "10 HANDS", static_cast<int>(BetButton::BetType::HandsBet10), 84.0f, false});
+  return buttons;
 }
 
-void AddHundredHandExtras(const PokerScreenParts& parts) {
-  AddEvaluationColours(parts.game);
-  AddTenHandsButton(parts);
-}
+void AddHundredHandExtras(const PokerScreenParts& parts) { AddEvaluationColours(parts.game); }
 
 // A completed four sounds as the four it completes.
 class LBEvalAudioStrategy : public CorlithEvalAudioStrategy {
@@ -211,6 +211,7 @@ PokerFamily CorlithFamily() {
   family.addStates = HundredHandStates;
   family.addExtras = AddHundredHandExtras;
   family.addOtherHands = AddHundredHandArea;
+  family.betButtons = HundredHandBetButtons;
   return family;
 }
 
@@ -256,11 +257,13 @@ void AddEvaluationColours(SceneObject& game) {
 }
 
 std::vector<Hands::Hand*> AddHundredHandArea(SceneObject& content, const PokerScreen& screen) {
-  return AddHundredHandAreaWith(content, screen, [](SceneObject& o) -> CorlithWinDisplay& { return o.AddComponent<CorlithWinDisplay>(); });
+  return AddHundredHandAreaWith(content, screen, [](SceneObject& o, const WinIndicatorTemplate&) -> CorlithWinDisplay& {
+    return o.AddComponent<CorlithWinDisplay>();
+  });
 }
 
 std::vector<Hands::Hand*> AddHundredHandAreaWith(SceneObject& content, const PokerScreen& screen,
-                                                 const std::function<CorlithWinDisplay&(SceneObject&)>& addWinDisplay) {
+                                                 const AddWinDisplay& addWinDisplay) {
   AddWinColumns(content, addWinDisplay);
   SceneObject& area = engine::AddUiChild(content, "MiniHands");
   engine::LayoutElement& element = engine::AddPreferredSize(area, kPortraitContentWidth, 0.0f);

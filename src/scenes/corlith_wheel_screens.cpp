@@ -232,31 +232,30 @@ GameAudio& AddWheelAudio(SceneObject& object) {
 }
 
 // The panel's win caption reads "WHEEL WIN" over its own backdrop during the bonus round.
-void WireWinLabel(const PokerScreenParts& parts) {
+void WireWinLabel(const WinRowPiece& winRow, const PokerScreenParts& parts) {
   auto* panel = parts.game.GetComponentInChildren<HundredWheelGameInterface>();
-  SceneObject* label = parts.canvas.FindInSubtree("WinLabel");
-  if (!panel || !label) return;
-  panel->winLabel = label->GetComponent<engine::Text>();
-  SceneObject* meter = label->Parent();
+  engine::Text* caption = winRow.winCaption;
+  if (!panel || !caption) return;
+  panel->winLabel = caption;
+  SceneObject& label = caption->Object();
+  SceneObject* meter = label.Parent();
   SceneObject& background = engine::AddUiChild(*meter, "WheelWinLabelBackground");
   background.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::RectTransform& rect = engine::UiRect(background);
-  rect.SetAnchors(engine::UiRect(*label).AnchorMin(), engine::UiRect(*label).AnchorMax());
+  rect.SetAnchors(engine::UiRect(label).AnchorMin(), engine::UiRect(label).AnchorMax());
   rect.SetSizeDelta({0.0f, 0.0f});
   Picture(background, Color{0.75f, 0.1f, 0.45f, 0.8f});
-  background.SetSiblingIndex(label->SiblingIndex());
+  background.SetSiblingIndex(label.SiblingIndex());
   background.SetActive(false);
   panel->wheelWinLabelBackground = &background;
 }
 
 // The portrait indicator on the win columns' template: the colour, the label and the pay.
-void AddPortraitIndicator(const PokerScreenParts& parts) {
-  SceneObject* indicatorTemplate = parts.canvas.FindInSubtree("WinIndicator");
-  if (!indicatorTemplate) return;
-  auto& indicator = indicatorTemplate->AddComponent<HundredWheelWinIndicator_Portrait>();
-  indicator.colorableImages.push_back(indicatorTemplate->GetComponent<engine::Image>());
-  if (SceneObject* label = indicatorTemplate->FindChild("WinIndicatorLabel")) indicator.evalText = label->GetComponent<engine::Text>();
-  if (SceneObject* pay = indicatorTemplate->FindChild("WinIndicatorPay")) indicator.winText = pay->GetComponent<engine::Text>();
+void AddPortraitIndicator(const WinIndicatorTemplate& indicatorTemplate) {
+  auto& indicator = indicatorTemplate.object->AddComponent<HundredWheelWinIndicator_Portrait>();
+  indicator.colorableImages.push_back(indicatorTemplate.object->GetComponent<engine::Image>());
+  indicator.evalText = indicatorTemplate.label;
+  indicator.winText = indicatorTemplate.pay;
 }
 
 void AddWheelBonus(const PokerScreenParts& parts, bool portrait) {
@@ -324,15 +323,18 @@ PokerFamily WheelFamily(bool portrait) {
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<HundredWheelGameInterface>(); };
   family.addStates = WheelStates;
   family.addOtherHands = [portrait](SceneObject& content, const PokerScreen& screen) {
-    return AddHundredHandAreaWith(content, screen, [portrait](SceneObject& o) -> CorlithWinDisplay& {
-      return portrait ? o.AddComponent<HundredWheelWinDisplay_Portrait>() : o.AddComponent<HundredWheelWinDisplay>();
-    });
+    return AddHundredHandAreaWith(content, screen,
+                                  [portrait](SceneObject& o, const WinIndicatorTemplate& indicator) -> CorlithWinDisplay& {
+                                    if (!portrait) return o.AddComponent<HundredWheelWinDisplay>();
+                                    auto& display = o.AddComponent<HundredWheelWinDisplay_Portrait>();
+                                    AddPortraitIndicator(indicator);
+                                    return display;
+                                  });
   };
+  family.addWinRowSlots = WireWinLabel;
   const auto corlithExtras = family.addExtras;
   family.addExtras = [corlithExtras, portrait](const PokerScreenParts& parts) {
     if (corlithExtras) corlithExtras(parts);
-    WireWinLabel(parts);
-    if (portrait) AddPortraitIndicator(parts);
     AddWheelBonus(parts, portrait);
   };
   return family;

@@ -59,7 +59,7 @@ void AddLastGamePaid(DGLMBetNag& nag, const SpriteFor& sprite) {
 
 // The last round's two multipliers, in the draw hint's slot, which is free once the round ends.
 void AddRoundSummary(const PokerScreenParts& parts, DGLMBonusManager& manager) {
-  SceneObject* slot = parts.canvas.FindInSubtree("DrawHintSlot");
+  SceneObject* slot = parts.pieces.winRow.drawHintSlot;
   if (!slot) return;
   SceneObject& panel = Floating(*slot, "RoundMultiplierInfo");
   engine::Stretch(panel);
@@ -82,7 +82,7 @@ engine::Image& LogoFace(SceneObject& parent, const std::string& name, float x, c
 
 // One hand: the deal and draw faces under the logo (the total stays beside it), and the bonus
 // box that names the deal multiplier when only it is in play.
-void AddSingleHandLogo(const PokerScreenParts& parts, DGLMBonusManager& manager, DGLMBetNag& nag,
+void AddSingleHandLogo(DGLMBonusManager& manager, DGLMBetNag& nag,
                        const SpriteFor& sprite) {
   SceneObject& strip = nag.Object();
   SceneObject& faces = Floating(strip, "LogoMultipliers");
@@ -99,7 +99,7 @@ void AddSingleHandLogo(const PokerScreenParts& parts, DGLMBonusManager& manager,
   AddText(plus, "+", 18);
   manager.dglmLogoMultiplier = &LogoFace(faces, "DrawLogoMultiplier", 80.0f, sprite);
   // The slot beside the logo shows the total alone.
-  if (SceneObject* inLogo = parts.title.FindInSubtree("MultiplierInLogo")) inLogo->SetActive(false);
+  if (manager.multiplierImageInLogo) manager.multiplierImageInLogo->Object().SetActive(false);
 
   SceneObject& box = engine::AddUiChild(strip, "SingleBonusBox");
   engine::Stretch(box);
@@ -126,7 +126,7 @@ void AddDoubleGlintmarkDisplays(const PokerScreenParts& parts, DGLMBonusManager&
       [](SceneObject& object) -> SideCatController& { return object.AddComponent<DGLMSideCatController>(); });
   AddLastGamePaid(nag, sprite);
   AddRoundSummary(parts, manager);
-  if (parts.screen.hands <= 1) AddSingleHandLogo(parts, manager, nag, sprite);
+  if (parts.screen.hands <= 1) AddSingleHandLogo(manager, nag, sprite);
 }
 
 }  // namespace scenes

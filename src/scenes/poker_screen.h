@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lobby/game.h"
+#include "scenes/poker_table_pieces.h"
 
 namespace engine {
 class Scene;
@@ -25,6 +26,7 @@ class GameSeePaysTable;
 class PokerTabletLayoutManager;
 class HandIndicator;
 class HandInterface;
+class MessageSwitcher;
 class State;
 struct GameTypeConfig;
 
@@ -45,6 +47,8 @@ struct PokerScreenParts {
   engine::SceneObject& mainCards;
   // The family's extra hands, built after the other hands and kept out of the dealer's hands.
   std::vector<Hands::Hand*> extraHands;
+  // What each piece of the table built.
+  const TablePieces& pieces;
 };
 
 // How one family of poker screens differs from the plain one: the components it puts in place
@@ -82,6 +86,28 @@ struct PokerFamily {
   // The one-hand screen's bet-one button walks the bet per hand (its bet manager's order) in
   // place of the plain bet-one order.
   bool singleHandBetOneWalksBetPerHand = false;
+
+  // The parts below say where a family's table differs; each is handed the pieces it builds on.
+  // The main hand's row in the content column: its hand and display (from addHand and
+  // addHandDisplay) and whatever shows it; the piece answers at least the hand, its object and
+  // the hand's label. Empty: the label and five card slots.
+  std::function<MainHandPiece(engine::SceneObject& content, const PokerScreen&)> addMainHandRow;
+  // The bet buttons between the speed button and deal, in order. Empty: the plain list.
+  std::function<std::vector<BetButtonSpec>(const PokerScreen&)> betButtons;
+  // Fills the overlay laid over the main hand's row (the pay lines); no overlay when empty.
+  std::function<void(engine::SceneObject& overlay, const TablePieces&)> addHandsOverlay;
+  // Adds the family's parts to a hand the plain rows built, once its hand, display and indicator
+  // are in place; may be empty.
+  std::function<void(const HandPieces&, bool mainHand)> addHandParts;
+  // Adds rows or columns to the built pay grid; may be empty.
+  std::function<void(const PayGridPiece&)> addPayGridRows;
+  // Fill the title row's and the win row's free places once the screen is built, just before
+  // addExtras; may be empty.
+  std::function<void(const TitleRowPiece&, const PokerScreenParts&)> addTitleSlots;
+  std::function<void(const WinRowPiece&, const PokerScreenParts&)> addWinRowSlots;
+  // The footer strip's component, the plain one when empty, and its messages.
+  std::function<MessageSwitcher&(engine::SceneObject&)> addFooterStrip;
+  std::vector<std::string> footerMessages{"BET <maxBet> FOR THE TOP AWARD"};
 };
 
 // The plain draw poker screens' family.

@@ -137,9 +137,24 @@ void AddBonusTexts(QuellmarkGameSeePaysTable& table) {
   table.bonusTextTemplate = &text;
 }
 
+// The bonus lamp at the title's left end, lit while the bonus is on.
+void AddBonusLamp(const TitleRowPiece& title, const PokerScreenParts&) {
+  SceneObject& lamp = AddFloatingImage(*title.row, "BonusLamp", {0.0f, 0.5f}, {150.0f, 36.0f});
+  engine::UiRect(lamp).SetAnchoredPosition({80.0f, 0.0f});
+  lamp.GetComponent<engine::Image>()->color = Color{0.2f, 0.05f, 0.2f, 0.9f};
+  SceneObject& lit = engine::AddUiChild(lamp, "BonusLampLit");
+  engine::Stretch(lit);
+  lit.AddComponent<engine::Image>().color = kBonusOverlayColour;
+  AddLabel(lit, "BonusLampLabel", "BONUS ON", 18);
+  lit.SetActive(false);
+  lamp.AddComponent<QuellmarkBonusIndicator>().activeIndicatorObject = &lit;
+}
+
 void AddQuellmarkParts(const PokerScreenParts& parts) {
-  if (SceneObject* grid = parts.canvas.FindInSubtree("PayGrid"))
-    if (auto* table = grid->GetComponent<QuellmarkGameSeePaysTable>()) AddBonusTexts(*table);
+  // Each smaller hand's result strip lights up for a bonus hand.
+  for (const HandPieces& hand : parts.pieces.otherHands.built)
+    if (auto* indicator = hand.object->GetComponent<QuellmarkHandIndicator>())
+      indicator->bonusOverlay = &BonusOverlay(*hand.result, hand.object->Name() + "Bonus");
 
   AddSideCatColumns(
       parts,
@@ -154,10 +169,9 @@ void AddQuellmarkParts(const PokerScreenParts& parts) {
       [](SceneObject& object) -> SideCatController& { return object.AddComponent<SideCatController>(); });
 
   // Each hand's bet, with the bonus coin, on its marker; the lamp over the main hand.
-  SceneObject& mainHand = parts.mainCards;
+  SceneObject& mainHand = *parts.pieces.mainHand.hand.object;
   std::vector<SceneObject*> handObjects{&mainHand};
-  for (int index = 1; index < parts.screen.hands; ++index)
-    if (SceneObject* other = parts.canvas.FindInSubtree("Hand" + std::to_string(index))) handObjects.push_back(other);
+  for (const HandPieces& other : parts.pieces.otherHands.built) handObjects.push_back(other.object);
   for (SceneObject* handObject : handObjects) {
     auto* display = handObject->GetComponent<HandInterface>();
     if (!display) continue;
@@ -182,16 +196,6 @@ void AddQuellmarkParts(const PokerScreenParts& parts) {
     indicator.betLabel = &AddLabel(marker, name + "BetLabel", "1", handObject == &mainHand ? 16 : 12);
     display->betIndicator = &indicator;
   }
-
-  SceneObject& lamp = AddFloatingImage(parts.title, "BonusLamp", {0.0f, 0.5f}, {150.0f, 36.0f});
-  engine::UiRect(lamp).SetAnchoredPosition({80.0f, 0.0f});
-  lamp.GetComponent<engine::Image>()->color = Color{0.2f, 0.05f, 0.2f, 0.9f};
-  SceneObject& lit = engine::AddUiChild(lamp, "BonusLampLit");
-  engine::Stretch(lit);
-  lit.AddComponent<engine::Image>().color = kBonusOverlayColour;
-  AddLabel(lit, "BonusLampLabel", "BONUS ON", 18);
-  lit.SetActive(false);
-  lamp.AddComponent<QuellmarkBonusIndicator>().activeIndicatorObject = &lit;
 }
 
 PokerFamily MakeQuellmarkFamily() {
@@ -199,18 +203,17 @@ PokerFamily MakeQuellmarkFamily() {
   family.sceneBase = GameName(Game::Quellmark);
   family.addAudio = AddQuellmarkAudio;
   family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<QuellmarkDealer>(); };
-  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& {
-    auto& indicator = o.AddComponent<QuellmarkHandIndicator>();
-    // The result strip is built before its indicator.
-    if (SceneObject* strip = o.FindChild(o.Name() + "Result")) indicator.bonusOverlay = &BonusOverlay(*strip, o.Name() + "Bonus");
-    return indicator;
-  };
+  family.addHandIndicator = [](SceneObject& o) -> HandIndicator& { return o.AddComponent<QuellmarkHandIndicator>(); };
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& {
     return AddBets<HandsBetManager>(o, s, kBonusBetPerHand);
   };
   family.addPaytables = QuellmarkGameTypes;
   family.addPayTable = [](SceneObject& o) -> GameSeePaysTable& { return o.AddComponent<QuellmarkGameSeePaysTable>(); };
   family.payColumns = 6;
+  family.addPayGridRows = [](const PayGridPiece& grid) {
+    if (auto* table = dynamic_cast<QuellmarkGameSeePaysTable*>(grid.table)) AddBonusTexts(*table);
+  };
+  family.addTitleSlots = AddBonusLamp;
   family.addExtras = AddQuellmarkParts;
   return family;
 }

@@ -158,10 +158,11 @@ engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& 
 }
 
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
-                                      engine::RectOffset padding) {
+                                      engine::RectOffset padding, engine::SceneObject** backgroundObject) {
   engine::SceneObject& canvasObject = AddPortraitCanvas(scene, canvasName);
 
   engine::SceneObject& background = engine::AddUiChild(canvasObject, "Background");
+  if (backgroundObject) *backgroundObject = &background;
   engine::Stretch(background);
   background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
 

@@ -63,7 +63,8 @@ engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& 
 // A portrait table canvas (reference 720x1280) that shows whole in any window, wider or taller
 // ones giving it margins, with the table picture behind; answers its "Content" column.
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
-                                      engine::RectOffset padding);
+                                      engine::RectOffset padding,
+                                      engine::SceneObject** background = nullptr);
 // The open button of a development panel, in the top corner of its canvas.
 void AddPickButton(engine::SceneObject& canvas);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).

@@ -96,10 +96,10 @@ std::vector<SideCatConfigs::GameTypeConfiguration> Configurations(const SceneObj
 
 }  // namespace
 
-void AddSideCatColumns(const PokerScreenParts& parts, const std::function<SideCat&(const SideCatRowParts&)>& addRow,
-                       const std::function<SideCatController&(SceneObject&)>& addController) {
-  SceneObject* area = parts.canvas.FindInSubtree("OtherHands");
-  if (!area) return;
+SideCatColumns AddSideCatColumns(const PokerScreenParts& parts, const std::function<SideCat&(const SideCatRowParts&)>& addRow,
+                                 const std::function<SideCatController&(SceneObject&)>& addController) {
+  SceneObject* area = parts.pieces.otherHands.area;
+  if (!area) return {};
   SceneObject& object = Floating(*area, "SideCats");
   SceneObject& templates = object.AddChild("SideCatTemplates");
   templates.SetActive(false);
@@ -125,6 +125,7 @@ void AddSideCatColumns(const PokerScreenParts& parts, const std::function<SideCa
   controller.leftColumn = &SideColumn(*area, "SideCatsLeft", 0.0f, look.width);
   controller.rightColumn = &SideColumn(*area, "SideCatsRight", 1.0f, look.width);
   object.AddComponent<SideCatConfigs>().configurations = Configurations(parts.game);
+  return {&object, controller.leftColumn, controller.rightColumn};
 }
 
 }  // namespace scenes

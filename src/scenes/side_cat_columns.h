@@ -22,10 +22,19 @@ struct SideCatRowParts {
   engine::Text& winLabel;
 };
 
+// What the columns were built on: their object and the left and right columns; all null on a
+// screen without other hands.
+struct SideCatColumns {
+  engine::SceneObject* object = nullptr;
+  engine::SceneObject* left = nullptr;
+  engine::SceneObject* right = nullptr;
+};
+
 // The pay-category columns in the margins beside the other hands (none on a one-hand screen):
 // each game type's categories in pay order, the first half on the left. addRow puts the family's
 // row on the template; addController its controller on the columns' object.
-void AddSideCatColumns(const PokerScreenParts& parts, const std::function<SideCat&(const SideCatRowParts&)>& addRow,
-                       const std::function<SideCatController&(engine::SceneObject&)>& addController);
+SideCatColumns AddSideCatColumns(const PokerScreenParts& parts,
+                                 const std::function<SideCat&(const SideCatRowParts&)>& addRow,
+                                 const std::function<SideCatController&(engine::SceneObject&)>& addController);
 
 }  // namespace scenes

@@ -52,14 +52,12 @@ std::vector<GameTypeConfig> TovasqueGameTypes(SceneObject& holder, const BetLimi
   });
 }
 
-// A glow behind each card of the hand on that object, off until a bonus card shows it.
-void AddGlows(SceneObject& handObject, const std::string& cardPrefix) {
-  auto* hand = handObject.GetComponent<TovasqueHand>();
+// A glow behind each card of the hand, off until a bonus card shows it.
+void AddGlows(const HandPieces& handPieces, const std::string& cardPrefix) {
+  auto* hand = dynamic_cast<TovasqueHand*>(handPieces.hand);
   if (!hand) return;
-  for (int p = 0; p < Hands::Hand::kCardCount; ++p) {
-    SceneObject* card = handObject.FindChild(cardPrefix + "Card" + std::to_string(p));
-    if (!card) continue;
-    SceneObject& glow = engine::AddUiChild(*card, cardPrefix + "Glow" + std::to_string(p));
+  for (std::size_t p = 0; p < handPieces.cards.size(); ++p) {
+    SceneObject& glow = engine::AddUiChild(*handPieces.cards[p], cardPrefix + "Glow" + std::to_string(p));
     glow.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(glow);
     rect.SetAnchors({0, 0}, {1, 1});
@@ -96,35 +94,30 @@ void AddTovasqueParts(const PokerScreenParts& parts) {
   AddLabel(logo, "TovasqueLogoText", "ACES HIGH", 20);
   dealer->logo = &logo;
 
-  AddGlows(parts.mainCards, "");
-  for (Hands::Hand* hand : dealer->allHands())
-    if (hand && hand != dealer->hands.front()) AddGlows(hand->Object(), hand->Object().Name());
+  AddGlows(parts.pieces.mainHand.hand, "");
+  for (const HandPieces& hand : parts.pieces.otherHands.built) AddGlows(hand, hand.object->Name());
   // Bonus hands come into sight only with the bonus.
   for (Hands::Hand* hand : dealer->bonusHands)
     if (hand) hand->Object().SetActive(false);
 
-  AddSideCatColumns(
+  const SideCatColumns sideCats = AddSideCatColumns(
       parts, [](const SideCatRowParts& row) -> SideCat& {
         row.background.color = Color{0.05f, 0.1f, 0.3f, 0.85f};
         return row.row.AddComponent<SideCat>();
       },
       [](SceneObject& object) -> SideCatController& { return object.AddComponent<SideCatController>(); });
 
-  if (auto* tablet = parts.canvas.GetComponent<TovasqueTabletLayoutManager>()) {
-    SceneObject* left = parts.canvas.FindInSubtree("SideCatsLeft");
-    SceneObject* right = parts.canvas.FindInSubtree("SideCatsRight");
-    SceneObject* columns = parts.canvas.FindInSubtree("SideCats");
-    if (left && right && columns) {
-      tablet->sideCatLeftTransform = left->Rect();
-      tablet->sideCatRightTransform = right->Rect();
-      auto& leftElement = *left->GetComponent<engine::LayoutElement>();
-      auto& rightElement = *right->GetComponent<engine::LayoutElement>();
-      leftElement.minWidth = left->Rect()->SizeDelta().x;
-      rightElement.minWidth = right->Rect()->SizeDelta().x;
-      tablet->sideCatLeftLayoutElement = &leftElement;
-      tablet->sideCatRightLayoutElement = &rightElement;
-      tablet->sideCatsContentTransform = columns->Rect();
-    }
+  auto* tablet = parts.canvas.GetComponent<TovasqueTabletLayoutManager>();
+  if (tablet && sideCats.object) {
+    tablet->sideCatLeftTransform = sideCats.left->Rect();
+    tablet->sideCatRightTransform = sideCats.right->Rect();
+    auto& leftElement = *sideCats.left->GetComponent<engine::LayoutElement>();
+    auto& rightElement = *sideCats.right->GetComponent<engine::LayoutElement>();
+    leftElement.minWidth = sideCats.left->Rect()->SizeDelta().x;
+    rightElement.minWidth = sideCats.right->Rect()->SizeDelta().x;
+    tablet->sideCatLeftLayoutElement = &leftElement;
+    tablet->sideCatRightLayoutElement = &rightElement;
+    tablet->sideCatsContentTransform = sideCats.object->Rect();
   }
 }
 

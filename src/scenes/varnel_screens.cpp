@@ -47,7 +47,6 @@ constexpr float kTabletRowSpacing = 8.0f;
 
 std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) { return FolderSprite("varnel", name); }
 
-bool IsMainHand(const SceneObject& handObject) { return handObject.Name() == "Hand"; }
 
 // The pay schedules whose rows the multiplier lists cover: the first eight game types and the
 // kings-or-better joker game; the twelve-row deuces schedule is longer than its list.
@@ -79,11 +78,18 @@ SceneObject& AddPicture(SceneObject& parent, const std::string& name, Vector2 an
   return object;
 }
 
+// A small hand's multiplier views and the hidden filler of their width.
+struct SmallHandViews {
+  SceneObject* views = nullptr;
+  SceneObject* blank = nullptr;
+};
+
 // A small hand in the shape its tablet layout reads: the cards in "GRP_Cards", which the hand
 // sizes to and which places them by anchors, the result strip as "GRP_Indicators", and the
 // multiplier views after the cards with a hidden filler of their width, "OBJ_Blank", that
-// centres a lone hand. Answers the views' object, "HandMultiplier".
-SceneObject& ShapeSmallHand(SceneObject& handObject) {
+// centres a lone hand.
+SmallHandViews ShapeSmallHand(const HandPieces& hand) {
+  SceneObject& handObject = *hand.object;
   auto* handRow = handObject.GetComponent<engine::HorizontalLayoutGroup>();
   SceneObject& cards = engine::AddUiChild(handObject, "GRP_Cards");
   cards.SetSiblingIndex(0);
@@ -100,20 +106,15 @@ SceneObject& ShapeSmallHand(SceneObject& handObject) {
   handObject.AddComponent<engine::LayoutSizesOf>().source = &cardsRect;
   handObject.AddComponent<engine::LayoutElement>();
 
-  const std::string prefix = handObject.Name();
-  std::vector<SceneObject*> children;
-  for (const auto& child : handObject.Children()) children.push_back(child.get());
-  for (SceneObject* child : children) {
-    const std::string& name = child->Name();
-    if (name.rfind(prefix + "Card", 0) == 0) {
-      child->SetName(name.substr(prefix.size()));
-      child->SetParent(&cards);
-      // Cards take the whole height of a taller row.
-      if (auto* element = child->GetComponent<engine::LayoutElement>()) element->flexibleHeight = 1;
-    } else if (name == prefix + "Result") {
-      child->SetName("GRP_Indicators");
-    }
+  // Inside the group the cards drop the hand's prefix.
+  const std::size_t prefix = handObject.Name().size();
+  for (SceneObject* card : hand.cards) {
+    card->SetName(card->Name().substr(prefix));
+    card->SetParent(&cards);
+    // Cards take the whole height of a taller row.
+    if (auto* element = card->GetComponent<engine::LayoutElement>()) element->flexibleHeight = 1;
   }
+  if (hand.result) hand.result->SetName("GRP_Indicators");
   SceneObject& views = engine::AddUiChild(cards, "HandMultiplier");
   SceneObject& blank = engine::AddUiChild(cards, "OBJ_Blank");
   blank.SetActive(false);
@@ -121,30 +122,31 @@ SceneObject& ShapeSmallHand(SceneObject& handObject) {
   // not widen them.
   views.AddComponent<engine::LayoutSizesOf>();
   blank.AddComponent<engine::LayoutSizesOf>();
-  return views;
+  return {&views, &blank};
 }
 
 // The pictures of a small hand's views, "GRP_Container": a fixed size, which the tablet layout
 // scales to its rows.
-SceneObject& AddViewsContainer(SceneObject& views, Vector2 size, Vector2 pivot) {
-  SceneObject& container = engine::AddUiChild(views, "GRP_Container");
+SceneObject& AddViewsContainer(const SmallHandViews& small, Vector2 size, Vector2 pivot) {
+  SceneObject& container = engine::AddUiChild(*small.views, "GRP_Container");
   engine::RectTransform& rect = engine::UiRect(container);
   rect.SetAnchors({0.5f, pivot.y}, {0.5f, pivot.y});
   rect.SetPivot(pivot);
   rect.SetSizeDelta(size);
   container.AddComponent<engine::LayoutElement>().preferredWidth = size.x;
-  for (SceneObject* sized : {&views, views.Parent()->FindChild("OBJ_Blank")})
-    if (sized) sized->GetComponent<engine::LayoutSizesOf>()->source = &rect;
+  for (SceneObject* sized : {small.views, small.blank}) sized->GetComponent<engine::LayoutSizesOf>()->source = &rect;
   return container;
 }
 
 // The hand's multiplier views beside its cards: the current multiplier over the hand's right
 // end, the next one below it, which slides up at the deal, and the next-hand marker.
-void AddHandMultiplierViews(SceneObject& handObject) {
-  const bool main = IsMainHand(handObject);
+void AddHandMultiplierViews(const HandPieces& hand, bool main) {
+  SceneObject& handObject = *hand.object;
   const float size = main ? 64.0f : kTokenSize;
   const std::string prefix = handObject.Name();
-  SceneObject& views = main ? engine::AddUiChild(handObject, "HandMultiplier") : ShapeSmallHand(handObject);
+  const SmallHandViews small = main ? SmallHandViews{&engine::AddUiChild(handObject, "HandMultiplier"), nullptr}
+                                    : ShapeSmallHand(hand);
+  SceneObject& views = *small.views;
   if (main) {
     views.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(views);
@@ -152,7 +154,7 @@ void AddHandMultiplierViews(SceneObject& handObject) {
     rect.SetSizeDelta({size, 2 * size});
     rect.SetAnchoredPosition({size * 0.3f, 0});
   }
-  SceneObject& pictures = main ? views : AddViewsContainer(views, {size, 2 * size}, {0.5f, 0.5f});
+  SceneObject& pictures = main ? views : AddViewsContainer(small, {size, 2 * size}, {0.5f, 0.5f});
   auto& config = views.AddComponent<VLMultiplierSliderConfig>();
   config.YMove = size;
   config.Duration = 0.3f;
@@ -169,11 +171,16 @@ void AddHandMultiplierViews(SceneObject& handObject) {
 }
 
 // The streak column: slot 0 over the hand's right end, the queue of five above it.
-void AddStreakViews(SceneObject& handObject, VLBonusStreakMultiplierQueue& queue) {
-  const bool main = IsMainHand(handObject);
+void AddStreakViews(const HandPieces& hand, bool main) {
+  SceneObject& handObject = *hand.object;
+  auto* queuePointer = handObject.GetComponent<VLBonusStreakMultiplierQueue>();
+  if (!queuePointer) return;
+  VLBonusStreakMultiplierQueue& queue = *queuePointer;
   const float size = main ? 56.0f : 30.0f;
   const std::string prefix = handObject.Name();
-  SceneObject& column = main ? engine::AddUiChild(handObject, "HandMultiplier") : ShapeSmallHand(handObject);
+  const SmallHandViews small = main ? SmallHandViews{&engine::AddUiChild(handObject, "HandMultiplier"), nullptr}
+                                    : ShapeSmallHand(hand);
+  SceneObject& column = *small.views;
   if (main) {
     column.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(column);
@@ -182,7 +189,7 @@ void AddStreakViews(SceneObject& handObject, VLBonusStreakMultiplierQueue& queue
     rect.SetSizeDelta({size, size * 3});
     rect.SetAnchoredPosition({size * 0.4f, 0});
   }
-  SceneObject& pictures = main ? column : AddViewsContainer(column, {size, size * 3}, {0.5f, 0.0f});
+  SceneObject& pictures = main ? column : AddViewsContainer(small, {size, size * 3}, {0.5f, 0.0f});
   for (int order = 0; order < VLBonusStreakMultiplierQueue::kSlots; ++order) {
     const float tokenSize = order == 0 ? size : size * 0.5f;
     const float y = order == 0 ? size * 0.5f : size + (order - 0.5f) * size * 0.45f;
@@ -230,13 +237,6 @@ SceneObject& AddStatusLine(const PokerScreenParts& parts, const std::string& nam
   return status;
 }
 
-SceneObject* FindInTree(SceneObject& root, const std::string& name) {
-  if (root.Name() == name) return &root;
-  for (const auto& child : root.Children())
-    if (SceneObject* found = FindInTree(*child, name)) return found;
-  return nullptr;
-}
-
 // The multiplier column beside the pay grid: each paying result and the multiplier it earns.
 void AddMultiplierTableRows(SceneObject& grid, VLSingleMultiplierTable& table) {
   SceneObject& column = engine::AddUiChild(grid, "VLMultiplierTable");
@@ -264,12 +264,11 @@ void AddMultiplierTableRows(SceneObject& grid, VLSingleMultiplierTable& table) {
 
 // The phone hand area "OtherHands" moves into "HandsArea", which takes its place in the table's
 // column, so that a tablet's hands can stand in the same room once the phone's are hidden.
-SceneObject* WrapOtherHands(SceneObject& canvas) {
-  SceneObject* otherHands = FindInTree(canvas, "OtherHands");
-  SceneObject* column = otherHands ? otherHands->Parent() : nullptr;
+SceneObject* WrapOtherHands(SceneObject& otherHands) {
+  SceneObject* column = otherHands.Parent();
   if (!column) return nullptr;
   SceneObject& area = engine::AddUiChild(*column, "HandsArea");
-  area.SetSiblingIndex(otherHands->SiblingIndex());
+  area.SetSiblingIndex(otherHands.SiblingIndex());
   // The room the phone area took: all the column's spare height.
   engine::LayoutElement& element = engine::AddPreferredSize(area, kPortraitContentWidth, 0.0f);
   element.minHeight = 0;
@@ -278,7 +277,7 @@ SceneObject* WrapOtherHands(SceneObject& canvas) {
   layout.childControlWidth = layout.childControlHeight = true;
   layout.childForceExpandWidth = true;
   layout.childForceExpandHeight = false;
-  otherHands->SetParent(&area);
+  otherHands.SetParent(&area);
   return &area;
 }
 
@@ -358,14 +357,15 @@ void AddTenHandTablet(VLPokerTenHandTabletLayoutManager& layout, SceneObject& ar
 void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip, const std::string& wordmark) {
   auto* layout = parts.canvas.GetComponent<VLPokerTabletLayoutManager>();
   if (!layout) return;
-  if (SceneObject* background = parts.canvas.FindChild("Background")) layout->slicedBackgroundTransform = background->Rect();
+  if (SceneObject* background = parts.pieces.table.background) layout->slicedBackgroundTransform = background->Rect();
   layout->featureContentTransform = featureStrip.Rect();
   auto* five = dynamic_cast<VLPokerFiveHandTabletLayoutController*>(layout);
   auto* ten = dynamic_cast<VLPokerTenHandTabletLayoutManager*>(layout);
   if (!five && !ten) return;
-  SceneObject* area = WrapOtherHands(parts.canvas);
+  if (!parts.pieces.otherHands.area) return;
+  SceneObject& otherHands = *parts.pieces.otherHands.area;
+  SceneObject* area = WrapOtherHands(otherHands);
   if (!area) return;
-  SceneObject& otherHands = *area->FindChild("OtherHands");
   if (five) AddFiveHandTablet(*five, *area, otherHands, wordmark);
   if (ten) AddTenHandTablet(*ten, *area, otherHands);
 }
@@ -379,7 +379,7 @@ void AddVarnelController(const PokerScreenParts& parts) {
   SceneObject& status = AddStatusLine(parts, "VLStatus");
   auto& table = status.AddComponent<VLSingleMultiplierTable>();
   table.StatusText = status.GetComponent<engine::Text>();
-  if (SceneObject* grid = FindInTree(parts.canvas, "PayGrid")) AddMultiplierTableRows(*grid, table);
+  if (SceneObject* grid = parts.pieces.payGrid.grid) AddMultiplierTableRows(*grid, table);
   table.BonusEnabledText = "NEXT-HAND MULTIPLIERS ON";
   table.BonusDisabledText = "BET MAX FOR NEXT-HAND MULTIPLIERS";
   table.ActiveTextColor = engine::Color{1, 0.85f, 0.2f, 1};
@@ -426,10 +426,9 @@ PokerFamily VarnelFamily() {
   family.addHand = [](SceneObject& o) -> Hands::Hand& {
     // The queue first, so the hand finds it when it is created.
     o.AddComponent<VLMultiplierQueue>();
-    auto& hand = o.AddComponent<VLHand>();
-    AddHandMultiplierViews(o);
-    return hand;
+    return o.AddComponent<VLHand>();
   };
+  family.addHandParts = AddHandMultiplierViews;
   family.addBetManager = [](SceneObject& o, const PokerScreen& s) -> BetManager& { return AddBets<VLHandBetManager>(o, s, 0); };
   family.addStates = RoundStates<VLIdle>;
   family.addPaytables = [](SceneObject& holder, const BetLimits* limits) { return VarnelGameTypes(holder, limits, true); };
@@ -444,11 +443,10 @@ PokerFamily BonusStreakFamily() {
   PokerFamily family = VarnelFamily();
   family.sceneBase = GameName(Game::VLBonusStreak);
   family.addHand = [](SceneObject& o) -> Hands::Hand& {
-    auto& queue = o.AddComponent<VLBonusStreakMultiplierQueue>();
-    auto& hand = o.AddComponent<VLBonusStreakHand>();
-    AddStreakViews(o, queue);
-    return hand;
+    o.AddComponent<VLBonusStreakMultiplierQueue>();
+    return o.AddComponent<VLBonusStreakHand>();
   };
+  family.addHandParts = AddStreakViews;
   family.addPaytables = [](SceneObject& holder, const BetLimits* limits) { return VarnelGameTypes(holder, limits, false); };
   family.addExtras = AddBonusStreakController;
   return family;

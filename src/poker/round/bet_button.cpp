@@ -1,6 +1,7 @@
 #include "poker/round/bet_button.h"
 
 #include "engine/scene_object.h"
+#include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
@@ -70,11 +71,20 @@ void BetButton::Pressed() {
       bets->IncrementTenHandsBet();
       break;
     case BetType::IncrementLines:
-    case BetType::IncrementBetPerLine:
-    case BetType::IncrementLineHandsBet:
-    case BetType::BonusBet:
-      // The line bets belong to the reel games' bet manager.
       Click();
+      if (auto* lines = LineBetManager::_instance()) lines->IncrementLines();
+      break;
+    case BetType::IncrementBetPerLine:
+      Click();
+      if (auto* lines = LineBetManager::_instance()) lines->IncrementBetPerLine();
+      break;
+    case BetType::IncrementLineHandsBet:
+      Click();
+      if (auto* lines = LineBetManager::_instance()) lines->IncrementHandsBet();
+      break;
+    case BetType::BonusBet:
+      Click();
+      if (auto* lines = LineBetManager::_instance()) lines->IncrementBonusBet(0, 1);
       break;
     case BetType::KenoIncrementBetPerCard:
     case BetType::KenoIncrementCards:

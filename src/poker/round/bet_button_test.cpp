@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/incrementing_bet_audio.h"
@@ -53,6 +54,23 @@ TEST_F(BetButtonTest, PressesWaitForAnInitialisedBetManagerAndNoDemonstrationDea
   betOne.Button()->onClick.Raise();
   EXPECT_EQ(bets->GetTotalBet(), 2);
   EXPECT_EQ(Device().PlayedClips(), std::vector<std::string>{"bet1"}) << "the bet sound of the new bet";
+}
+
+TEST_F(BetButtonTest, TheLineButtonsClickAndChangeTheLineBets) {
+  bets->Object().SetActive(false);
+  auto& lines = engine::CreateObject("LineBets").AddComponent<LineBetManager>();
+  lines.MaxLines = 3;
+  lines.maximumBonusBetPerHand = 1;
+  lines.Initialise();
+  NewButton(BetButton::BetType::IncrementLines).Button()->onClick.Raise();
+  NewButton(BetButton::BetType::IncrementBetPerLine).Button()->onClick.Raise();
+  EXPECT_EQ(lines.LinesBet(), 2);
+  EXPECT_EQ(lines.BaseBetPerLine(), 2);
+  NewButton(BetButton::BetType::IncrementLineHandsBet).Button()->onClick.Raise();
+  EXPECT_EQ(lines.HandsBet(), 1) << "one hand wraps to one";
+  NewButton(BetButton::BetType::BonusBet).Button()->onClick.Raise();
+  EXPECT_EQ(lines.BetPerLine(), 5 + 1);
+  EXPECT_EQ(Device().PlayedClips(), (std::vector<std::string>{"click", "click", "click", "click"}));
 }
 
 TEST_F(BetButtonTest, BetMaxSetsTheMaximumAndClicks) {

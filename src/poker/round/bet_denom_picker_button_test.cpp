@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
+#include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/bonus_bet_nag.h"
 #include "poker/round/panel_test_fixture.h"
@@ -128,6 +129,25 @@ TEST_F(BetDenomPickerButtonTest, TheBonusBetNagShowsForOneLineWithoutABonusBet) 
   bets.IncrementBonusBet(0, 1);
   EXPECT_FALSE(nag.ShouldActivate(1));
   EXPECT_FALSE(nag.ShouldActivate(0));
+}
+
+TEST_F(BetDenomPickerButtonTest, TheBonusBetNagFollowsTheLineBetsThroughTheirEvents) {
+  engine::SceneObject& object = engine::CreateObject("Nag");
+  engine::Image& image = object.AddComponent<engine::Image>();
+  object.AddComponent<BonusBetNag>();
+  auto& lines = engine::CreateObject("LineBets").AddComponent<LineBetManager>();
+  lines.MaxLines = 5;
+  lines.maximumBonusBetPerHand = 1;
+  image.SetEnabled(false);
+  lines.Initialise();
+  EXPECT_TRUE(image.Enabled()) << "one line without a bonus bet";
+  lines.IncrementLines();
+  EXPECT_FALSE(image.Enabled());
+  for (int press = 0; press < 4; ++press) lines.IncrementLines();
+  EXPECT_EQ(lines.LinesBet(), 1);
+  EXPECT_TRUE(image.Enabled());
+  lines.IncrementBonusBet(0, 1);
+  EXPECT_FALSE(image.Enabled()) << "a bonus bet placed";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "economy/achievement_manager.h"
 #include "economy/credit_manager.h"
+#include "engine/checked_math.h"
 #include "engine/stored_settings.h"
 #include "lobby/game_config.h"
 #include "poker/round/dealer.h"
@@ -17,11 +18,6 @@
 #include "shell/log_manager.h"
 
 namespace {
-
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 bool Within(std::int64_t value, std::int32_t maximum) { return value >= 0 && value <= maximum; }
 
@@ -124,13 +120,13 @@ std::int32_t BetManager::GetBonusBetForHand(int index) const {
 }
 
 std::int32_t BetManager::GetTotalBetForHand(int index) const {
-  return Saturate(std::int64_t{GetBetForHand(index)} + GetBonusBetForHand(index));
+  return engine::SaturatingInt32(std::int64_t{GetBetForHand(index)} + GetBonusBetForHand(index));
 }
 
 std::int32_t BetManager::GetTotalBet() const {
   std::int64_t total = 0;
   for (int i = 0; i < static_cast<int>(Bets.size()); ++i) total += GetTotalBetForHand(i);
-  return Saturate(total);
+  return engine::SaturatingInt32(total);
 }
 
 std::int32_t BetManager::GetActiveHands() const {
@@ -141,7 +137,7 @@ std::int32_t BetManager::GetActiveHands() const {
 std::int32_t BetManager::GetMaximumTotalBet() const {
   if (!Initialised || Bets.empty()) return 0;
   const auto hands = static_cast<std::int64_t>(Bets.size());
-  return Saturate(hands * maximumBetPerHand + std::int64_t{maximumBonusBetPerHand} * hands);
+  return engine::SaturatingInt32(hands * maximumBetPerHand + std::int64_t{maximumBonusBetPerHand} * hands);
 }
 
 bool BetManager::IsBetMax() const { return GetTotalBet() == GetMaximumTotalBet(); }

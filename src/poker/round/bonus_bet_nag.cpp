@@ -1,21 +1,22 @@
 #include "poker/round/bonus_bet_nag.h"
 
 #include "engine/image.h"
+#include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/state_manager.h"
 
 void BonusBetNag::Awake() { bonusBetnag = GetComponent<engine::Image>(); }
 
-// The line-count event and the reel deal state belong to the reel games' line bet manager and
-// dealer; until a screen has them, bet changes and state starts leave the hint as it is.
 void BonusBetNag::OnEnable() {
   stateBegins_ = StateManager::stateBegins.Subscribe([this](State* state) { Disable(state); });
   betChanged_ = BetManager::onBetChanged.Subscribe([this] { onBetChanged(); });
+  linesChanged_ = LineBetManager::onLinesBetChanged.Subscribe([this](std::int32_t lines) { OnLinesChanged(lines); });
 }
 
 void BonusBetNag::OnDisable() {
   stateBegins_.Reset();
   betChanged_.Reset();
+  linesChanged_.Reset();
 }
 
 bool BonusBetNag::ShouldActivate(std::int32_t lines) const {
@@ -24,10 +25,13 @@ bool BonusBetNag::ShouldActivate(std::int32_t lines) const {
   return bonus <= 0 && lines < 2;
 }
 
-void BonusBetNag::onBetChanged() {}
+void BonusBetNag::onBetChanged() {
+  if (const LineBetManager* lines = LineBetManager::_instance()) SetShown(ShouldActivate(lines->LinesBet()));
+}
 
 void BonusBetNag::OnLinesChanged(std::int32_t lines) { SetShown(ShouldActivate(lines)); }
 
+// The reel deal state that hides the hint comes with the reel games; other states leave it.
 void BonusBetNag::Disable(State*) {}
 
 void BonusBetNag::SetShown(bool shown) {

@@ -30,5 +30,5 @@ public:
 private:
   void SetShown(bool shown);
 
-  engine::Subscription stateBegins_, betChanged_;
+  engine::Subscription stateBegins_, betChanged_, linesChanged_;
 };

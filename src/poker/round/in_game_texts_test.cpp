@@ -6,6 +6,7 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
+#include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/cash_out_button.h"
 #include "poker/round/deal.h"
 #include "poker/round/draw_text.h"
@@ -148,6 +149,21 @@ TEST_F(InGameTextsTest, AMessageStripCyclesWithTheMaximumBetFilledIn) {
   strip.Object().SetActive(true);
   EXPECT_EQ(Shown(strip, 2), (std::vector<std::string>{"BET 5!", "TWO"}))
       << "restarts at the first";
+}
+
+TEST_F(InGameTextsTest, AStripStartedBeforeTheBetsFillsThemInOnceTheyAreSetUpAndOnEveryChange) {
+  auto& lines = engine::CreateObject("LineBets").AddComponent<LineBetManager>();
+  lines.MaxLines = 10;
+  MessageSwitcher& strip = NewSwitcher<MessageSwitcher>({"BET <maxBet> ON <lines> LINES"});
+  strip.SwitchingTime = 100.0f;
+  Frame(0.0f);
+  EXPECT_EQ(strip.text->text.find("BET 0"), std::string::npos);
+  lines.Initialise();
+  EXPECT_EQ(strip.text->text, "BET 50 ON 10 LINES");
+  // A paytable change sets the bets up again.
+  lines.maximumBonusBetPerHand = 1;
+  lines.Initialise();
+  EXPECT_EQ(strip.text->text, "BET 60 ON 10 LINES");
 }
 
 TEST_F(InGameTextsTest, AMessageStripWithoutATimeOrMessagesDoesNotHang) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/text.h"
+#include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/bet_manager.h"
 
 namespace {
@@ -18,20 +19,38 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
 void MessageSwitcher::Awake() { text = GetComponent<engine::Text>(); }
 
 void MessageSwitcher::Start() {
-  // "<lines>" waits for the reel games' line bet manager, which these screens do not have.
-  if (const BetManager* bets = BetManager::_instance()) {
+  templates_ = Messages;
+  started_ = true;
+  FillIn();
+}
+
+// The bets of a screen are often set up after the strip starts, and a paytable change sets them
+// up again: the placeholders follow every change rather than keeping the value read at start.
+void MessageSwitcher::FillIn() {
+  if (!started_) return;
+  Messages = templates_;
+  const BetManager* bets = BetManager::_instance();
+  if (bets && bets->Initialised) {
     const std::string maxBet = std::to_string(bets->GetMaximumTotalBet());
     for (std::string& message : Messages) ReplaceAll(message, "<maxBet>", maxBet);
   }
-  // The routine began in OnEnable and already shows a message with its placeholders.
+  if (const LineBetManager* lines = LineBetManager::_instance()) {
+    const std::string maxLines = std::to_string(lines->MaxLines);
+    for (std::string& message : Messages) ReplaceAll(message, "<lines>", maxLines);
+  }
+  // The routine began in OnEnable and may already show a message with its placeholders.
   Show(messageIndex);
 }
 
 void MessageSwitcher::OnEnable() {
+  betChanged_ = BetManager::onBetChanged.Subscribe([this] { FillIn(); });
   switching_ = StartRoutine(SwitchingRoutine(), "SwitchingRoutine");
 }
 
-void MessageSwitcher::OnDisable() { StopRoutine(switching_); }
+void MessageSwitcher::OnDisable() {
+  StopRoutine(switching_);
+  betChanged_.Reset();
+}
 
 engine::Routine MessageSwitcher::SwitchingRoutine() {
   co_await Cycle([this] { return Messages.size(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/routine.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ class Text;
 // A strip that cycles through its messages, one every SwitchingTime seconds, while enabled.
 class MessageSwitcher : public engine::Component {
 public:
-  // At least one. "<maxBet>" and "<lines>" are filled in at Start.
+  // At least one. From Start on, "<maxBet>" and "<lines>" are filled in once the bets are set up
+  // and again on every bet change; the texts set before Start are the templates.
   std::vector<std::string> Messages;
   // Seconds of game time per message.
   float SwitchingTime = 3.0f;
@@ -36,5 +38,10 @@ protected:
   void Show(std::int32_t index);
 
 private:
+  void FillIn();
+
+  std::vector<std::string> templates_;
+  bool started_ = false;
   engine::RoutineHandle switching_;
+  engine::Subscription betChanged_;
 };
