@@ -34,6 +34,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
       "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog", "VideoAwardPredictiveDialog",
       "AchievementDialog", "FirstLoginDialog",
+      "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "WelcomeDialog",

@@ -1,0 +1,134 @@
+#include "scenes/player_dialog_templates.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "economy/progressive_manager.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/prefab.h"
+#include "engine/text.h"
+#include "lobby/help_dialog.h"
+#include "lobby/keno_progressive_dialog.h"
+#include "lobby/progressive_win_dialog.h"
+#include "lobby/tutorial_complete_dialog.h"
+#include "poker/round/panel_test_fixture.h"
+#include "shell/app_constants.h"
+
+namespace {
+
+// A packaged player dialog, made as the dialog manager makes it.
+class PlayerDialogTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ProgressiveManager::ResetForTests();
+    scenes::RegisterPlayerDialogTemplates();
+  }
+  void TearDown() override {
+    ProgressiveManager::ResetForTests();
+    PanelTest::TearDown();
+  }
+
+  template <typename T>
+  static T& Make(const std::string& key) {
+    engine::SceneObject& parent = engine::CreateObject("Dialogs");
+    T* dialog = engine::Prefab::Make(key)->Instantiate(parent).template GetComponent<T>();
+    dialog->OnCreated();
+    Frame();
+    return *dialog;
+  }
+
+  static void RunAs(AppType app) {
+    AppConfig config = AppConstants::Config();
+    config.app = app;
+    AppConstants::Configure(config);
+  }
+};
+
+TEST_F(PlayerDialogTest, HelpShowsOnlyTheRunningAppsTextAndTheBonusRulesOnlyForTheHundredHands) {
+  struct Case {
+    AppType app;
+    const char* shown;
+    bool rules;
+  };
+  const char* all[] = {"PokerText", "SpinText", "VLText", "GLMText", "KenoText", "OmbriskText", "HundredText"};
+  for (const Case& c : {Case{AppType::Poker, "PokerText", false}, Case{AppType::Keno, "KenoText", false},
+                        Case{AppType::Corlith, "HundredText", true}, Case{AppType::Brasswell, "", false}}) {
+    SCOPED_TRACE(c.shown);
+    RunAs(c.app);
+    HelpDialog& dialog = Make<HelpDialog>("HelpDialog");
+    for (const char* name : all) EXPECT_EQ(dialog.Object().FindInSubtree(name)->ActiveSelf(), name == std::string(c.shown)) << name;
+    EXPECT_EQ(dialog.HundredBonusRulesBtn->ActiveSelf(), c.rules);
+    dialog.Object().Destroy();
+    Frame();
+  }
+}
+
+TEST_F(PlayerDialogTest, AProgressiveWinShowsTheTextItsOpenerGives) {
+  auto& dialog = Make<ProgressiveWinDialog>("ProgressiveWinDialog");
+  dialog.SetWin("$1,234.50");
+  EXPECT_EQ(dialog.winLabel->text, "$1,234.50");
+}
+
+TEST_F(PlayerDialogTest, TheTutorialRewardHasOneButtonThatCloses) {
+  auto& dialog = Make<TutorialCompleteDialog>("TutorialCompleteDialog");
+  ASSERT_NE(dialog.button, nullptr);
+  ASSERT_NE(dialog.description, nullptr);
+  EXPECT_EQ(dialog.closeButton, dialog.button);
+}
+
+class KenoPotDialogTest : public PlayerDialogTest {
+protected:
+  static std::vector<bool> Lit(const KenoProgressiveDialog& dialog) {
+    std::vector<bool> lit;
+    for (const engine::Image* highlight : dialog.potHighlights) lit.push_back(highlight->Enabled());
+    return lit;
+  }
+};
+
+TEST_F(KenoPotDialogTest, TheActivePotsPicksLightTheirHighlightAndNoOther) {
+  ProgressiveManager::InitPots({Game::EightCardKeno});
+  struct Case {
+    int picks;
+    std::vector<bool> lit;
+  };
+  for (const Case& c : {Case{8, {true, false, false}}, Case{7, {false, true, false}}, Case{6, {false, false, true}}}) {
+    SCOPED_TRACE(c.picks);
+    ProgressiveManager::SetActivePot(Game::EightCardKeno, 1, c.picks, false);
+    ASSERT_TRUE(ProgressiveManager::ActivePotExists());
+    auto& dialog = Make<KenoProgressiveDialog>("KenoProgressiveDialog");
+    EXPECT_EQ(Lit(dialog), c.lit);
+    dialog.Object().Destroy();
+    Frame();
+  }
+}
+
+TEST_F(KenoPotDialogTest, APotOfOtherPicksLightsNoneAndNoPotKeepsTheSceneState) {
+  // A pot not tied to picks.
+  ProgressiveManager::SetActivePot(250.0);
+  auto& other = Make<KenoProgressiveDialog>("KenoProgressiveDialog");
+  other.potHighlights[1]->SetEnabled(true);
+  other.Object().SetActive(false);
+  other.Object().SetActive(true);
+  EXPECT_EQ(Lit(other), (std::vector<bool>{false, false, false}));
+
+  ProgressiveManager::SetActivePot(std::nullopt);
+  ASSERT_FALSE(ProgressiveManager::ActivePotExists());
+  auto& none = Make<KenoProgressiveDialog>("KenoProgressiveDialog");
+  none.potHighlights[2]->SetEnabled(true);
+  none.Object().SetActive(false);
+  none.Object().SetActive(true);
+  EXPECT_EQ(Lit(none), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(KenoPotDialogTest, PicksOutsideSixToEightGiveTheFirstPotWithAnError) {
+  EXPECT_EQ(KenoProgressiveDialog::ConvertPotPicksToIndex(7), 1);
+  engine::LogCapture log;
+  EXPECT_EQ(KenoProgressiveDialog::ConvertPotPicksToIndex(5), 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not a valid amount of picks, returning 0 to preserve app functionality."));
+}
+
+}  // namespace
