@@ -17,6 +17,7 @@
 #include "lobby/progressive_win_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/see_pays_dialog_template.h"
 #include "shell/dialog_system.h"
 
 namespace scenes {
@@ -184,6 +185,7 @@ void RegisterPlayerDialogTemplates() {
   engine::Prefab::Register("ProgressiveWinDialog", BuildProgressiveWinDialog);
   engine::Prefab::Register("KenoProgressiveDialog", BuildKenoProgressiveDialog);
   engine::Prefab::Register("TutorialCompleteDialog", BuildTutorialCompleteDialog);
+  RegisterSeePaysDialogTemplate();
 }
 
 }  // namespace scenes
