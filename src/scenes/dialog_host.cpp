@@ -35,7 +35,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog", "VideoAwardPredictiveDialog",
       "AchievementDialog", "FirstLoginDialog",
       "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
-      "SeePaysDialog",
+      "SeePaysDialog", "MoreGamesPopupDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "WelcomeDialog",

@@ -14,10 +14,14 @@
 #include "lobby/dialog_button.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
+#include "lobby/more_game_button.h"
+#include "lobby/more_games_popup_dialog.h"
 #include "lobby/progressive_win_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/see_pays_dialog_template.h"
+#include "scenes/sibling_apps.h"
+#include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 
 namespace scenes {
@@ -177,6 +181,50 @@ SceneObject& BuildTutorialCompleteDialog(SceneObject& parent) {
   return root;
 }
 
+// ---- cross-promotion
+
+// A sibling app's tile: its badge and store name over a panel that is its button.
+SceneObject& AddSiblingTile(SceneObject& area, const AppData& app) {
+  SceneObject& tile = engine::AddUiChild(area, "MoreGameTile" + app.AppConstantsName);
+  engine::Stretch(tile);
+  tile.AddComponent<engine::Image>().sprite = UiSprite("store_cell_featured");
+  tile.AddComponent<engine::Button>();
+  SceneObject& badge = engine::AddUiChild(tile, "MoreGameBadge" + app.AppConstantsName);
+  engine::RectTransform& badgeRect = engine::UiRect(badge);
+  badgeRect.SetAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
+  badgeRect.SetSizeDelta({140, 140});
+  auto& art = badge.AddComponent<engine::Image>();
+  art.sprite = UiSprite(CrossPromoIconKey(app.AppConstantsName));
+  art.raycastTarget = false;
+  SceneObject& name = engine::AddUiChild(tile, "MoreGameName" + app.AppConstantsName);
+  engine::UiRect(name).SetAnchors({0, 0.05f}, {1, 0.3f});
+  AddText(name, app.AppStoreName, 26);
+  tile.SetActive(false);
+  return tile;
+}
+
+// One tile a sibling of the running app; the popup shows the one it offers.
+SceneObject& BuildMoreGamesPopupDialog(SceneObject& parent) {
+  SceneObject& root = AddDialogRoot(parent, "MoreGamesPopupDialog");
+  auto& dialog = root.AddComponent<MoreGamesPopupDialog>();
+  SceneObject& panel = TitledPanel(root, {620, 640}, "MORE GAMES");
+  SceneObject& area = engine::AddUiChild(panel, "MoreGameButton");
+  engine::AddPreferredSize(area, kLineWidth, 300);
+  auto& tile = area.AddComponent<MoreGameButton>();
+  for (const AppData& app : SiblingAppData())
+    if (!app.APIAppName.empty() && app.AppConstantsName != AppConstants::AppName())
+      tile.tiles.push_back({app.APIAppName, &AddSiblingTile(area, app)});
+  SceneObject& glow = engine::AddUiChild(area, "MoreGameGlow");
+  engine::Stretch(glow);
+  glow.AddComponent<engine::Image>().sprite = UiSprite("widgets/sheen");
+  tile.glowButton = &glow.AddComponent<engine::Button>();
+  glow.SetActive(false);
+  tile.downloadButton = &AddTextButton(panel, "MoreGameDownload", "GET IT FREE", {260, 80});
+  dialog.moreGameButton = &tile;
+  dialog.closeButton = &AddTextButton(panel, "MoreGamesClose", "NOT NOW", {200, 70});
+  return root;
+}
+
 }  // namespace
 
 void RegisterPlayerDialogTemplates() {
@@ -186,6 +234,7 @@ void RegisterPlayerDialogTemplates() {
   engine::Prefab::Register("KenoProgressiveDialog", BuildKenoProgressiveDialog);
   engine::Prefab::Register("TutorialCompleteDialog", BuildTutorialCompleteDialog);
   RegisterSeePaysDialogTemplate();
+  engine::Prefab::Register("MoreGamesPopupDialog", BuildMoreGamesPopupDialog);
 }
 
 }  // namespace scenes

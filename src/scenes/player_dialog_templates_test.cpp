@@ -1,9 +1,13 @@
 #include "scenes/player_dialog_templates.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "economy/app_investigator_bridge.h"
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -12,9 +16,13 @@
 #include "engine/text.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
+#include "lobby/more_game_button.h"
+#include "lobby/more_games_popup_dialog.h"
 #include "lobby/progressive_win_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
+#include "platform/app_investigator_platform_bridge.h"
 #include "poker/round/panel_test_fixture.h"
+#include "scenes/sibling_apps.h"
 #include "shell/app_constants.h"
 
 namespace {
@@ -41,9 +49,10 @@ protected:
     return *dialog;
   }
 
-  static void RunAs(AppType app) {
+  static void RunAs(AppType app, const std::string& name = {}) {
     AppConfig config = AppConstants::Config();
     config.app = app;
+    config.appName = name;
     AppConstants::Configure(config);
   }
 };
@@ -129,6 +138,90 @@ TEST_F(KenoPotDialogTest, PicksOutsideSixToEightGiveTheFirstPotWithAnError) {
   engine::LogCapture log;
   EXPECT_EQ(KenoProgressiveDialog::ConvertPotPicksToIndex(5), 0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not a valid amount of picks, returning 0 to preserve app functionality."));
+}
+
+}  // namespace
+
+namespace {
+
+// The more-games popup's tile over a bridge whose platform says what is installed.
+class MoreGamesTileTest : public PlayerDialogTest {
+protected:
+  void SetUp() override {
+    PlayerDialogTest::SetUp();
+    AppInvestigatorBridge::ResetForTests();
+    RunAs(AppType::Poker, "Poker");
+    auto& bridge = engine::CreateObject("Bridge").AddComponent<AppInvestigatorBridge>();
+    auto investigator = std::make_unique<platform::RecordingAppInvestigator>();
+    platform_ = investigator.get();
+    bridge.appInvestigator = std::move(investigator);
+  }
+  void TearDown() override {
+    AppInvestigatorBridge::ResetForTests();
+    PlayerDialogTest::TearDown();
+  }
+
+  static const AppData& Sibling(const std::string& name) {
+    for (const AppData& app : scenes::SiblingAppData())
+      if (app.AppConstantsName == name) return app;
+    throw std::runtime_error("no app " + name);
+  }
+
+  static MoreGameButton& Popup(const AppData& app) {
+    auto& popup = Make<MoreGamesPopupDialog>("MoreGamesPopupDialog");
+    popup.BuildGameList(app);
+    return *popup.moreGameButton;
+  }
+
+  // The cross-promotion events sent: app, promotion type, destination.
+  static std::vector<std::vector<std::string>> CrossPromos() {
+    std::vector<std::vector<std::string>> sent;
+    for (auto event : Analytics()->events)
+      if (event.name == "LogCrossPromo")
+        sent.push_back({event.parameters["app"], event.parameters["promoType"], event.parameters["Destination"]});
+    return sent;
+  }
+
+  platform::RecordingAppInvestigator* platform_ = nullptr;
+};
+
+TEST_F(MoreGamesTileTest, ThePopupHasATileForEachSiblingOfTheRunningAppOnly) {
+  MoreGameButton& tile = Popup(Sibling("Keno"));
+  std::vector<std::string> ids;
+  for (const MoreGameButton::Tile& each : tile.tiles) ids.push_back(each.appId);
+  EXPECT_EQ(ids, (std::vector<std::string>{"tresmonte_spin", "tresmonte_vl", "tresmonte_glm", "tresmonte_keno",
+                                           "tresmonte_ombrisk", "tresmonte_corlith", "tresmonte_brasswell"}));
+}
+
+TEST_F(MoreGamesTileTest, TheOfferedAppsTileShowsAndTheTileGlowAndDownloadEachOpenTheAppOrItsStorePage) {
+  const AppData& keno = Sibling("Keno");
+  MoreGameButton& tile = Popup(keno);
+  for (const MoreGameButton::Tile& each : tile.tiles) EXPECT_EQ(each.object->ActiveSelf(), each.appId == keno.APIAppName);
+  ASSERT_NE(tile.button, nullptr);
+  EXPECT_EQ(tile.button, tile.Object().FindInSubtree("MoreGameTileKeno")->GetComponent<engine::Button>());
+  EXPECT_TRUE(tile.glowButton->Object().ActiveSelf());
+
+  tile.button->onClick.Raise();
+  platform_->installed.insert(keno.AndroidBundleId);
+  tile.glowButton->onClick.Raise();
+  tile.downloadButton->onClick.Raise();
+  EXPECT_EQ(CrossPromos(), (std::vector<std::vector<std::string>>{{"Keno", "ProfileDialog", "Store"},
+                                                                 {"Keno", "ProfileDialog", "App"},
+                                                                 {"Keno", "ProfileDialog", "App"}}));
+  EXPECT_EQ(platform_->opened, std::vector<std::string>(3, "com.tresmonte.keno"));
+}
+
+TEST_F(MoreGamesTileTest, AnAppWithoutATileShowsNoneAndBindsNothing) {
+  AppData stranger = Sibling("Keno");
+  stranger.APIAppName = "someone_else";
+  MoreGameButton& tile = Popup(stranger);
+  for (const MoreGameButton::Tile& each : tile.tiles) EXPECT_FALSE(each.object->ActiveSelf());
+  EXPECT_EQ(tile.button, nullptr);
+  EXPECT_FALSE(tile.glowButton->Object().ActiveSelf());
+  tile.glowButton->onClick.Raise();
+  tile.downloadButton->onClick.Raise();
+  EXPECT_TRUE(CrossPromos().empty());
+  EXPECT_TRUE(platform_->opened.empty());
 }
 
 }  // namespace

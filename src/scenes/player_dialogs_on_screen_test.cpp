@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
+#include "lobby/more_games_popup_dialog.h"
 #include "lobby/multiplier_see_pays_table.h"
 #include "lobby/progressive_win_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
@@ -22,12 +23,14 @@
 #include "poker/round/double_up_ui_manager.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/register_all.h"
+#include "scenes/sibling_apps.h"
+#include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 
 namespace {
 
-// The pay-table dialog over a built poker screen, opened through the app's dialog manager.
-class SeePaysDialogTest : public PanelTest {
+// Player dialogs over a built poker screen, opened through the app's dialog manager.
+class OnScreenDialogTest : public PanelTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
@@ -84,7 +87,7 @@ protected:
   }
 };
 
-TEST_F(SeePaysDialogTest, WithoutAVarnelControllerOnlyThePayTableShowsAndTheMultiplierCellsAreEmpty) {
+TEST_F(OnScreenDialogTest, WithoutAVarnelControllerOnlyThePayTableShowsAndTheMultiplierCellsAreEmpty) {
   SeePaysDialog& dialog = OpenOn("Poker_SinglePlay");
   EXPECT_EQ(dialog.title->text, "PAY TABLE");
   EXPECT_TRUE(dialog.seePaysTable->ActiveSelf());
@@ -99,7 +102,7 @@ TEST_F(SeePaysDialogTest, WithoutAVarnelControllerOnlyThePayTableShowsAndTheMult
   for (const std::string& text : Texts(table)) EXPECT_EQ(text, "");
 }
 
-TEST_F(SeePaysDialogTest, TheNextHandScreensShowEachCategorysMultiplierAndSwitchBothWays) {
+TEST_F(OnScreenDialogTest, TheNextHandScreensShowEachCategorysMultiplierAndSwitchBothWays) {
   SeePaysDialog& dialog = OpenOn("VL_Tamberly");
   ASSERT_TRUE(dialog.openMultipliersBtn->Object().ActiveSelf());
   dialog.openMultipliersBtn->onClick.Raise();
@@ -117,7 +120,7 @@ TEST_F(SeePaysDialogTest, TheNextHandScreensShowEachCategorysMultiplierAndSwitch
   EXPECT_FALSE(dialog.multipliersTable->ActiveSelf());
 }
 
-TEST_F(SeePaysDialogTest, TheStreakScreensListTheStreakAndShowOneXLoggedForACategoryWithoutOne) {
+TEST_F(OnScreenDialogTest, TheStreakScreensListTheStreakAndShowOneXLoggedForACategoryWithoutOne) {
   SeePaysDialog& dialog = OpenOn("VLBonusStreak_Trevane");
   engine::LogCapture log;
   const MultiplierSeePaysTable& table = ShowMultipliers(dialog);
@@ -141,7 +144,7 @@ TEST_F(SeePaysDialogTest, TheStreakScreensListTheStreakAndShowOneXLoggedForACate
 
 // Each of these dialogs is pushed by the lobby or a screen, or will be by its opener: each opens
 // from its packaged template.
-TEST_F(SeePaysDialogTest, ThePlayerDialogsOpenFromTheirPackagedTemplates) {
+TEST_F(OnScreenDialogTest, ThePlayerDialogsOpenFromTheirPackagedTemplates) {
   Load("Poker_SinglePlay");
   engine::LogCapture log;
   EXPECT_NE(Open<HelpDialog>(), nullptr);
@@ -150,6 +153,28 @@ TEST_F(SeePaysDialogTest, ThePlayerDialogsOpenFromTheirPackagedTemplates) {
   EXPECT_NE(Open<KenoProgressiveDialog>(), nullptr);
   EXPECT_NE(Open<TutorialCompleteDialog>(), nullptr);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "No dialog template"));
+}
+
+TEST_F(OnScreenDialogTest, APopupForAnAppWithoutATileClosesAtOnceAndOneWithATileStays) {
+  AppConfig config = AppConstants::Config();
+  config.appName = "Poker";
+  AppConstants::Configure(config);
+  Load("Poker_SinglePlay");
+  const auto offer = [](AppData app) {
+    DialogSystem::Push<MoreGamesPopupDialog>(DialogSystem::OpenMethod::Queue,
+                                             [app](MoreGamesPopupDialog& popup) { popup.BuildGameList(app); });
+    Frames(60);
+  };
+  AppData stranger = scenes::SiblingAppData().front();
+  stranger.APIAppName = "someone_else";
+  offer(stranger);
+  EXPECT_EQ(DialogSystem::Find<MoreGamesPopupDialog>(), nullptr);
+  EXPECT_TRUE(DialogSystem::ActiveDialogs().empty());
+
+  offer(scenes::SiblingAppData().at(1));
+  const MoreGamesPopupDialog* popup = DialogSystem::Find<MoreGamesPopupDialog>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
 }
 
 }  // namespace
