@@ -46,6 +46,8 @@ constexpr float kMultiplierGridScale = 0.5f;
 SceneObject& GridColumn(SceneObject& grid, const std::string& name, const GridLook& look, TextAnchor alignment) {
   SceneObject& column = engine::AddUiChild(grid, name);
   auto& image = column.AddComponent<engine::Image>();
+  // The pay grid colours its columns by the bet; the multiplier grid keeps its own.
+  image.color = engine::Color::Clear();
   image.raycastTarget = false;
   auto& rows = Column(column, 0.0f, TextAnchor::UpperCenter);
   rows.padding = {8, 8, 8, 8};
@@ -130,7 +132,7 @@ SceneObject& BuildMultipliersView(SceneObject& panel) {
   SceneObject& values = GridColumn(grid, "MultiplierValues", kMultiplierLook, TextAnchor::MiddleRight);
   table.valueCol = &place(values, 960.0f, 600.0f);
   table.valueCols.push_back(&values);
-  table.backgroundColor = table.highlightColor = {0.1f, 0.02f, 0.2f, 0.85f};
+  values.GetComponent<engine::Image>()->color = {0.1f, 0.02f, 0.2f, 0.85f};
   table.UnusedTextPoolParent = &UnusedTexts(grid);
   return view;
 }
@@ -161,13 +163,16 @@ SceneObject& BuildSeePaysDialog(SceneObject& parent) {
 void RegisterSeePaysDialogTemplate() { engine::Prefab::Register("SeePaysDialog", BuildSeePaysDialog); }
 
 void AddSeePaysButton(SceneObject& strip) {
-  engine::Button& button = AddTextButton(strip, "SeePaysButton", "PAYS", {100, 40});
+  // As tall as the strip, so it covers nothing above or below it.
+  constexpr engine::Vector2 kSize{96, 26};
+  engine::Button& button = AddTextButton(strip, "SeePaysButton", "PAYS", kSize);
   SceneObject& object = button.Object();
   if (auto* element = object.GetComponent<engine::LayoutElement>()) element->ignoreLayout = true;
+  if (SceneObject* label = object.FindChild("Label")) label->GetComponent<engine::Text>()->fontSize = 18;
   engine::RectTransform& rect = engine::UiRect(object);
   rect.SetAnchors({1, 0.5f}, {1, 0.5f});
   rect.SetPivot({1, 0.5f});
-  rect.SetSizeDelta({100, 40});
+  rect.SetSizeDelta(kSize);
   rect.SetAnchoredPosition({0, 0});
   object.AddComponent<DialogButton>().open = [] { DialogSystem::Push<SeePaysDialog>(DialogSystem::OpenMethod::Stack); };
 }
