@@ -33,15 +33,12 @@ constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kLineWidth = 560.0f;
 
-SceneObject& Line(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
-  SceneObject& line = engine::AddUiChild(panel, name);
-  engine::AddPreferredSize(line, kLineWidth, height);
-  AddText(line, text, size);
-  return line;
+engine::Text& LineText(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
+  return AddPanelLine(panel, name, text, size, {kLineWidth, height});
 }
 
-engine::Text& LineText(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
-  return *Line(panel, name, text, size, height).GetComponent<engine::Text>();
+SceneObject& Line(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
+  return LineText(panel, name, text, size, height).Object();
 }
 
 // The panel of a dialog that lays its lines out top to bottom under a "TitleArea" holding "Title".
