@@ -34,8 +34,6 @@ const std::vector<std::string>& AllDialogKeys() {
       "BellquistCollectConfirmationDialog", "BellquistWinnerDialog",
       "VideoAwardDialog", "NotificationDialog", "SupportAwardDialog", "VideoAwardPredictiveDialog",
       "AchievementDialog", "FirstLoginDialog",
-      "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
-      "SeePaysDialog", "MoreGamesPopupDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
       "AdminDialog", "WelcomeDialog",
@@ -49,6 +47,8 @@ const std::vector<std::string>& AllDialogKeys() {
       "LoginDialog", "RegisterDialog", "AccountMergeDialog", "AccountMergeConfirmationDialog", "DeleteAccountDialog",
       "ContestDialog", "ContestMenuDialog", "ContestCashOutDialog", "ContestResultDialog", "ContestRewardDialog",
       "RoyalFlushClubDialog",
+      "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
+      "SeePaysDialog", "MoreGamesPopupDialog",
   };
   return keys;
 }

@@ -55,15 +55,18 @@ protected:
     for (int i = 0; i < count; ++i) Frame();
   }
 
+  // Loads the screen and waits until the dialog manager has loaded every template.
   static void Load(const std::string& name) {
     engine::SceneManager::Instance().Load(name);
     Frames(10);
+    for (int i = 0; i < 1000 && !DialogSystem::dialogsInitialised; ++i) Frame();
+    ASSERT_TRUE(DialogSystem::dialogsInitialised);
   }
 
   template <typename T>
   static T* Open() {
     DialogSystem::Push<T>(DialogSystem::OpenMethod::Stack);
-    Frames(60);
+    Frames(10);
     return DialogSystem::Find<T>();
   }
 
@@ -160,14 +163,18 @@ TEST_F(OnScreenDialogTest, APopupForAnAppWithoutATileClosesAtOnceAndOneWithATile
   config.appName = "Poker";
   AppConstants::Configure(config);
   Load("Poker_SinglePlay");
-  const auto offer = [](AppData app) {
-    DialogSystem::Push<MoreGamesPopupDialog>(DialogSystem::OpenMethod::Queue,
-                                             [app](MoreGamesPopupDialog& popup) { popup.BuildGameList(app); });
-    Frames(60);
+  int built = 0;
+  const auto offer = [&built](AppData app) {
+    DialogSystem::Push<MoreGamesPopupDialog>(DialogSystem::OpenMethod::Queue, [app, &built](MoreGamesPopupDialog& popup) {
+      popup.BuildGameList(app);
+      ++built;
+    });
+    Frames(10);
   };
   AppData stranger = scenes::SiblingAppData().front();
   stranger.APIAppName = "someone_else";
   offer(stranger);
+  EXPECT_EQ(built, 1);
   EXPECT_EQ(DialogSystem::Find<MoreGamesPopupDialog>(), nullptr);
   EXPECT_TRUE(DialogSystem::ActiveDialogs().empty());
 
