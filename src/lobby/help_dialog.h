@@ -2,5 +2,25 @@
 
 #include "shell/dialog.h"
 
-// The help text of the running app.
-class HelpDialog : public Dialog {};
+namespace engine {
+class SceneObject;
+}
+
+// The help text of the running app: of its texts only the one of the app type shows.
+class HelpDialog : public Dialog {
+public:
+  // Scene data, not owned; any may be missing.
+  engine::SceneObject* PokerText = nullptr;
+  engine::SceneObject* SpinText = nullptr;
+  engine::SceneObject* VLText = nullptr;
+  engine::SceneObject* GLMText = nullptr;
+  engine::SceneObject* KenoText = nullptr;
+  engine::SceneObject* OmbriskText = nullptr;
+  engine::SceneObject* HundredText = nullptr;
+  engine::SceneObject* HundredBonusRulesBtn = nullptr;
+
+  void OnCreated() override;
+};
+
+// The hundred-hand bonus rules; its content is all scene data.
+class HundredHelpDialog : public Dialog {};

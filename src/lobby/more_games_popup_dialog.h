@@ -3,11 +3,16 @@
 #include "economy/app_investigator_bridge.h"
 #include "shell/dialog.h"
 
-// Offers one sibling app.
+class MoreGameButton;
+
+// Offers one sibling app on its one tile.
 class MoreGamesPopupDialog : public Dialog {
 public:
-  // Gives the dialog's tile the app's record.
-  void BuildGameList(const AppData& app) { this->app = app; }
-
+  // Scene data, not owned; a popup without a tile only keeps the record.
+  MoreGameButton* moreGameButton = nullptr;
+  // The record the popup was built with.
   AppData app;
+
+  // Gives the tile the app's record and sets the tile up for it.
+  void BuildGameList(const AppData& app);
 };

@@ -4,12 +4,16 @@
 
 #include "shell/dialog.h"
 
-// Shows a progressive jackpot win.
+namespace engine {
+class Text;
+}
+
+// Shows a progressive jackpot win; the win is paid before it opens.
 class ProgressiveWinDialog : public Dialog {
 public:
-  void SetWin(std::string text) { win_ = std::move(text); }
-  const std::string& Win() const { return win_; }
+  // Scene data, not owned.
+  engine::Text* winLabel = nullptr;
 
-private:
-  std::string win_;
+  // Only shows the text: the opener formats it.
+  void SetWin(const std::string& text);
 };

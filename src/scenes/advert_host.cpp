@@ -14,6 +14,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/sibling_apps.h"
 
 namespace scenes {
 
@@ -21,7 +22,7 @@ void AddAdvertHost() {
   if (AdManager::Instance()) return;
   engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
   persistent.CreateObject("AdManager").AddComponent<AdManager>();
-  persistent.CreateObject("AppInvestigatorBridge").AddComponent<AppInvestigatorBridge>();
+  persistent.CreateObject("AppInvestigatorBridge").AddComponent<AppInvestigatorBridge>().appData = SiblingAppData();
   persistent.CreateObject("CrossPlayManager").AddComponent<CrossPlayManager>();
   persistent.CreateObject("RewardTimeManager").AddComponent<RewardTimeManager>();
   // The store's and the lobby's hourly buttons pay through this clock.

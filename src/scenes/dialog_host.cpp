@@ -47,6 +47,8 @@ const std::vector<std::string>& AllDialogKeys() {
       "LoginDialog", "RegisterDialog", "AccountMergeDialog", "AccountMergeConfirmationDialog", "DeleteAccountDialog",
       "ContestDialog", "ContestMenuDialog", "ContestCashOutDialog", "ContestResultDialog", "ContestRewardDialog",
       "RoyalFlushClubDialog",
+      "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
+      "SeePaysDialog", "MoreGamesPopupDialog",
   };
   return keys;
 }

@@ -17,7 +17,6 @@
 #include "keno/engine/keno_game_info.h"
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "lobby/first_login_dialog.h"
-#include "lobby/help_dialog.h"
 #include "lobby/notification_dialog.h"
 #include "economy/video_award_predictive_dialog.h"
 #include "lobby/video_award_dialog.h"
@@ -30,6 +29,7 @@
 #include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/level_up_dialog_template.h"
+#include "scenes/player_dialog_templates.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
@@ -272,11 +272,7 @@ void RegisterDialogTemplates() {
       root.GetComponent<FirstLoginDialog>()->prizeText = prize->GetComponent<engine::Text>();
     return root;
   });
-  engine::Prefab::Register("HelpDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildMessageDialog<HelpDialog>(parent, "HelpDialog", "HOW TO PLAY",
-                                          "Bet on each card, mark 3 to 10 spots on every card and touch start: "
-                                          "20 balls are drawn for all cards at once.");
-  });
+  RegisterPlayerDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);

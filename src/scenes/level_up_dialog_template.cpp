@@ -18,15 +18,12 @@ using engine::SceneObject;
 
 constexpr float kLineWidth = 540.0f;
 
-SceneObject& Line(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
-  SceneObject& line = engine::AddUiChild(panel, name);
-  engine::AddPreferredSize(line, kLineWidth, height);
-  AddText(line, text, size);
-  return line;
+engine::Text& LineText(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
+  return AddPanelLine(panel, name, text, size, {kLineWidth, height});
 }
 
-engine::Text& LineText(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
-  return *Line(panel, name, text, size, height).GetComponent<engine::Text>();
+SceneObject& Line(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
+  return LineText(panel, name, text, size, height).Object();
 }
 
 // The level, its coins, the max-level or level-up caption, and the hint of the first level-up.

@@ -202,6 +202,13 @@ engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 s
   return panel;
 }
 
+engine::Text& AddPanelLine(engine::SceneObject& panel, const std::string& name, std::string text, int size,
+                           engine::Vector2 box) {
+  engine::SceneObject& line = engine::AddUiChild(panel, name);
+  engine::AddPreferredSize(line, box.x, box.y);
+  return AddText(line, std::move(text), size);
+}
+
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment) {
   auto& column = object.AddComponent<engine::VerticalLayoutGroup>();
   column.spacing = spacing;

@@ -75,6 +75,9 @@ engine::SceneObject& AddDialogRoot(engine::SceneObject& parent, const std::strin
 // bottom with that spacing and padding.
 engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 size, engine::Color colour, float spacing,
                                     engine::RectOffset padding);
+// A line of such a panel: a text of that size in a box of that preferred size.
+engine::Text& AddPanelLine(engine::SceneObject& panel, const std::string& name, std::string text, int size,
+                           engine::Vector2 box);
 // A meter: its caption (none when empty) and its value, which is returned, both inside the
 // meter's window; long values shrink to fit.
 engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const std::string& caption,

@@ -27,6 +27,7 @@
 #include "scenes/game_types.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/see_pays_dialog_template.h"
 #include "shell/log_manager.h"
 
 namespace scenes {
@@ -385,6 +386,7 @@ void AddVarnelController(const PokerScreenParts& parts) {
   table.ActiveTextColor = engine::Color{1, 0.85f, 0.2f, 1};
   table.InactiveTextColor = engine::Color{0.6f, 0.6f, 0.6f, 1};
   status.AddComponent<VLBonusBox>();
+  AddSeePaysButton(status);
   AddTabletParts(parts, status, "VARNEL POKER");
 }
 
@@ -410,6 +412,7 @@ void AddBonusStreakController(const PokerScreenParts& parts) {
   bonusBox.enabledImage = &on;
   bonusBox.disabledImage = &off;
   bonusBox.disabledText = &off;
+  AddSeePaysButton(box);
   AddTabletParts(parts, box, "VARNEL BONUS STREAK");
 }
 

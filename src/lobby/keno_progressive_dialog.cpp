@@ -1,0 +1,39 @@
+#include "lobby/keno_progressive_dialog.h"
+
+#include "economy/game_menu_progressive_label.h"
+#include "economy/progressive_pot.h"
+#include "engine/image.h"
+#include "shell/log_manager.h"
+
+namespace {
+
+constexpr int kMostPicks = 8;
+
+}  // namespace
+
+void KenoProgressiveDialog::OnEnable() {
+  Dialog::OnEnable();
+  if (!ProgressiveManager::ActivePotExists()) return;
+  const ProgressivePot* pot = ProgressiveManager::ActivePot();
+  const int picks = pot ? pot->KenoPicks : 0;
+  const bool valid = ProgressiveManager::KenoPicksValid(picks);
+  const int lit = valid ? ConvertPotPicksToIndex(picks) : -1;
+  for (int i = 0; i < static_cast<int>(potHighlights.size()); ++i)
+    if (potHighlights[i]) potHighlights[i]->SetEnabled(i == lit);
+}
+
+int KenoProgressiveDialog::ConvertPotPicksToIndex(int picks) {
+  if (ProgressiveManager::KenoPicksValid(picks)) return kMostPicks - picks;
+  LogManager::LogError("Not a valid amount of picks, returning 0 to preserve app functionality.");
+  return 0;
+}
+
+void KenoProgressiveDialog::SetAlternativePots(const ProgressiveManager::PotIndexDetails& pot) {
+  for (int i = 0; i < static_cast<int>(potDisplay.size()); ++i) {
+    if (!potDisplay[i]) continue;
+    ProgressiveManager::PotIndexDetails details = pot;
+    details.denom = pot.GetDenom();
+    details.picks = pot.GetPicks() - i;
+    potDisplay[i]->SetAlternativePot(details);
+  }
+}
