@@ -43,6 +43,9 @@ void ScrollController::Start() {
 }
 
 engine::Routine ScrollController::ResetAtEndOfFrame() {
+  // A list that sizes itself to its tabs settles in the second layout pass after it is shown.
+  co_await engine::EndOfFrame();
+  co_await engine::NextFrame();
   co_await engine::EndOfFrame();
   ResetScroll();
 }

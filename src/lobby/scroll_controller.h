@@ -41,7 +41,7 @@ public:
   bool duplicate = false;
 
   void Awake() override;
-  // Once the first layout pass has placed the tabs, centres the default game's tab.
+  // Once the layout passes have placed the tabs, centres the default game's tab.
   void Start() override;
   void Update() override;
   void OnDestroy() override;
