@@ -64,25 +64,25 @@ engine::SceneObject& AddProgressivesMarker(engine::SceneObject& button) {
   return marker;
 }
 
-// The keno buttons' rows: a phone's four rows of the smallest buttons that fit, scrolling sideways
-// when the games overflow; a tablet's rows of four.
+// The keno buttons' rows: a phone's three rows, scrolling sideways when the games overflow them;
+// a tablet's rows of two.
 std::vector<GameMenuButtonLayoutGroup::GameMenuLayoutConfig> KenoLayoutConfigs() {
   using Group = GameMenuButtonLayoutGroup;
   Group::GameMenuLayoutConfig phone;
   phone.device = Group::DeviceType::Mobile;
   phone.rowMode = Group::RowMode::DefineNumRows;
-  phone.numRows = 4;
+  phone.numRows = 3;
   phone.spacing = {16, 16};
   phone.minItemSize = {300, 167};
-  phone.leftXPadding = phone.rightXPadding = 24;
+  phone.leftXPadding = phone.rightXPadding = 120;
   phone.setTransformSizeOnRelayout = true;
   Group::GameMenuLayoutConfig tablet;
   tablet.device = Group::DeviceType::Tablet;
   tablet.rowMode = Group::RowMode::DefineItemsPerRow;
-  tablet.itemsPerRow = {4, 4, 4, 4};
-  tablet.spacing = {20, 20};
-  tablet.minItemSize = {200, 111};
-  tablet.leftXPadding = tablet.rightXPadding = 40;
+  tablet.itemsPerRow = {2, 2, 2};
+  tablet.spacing = {24, 24};
+  tablet.minItemSize = {240, 134};
+  tablet.leftXPadding = tablet.rightXPadding = 60;
   return {phone, tablet};
 }
 
@@ -143,7 +143,7 @@ constexpr float kTabHeight = 44;
 // The family area's own units, which it is scaled down from to fit beside the tabs: the family
 // buttons are 200 to 260 units high.
 constexpr engine::Vector2 kFamilyAreaPhone{960, 1960};
-constexpr engine::Vector2 kFamilyAreaTablet{1290, 1960};
+constexpr engine::Vector2 kFamilyAreaTablet{1360, 1820};
 constexpr int kFamilyFontSize = 56;
 
 // A row of buttons along the panel's top edge, as wide as the panel; the tablet layout scales
