@@ -85,7 +85,7 @@ TEST_F(GameMenuButtonLayoutGroupTest, TheDevicesConfigurationIsUsedElseTheFirst)
   }
 }
 
-TEST_F(GameMenuButtonLayoutGroupTest, NoRowsNoButtonsOrNoViewportNeverDivideByZero) {
+TEST_F(GameMenuButtonLayoutGroupTest, NoRowsNoButtonsOrNoViewportNeverDivideByZeroAndABrokenChildIsLogged) {
   Build(3);
   Config noRows = Rows({});
   noRows.rowMode = Group::RowMode::DefineNumRows;
@@ -101,6 +101,14 @@ TEST_F(GameMenuButtonLayoutGroupTest, NoRowsNoButtonsOrNoViewportNeverDivideByZe
   group->layoutConfigs = {Rows({})};
   group->SetLayout();
   EXPECT_TRUE(std::isfinite(Button(0).AnchoredPosition().x));
+
+  // A child that is not a UI object is skipped with its index.
+  group->Object().AddChild("Plain");
+  group->layoutConfigs = {noRows};
+  const engine::LogCapture broken;
+  group->SetLayout();
+  EXPECT_TRUE(broken.Contains(engine::LogLevel::Error, "Broken index 3"));
+  group->Object().Child(3).SetActive(false);
 
   const engine::Vector2 kept = Button(0).AnchoredPosition();
   for (int i = 0; i < 3; ++i) group->Object().Child(i).SetActive(false);
