@@ -139,6 +139,8 @@ std::set<Paytable::FamilyType> AllMenuFamilies() {
 }
 
 constexpr float kRowHeight = 64;
+// Above the version text in the corner, which a tablet's scaled row would otherwise cover.
+constexpr float kLowerRowBottom = 56;
 constexpr float kTabHeight = 44;
 // The family area's own units, which it is scaled down from to fit beside the tabs: the family
 // buttons are 200 to 260 units high.
@@ -166,7 +168,7 @@ engine::SceneObject& AddLowerButtonRow(engine::SceneObject& panel) {
   engine::RectTransform& rect = engine::UiRect(row);
   rect.SetAnchors({0.5f, 0}, {0.5f, 0});
   rect.SetPivot({0.5f, 0});
-  rect.SetAnchoredPosition({0, 12});
+  rect.SetAnchoredPosition({0, kLowerRowBottom});
   rect.SetSizeDelta({0, kRowHeight});
   engine::AddRow(row, 12);
   row.AddComponent<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
@@ -188,7 +190,7 @@ engine::SceneObject& AddTabScroller(engine::SceneObject& panel) {
   engine::SceneObject& view = engine::AddUiChild(panel, "GameMenuTabs");
   engine::RectTransform& viewRect = engine::UiRect(view);
   viewRect.SetAnchors({0, 0}, {0.3f, 1});
-  viewRect.SetOffsetMin({8, 20 + kRowHeight + 12});
+  viewRect.SetOffsetMin({8, kLowerRowBottom + kRowHeight + 8});
   viewRect.SetOffsetMax({0, -kTopPadding - kRowHeight - 8});
   view.AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
   view.AddComponent<engine::Mask>().showMaskGraphic = false;
@@ -302,7 +304,7 @@ GameMenu& AddPokerMenu(engine::SceneObject& canvas, engine::SceneObject& panel) 
   engine::SceneObject& right = engine::AddUiChild(panel, "GameMenuRight");
   engine::RectTransform& rightRect = engine::UiRect(right);
   rightRect.SetAnchors({0.3f, 0}, {1, 1});
-  rightRect.SetOffsetMin({8, 20 + kRowHeight + 12});
+  rightRect.SetOffsetMin({8, kLowerRowBottom + kRowHeight + 8});
   rightRect.SetOffsetMax({-8, -kTopPadding - kRowHeight - 8});
   engine::SceneObject& hands = AddHandCounts(right);
   engine::SceneObject& familyList = AddFamilyGrid(right);
