@@ -12,10 +12,14 @@
 
 namespace {
 
-// Whole rows or columns of a cell (with its spacing) in a length; at least one, as the counts divide.
-int AtLeastOne(float length, float cellWithSpacing) {
-  return std::max(1, static_cast<int>(std::floor(length / cellWithSpacing)));
+// Whole cells (with their spacing) in a length; none for a cell without size.
+int WholeFits(float length, float cellWithSpacing) {
+  if (!(cellWithSpacing > 0) || !(length > 0)) return 0;
+  return static_cast<int>(std::min(std::floor(length / cellWithSpacing), 1e6f));
 }
+
+// At least one, as the counts of rows divide.
+int AtLeastOne(float length, float cellWithSpacing) { return std::max(1, WholeFits(length, cellWithSpacing)); }
 
 }  // namespace
 
@@ -46,7 +50,7 @@ void GameButtonContainer::SetSizing() {
   const float r = ViewRect->Width() - static_cast<float>(padding.left) - static_cast<float>(padding.right);
   const float t = ViewRect->Height() - static_cast<float>(padding.top) - static_cast<float>(padding.bottom);
 
-  const auto columnsAtMinimum = static_cast<int>(std::floor(r / (sx + MinButtonHeight * ButtonAspect)));
+  const int columnsAtMinimum = WholeFits(r, sx + MinButtonHeight * ButtonAspect);
   const int rows = AtLeastOne(t, sy + MinButtonHeight);
   const float rowHeight =
       std::clamp((t - sy * static_cast<float>(rows)) / static_cast<float>(rows), MinButtonHeight, MaxButtonHeight);
@@ -69,7 +73,7 @@ void GameButtonContainer::UpdateScrollRectAndAlignment() {
   if (!ButtonGrid || !ViewRect) return;
   const float cw = ButtonGrid->cellSize.x, ch = ButtonGrid->cellSize.y;
   const float sx = ButtonGrid->spacing.x, sy = ButtonGrid->spacing.y;
-  const auto columns = static_cast<int>(std::floor(ViewRect->Width() / (sx + cw)));
+  const int columns = WholeFits(ViewRect->Width(), sx + cw);
   const int rows = AtLeastOne(ViewRect->Height(), sy + ch);
   const int buttons = ActiveButtonCount();
   const bool overflows = columns * rows < buttons;
