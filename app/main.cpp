@@ -15,6 +15,7 @@
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/parse_number.h"
+#include "engine/screen.h"
 #include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
@@ -57,7 +58,7 @@ constexpr const char* kUsage =
     "usage: tresmonte [--size WxH | --tablet] [--game NAME [--tutorial]] [--profile] [--seed S]\n"
     "       tresmonte --headless [--frames N] [--seed S]\n"
     "       tresmonte --script FILE [--size WxH | --tablet] [--profile] [--seed S]\n"
-    "       tresmonte --headless --script FILE [--profile] [--seed S]\n"
+    "       tresmonte --headless --script FILE [--tablet] [--profile] [--seed S]\n"
     "       tresmonte --autoplay FAMILY [--hands N] [--games G] [--seed S]\n"
     "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
     "       tresmonte --help\n";
@@ -315,6 +316,11 @@ int main(int argc, char** argv) {
     }
     const auto profileAt = FindFlag(scriptArgs, "--profile");
     if (profileAt) scriptArgs.erase(scriptArgs.begin() + static_cast<std::ptrdiff_t>(*profileAt));
+    // Without a window the screen takes a tablet's shape, so scripts can check the tablet layouts.
+    if (const auto tabletAt = FindFlag(scriptArgs, "--tablet")) {
+      scriptArgs.erase(scriptArgs.begin() + static_cast<std::ptrdiff_t>(*tabletAt));
+      engine::Screen::SetSize(kTabletWidth, kTabletHeight);
+    }
     return AfterClosingScreens(RunScript(scriptArgs, profileAt.has_value()));
   }
 

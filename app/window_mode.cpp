@@ -68,8 +68,8 @@ std::optional<WindowArguments> TakeWindowArguments(std::vector<std::string>& arg
         return std::nullopt;
       }
     } else if (arg == "--tablet") {
-      window.options.width = 1536;
-      window.options.height = 2048;
+      window.options.width = kTabletWidth;
+      window.options.height = kTabletHeight;
     } else if (arg == "--profile") {
       window.options.profile = true;
     } else if (arg == "--tutorial") {

@@ -6,6 +6,10 @@
 
 #include "engine/sdl/window.h"
 
+// The shape --tablet gives, with or without a window.
+inline constexpr int kTabletWidth = 1536;
+inline constexpr int kTabletHeight = 2048;
+
 struct WindowArguments {
   engine::sdl::WindowOptions options;
   std::string game;  // the scene to open; empty: the poker screen, else the demo

@@ -188,6 +188,37 @@ SceneObject* ScriptRunner::Resolve(const std::string& path, std::string& error) 
   return nullptr;
 }
 
+bool ScriptRunner::ExpectAbove(const std::vector<std::string>& args, std::string& error) {
+  SceneObject* object = Resolve(args[1], error);
+  if (!object) return false;
+  SceneObject* other = Resolve(args[3], error);
+  if (!other) return false;
+  const std::optional<float> distance = ParseNumber<float>(args[4]);
+  if (!distance || !std::isfinite(*distance)) {
+    error = "above wants a number, not '" + args[4] + "'";
+    return false;
+  }
+  const RectTransform* rect = object->Rect();
+  const RectTransform* otherRect = other->Rect();
+  if (!rect || !otherRect) {
+    error = "above compares two UI objects";
+    return false;
+  }
+  LayoutPass::Run();
+  // In the units of the object's parent, so a check holds at any screen size.
+  const RectTransform* parent = rect->ParentRect();
+  const auto centreY = [parent](const RectTransform& r) {
+    const Vector2 world = r.WorldMatrix().Apply(r.Rect().Center());
+    return parent ? parent->InverseTransformPoint(world).y : world.y;
+  };
+  const float actual = centreY(*rect) - centreY(*otherRect);
+  if (std::fabs(actual - *distance) > 0.5f) {
+    error = "expected '" + args[1] + "' " + args[4] + " above '" + args[3] + "', found " + std::to_string(actual);
+    return false;
+  }
+  return true;
+}
+
 std::string ScriptRunner::Dump(const SceneObject& object) { return DumpJson(object).dump(); }
 
 bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::string>& args, std::string& error) {
@@ -245,6 +276,7 @@ bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::st
 }
 
 bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& error) {
+  if (args.size() == 5 && args[2] == "above") return ExpectAbove(args, error);
   if (args.size() != 4) {
     error = "expect wants PATH text \"...\", PATH sprite \"...\", PATH color #RRGGBBAA, PATH active true|false, "
             "PATH shown true|false or PATH interactable true|false";
@@ -266,10 +298,28 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   const std::string& what = args[2];
   const std::string& wanted = args[3];
   if (what != "text" && what != "sprite" && what != "color" && what != "active" && what != "shown" &&
-      what != "interactable" && what != "alpha" && what != "sibling") {
+      what != "interactable" && what != "alpha" && what != "sibling" && what != "width") {
     error = "expect cannot check '" + what +
-            "'; it checks text, sprite, color, active, shown, interactable, alpha or sibling";
+            "'; it checks text, sprite, color, active, shown, interactable, alpha, sibling, width or above";
     return false;
+  }
+  if (what == "width") {
+    const std::optional<float> width = ParseNumber<float>(wanted);
+    if (!width || !std::isfinite(*width)) {
+      error = "width wants a number, not '" + wanted + "'";
+      return false;
+    }
+    const RectTransform* rect = object->Rect();
+    if (!rect) {
+      error = "'" + args[1] + "' is not a UI object";
+      return false;
+    }
+    LayoutPass::Run();
+    if (std::fabs(rect->Width() - *width) > 0.5f) {
+      error = "expected '" + args[1] + "' " + wanted + " wide, found " + std::to_string(rect->Width());
+      return false;
+    }
+    return true;
   }
   if (what == "sibling") {
     // The place among its parent's children, hidden ones counted, for checks of an order.

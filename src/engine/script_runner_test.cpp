@@ -104,7 +104,8 @@ frames 6
   EXPECT_LT(midway, 200);
   ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n"
                   "expect Cover color #00000000\nexpect Cover sprite \"\"\nexpect Cover shown true\n"
-                  "expect Cover alpha 1\nexpect Counter sibling 0\nexpect AddButton sibling 1\n").ok);
+                  "expect Cover alpha 1\nexpect Counter sibling 0\nexpect AddButton sibling 1\n"
+                  "expect Column width 1000\nexpect AddButton width 960\nexpect Column above Canvas 0\n").ok);
 
   ASSERT_TRUE(Run("dump Counter\n").ok);
   EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
@@ -150,6 +151,10 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
       {"load CounterTest\nexpect Cover alpha nan\n", 2, "alpha wants a number"},
       {"load CounterTest\nexpect AddButton sibling 0\n", 2, "expected 'AddButton' at sibling 0, found 1"},
       {"load CounterTest\nexpect AddButton sibling first\n", 2, "sibling wants a whole number"},
+      {"load CounterTest\nexpect AddButton width 900\n", 2, "expected 'AddButton' 900 wide, found 960"},
+      {"load CounterTest\nexpect AddButton width wide\n", 2, "width wants a number"},
+      {"load CounterTest\nexpect AddButton above Column 0\n", 2, "expected 'AddButton' 0 above 'Column', found"},
+      {"load CounterTest\nexpect AddButton above Column high\n", 2, "above wants a number"},
       {"expect Counter text \"open\n", 1, "unterminated"},
   };
   for (const Case& c : cases) {
