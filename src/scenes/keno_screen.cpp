@@ -373,6 +373,15 @@ SceneObject& BuildSummaryRow(SceneObject& parent, const AddOverviewRowFn& addRow
   row.pickedLabel = labels[2];
   row.hitLabel = labels[3];
   row.paysLabel = labels[4];
+  // Bet and spots as one value; bet, hits and pays each in a group that shows only when filled.
+  if (auto* grouped = dynamic_cast<FourCardKenoPaytableBoardOverviewRow*>(&row)) {
+    grouped->betPickedLabel = labels[1];
+    grouped->betLabel = nullptr;
+    grouped->pickedLabel = nullptr;
+    grouped->betGrp = &labels[1]->Object();
+    grouped->hitsGrp = &labels[3]->Object();
+    grouped->paysGrp = &labels[4]->Object();
+  }
   return object;
 }
 
