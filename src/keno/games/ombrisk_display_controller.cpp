@@ -31,8 +31,10 @@ void ShowMark(KenoBoardValue& cell, bool marked) {
 
 void OmbriskDisplayController::Start() {
   FourAndEightCardKenoDisplayController::Start();
-  LoadDrawState();
-  if (const KenoGame* game = KenoGame::Instance()) SetNumQuickPicks(game->defaultNumQuickPicks);
+  const KenoGame* game = KenoGame::Instance();
+  // A game still without its cards opens the merged board itself once it has them.
+  if (game && !game->Cards.empty()) LoadDrawState();
+  if (game) SetNumQuickPicks(game->defaultNumQuickPicks);
   SetOverviewBoardValueButtonEvents();
   InitialiseNumQuickPicksPerBoardArray();
 }
