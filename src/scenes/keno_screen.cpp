@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "economy/xp_level_progression.h"
+#include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/canvas_scaler.h"
@@ -65,7 +66,6 @@
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
-#include "engine/animator.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
@@ -1123,7 +1123,7 @@ const KenoScreen& PlainEightCardKeno() {
 }
 
 // The panel of the star screens: the per-card bets, quick pick and erase in every view, and at
-// the table's maximum bet one goes round to the start.
+// the table's maximum bet one stays usable (their bet managers start over from there).
 KenoGameInterface& AddStarPanel(SceneObject& object) {
   auto& panel = object.AddComponent<EightCardKenoGameInterface>();
   panel.enableMultiQuickPick = true;
@@ -1147,7 +1147,12 @@ const KenoScreen& EightCardKeno() {
       .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                      BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
       .addGame = Add<EightCardKenoGame>(),
-      .addBetManager = Add<EightCardKenoBetManager>(),
+      .addBetManager =
+          [](SceneObject& object) -> KenoBetManager& {
+        auto& bets = object.AddComponent<EightCardKenoBetManager>();
+        bets.betOneResetsBetAtMax = true;
+        return bets;
+      },
       .addPanel = AddStarPanel,
       .addPaytable = Add<EightCardKenoPaytableBoard>(),
       .addMultiBoard = Add<EightCardDisplayController>(),
@@ -1187,6 +1192,7 @@ const KenoScreen& StarKeno() {
         bets.initialCards = 4;
         bets.minimumCards = 4;
         bets.maxBet = 10;
+        bets.betOneResetsBetAtMax = true;
         return bets;
       },
       .addPanel = AddStarPanel,

@@ -14,6 +14,7 @@
 #include "keno/engine/multi_keno_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/eight_card_keno_game_config.h"
+#include "keno/games/eight_card_keno_quick_pick.h"
 #include "keno/games/eight_card_logo_animator.h"
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/ombrisk_display_controller.h"
@@ -232,6 +233,26 @@ TEST_F(StarKenoScreenTest, TheLastGamesClearStopsTheHitFlash) {
   EXPECT_TRUE(star.IsWinFlashRunning()) << "it waits in Pick";
   star.ClearLastGame();
   EXPECT_FALSE(star.IsWinFlashRunning());
+}
+
+TEST_F(StarKenoScreenTest, TheSpotSelectorShowsItsFacesAndStartsNoQuickPickWhileQuickPickIsOff) {
+  Open(scenes::kStarKenoScene);
+  auto* selector =
+      engine::SceneManager::Instance().FindObject("QuickPickSpotsButton")->GetComponent<EightCardKenoQuickPick>();
+  ASSERT_NE(selector, nullptr);
+  selector->OnPressed();
+  EXPECT_TRUE(selector->selectGrp->ActiveSelf());
+  EXPECT_EQ(selector->img->sprite, selector->cancel);
+  board->OnCardSelected(2);
+  EXPECT_EQ(selector->img->sprite, selector->quickPickSingle) << "the shown card's face, still open";
+  EXPECT_TRUE(selector->selectGrp->ActiveSelf());
+
+  // As during a draw: the panel's quick pick is off, so a spot count only closes the row.
+  panel->quickPickBtn->interactable = false;
+  selector->OnSelectPicks(9);
+  EXPECT_FALSE(selector->selectGrp->ActiveSelf());
+  EXPECT_FALSE(board->IsQuickPicking);
+  EXPECT_NE(Star().NumQuickPicks, 9);
 }
 
 }  // namespace

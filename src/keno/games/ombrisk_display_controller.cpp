@@ -106,8 +106,10 @@ engine::Routine OmbriskDisplayController::QuickPickAllCards() {
   EraseAllInstant();
   co_await QuickPickCards(AllCards());
   ShowMergedDrawBoard();
-  game->LoadOverview(false);
+  // Ended first: the panel's overview rules, which the unload below runs, leave the bet buttons
+  // off while a quick pick runs.
   IsQuickPicking = false;
+  game->LoadOverview(false);
   game->OnQuickPick(false);
   // The draw view's walk leaves the last card shown.
   if (CurrentDisplayState == DisplayState::Single) LoadDrawState();
