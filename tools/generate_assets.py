@@ -447,6 +447,25 @@ def keno_jobs():
     ]
 
 
+def eight_card_logo_svg(lit):
+    """The eight-card logo: "8" on a plate; its bonus frames light the ring from one side round."""
+    w, h = 192, 80
+    ring = "".join(
+        f'<circle cx="{24 + 24 * i}" cy="70" r="5" fill="{GOLD if lit is not None and i % 3 == lit else "#5a4a20"}"/>'
+        for i in range(7))
+    plate = "#8a1020" if lit is not None else "#3a2a40"
+    body = (f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="16" fill="{plate}" stroke="{GOLD}" stroke-width="4"/>'
+            f'<text x="{w / 2}" y="56" font-family="{FONT}" font-size="38" font-weight="bold" '
+            f'text-anchor="middle" fill="{GOLD}">8 CARD</text>' + ring)
+    return svg_doc(w, h, body)
+
+
+def eight_card_jobs():
+    """The eight-card logo: its still picture and the frames it cycles while every card has a bet."""
+    return [("ui/eight_card_logo", eight_card_logo_svg(None))] + [
+        (f"ui/eight_card_logo_bonus_{f}", eight_card_logo_svg(f)) for f in range(3)]
+
+
 def loading_art_svg(title, subtitle, top, bottom, accent):
     """A portrait loading artwork: the game's colours, its name and a fan of card backs."""
     w, h = 720, 1280
@@ -883,6 +902,11 @@ def snd_keno_quick_pick(rng):
     return fade_edges(normalise(out, 0.6))
 
 
+def snd_keno_paytable_change(rng):
+    """The eight-card switch to the bonus table: a rising run of bells."""
+    return fade_edges(normalise(arpeggio((784.0, 988.0, 1175.0, 1568.0), 0.08, 0.7, 0.15), 0.7))
+
+
 def snd_keno_erase(rng):
     return fade_edges(normalise(noise_burst(rng, 0.18, 0.05, low=0.1, high=0.5), 0.55))
 
@@ -895,7 +919,7 @@ def sound_jobs():
         ("lose", snd_lose),
         ("keno_pick", lambda rng: snd_click(rng, 1200.0)), ("keno_hit", snd_keno_hit),
         ("keno_miss", snd_keno_miss), ("keno_quick_pick", snd_keno_quick_pick),
-        ("keno_erase", snd_keno_erase),
+        ("keno_erase", snd_keno_erase), ("keno_paytable_change", snd_keno_paytable_change),
     ]
     # Rising coins for bets of 1 to 5 credits.
     for bet in range(1, 6):
@@ -1096,7 +1120,7 @@ def main():
         if "cards" in parts:
             jobs += card_jobs()
         if "ui" in parts:
-            jobs += ui_jobs() + keno_jobs() + widget_jobs() + wheel_jobs()
+            jobs += ui_jobs() + keno_jobs() + eight_card_jobs() + widget_jobs() + wheel_jobs()
             jobs += glm_jobs()
             jobs += store_jobs()
             jobs += vl_jobs()

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "economy/xp_level_progression.h"
+#include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/canvas_scaler.h"
@@ -53,6 +54,18 @@
 #include "keno/games/multi_card_keno_states.h"
 #include "keno/games/vl_keno_card_display_controller.h"
 #include "keno/games/vl_keno_game_interface.h"
+#include "keno/games/eight_card_audio_manager.h"
+#include "keno/games/eight_card_display_controller.h"
+#include "keno/games/eight_card_keno_bet_manager.h"
+#include "keno/games/eight_card_keno_game.h"
+#include "keno/games/eight_card_keno_game_config.h"
+#include "keno/games/eight_card_keno_game_interface.h"
+#include "keno/games/eight_card_keno_paytable_board.h"
+#include "keno/games/eight_card_keno_quick_pick.h"
+#include "keno/games/eight_card_logo_animator.h"
+#include "keno/games/four_and_eight_card_keno_paytable_board.h"
+#include "keno/games/four_card_keno_paytable_board.h"
+#include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
@@ -217,9 +230,11 @@ SceneObject& BuildBallTemplate(SceneObject& layer) {
   return ball;
 }
 
-void BuildAudio(SceneObject& audio) {
+using AddAudioFn = std::function<KenoGameAudio&(SceneObject&)>;
+
+void BuildAudio(SceneObject& audio, const AddAudioFn& addAudio) {
   AddAppAudio(audio);
-  auto& keno = audio.AddChild("KenoAudio").AddComponent<KenoGameAudio>();
+  KenoGameAudio& keno = addAudio(audio.AddChild("KenoAudio"));
   keno.pick = Clip("keno_pick");
   keno.hit = Clip("keno_hit");
   keno.miss = Clip("keno_miss");
@@ -358,6 +373,15 @@ SceneObject& BuildSummaryRow(SceneObject& parent, const AddOverviewRowFn& addRow
   row.pickedLabel = labels[2];
   row.hitLabel = labels[3];
   row.paysLabel = labels[4];
+  // Bet and spots as one value; bet, hits and pays each in a group that shows only when filled.
+  if (auto* grouped = dynamic_cast<FourCardKenoPaytableBoardOverviewRow*>(&row)) {
+    grouped->betPickedLabel = labels[1];
+    grouped->betLabel = nullptr;
+    grouped->pickedLabel = nullptr;
+    grouped->betGrp = &labels[1]->Object();
+    grouped->hitsGrp = &labels[3]->Object();
+    grouped->paysGrp = &labels[4]->Object();
+  }
   return object;
 }
 
@@ -418,6 +442,174 @@ engine::Text& BuildMultiPaytableBoard(SceneObject& content, const AddMultiPaytab
   // The screen opens on the merged board, with no card shown.
   single.SetActive(false);
   return played;
+}
+
+using AddCardRowFn = std::function<EightCardKenoPaytableBoardRow&(SceneObject&)>;
+
+constexpr float kCardRowWidth = 344.0f;
+constexpr float kCardRowLine = 19.0f;
+constexpr int kRowBalls = 10;
+constexpr Color kBallHit{1.0f, 0.78f, 0.1f, 1.0f};
+
+// A card's row: its letter, bet, marks, hits and pays over a ball per marked number, and the
+// prompt of a card without a bet or spots where the balls go.
+SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& addRow) {
+  SceneObject& object = engine::AddUiChild(parent, "CardRow" + std::to_string(card));
+  engine::AddPreferredSize(object, kCardRowWidth, 2 * kCardRowLine + 2.0f);
+  Column(object, 2.0f, TextAnchor::UpperLeft);
+  EightCardKenoPaytableBoardRow& row = addRow(object);
+  SceneObject& line = engine::AddUiChild(object, "Line");
+  engine::AddPreferredSize(line, kCardRowWidth, kCardRowLine);
+  engine::AddRow(line, 0.0f);
+  auto label = [&line](const char* name, float width, std::string text) -> engine::Text& {
+    SceneObject& cell = engine::AddUiChild(line, name);
+    engine::AddPreferredSize(cell, width, kCardRowLine);
+    return AddText(cell, std::move(text), 14);
+  };
+  label("Id", 22.0f, std::string(1, KenoCard::kLetters[card])).color = kCaptionColor;
+  row.betLabel = &label("Bet", 64.0f, "");
+  row.pickedLabel = &label("Picked", 96.0f, "");
+  row.hitLabel = &label("Hits", 60.0f, "");
+  row.paysLabel = &label("Pays", 100.0f, "");
+  SceneObject& balls = engine::AddUiChild(object, "Balls");
+  engine::AddPreferredSize(balls, kCardRowWidth, kCardRowLine);
+  engine::AddRow(balls, 3.0f);
+  for (int i = 0; i < kRowBalls; ++i) {
+    SceneObject& ballObject = engine::AddUiChild(balls, "Ball" + std::to_string(i));
+    engine::AddPreferredSize(ballObject, kCardRowLine, kCardRowLine);
+    auto& image = ballObject.AddComponent<engine::Image>();
+    image.sprite = UiSprite("keno_cell");
+    image.type = engine::Image::Type::Sliced;
+    auto& ball = ballObject.AddComponent<EightCardPaytableBoardRowDrawBall>();
+    ball.ballImg = &image;
+    ball.numberLabel = &AddLabel(ballObject, "Number", "", 11);
+    ball.numberLabel->color = Color{0.05f, 0.05f, 0.1f, 1.0f};
+    ball.hitColor = kBallHit;
+    row.drawBalls.push_back(&ball);
+    ballObject.SetActive(false);
+  }
+  SceneObject& message = engine::AddUiChild(balls, "Message");
+  message.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(message);
+  row.messageLabel = &AddText(message, "", 14);
+  row.messageLabel->color = kRowHighlight;
+  return object;
+}
+
+// The pay list of the four- and eight-card titles: the shown card's bet, its pays and a prompt
+// to mark spots, or with no card shown the scene's row per card, two columns of them.
+void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int markSpots, const AddCardRowFn& addRow) {
+  SceneObject& area = board.Object();
+  const int rowsPerColumn = (cards + 1) / 2;
+  engine::AddPreferredSize(area, kContentWidth, std::max(64.0f + 26.0f, rowsPerColumn * (2 * kCardRowLine + 4.0f)));
+
+  SceneObject& single = engine::AddUiChild(area, "SingleCardView");
+  engine::Stretch(single);
+  Column(single, 2.0f, TextAnchor::UpperCenter);
+  auto& background = single.AddComponent<engine::Image>();
+  background.raycastTarget = false;
+  board.singleViewBackground = &background;
+  SceneObject& list = engine::AddUiChild(single, "PayList");
+  engine::AddPreferredSize(list, kContentWidth, 64.0f);
+  FillPayList(list, board);
+  SceneObject& betLine = engine::AddUiChild(single, "SingleCardBetLine");
+  engine::AddPreferredSize(betLine, kContentWidth, 24.0f);
+  engine::AddRow(betLine, 8.0f);
+  SceneObject& betLabel = engine::AddUiChild(betLine, "SingleCardBetLabel");
+  engine::AddPreferredSize(betLabel, 80.0f, 24.0f);
+  board.singleViewBetLabel = &AddText(betLabel, "", 18);
+  SceneObject& betValue = engine::AddUiChild(betLine, "SingleCardBetValue");
+  engine::AddPreferredSize(betValue, 50.0f, 24.0f);
+  board.singleViewBetValue = &AddText(betValue, "", 18);
+  SceneObject& nag = engine::AddUiChild(betLine, "MarkSpotsNag");
+  engine::AddPreferredSize(nag, 300.0f, 24.0f);
+  AddText(nag, "MARK AT LEAST " + std::to_string(markSpots) + " SPOTS", 18).color = kRowHighlight;
+  board.markSpotsNag = &nag;
+  board.singleCardView = &single;
+
+  SceneObject& all = engine::AddUiChild(area, "AllCardView");
+  engine::Stretch(all);
+  auto& grid = all.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = {kCardRowWidth, 2 * kCardRowLine + 2.0f};
+  grid.spacing = {12.0f, 2.0f};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 2;
+  grid.childAlignment = TextAnchor::UpperCenter;
+  board.allCardView = &all;
+  for (int card = 0; card < cards; ++card) {
+    SceneObject& row = BuildCardRow(all, card, addRow);
+    board.cards.push_back(row.GetComponent<EightCardKenoPaytableBoardRow>());
+  }
+  single.SetActive(false);
+}
+
+// A picture that steps through its frames on its animator's "Frame" events.
+class SpriteFrames : public engine::Component, public engine::AnimationEventReceiver {
+public:
+  engine::Image* image = nullptr;
+  std::vector<std::shared_ptr<const engine::Sprite>> frames;
+
+  void OnAnimationEvent(const std::string& function, const std::string& argument) override {
+    if (function != "Frame" || !image) return;
+    const std::size_t frame = static_cast<std::size_t>(std::stoi(argument));
+    if (frame < frames.size()) image->sprite = frames[frame];
+  }
+};
+
+// The eight-card logo over the title: still until every card has a bet, then it cycles its frames.
+void BuildEightCardLogo(SceneObject& title) {
+  constexpr int kFrames = 3;
+  constexpr float kFrameSeconds = 0.25f;
+  SceneObject& logo = engine::AddUiChild(title, "EightCardLogo");
+  logo.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(logo);
+  rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  rect.SetPivot({0, 0.5f});
+  rect.SetSizeDelta({96, 40});
+  rect.SetAnchoredPosition({8, 0});
+  auto& image = logo.AddComponent<engine::Image>();
+  image.sprite = UiSprite("eight_card_logo");
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  auto& frames = logo.AddComponent<SpriteFrames>();
+  frames.image = &image;
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "EightCardLogo";
+  engine::AnimatorController::State bonus;
+  bonus.name = "Bonus";
+  bonus.length = kFrames * kFrameSeconds;
+  bonus.loop = true;
+  for (int f = 0; f < kFrames; ++f) {
+    frames.frames.push_back(UiSprite("eight_card_logo_bonus_" + std::to_string(f)));
+    bonus.events.push_back({.time = f * kFrameSeconds, .function = "Frame", .argument = std::to_string(f)});
+  }
+  controller->states.push_back(bonus);
+  logo.AddComponent<engine::Animator>().SetController(controller);
+  logo.AddComponent<EightCardLogoAnimator>();
+}
+
+// Beside quick pick: opens a row of spot counts, 2 to 10; the count chosen is every card's and the
+// quick pick starts.
+void BuildSpotsSelector(SceneObject& footer, SceneObject& content) {
+  engine::Button& button = AddButton(footer, "QuickPickSpotsButton", "SPOTS", "button_normal", 90.0f, 64.0f);
+  auto& selector = button.Object().AddComponent<EightCardKenoQuickPick>();
+  selector.quickPickAll = UiSprite("button_deal_normal");
+  selector.quickPickSingle = UiSprite("button_normal");
+  selector.cancel = UiSprite("button_pressed");
+  SceneObject& group = engine::AddUiChild(content, "QuickPickSpots");
+  group.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(group);
+  rect.SetAnchors({0, 0}, {1, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetSizeDelta({0, 72});
+  rect.SetAnchoredPosition({0, 200});
+  group.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.8f};
+  engine::AddRow(group, 6.0f);
+  for (int spots = EightCardKenoQuickPick::FewestSpots; spots <= 10; ++spots)
+    selector.selectPickBtns.push_back(
+        &AddButton(group, "QuickPickSpots" + std::to_string(spots), std::to_string(spots), "button_normal", 64.0f, 64.0f));
+  selector.selectGrp = &group;
+  group.SetActive(false);
 }
 
 // The prompt under the board, taking turns with a banner in the same place.
@@ -510,7 +702,8 @@ constexpr float kMiniSpacing = 2.0f;
 // The multi-card board: the big board, pages of four small boards, a button per card and the
 // overview button that steps through the pages and the merged board.
 SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display, int cards,
-                             float cell, float spacing, const AddCellFn& addCell, const AddStylesFn& addStyles) {
+                             float cell, float spacing, const AddCellFn& addCell, const AddStylesFn& addStyles,
+                             bool miniCellsOpenCards) {
   SceneObject& area = engine::AddUiChild(content, "BoardArea");
   engine::AddPreferredSize(area, BoardSide(cell, spacing), BoardHeight(cell, spacing));
   SceneObject& single = AddBoardGrid(area, "Board", cell, spacing);
@@ -564,7 +757,8 @@ SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoC
       Grid(mini, kMiniCell, kMiniSpacing, kBoardColumns);
       MultiKenoCardDisplayController::OverviewBoard board;
       for (int number = 1; number <= KenoGame::kBoardSize; ++number)
-        board.boardValues.push_back(&AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
+        board.boardValues.push_back(miniCellsOpenCards ? &AddCell<OmbriskOverviewBoardValue>(mini, prefix, number, 12)
+                                                       : &AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
       display.overviewBoards.push_back(std::move(board));
     }
   }
@@ -703,6 +897,16 @@ struct KenoScreen {
   // Screens with a first-play tutorial.
   std::function<KenoTutorial&(SceneObject&)> addTutorial = nullptr;
   std::function<MultiCardKenoCardDisplayController&(SceneObject&)> addSharedBoard = nullptr;
+  std::function<KenoGameConfig&(SceneObject&)> addConfig = Add<KenoGameConfig>();
+  AddAudioFn addAudio = Add<KenoGameAudio>();
+  // Four- and eight-card titles: the scene's row per card in place of the summary rows, and the
+  // shown card's prompt below that many spots.
+  AddCardRowFn addCardRow = nullptr;
+  int markSpots = 2;
+  // A press on a small board's number opens its card.
+  bool miniCellsOpenCards = false;
+  bool spotsSelector = false;
+  bool eightCardLogo = false;
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -710,8 +914,8 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   const bool multiCard = screen.cards > 1;
 
   SceneObject& game = scene.CreateObject("Game");
-  BuildAudio(game.AddChild("Audio"));
-  auto& config = game.AddComponent<KenoGameConfig>();
+  BuildAudio(game.AddChild("Audio"), screen.addAudio);
+  KenoGameConfig& config = screen.addConfig(game);
   config.game = screen.game;
   config.paytable = screen.paytable;
   game.AddComponent<XPLevelProgression>();
@@ -724,6 +928,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kContentWidth, screen.titleHeight);
   AddText(title, screen.title, screen.titleSize);
+  if (screen.eightCardLogo) BuildEightCardLogo(title);
 
   const BallRail rail = BuildBallRail(content);
   SharedBoard shared;
@@ -736,7 +941,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   } else if (multiCard) {
     multiBoard = &screen.addMultiBoard(game);
     board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
-                             screen.addCell, screen.addStyles);
+                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards);
   } else {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles);
   }
@@ -746,7 +951,11 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   else
     betNag = &BuildBetNag(content, multiCard);
   engine::Text* cardsPlayed = nullptr;
-  if (multiCard)
+  if (screen.addCardRow) {
+    SceneObject& area = engine::AddUiChild(content, "Paytable");
+    auto* rows = dynamic_cast<EightCardKenoPaytableBoard*>(&screen.addPaytable(area));
+    if (rows) BuildCardRowsPaytable(*rows, screen.cards, screen.markSpots, screen.addCardRow);
+  } else if (multiCard)
     cardsPlayed = &BuildMultiPaytableBoard(content, screen.addPaytable, screen.addOverviewRow,
                                            static_cast<bool>(screen.addSharedBoard));
   else
@@ -785,6 +994,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   if (screen.paysAndHelp) {
     pays = &AddButton(footer, "PaysButton", "PAYS", "button_normal", 120.0f, 64.0f);
     help = &AddButton(footer, "HelpButton", "HELP", "button_normal", 120.0f, 64.0f);
+    if (screen.spotsSelector) BuildSpotsSelector(footer, content);
   } else {
     AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 160.0f, 64.0f)
         .Object()
@@ -891,9 +1101,9 @@ const KenoScreen& ClassicKeno() {
   return screen;
 }
 
-// Eight cards; card A is played at the start. The bet buttons bet the shown card, or in the
-// all-cards view the cards in turn.
-const KenoScreen& EightCardKeno() {
+// Eight cards on the multi-card board; card A is played at the start. The bet buttons bet the
+// shown card, or in the all-cards view the cards in turn. The Varnel screens build on it.
+const KenoScreen& PlainEightCardKeno() {
   static const KenoScreen screen{
       .title = "EIGHT CARD KENO",
       .game = Game::EightCardKeno,
@@ -912,6 +1122,54 @@ const KenoScreen& EightCardKeno() {
   return screen;
 }
 
+// The panel of the star screens: the per-card bets, quick pick and erase in every view, and at
+// the table's maximum bet one stays usable (their bet managers start over from there).
+KenoGameInterface& AddStarPanel(SceneObject& object) {
+  auto& panel = object.AddComponent<EightCardKenoGameInterface>();
+  panel.enableMultiQuickPick = true;
+  panel.enableBetRollover = true;
+  return panel;
+}
+
+// Eight cards on the star board, card A played at the start; while every card has a bet the
+// bonus table pays and the logo cycles.
+const KenoScreen& EightCardKeno() {
+  static const KenoScreen screen{
+      .title = "EIGHT CARD KENO",
+      .game = Game::EightCardKeno,
+      .paytable = KenoPaytable::Key::KenoTable31,
+      .cards = 8,
+      .cellSize = 52.0f,
+      .spacing = 8.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .paysAndHelp = true,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .addGame = Add<EightCardKenoGame>(),
+      .addBetManager =
+          [](SceneObject& object) -> KenoBetManager& {
+        auto& bets = object.AddComponent<EightCardKenoBetManager>();
+        bets.betOneResetsBetAtMax = true;
+        return bets;
+      },
+      .addPanel = AddStarPanel,
+      .addPaytable = Add<EightCardKenoPaytableBoard>(),
+      .addMultiBoard = Add<EightCardDisplayController>(),
+      .addConfig = Add<EightCardKenoGameConfig>(),
+      .addAudio =
+          [](SceneObject& object) -> KenoGameAudio& {
+        auto& audio = object.AddComponent<EightCardAudioManager>();
+        audio.payTableChange = Clip("keno_paytable_change");
+        return audio;
+      },
+      .addCardRow = Add<EightCardKenoPaytableBoardRow>(),
+      .miniCellsOpenCards = true,
+      .eightCardLogo = true,
+  };
+  return screen;
+}
+
 // Four cards, all played: the bet is the sum of the cards' bets, 4 x 10 = 40 credits at the
 // maximum, the 40 credits its prompt asks for.
 const KenoScreen& StarKeno() {
@@ -925,28 +1183,60 @@ const KenoScreen& StarKeno() {
       .titleSize = 30,
       .starPrompt = true,
       .paysAndHelp = true,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::KenoBetOnePerCard},
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                      BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
-      .addGame = Add<MultiKenoGame>(),
+      .addGame = Add<EightCardKenoGame>(),
       .addBetManager =
           [](SceneObject& object) -> KenoBetManager& {
-        auto& bets = object.AddComponent<KenoBetManager>();
+        auto& bets = object.AddComponent<EightCardKenoBetManager>();
         bets.initialCards = 4;
         bets.minimumCards = 4;
         bets.maxBet = 10;
+        bets.betOneResetsBetAtMax = true;
         return bets;
       },
-      .addPanel =
-          [](SceneObject& object) -> KenoGameInterface& {
-        auto& panel = object.AddComponent<MultiOmbriskGameInterface>();
-        panel.enableMultiQuickPick = true;
-        // At 40 credits the bet-one press goes round to 1 a card again.
-        panel.enableBetRollover = true;
-        return panel;
-      },
+      .addPanel = AddStarPanel,
+      .addPaytable = Add<OmbriskPaytableBoard>(),
       .addMultiBoard = Add<OmbriskDisplayController>(),
       .addTutorial = Add<OmbriskTutorial>(),
+      .addCardRow = Add<EightCardKenoPaytableBoardRow>(),
+      .miniCellsOpenCards = true,
+      .spotsSelector = true,
   };
+  return screen;
+}
+
+// Four cards on the plain multi-card board, card A played at the start; a quick pick marks a
+// card's spots at once.
+KenoScreen FourCardKeno(FourCardPaytable paytable) {
+  KenoScreen screen{
+      .title = "FOUR CARD KENO",
+      .game = Game::FourCardKeno,
+      .cards = 4,
+      .cellSize = 56.0f,
+      .spacing = 10.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .addGame = Add<FourAndEightCardKenoGame>(),
+      .addBetManager = Add<EightCardKenoBetManager>(),
+      .addPanel =
+          [](SceneObject& object) -> KenoGameInterface& {
+        auto& panel = object.AddComponent<MultiKenoGameInterface>();
+        panel.enableMultiQuickPick = true;
+        return panel;
+      },
+      .addPaytable = Add<FourAndEightCardKenoPaytableBoard>(),
+      .addMultiBoard = Add<MultiKenoCardDisplayController_TurboQuickPick>(),
+      .addCardRow = Add<FourAndEightCardKenoPaytableBoardRow>(),
+      .markSpots = FourAndEightCardKenoPaytableBoard::MarkSpotsMinimum,
+  };
+  if (paytable == FourCardPaytable::OverviewRows) {
+    screen.addPaytable = Add<FourCardKenoPaytableBoard>();
+    screen.addOverviewRow = Add<FourCardKenoPaytableBoardOverviewRow>();
+    screen.addCardRow = nullptr;
+  }
   return screen;
 }
 
@@ -1005,7 +1295,7 @@ VLKenoCardDisplayController& AddVarnelBoard(SceneObject& object) {
 }
 
 KenoScreen VarnelEightCardKeno(VarnelPanel panel) {
-  KenoScreen screen = EightCardKeno();
+  KenoScreen screen = PlainEightCardKeno();
   screen.addMultiBoard = [](SceneObject& object) -> MultiKenoCardDisplayController& { return AddVarnelBoard(object); };
   if (panel == VarnelPanel::StarBoard)
     screen.addPanel = Add<FourCardVLKenoGameInterface>();
@@ -1027,5 +1317,9 @@ void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Class
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
+
+void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
+  BuildKenoScreen(scene, FourCardKeno(paytable));
+}
 
 }  // namespace scenes

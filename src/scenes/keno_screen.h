@@ -12,16 +12,23 @@ inline constexpr const char* kClassicKenoScene = "ClassicKeno";
 inline constexpr const char* kEightCardKenoScene = "EightCard";
 inline constexpr const char* kStarKenoScene = "FourCardOmbrisk";
 inline constexpr const char* kMultiCardKenoScene = "MultiCardKeno";
+inline constexpr const char* kFourCardKenoScene = "FourCardKeno";
 
 // Builds the single-card keno screen for a 720x1280 portrait canvas: the 8 x 10 number board,
 // the ball rail of the 20 drawn numbers, the meters and the control panel, and the round's
 // states, game, bets, draw and sounds, paying from KenoTable00.
 void BuildClassicKenoScreen(engine::Scene& scene);
-// The same screen with eight cards: a card button each, two overview pages of four small boards,
-// the merged board, and a pay list with a summary row per card.
+// Eight cards on the star board: a card button each, two overview pages of four small boards
+// whose numbers open their cards, the merged draw board, a pay list with a row per card, and the
+// bonus table and the logo's animation while every card has a bet.
 void BuildEightCardKenoScreen(engine::Scene& scene);
-// Four cards with a bonus bet (40 credits at the maximum), the star prompt, pays and help.
+// Four cards on the star board, all played (40 credits at the maximum), the star prompt, pays,
+// help and the quick pick's spot counts.
 void BuildStarKenoScreen(engine::Scene& scene);
+// Four cards on the plain multi-card board with instant quick picks; its pay list has a row per
+// card, or the summary rows that show bet and spots as one value.
+enum class FourCardPaytable { CardRows, OverviewRows };
+void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable);
 // Four lettered cards on one shared board: the merged picks of all cards or one card in its
 // colour, bet per card, and after a win the winning cards shown in turn.
 void BuildMultiCardKenoScreen(engine::Scene& scene);

@@ -289,15 +289,22 @@ TEST_F(KenoTest, TheBoardsNumbersStayApartAtATabletShape) {
   }
 }
 
-TEST_F(KenoTest, OnlyTheStarScreenOpensTheStarGameInfo) {
+TEST_F(KenoTest, OnlyTheStarScreensOpenTheStarGameInfo) {
   engine::Screen::SetSize(720, 1280);
   scenes::RegisterAll();
-  for (const bool star : {true, false}) {
-    SCOPED_TRACE(star ? "star" : "eight cards");
-    engine::SceneManager::Instance().Load(star ? scenes::kStarKenoScene : scenes::kEightCardKenoScene);
+  struct Case {
+    const char* scene;
+    bool star;
+    const char* title;
+  };
+  for (const Case& c : {Case{scenes::kStarKenoScene, true, "Four Card Keno"},
+                        Case{scenes::kEightCardKenoScene, true, "Eight Card Keno"},
+                        Case{scenes::kMultiCardKenoScene, false, nullptr}}) {
+    SCOPED_TRACE(c.scene);
+    engine::SceneManager::Instance().Load(c.scene);
     Step(5);
-    ASSERT_EQ(MultiOmbriskGameInterface::Instance() != nullptr, star);
-    if (star)
+    ASSERT_EQ(MultiOmbriskGameInterface::Instance() != nullptr, c.star);
+    if (c.star)
       MultiOmbriskGameInterface::Instance()->PaysPressed();
     else
       DialogSystem::Push<KenoGameInfoDialog>();
@@ -306,8 +313,10 @@ TEST_F(KenoTest, OnlyTheStarScreenOpensTheStarGameInfo) {
     ASSERT_NE(root, nullptr);
     auto* dialog = root->GetComponent<KenoGameInfoDialog>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dynamic_cast<OmbriskGameInfo*>(dialog->gameInfo) != nullptr, star);
-    EXPECT_EQ(dialog->gameInfo->titleLabel->text, star ? "Four Card Keno" : "Eight Card Keno");
+    EXPECT_EQ(dynamic_cast<OmbriskGameInfo*>(dialog->gameInfo) != nullptr, c.star);
+    if (c.title) {
+      EXPECT_EQ(dialog->gameInfo->titleLabel->text, c.title);
+    }
     dialog->Close();
     Step(60);
   }

@@ -244,7 +244,7 @@ TEST_F(KenoTutorialTest, ARunLogsItsNineStepsThenTheCompletionAndTheOfferAtTheTa
 TEST_F(KenoTutorialTest, AStarCardOneSpotShortKeepsThePickStepOpen) {
   Open(scenes::kStarKenoScene);
   ASSERT_NE(OmbriskTutorial::Instance(), nullptr);
-  Press(BetButton::BetType::KenoBetOnePerCard);
+  Press(BetButton::BetType::BetOne);
   ASSERT_TRUE(Says(kFirstSpots));
   EXPECT_FALSE(panel->eraseBtn->interactable);
   auto* board = KenoCardDisplayController::Instance();

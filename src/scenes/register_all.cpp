@@ -26,6 +26,8 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kMultiCardKenoScene, BuildMultiCardKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(
+      kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);

@@ -32,6 +32,12 @@ BetButton* FirstBetButtonOf(const KenoGameInterface* panel, BetButton::BetType t
   return nullptr;
 }
 
+// The per-card bet-up, or on the screens that raise the cards in turn the plain bet-one button.
+BetButton* BetUpButtonOf(const KenoGameInterface* panel) {
+  BetButton* button = FirstBetButtonOf(panel, BetButton::BetType::KenoBetOnePerCard);
+  return button ? button : FirstBetButtonOf(panel, BetButton::BetType::BetOne);
+}
+
 // Locking logs nothing and leaves the bet-max flag alone.
 void Lock(const KenoGameInterface* panel, BetButton::BetType type) {
   if (BetButton* button = FirstBetButtonOf(panel, type)) button->SetInteractable(false);
@@ -86,8 +92,7 @@ bool OmbriskTutorial::EveryCardHoldsPicks() const {
 
 void OmbriskTutorial::SetBetOneButtonInteractable(bool interactable) {
   if (!interactable) LogStep("BetOne");
-  if (BetButton* button = FirstBetButtonOf(gameInterface, BetButton::BetType::KenoBetOnePerCard))
-    button->SetInteractable(interactable);
+  if (BetButton* button = BetUpButtonOf(gameInterface)) button->SetInteractable(interactable);
 }
 
 void OmbriskTutorial::SetBetMaxButtonInteractable(bool interactable) {
@@ -166,7 +171,7 @@ void OmbriskTutorial::OnPickStepComplete() {
   KenoTutorial::OnPickStepComplete();
   if (auto* board = MultiKenoCardDisplayController::Instance()) board->DrawState();
   SetBoardButtonsTakeTouches(false);
-  Lock(gameInterface, BetButton::BetType::KenoBetOnePerCard);
+  if (BetButton* button = BetUpButtonOf(gameInterface)) button->SetInteractable(false);
   Lock(gameInterface, BetButton::BetType::KenoBetMaxPerCard);
   if (gameInterface) {
     SetUsable(gameInterface->eraseBtn, false);

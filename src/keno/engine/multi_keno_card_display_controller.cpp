@@ -115,11 +115,15 @@ void MultiKenoCardDisplayController::EnableSelection(bool state) {
   if (boardsOverviewBtn) boardsOverviewBtn->interactable = state;
 }
 
-void MultiKenoCardDisplayController::LoadDrawState() {
-  if (CurrentDisplayState == DisplayState::Draw) return;
+void MultiKenoCardDisplayController::ShowMergedDrawBoard() {
   for (KenoBoardValue* cell : boardValues)
     if (cell) cell->LoadStyles(drawBoardStyle);
   DisplayMergedBoard();
+}
+
+void MultiKenoCardDisplayController::LoadDrawState() {
+  if (CurrentDisplayState == DisplayState::Draw) return;
+  ShowMergedDrawBoard();
   ShowSingleView();
   CurrentDisplayState = DisplayState::Draw;
   if (KenoGame* game = RunningGame()) game->LoadOverview(false);

@@ -55,12 +55,17 @@ public:
   void LoadCurrentCardsIntoOverview() { LoadPage(CurrentOverviewIndex); }
   void ShowOverview();
   void ValidateSelectionState();
+  // Every main-board cell unmarked and not drawn.
+  void ClearBoardValues();
+  // Every cell in the draw style, then every card's spots merged on them.
+  void ShowMergedDrawBoard();
+
+protected:
+  static constexpr int kCardsPerPage = 4;
 
 private:
-  static constexpr int kCardsPerPage = 4;
   void LoadPage(int page);
   void ShowSingleView();
-  void ClearBoardValues();
   engine::Routine OverviewQuickPick(Completion completion);
   engine::Subscription overviewClick_, betChanged_;
 };
