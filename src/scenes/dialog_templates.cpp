@@ -29,6 +29,7 @@
 #include "scenes/account_dialog_templates.h"
 #include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
+#include "scenes/information_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
 #include "scenes/player_dialog_templates.h"
 #include "scenes/purchase_dialog_templates.h"
@@ -282,6 +283,7 @@ void RegisterDialogTemplates() {
     return root;
   });
   RegisterPlayerDialogTemplates();
+  RegisterInformationDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);

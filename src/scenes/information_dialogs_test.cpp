@@ -9,9 +9,13 @@
 #include "economy/purchase_dialog.h"
 #include "engine/button.h"
 #include "engine/log.h"
+#include "engine/rect_transform.h"
 #include "engine/scene_object.h"
+#include "engine/scroll_rect.h"
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
+#include "lobby/faq_dialog.h"
+#include "lobby/game_info_dialog.h"
 #include "platform/url_opener.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/panel_test_fixture.h"
@@ -21,7 +25,7 @@
 
 namespace {
 
-// The dialogs filled from remote configuration over the one-hand screen, opened through the app's
+// The chooser and the remote-filled dialogs over the one-hand screen, opened through the app's
 // dialog manager.
 class InformationDialogTest : public PanelTest {
 protected:
@@ -54,6 +58,21 @@ protected:
     DialogSystem::Push<T>(DialogSystem::OpenMethod::Stack);
     Frames(20);
     return DialogSystem::Find<T>();
+  }
+
+  static std::vector<std::string> ShownQuestions(const engine::SceneObject& content) {
+    std::vector<std::string> questions;
+    for (const AnswerButton* button : content.GetComponentsInChildren<AnswerButton>())
+      questions.push_back(button->questionText()->text);
+    return questions;
+  }
+
+  static std::string Questions(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i)
+      list += (i ? "," : "") + std::string(R"({"question":"Q)") + std::to_string(i) + R"(","answer":"A)" +
+              std::to_string(i) + "\"}";
+    return list;
   }
 
   std::shared_ptr<platform::RecordingUrlOpener> opener_ = std::make_shared<platform::RecordingUrlOpener>();
@@ -105,6 +124,115 @@ TEST_F(InformationDialogTest, TheStoreButtonClosesTheChooserAndOpensTheStorePlac
   const PurchaseDialog* store = DialogSystem::Find<PurchaseDialog>();
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->PlacementName(), "BetDenomSelectDialog");
+}
+
+// ---- FAQ
+
+TEST_F(InformationDialogTest, TheFAQShowsTheBuiltInQuestionsOrTheRemoteOnesHidingOrCloningButtons) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> remote;
+    std::vector<std::string> shown;
+  };
+  const std::vector<std::string> builtIn{"What are my credits?", "Can I cash out?", "Is the game rigged?",
+                                         "How do I transfer my credits from one device to another?"};
+  const std::string key = FAQDialog::kQuestionsKey;
+  const std::vector<Case> cases{
+      {"missing key", {}, builtIn},
+      {"unreadable", {{key, "{\"questions\": ["}}, builtIn},
+      {"an object without questions", {{key, R"({"other": []})"}}, builtIn},
+      {"no questions", {{key, R"({"questions": []})"}}, {}},
+      {"fewer than the buttons", {{key, "{\"questions\": [" + Questions(2) + "]}"}}, {"Q0", "Q1"}},
+      {"more than the buttons", {{key, "{\"questions\": [" + Questions(6) + "]}"}}, {"Q0", "Q1", "Q2", "Q3", "Q4", "Q5"}},
+  };
+  engine::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FAQDialog* dialog = Open<FAQDialog>(c.remote);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ShownQuestions(*dialog->faqContent), c.shown);
+    // Clones sit after the scene's buttons and carry their own answers.
+    const std::vector<AnswerButton*> shown = dialog->faqContent->GetComponentsInChildren<AnswerButton>();
+    if (shown.size() == 6) {
+      EXPECT_EQ(shown.back()->Object().SiblingIndex(), 5);
+      EXPECT_EQ(shown.back()->answerText()->text, "A5");
+      EXPECT_NE(shown.back()->answer(), shown.front()->answer());
+    }
+    dialog->Close();
+    Frames(20);
+  }
+}
+
+TEST_F(InformationDialogTest, PressingAQuestionFoldsItsAnswerOpenAndScrollsItIntoViewAndAgainFoldsItShut) {
+  const int count = 8;
+  FAQDialog* dialog = Open<FAQDialog>({{FAQDialog::kQuestionsKey, "{\"questions\": [" + Questions(count) + "]}"}});
+  ASSERT_NE(dialog, nullptr);
+  const std::vector<AnswerButton*> buttons = dialog->faqContent->GetComponentsInChildren<AnswerButton>();
+  ASSERT_EQ(buttons.size(), static_cast<std::size_t>(count));
+  const auto press = [&](int index) {
+    buttons[index]->btn()->onClick.Raise();
+    Frames(2);
+  };
+  for (const int pressed : {2, 5, count - 1}) {
+    SCOPED_TRACE(pressed);
+    press(pressed);
+    EXPECT_TRUE(buttons[pressed]->answer()->ActiveSelf());
+    EXPECT_EQ(FAQDialog::questionPressedIndex, pressed);
+    // The last question goes to the bottom; any other p of n to (n - p) / n.
+    const float expected = pressed == count - 1 ? 0.0f : static_cast<float>(count - pressed) / count;
+    EXPECT_NEAR(dialog->scroll->VerticalNormalizedPosition(), expected, 1e-3f);
+    // Folding it shut leaves the content where it is.
+    dialog->scroll->SetVerticalNormalizedPosition(0.5f);
+    const engine::RectTransform& content = *dialog->scroll->Content();
+    const float before = content.AnchoredPosition().y;
+    FAQDialog::questionPressedIndex = -1;
+    press(pressed);
+    EXPECT_FALSE(buttons[pressed]->answer()->ActiveSelf());
+    EXPECT_EQ(FAQDialog::questionPressedIndex, -1);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, before);
+  }
+}
+
+// ---- game information
+
+TEST_F(InformationDialogTest, GameInformationIsReadOnlyOnceRemoteConfigurationIsInitialised) {
+  // The scene's own content before remote configuration is ready.
+  DialogSystem::Push<GameInfoDialog>(DialogSystem::OpenMethod::Stack);
+  Frames(20);
+  GameInfoDialog* dialog = DialogSystem::Find<GameInfoDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(GameInfoDialog::Instance, dialog);
+  const std::vector<std::string> sceneContent = ShownQuestions(*dialog->gameInfo);
+  ASSERT_EQ(sceneContent.size(), 1u);
+  dialog->Close();
+  Frames(20);
+  EXPECT_EQ(GameInfoDialog::Instance, nullptr);
+
+  engine::LogCapture log;
+  for (const std::string& wrapped : {std::string("{\"questions\": [") + Questions(2) + "]}", std::string("[]")}) {
+    dialog = Open<GameInfoDialog>({{GameInfoDialog::kGameInfoKey, wrapped}});
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ShownQuestions(*dialog->gameInfo), sceneContent) << wrapped;
+    dialog->Close();
+    Frames(20);
+  }
+
+  dialog = Open<GameInfoDialog>({{GameInfoDialog::kGameInfoKey, "[" + Questions(3) + "]"}});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ShownQuestions(*dialog->gameInfo), (std::vector<std::string>{"Q0", "Q1", "Q2"}));
+}
+
+TEST_F(InformationDialogTest, GameInformationAnswersFoldWithoutScrolling) {
+  GameInfoDialog* dialog = Open<GameInfoDialog>({{GameInfoDialog::kGameInfoKey, "[" + Questions(8) + "]"}});
+  ASSERT_NE(dialog, nullptr);
+  const std::vector<AnswerButton*> buttons = dialog->gameInfo->GetComponentsInChildren<AnswerButton>();
+  ASSERT_EQ(buttons.size(), 8u);
+  EXPECT_EQ(buttons[3]->dialog, nullptr);
+  const float before = dialog->scroll->VerticalNormalizedPosition();
+  buttons[3]->btn()->onClick.Raise();
+  Frames(2);
+  EXPECT_TRUE(buttons[3]->answer()->ActiveSelf());
+  EXPECT_NEAR(dialog->scroll->VerticalNormalizedPosition(), before, 1e-3f);
 }
 
 }  // namespace
