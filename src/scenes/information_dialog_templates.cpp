@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "lobby/faq_dialog.h"
 #include "lobby/game_info_dialog.h"
+#include "lobby/survey_dialog.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -112,11 +113,25 @@ SceneObject& BuildGameInfoDialog(SceneObject& parent) {
   return root;
 }
 
+// Title, description and the claim button come from the survey record.
+SceneObject& BuildSurveyDialog(SceneObject& parent) {
+  SceneObject& root = AddDialogRoot(parent, "SurveyDialog");
+  auto& dialog = root.AddComponent<SurveyDialog>();
+  SceneObject& panel = TitledPanel(root, {620, 520}, "");
+  dialog.title = panel.FindInSubtree("Title")->GetComponent<engine::Text>();
+  dialog.description = &AddPanelLine(panel, "SurveyDescription", "", 24, {kLineWidth, 200});
+  dialog.surveyButton = &AddTextButton(panel, "SurveyButton", "", {320, 90});
+  dialog.buttonLabel = dialog.surveyButton->Object().GetComponentInChildren<engine::Text>();
+  dialog.closeButton = &AddTextButton(panel, "SurveyClose", "NOT NOW", {200, 70});
+  return root;
+}
+
 }  // namespace
 
 void RegisterInformationDialogTemplates() {
   engine::Prefab::Register("FAQDialog", BuildFAQDialog);
   engine::Prefab::Register("GameInfoDialog", BuildGameInfoDialog);
+  engine::Prefab::Register("SurveyDialog", BuildSurveyDialog);
 }
 
 }  // namespace scenes

@@ -2,7 +2,7 @@
 
 namespace scenes {
 
-// Registers the templates of the FAQ and game-information dialogs. Main thread only.
+// Registers the templates of the FAQ, game-information and survey dialogs. Main thread only.
 void RegisterInformationDialogTemplates();
 
 }  // namespace scenes

@@ -6,16 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/credit_manager.h"
 #include "economy/purchase_dialog.h"
 #include "engine/button.h"
 #include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/scroll_rect.h"
+#include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/faq_dialog.h"
 #include "lobby/game_info_dialog.h"
+#include "lobby/survey_dialog.h"
 #include "platform/url_opener.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/panel_test_fixture.h"
@@ -233,6 +236,71 @@ TEST_F(InformationDialogTest, GameInformationAnswersFoldWithoutScrolling) {
   Frames(2);
   EXPECT_TRUE(buttons[3]->answer()->ActiveSelf());
   EXPECT_NEAR(dialog->scroll->VerticalNormalizedPosition(), before, 1e-3f);
+}
+
+// ---- survey
+
+constexpr const char* kSurvey =
+    R"({"enabled": true, "surveyUrl": "https://Example.org/Survey", "title": "TELL US", )"
+    R"("description": "Two minutes of questions.", "freeCoins": 500})";
+
+TEST_F(InformationDialogTest, WithoutASurveyRecordTheDialogClosesAtOnceAndPaysNothing) {
+  const std::int64_t coins = CreditManager::Credits();
+  for (const std::map<std::string, std::string>& remote :
+       {std::map<std::string, std::string>{}, {{SurveyDialog::kSurveyKey, "{\"title\": "}}}) {
+    EXPECT_EQ(Open<SurveyDialog>(remote), nullptr);
+  }
+  // Remote configuration not ready: closed as well.
+  RemoteConfigManager::ResetForTests();
+  DialogSystem::Push<SurveyDialog>(DialogSystem::OpenMethod::Stack);
+  Frames(20);
+  EXPECT_EQ(DialogSystem::Find<SurveyDialog>(), nullptr);
+  EXPECT_EQ(CreditManager::Credits(), coins);
+}
+
+TEST_F(InformationDialogTest, TheSurveyPaysOncePerDialogAndNothingForASurveyAlreadyCompleted) {
+  const std::int64_t coins = CreditManager::Credits();
+  SurveyDialog* dialog = Open<SurveyDialog>({{SurveyDialog::kSurveyKey, kSurvey}});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->title->text, "TELL US");
+  EXPECT_EQ(dialog->description->text, "Two minutes of questions.");
+  EXPECT_EQ(dialog->buttonLabel->text, "Claim 500 Coins");
+  // A second press while the dialog slides away.
+  dialog->surveyButton->onClick.Raise();
+  dialog->surveyButton->onClick.Raise();
+  EXPECT_EQ(CreditManager::Credits(), coins + 500);
+  EXPECT_EQ(engine::StoredSettings::GetString("completed_surveys"), ",https://example.org/survey");
+  EXPECT_EQ(opener_->opened, (std::vector<std::string>{"https://Example.org/Survey"}));
+  Frames(20);
+  EXPECT_EQ(DialogSystem::Find<SurveyDialog>(), nullptr);
+
+  // The same survey again: recorded and opened, not paid.
+  dialog = Open<SurveyDialog>({{SurveyDialog::kSurveyKey, kSurvey}});
+  ASSERT_NE(dialog, nullptr);
+  dialog->surveyButton->onClick.Raise();
+  EXPECT_EQ(CreditManager::Credits(), coins + 500);
+  EXPECT_EQ(engine::StoredSettings::GetString("completed_surveys"),
+            ",https://example.org/survey,https://example.org/survey");
+  EXPECT_EQ(opener_->opened.size(), 2u);
+}
+
+TEST_F(InformationDialogTest, ASurveyAddressThatIsNotHttpsIsRefusedLoggedAndPaysNothing) {
+  const std::int64_t coins = CreditManager::Credits();
+  for (const char* url : {"http://example.org/survey", "mailto:survey@example.org", "javascript:alert(1)",
+                          "https://example.org/a b"}) {
+    SCOPED_TRACE(url);
+    engine::LogCapture log;
+    const std::string record = std::string(R"({"surveyUrl": ")") + url + R"(", "freeCoins": 500})";
+    SurveyDialog* dialog = Open<SurveyDialog>({{SurveyDialog::kSurveyKey, record}});
+    ASSERT_NE(dialog, nullptr);
+    dialog->surveyButton->onClick.Raise();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "https"));
+    Frames(20);
+    EXPECT_EQ(DialogSystem::Find<SurveyDialog>(), nullptr);
+  }
+  EXPECT_EQ(CreditManager::Credits(), coins);
+  EXPECT_TRUE(opener_->opened.empty());
+  EXPECT_FALSE(engine::StoredSettings::HasKey("completed_surveys"));
 }
 
 }  // namespace
