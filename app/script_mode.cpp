@@ -32,11 +32,15 @@
 #include "economy/credit_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_entries.h"
+#include "shell/dialog_system.h"
 #include "shell/loading.h"
 #include "services/web/connection.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
 #include "keno/engine/keno_game_interface.h"
+#include "lobby/faq_dialog.h"
+#include "lobby/game_info_dialog.h"
+#include "lobby/survey_dialog.h"
 #include "poker/round/game_interface.h"
 #include "tutorials/keno_tutorial.h"
 
@@ -353,6 +357,20 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
       if (address.find(words[1]) != std::string::npos) return true;
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
     return false;
+  });
+  // dialog NAME: pushes one of the dialogs no control on these screens opens.
+  engine::ScriptRunner::RegisterCommand("dialog", [](const std::vector<std::string>& words, std::string& error) {
+    const std::map<std::string, std::function<void()>> pushes{
+        {"FAQDialog", [] { DialogSystem::Push<FAQDialog>(DialogSystem::OpenMethod::Stack); }},
+        {"GameInfoDialog", [] { DialogSystem::Push<GameInfoDialog>(DialogSystem::OpenMethod::Stack); }},
+        {"SurveyDialog", [] { DialogSystem::Push<SurveyDialog>(DialogSystem::OpenMethod::Stack); }}};
+    const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
+    if (push == pushes.end()) {
+      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog";
+      return false;
+    }
+    push->second();
+    return true;
   });
   // leaderboard royal-flush COUNT: reads the royal-flush board back from the game server, fails
   // unless it holds COUNT records, and prints each one's score, subscore and metadata.

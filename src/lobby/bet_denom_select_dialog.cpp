@@ -2,14 +2,51 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
 
 #include "economy/credit_manager.h"
+#include "economy/purchase_dialog.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scene_object.h"
+#include "engine/text.h"
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
+#include "services/telemetry/remote_config_manager.h"
 #include "shell/dialog_system.h"
+
+void from_json(const nlohmann::json& json, BetDenomSelectDialog::BlacklistData& data) {
+  if (!json.is_object()) return;
+  const auto list = json.find("blacklist");
+  if (list == json.end() || !list->is_array()) return;
+  for (const nlohmann::json& amount : *list) {
+    if (!amount.is_number_integer()) continue;
+    const auto value = amount.get<std::int64_t>();
+    if (value >= INT32_MIN && value <= INT32_MAX) data.blacklist.push_back(static_cast<std::int32_t>(value));
+  }
+}
+
+void BetDenomSelectDialog::OnEnable() {
+  Dialog::OnEnable();
+  HideBlacklistedAmounts();
+  if (header) header->text = kHeader;
+}
+
+void BetDenomSelectDialog::HideBlacklistedAmounts() {
+  const BlacklistData data = RemoteConfigManager::TryToGetAndConvertJSON<BlacklistData>(kBlacklistKey, {});
+  if (data.blacklist.empty()) return;
+  const auto listed = [&data](std::int32_t bet) {
+    return std::find(data.blacklist.begin(), data.blacklist.end(), bet) != data.blacklist.end();
+  };
+  for (engine::Button* button : amountButtons) {
+    if (!button) continue;
+    const auto* choice = button->GetComponent<BetDenomSelectButton>();
+    if (choice && listed(choice->bet)) button->Object().SetActive(false);
+  }
+}
 
 void BetDenomSelectDialog::Open() {
   MarkCurrentDenomination();
@@ -41,9 +78,11 @@ void BetDenomSelectDialog::SetBet(std::int32_t denomination) {
   Close();
 }
 
-void BetDenomSelectDialog::StorePressed() {
+void BetDenomSelectDialog::OnStorePressed() {
+  if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
+  DialogSystem::Push<PurchaseDialog>(DialogSystem::OpenMethod::Stack,
+                                     [](PurchaseDialog& store) { store.SetPlacementName(kStorePlacement); });
   Close();
-  DialogSystem::OpenPurchaseDialog("BetDenomSelectDialog");
 }
 
 BetDenomSelectDialog::OnDenomChangedHandler& BetDenomSelectDialog::OnDenomPreChange() {

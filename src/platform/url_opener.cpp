@@ -30,6 +30,8 @@ bool StartsWithScheme(const std::string& url, std::string_view scheme) {
 
 }  // namespace
 
+bool UrlOpener::IsWebAddress(const std::string& url) { return StartsWithScheme(url, kSchemes[0]) && IsAllowed(url); }
+
 bool UrlOpener::IsAllowed(const std::string& url) {
   bool known = false;
   for (const std::string_view scheme : kSchemes) known = known || StartsWithScheme(url, scheme);

@@ -16,6 +16,8 @@ public:
   // False when the address is refused or the platform could not open it.
   bool Open(const std::string& url);
   static bool IsAllowed(const std::string& url);
+  // An allowed https address: a web page, never a mail link.
+  static bool IsWebAddress(const std::string& url);
 
   // The opener in use; a RecordingUrlOpener until one is installed.
   static UrlOpener& Current();

@@ -31,6 +31,8 @@ TEST(UrlOpenerTest, OnlyHttpsAndMailtoAddressesWithoutSpacesReachThePlatform) {
     opener.opened.clear();
     EXPECT_EQ(opener.Open(c.url), c.allowed);
     EXPECT_EQ(opener.opened.size(), c.allowed ? 1u : 0u);
+    // A web address is an allowed one that is no mail link.
+    EXPECT_EQ(platform::UrlOpener::IsWebAddress(c.url), c.allowed && (c.url[0] == 'h' || c.url[0] == 'H'));
   }
   engine::Log::SetConsoleEnabled(true);
 }

@@ -48,7 +48,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "ContestDialog", "ContestMenuDialog", "ContestCashOutDialog", "ContestResultDialog", "ContestRewardDialog",
       "RoyalFlushClubDialog",
       "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
-      "SeePaysDialog", "MoreGamesPopupDialog",
+      "SeePaysDialog", "MoreGamesPopupDialog", "FAQDialog", "GameInfoDialog", "SurveyDialog",
   };
   return keys;
 }

@@ -24,10 +24,12 @@
 #include "poker/round/bet_denom_select_button.h"
 #include "poker/round/game_interface.h"
 #include "scenes/bellquist_screens.h"
+#include "scenes/button_binding.h"
 #include "scenes/achievement_host.h"
 #include "scenes/account_dialog_templates.h"
 #include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
+#include "scenes/information_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
 #include "scenes/player_dialog_templates.h"
 #include "scenes/purchase_dialog_templates.h"
@@ -69,6 +71,8 @@ engine::Button& BottomButton(SceneObject& panel, const std::string& name, const 
 
 SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   SceneObject& dialogRoot = DialogRoot(parent, "BetDenomSelectDialog");
+  // Enabled once its amounts are in place: enabling hides the blacklisted ones.
+  dialogRoot.SetActive(false);
   SceneObject& root = CentredPanel(dialogRoot, {620, 520});
   // Over the top of the table, clear of the hand the player is betting on.
   engine::RectTransform& rect = engine::UiRect(root);
@@ -85,7 +89,7 @@ SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   headerRect.SetAnchors({0, 1}, {1, 1});
   headerRect.SetPivot({0.5f, 1.0f});
   headerRect.SetSizeDelta({0, 90});
-  AddLabel(header, "BetDenomHeaderText", BetDenomSelectDialog::kHeader, 28);
+  dialog.header = &AddLabel(header, "BetDenomHeaderText", "", 28);
 
   SceneObject& grid = engine::AddUiChild(root, "BetDenomChoices");
   engine::RectTransform& gridRect = engine::UiRect(grid);
@@ -104,9 +108,15 @@ SceneObject& BuildBetDenomChooser(SceneObject& parent) {
     auto& select = choice.AddComponent<BetDenomSelectButton>();
     select.bet = denom;
     select.betDenomSelectDialog = &dialog;
+    dialog.amountButtons.push_back(choice.GetComponent<engine::Button>());
   }
 
+  engine::Button& store = BottomButton(root, "BetDenomStore", "STORE", 16);
+  engine::UiRect(store.Object()).SetAnchoredPosition({-100, 16});
+  store.Object().AddComponent<ButtonBinding>().onClick = [&dialog] { dialog.OnStorePressed(); };
   dialog.closeButton = &BottomButton(root, "BetDenomClose", "CLOSE", 16);
+  engine::UiRect(dialog.closeButton->Object()).SetAnchoredPosition({100, 16});
+  dialogRoot.SetActive(true);
   return dialogRoot;
 }
 
@@ -273,6 +283,7 @@ void RegisterDialogTemplates() {
     return root;
   });
   RegisterPlayerDialogTemplates();
+  RegisterInformationDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);
