@@ -180,7 +180,9 @@ TEST_F(CorlithTutorialTest, TheFirstHandDealsThreeJacksTakesOnlyTheirHoldsAndDra
   EXPECT_FALSE(Hand(0).Cards[3]->Held);
   EXPECT_FALSE(Hand(0).Cards[4]->Held);
   Tap(2);
+  Device().Clear();
   Tap(2);
+  EXPECT_TRUE(Device().PlayedClips().empty()) << "a held jack pressed again sounds its hold";
   Tap(0);
   EXPECT_EQ(CorlithTutorial::StepIndex(), 3);
   EXPECT_FALSE(Shown(&tutorial->draw->Object()));
