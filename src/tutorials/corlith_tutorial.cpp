@@ -294,10 +294,14 @@ engine::Routine CorlithTutorial::OpenRewardDialogLater() {
 }
 
 void CorlithTutorial::OpenRewardDialog() {
-  DialogSystem::Push<TutorialCompleteDialog>(DialogSystem::OpenMethod::Queue, [this](TutorialCompleteDialog& dialog) {
+  // The dialog may be made after the tutorial is gone (a scene change while it waits in the queue).
+  const engine::Weak<engine::Component> self = Handle();
+  DialogSystem::Push<TutorialCompleteDialog>(DialogSystem::OpenMethod::Queue, [self](TutorialCompleteDialog& dialog) {
     if (dialog.description) dialog.description->text = NumberExtensions::ToCommaSeparated(Reward());
+    auto* tutorial = static_cast<CorlithTutorial*>(self.Get());
+    if (!tutorial) return;
     // Its button is its close button: every way of closing collects, once.
-    rewardClosed_ = dialog.OnClose.Subscribe([this] { CollectPressed(); });
+    tutorial->rewardClosed_ = dialog.OnClose.Subscribe([tutorial] { tutorial->CollectPressed(); });
   });
 }
 
