@@ -95,7 +95,7 @@ void BuildCards(SceneObject& canvas, const MainHandPiece& hand, CorlithTutorial&
     SceneObject& object = Over(canvas, "CorlithTutorialCard" + std::to_string(i), card);
     object.AddComponent<engine::Image>().color = Color::Clear();
     tutorial.cardButtons[at] = &object.AddComponent<engine::Button>();
-    tutorial.pointerArrowsHold[at] = &Arrow(canvas, "CorlithTutorialHoldArrow" + std::to_string(i), card, {0.0f, 110.0f});
+    tutorial.pointerArrowsHold[at] = &Arrow(canvas, "CorlithTutorialHoldArrow" + std::to_string(i), card, {0.0f, 95.0f});
   }
 }
 
@@ -173,9 +173,9 @@ void AddCorlithTutorial(const PokerScreenParts& parts) {
   tutorial.turbo->Object().SetActive(false);
   tutorial.collect = &Button(canvas, "CorlithTutorialCollect", "COLLECT", Of(buttons.deal));
   tutorial.collect->Object().SetActive(false);
-  tutorial.pointerArrowDealAndDraw = &Arrow(canvas, "CorlithTutorialDealArrow", Of(buttons.deal), {0.0f, 80.0f});
-  tutorial.pointerArrowBetMax = &Arrow(canvas, "CorlithTutorialBetMaxArrow", BetMaxButton(buttons), {0.0f, 80.0f});
-  tutorial.pointerArrowTurbo = &Arrow(canvas, "CorlithTutorialTurboArrow", Of(buttons.speed), {0.0f, 80.0f});
+  tutorial.pointerArrowDealAndDraw = &Arrow(canvas, "CorlithTutorialDealArrow", Of(buttons.deal), {0.0f, 72.0f});
+  tutorial.pointerArrowBetMax = &Arrow(canvas, "CorlithTutorialBetMaxArrow", BetMaxButton(buttons), {0.0f, 72.0f});
+  tutorial.pointerArrowTurbo = &Arrow(canvas, "CorlithTutorialTurboArrow", Of(buttons.speed), {0.0f, 72.0f});
   BuildSpeechBox(canvas, tutorial);
   canvas.SetActive(false);
   parts.panel.tutorial = &tutorial;
