@@ -25,6 +25,7 @@
 #include "poker/round/idle.h"
 #include "poker/round/swipeable_cards.h"
 #include "scenes/card_sprites.h"
+#include "scenes/corlith_tutorial_scene.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 
@@ -175,7 +176,11 @@ std::vector<BetButtonSpec> HundredHandBetButtons(const PokerScreen& screen) {
   return buttons;
 }
 
-void AddHundredHandExtras(const PokerScreenParts& parts) { AddEvaluationColours(parts.game); }
+// Of the hundred-hand screens only the plain one has a tutorial.
+void AddHundredHandExtras(const PokerScreenParts& parts) {
+  AddEvaluationColours(parts.game);
+  if (parts.screen.game == Game::Corlith) AddCorlithTutorial(parts);
+}
 
 // A completed four sounds as the four it completes.
 class LBEvalAudioStrategy : public CorlithEvalAudioStrategy {

@@ -529,7 +529,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   pieces.cardPick = &BuildCardPickPanel(scene, family);
 #endif
   if (family.addHandsOverlay) family.addHandsOverlay(*(pieces.handsOverlay = &BuildHandsOverlay(hand)), pieces);
-  const PokerScreenParts parts{scene, screen, game, canvasObject, *pieces.title.row, *hand.hand.object, extraHands, pieces};
+  const PokerScreenParts parts{scene, screen, game, canvasObject, *pieces.title.row, *hand.hand.object, extraHands, pieces, panel};
   if (family.addTitleSlots) family.addTitleSlots(pieces.title, parts);
   if (family.addWinRowSlots) family.addWinRowSlots(pieces.winRow, parts);
   if (family.addExtras) family.addExtras(parts);

@@ -49,6 +49,8 @@ struct PokerScreenParts {
   std::vector<Hands::Hand*> extraHands;
   // What each piece of the table built.
   const TablePieces& pieces;
+  // The control panel, whose tutorial slot a family's own tutorial fills.
+  GameInterface& panel;
 };
 
 // How one family of poker screens differs from the plain one: the components it puts in place

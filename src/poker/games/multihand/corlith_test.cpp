@@ -138,17 +138,24 @@ TEST_F(CorlithScreenTest, DuringTheTutorialTheBetsStayAtTheirStartAndAShortDealC
   panel->tutorialActive = false;
   bets->StartAtBetMax();
 
-  auto& tutorial = engine::CreateObject("Tutorial").AddComponent<CorlithTutorial>();
-  tutorial.step = CorlithTutorial::Step::Deal;
-  tutorial.dealCards = {Code(Card::Ace, Card::Spades), Code(Card::Ace, Card::Hearts), Code(Card::King, Card::Clubs)};
-  StateManager::_instance()->BeginNextState();
+  // Started after the screen opened at the maximum: the tutorial returns the bets to one hand.
+  auto* tutorial = dynamic_cast<CorlithTutorial*>(panel->tutorial);
+  ASSERT_NE(tutorial, nullptr);
+  tutorial->dealPickOne.resize(3);
+  panel->ActivateTutorial();
+  EXPECT_EQ(bets->GetTotalBet(), 1);
+  tutorial->deal->onClick.Raise();
+  ASSERT_EQ(CorlithTutorial::StepIndex(), 2);
   FramesUntil<Hold>();
+  EXPECT_EQ(CorlithTutorial::StepIndex(), 3);
   const Hands::Hand& main = *dealer->hands.front();
   for (const CardPtr& card : main.Cards) ASSERT_NE(card, nullptr);
-  EXPECT_EQ(main.Cards[0]->Eval, Code(Card::Ace, Card::Spades));
-  EXPECT_EQ(main.Cards[2]->Eval, Code(Card::King, Card::Clubs));
-  // The other hands got the same five.
-  for (int p = 0; p < 5; ++p) EXPECT_EQ(dealer->hands[99]->Cards[static_cast<std::size_t>(p)]->Eval, main.Cards[static_cast<std::size_t>(p)]->Eval);
+  EXPECT_EQ(main.Cards[0]->Eval, Code(Card::Jack, Card::Clubs));
+  EXPECT_EQ(main.Cards[2]->Eval, Code(Card::Jack, Card::Spades));
+  // The two cards the step does not give came from the pack: no card twice.
+  std::set<int> dealt;
+  for (const CardPtr& card : main.Cards) dealt.insert(card->Eval);
+  EXPECT_EQ(dealt.size(), 5u);
 }
 
 TEST_F(CorlithScreenTest, TurboDealsTheMainHandVisiblyAndFillsEveryMiniHandInOneSilentFrame) {

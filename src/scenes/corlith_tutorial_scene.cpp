@@ -1,0 +1,184 @@
+#include "scenes/corlith_tutorial_scene.h"
+
+#include <string>
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "poker/round/bet_button.h"
+#include "poker/round/game_interface.h"
+#include "poker/round/hand_indicator.h"
+#include "poker/round/hand_interface.h"
+#include "scenes/poker_screen.h"
+#include "scenes/screen_widgets.h"
+#include "tutorials/corlith_tutorial.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+// Under the game menu and the dialogs, so the out-of-coins and reward dialogs show over it.
+constexpr int kOverlaySortingOrder = 40;
+constexpr Color kArrowColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Vector2 kArrowSize{36.0f, 36.0f};
+
+// Keeps an overlay control over a control of the game's canvas, which the game's layout places:
+// the same centre (and, unless it keeps its own size, the same size) in screen pixels.
+class OverlayPlace : public engine::Component {
+public:
+  const engine::RectTransform* target = nullptr;
+  bool keepOwnSize = false;
+  // From the target's centre, in the overlay's units.
+  Vector2 offset{};
+
+  void LateUpdate() override {
+    engine::RectTransform* rect = Object().Rect();
+    if (!rect || !target) return;
+    const engine::Rectangle world = target->WorldRect();
+    const engine::RectTransform* parent = rect->ParentRect();
+    const float scale = parent && parent->Width() > 0.0f ? parent->WorldRect().width / parent->Width() : 1.0f;
+    if (scale <= 0.0f) return;
+    if (!keepOwnSize) rect->SetSizeDelta({world.width / scale, world.height / scale});
+    const Vector2 centre = world.Center();
+    rect->SetPosition({centre.x + offset.x * scale, centre.y + offset.y * scale, 0.0f});
+  }
+};
+
+SceneObject& Over(SceneObject& parent, const std::string& name, const SceneObject* target) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  if (target) object.AddComponent<OverlayPlace>().target = target->Rect();
+  return object;
+}
+
+SceneObject& Arrow(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
+  SceneObject& arrow = Over(parent, name, target);
+  engine::UiRect(arrow).SetSizeDelta(kArrowSize);
+  if (auto* place = arrow.GetComponent<OverlayPlace>()) {
+    place->keepOwnSize = true;
+    place->offset = offset;
+  }
+  auto& image = arrow.AddComponent<engine::Image>();
+  image.color = kArrowColour;
+  image.raycastTarget = false;
+  arrow.SetActive(false);
+  return arrow;
+}
+
+engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& label,
+                       const SceneObject* target) {
+  SceneObject& object = Over(parent, name, target);
+  object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
+  auto& button = object.AddComponent<engine::Button>();
+  button.interactable = false;
+  AddLabel(object, "Label", label, 24);
+  return button;
+}
+
+const SceneObject* BetMaxButton(const BetButtonRowPiece& buttons) {
+  for (const BetButton* button : buttons.betButtons)
+    if (button && button->betType == BetButton::BetType::BetMax) return &button->Object();
+  return nullptr;
+}
+
+const SceneObject* Of(const engine::Button* button) { return button ? &button->Object() : nullptr; }
+
+void BuildCards(SceneObject& canvas, const MainHandPiece& hand, CorlithTutorial& tutorial) {
+  for (int i = 0; i < CorlithTutorial::kCards; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const SceneObject* card = at < hand.hand.cards.size() ? hand.hand.cards[at] : nullptr;
+    SceneObject& object = Over(canvas, "CorlithTutorialCard" + std::to_string(i), card);
+    object.AddComponent<engine::Image>().color = Color::Clear();
+    tutorial.cardButtons[at] = &object.AddComponent<engine::Button>();
+    tutorial.pointerArrowsHold[at] = &Arrow(canvas, "CorlithTutorialHoldArrow" + std::to_string(i), card, {0.0f, 95.0f});
+  }
+}
+
+void BuildSpeechBox(SceneObject& canvas, CorlithTutorial& tutorial) {
+  SceneObject& box = engine::AddUiChild(canvas, "CorlithTutorialSpeech");
+  engine::RectTransform& rect = engine::UiRect(box);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({640.0f, 150.0f});
+  rect.SetAnchoredPosition({0.0f, 120.0f});
+  auto& background = box.AddComponent<engine::Image>();
+  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.raycastTarget = false;
+  SceneObject& text = engine::AddUiChild(box, "CorlithTutorialText");
+  engine::Stretch(text);
+  engine::UiRect(text).SetOffsetMin({16.0f, 8.0f});
+  engine::UiRect(text).SetOffsetMax({-16.0f, -8.0f});
+  tutorial.textBox = &AddText(text, "", 26);
+  box.SetActive(false);
+}
+
+void SetScript(CorlithTutorial& tutorial) {
+  const std::string hold = "TAP TO HOLD CARDS AND DRAW THE BEST HAND.";
+  tutorial.tutorialText = {"",
+                           "CLICK THE DEAL BUTTON TO DEAL 5 CARDS.",
+                           "",
+                           hold,
+                           "PRESS DRAW.",
+                           "",
+                           "4 OF A KIND! PLAY ANOTHER HAND. THIS TIME BET MAX TO INCLUDE ALL CARDS IN THE DRAW.",
+                           "",
+                           hold,
+                           "PRESS DRAW.",
+                           "CONGRATULATIONS, YOU HAVE COMPLETED THE TUTORIAL!"};
+  tutorial.dealPickOne = {{Card::Jack, Card::Clubs}, {Card::Jack, Card::Hearts}, {Card::Jack, Card::Spades},
+                          {Card::Ace, Card::Diamonds}, {Card::Nine, Card::Spades}};
+  tutorial.drawPickOne = {{Card::Jack, Card::Diamonds}, {Card::Two, Card::Diamonds}};
+  tutorial.dealPickTwo = {{Card::Seven, Card::Diamonds}, {Card::Two, Card::Clubs}, {Card::Five, Card::Hearts},
+                          {Card::Nine, Card::Diamonds}, {Card::Seven, Card::Spades}};
+  tutorial.drawPickTwo = CorlithTutorialDraws();
+}
+
+SceneObject* MainHandIndicator(const MainHandPiece& hand) {
+  const HandInterface* view = hand.hand.object ? hand.hand.object->GetComponent<HandInterface>() : nullptr;
+  return view && view->handIndicator ? view->handIndicator->container : nullptr;
+}
+
+}  // namespace
+
+void AddCorlithTutorial(const PokerScreenParts& parts) {
+  const TablePieces& pieces = parts.pieces;
+  const BetButtonRowPiece& buttons = pieces.buttons;
+
+  SceneObject& holder = parts.scene.CreateObject("CorlithTutorial");
+  // Created on the tutorial hook's activation, once its scene data is in place.
+  holder.SetActive(false);
+  auto& tutorial = holder.AddComponent<CorlithTutorial>();
+  SetScript(tutorial);
+  tutorial.ui = &parts.panel;
+  tutorial.winIndicator = MainHandIndicator(pieces.mainHand);
+  if (buttons.speed) tutorial.gameTurbo = buttons.speed->Object().GetComponent<engine::Image>();
+  tutorial.turboOnSprite = UiSprite("button_deal_normal");
+
+  SceneObject& canvas = AddPortraitCanvas(parts.scene, "CorlithTutorialCanvas", kOverlaySortingOrder);
+  // Takes every touch its own controls leave, so none reaches the game under it.
+  canvas.AddComponent<engine::Image>().color = Color::Clear();
+  tutorial.accompanyingCanvas = &canvas;
+  BuildCards(canvas, pieces.mainHand, tutorial);
+  tutorial.deal = &Button(canvas, "CorlithTutorialDeal", "DEAL", Of(buttons.deal));
+  // Deal and draw share one place and one arrow.
+  tutorial.draw = &Button(canvas, "CorlithTutorialDraw", "DRAW", Of(buttons.deal));
+  tutorial.draw->Object().SetActive(false);
+  tutorial.betMax = &Button(canvas, "CorlithTutorialBetMax", "BET MAX", BetMaxButton(buttons));
+  // Only the turbo step, which the script leaves out, would use it.
+  tutorial.turbo = &Button(canvas, "CorlithTutorialTurbo", "TURBO", Of(buttons.speed));
+  tutorial.turbo->Object().SetActive(false);
+  tutorial.collect = &Button(canvas, "CorlithTutorialCollect", "COLLECT", Of(buttons.deal));
+  tutorial.collect->Object().SetActive(false);
+  tutorial.pointerArrowDealAndDraw = &Arrow(canvas, "CorlithTutorialDealArrow", Of(buttons.deal), {0.0f, 72.0f});
+  tutorial.pointerArrowBetMax = &Arrow(canvas, "CorlithTutorialBetMaxArrow", BetMaxButton(buttons), {0.0f, 72.0f});
+  tutorial.pointerArrowTurbo = &Arrow(canvas, "CorlithTutorialTurboArrow", Of(buttons.speed), {0.0f, 72.0f});
+  BuildSpeechBox(canvas, tutorial);
+  canvas.SetActive(false);
+  parts.panel.tutorial = &tutorial;
+}
+
+}  // namespace scenes
