@@ -89,6 +89,8 @@ engine::Routine AmbrelPaytableBoard::HighlightSpecificWinRowCycle(int hitCount) 
     return !machine || inRollup() || dynamic_cast<State::Pick*>(machine->ActiveState());
   });
   co_await engine::While(inRollup);
+  // The roll-up's multiplier change has redrawn the rows in their own colour.
+  row->Highlight(true);
   cycleWin = true;
   for (bool on = false; cycleWin; on = !on) {
     co_await engine::Seconds(flashRate);
