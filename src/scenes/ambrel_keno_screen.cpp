@@ -77,7 +77,7 @@ engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, in
 // The looks of the cells: picked, drawn and hit, with the bonus's own unpicked and picked looks.
 KenoBoardBonusValueStyles& BuildStyles(SceneObject& game) {
   auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardBonusValueStyles>();
-  styles.standardDefault = {UiSprite("keno_cell"), Color::White()};
+  styles.standardDefault = {UiSprite("keno_cell"), Color{0.05f, 0.05f, 0.2f, 1.0f}};
   styles.standardPicked = {Picture("cell_picked"), Color{0.16f, 0.11f, 0.0f, 1.0f}};
   styles.standardDrawn = {Picture("cell_drawn"), Color::White()};
   styles.standardHit = {Picture("cell_hit"), Color{0.16f, 0.11f, 0.0f, 1.0f}};
@@ -204,10 +204,12 @@ AmbrelPaytableBoard& BuildPaytable(SceneObject& content) {
   scarabImage.sprite = Picture("scarab");
   scarabImage.preserveAspect = true;
   board.scarab = &scarab;
-  // Over the rows, out of the layout.
+  // Over the empty end of the rows, out of the layout, left of the scarab marker.
   SceneObject& bonusWin = engine::AddUiChild(list, "PaytableBonusWin");
   bonusWin.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::Stretch(bonusWin);
+  engine::RectTransform& bonusRect = engine::UiRect(bonusWin);
+  bonusRect.SetAnchors({0.62f, 0.0f}, {0.88f, 1.0f});
+  bonusRect.SetSizeDelta({0, 0});
   bonusWin.AddComponent<engine::Image>().color = Color{0.1f, 0.05f, 0.2f, 0.92f};
   board.bonusWinLabel = &AddLabel(bonusWin, "BonusWinLabel", "", 22);
   board.bonusWinLabel->color = kGold;
