@@ -23,6 +23,8 @@
 #include "keno/games/ambrel_keno_states.h"
 #include "keno/games/ambrel_paytable_board.h"
 #include "keno/games/ambrel_sprite_numbers.h"
+#include "keno/games/ambrel_tablet_layout_adjustment.h"
+#include "engine/layout_group.h"
 #include "lobby/game_management.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
@@ -184,6 +186,8 @@ TEST_F(AmbrelKenoScreenTest, TheProgressiveIsAwardedFirstAndTheBonusRoundsLeaveT
   GameManagement::SetProgressiveForTests(Game::EightCardKeno, true);
   KenoGameConfig::Instance()->game = Game::EightCardKeno;
   ProgressiveManager::SetActivePot(2500.0);
+  // What feeds the pot at each draw.
+  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
   DialogSystem::ResetInstance();
   BetUpTo(KenoBetManager::Instance()->maxBet);
   const int bet = KenoBetManager::Instance()->TotalBet();
@@ -282,6 +286,21 @@ TEST_F(AmbrelDigitsTest, TheEndDoorsShowTheWinOrNoWinPicturesAndGoOffFiveSeconds
     EXPECT_FALSE(doors.panelRight->Enabled());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(Shown(), "");
+  }
+}
+
+TEST_F(AmbrelDigitsTest, TheButtonRowKeepsWiderSidesOnAPhoneThanOnATabletAndTheAdjustmentGoes) {
+  for (const auto& [width, height, side] : {std::tuple{720, 1280, 50}, std::tuple{1536, 2048, 20}}) {
+    engine::Screen::SetSize(width, height);
+    engine::SceneObject& row = engine::CreateObject("Row" + std::to_string(width));
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    // Made inactive, so that the adjustment is wired before it wakes.
+    row.SetActive(false);
+    row.AddComponent<AmbrelTabletLayoutAdjustment>().uiLayoutGroup = &layout;
+    row.SetActive(true);
+    Step();
+    EXPECT_EQ(layout.padding, (engine::RectOffset{side, side, 0, 0})) << width;
+    EXPECT_EQ(row.GetComponent<AmbrelTabletLayoutAdjustment>(), nullptr);
   }
 }
 
