@@ -89,9 +89,9 @@ public:
   static bool IsAmbrelBonus();
   static int GetValidBetMax();
   // Pays the active pot to the keno player and restarts it before the win dialog opens, so a
-  // dialog that never opens loses nothing; the dialog then only shows the win. No active pot,
-  // no award, and the callback runs at once. The callback runs when the dialog closes (at once
-  // without a dialog manager).
+  // dialog that never opens loses nothing; the dialog then only shows the win. The callback runs
+  // when the dialog closes; at once without a dialog manager, and without an active pot, which
+  // awards nothing.
   static void AwardKenoProgressives(std::function<void()> callback);
 
   // Builds the pots of these games (the catalog's progressive games by default) and loads the

@@ -7,7 +7,6 @@
 #include "engine/checked_math.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
-#include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/ambrel_bonus_animation.h"
 #include "keno/games/ambrel_game_interface.h"
