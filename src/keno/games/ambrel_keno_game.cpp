@@ -63,7 +63,10 @@ void AmbrelKenoGame::OnStandardRoundComplete() {
   StandardWinnings = Winnings();
   PayNow(StandardWinnings);
   if (ProgressiveAppliesToThisGame())
-    ProgressiveManager::AwardKenoProgressives([this] { BeginBonusRounds(); });
+    // Through Instance: the dialog may close after this screen has gone.
+    ProgressiveManager::AwardKenoProgressives([] {
+      if (AmbrelKenoGame* game = Instance()) game->BeginBonusRounds();
+    });
   else
     BeginBonusRounds();
 }
