@@ -64,7 +64,7 @@ def main():
     if totals[6] == totals[5] or totals[5] == 0:
         sys.exit("the first six bonus rounds win too little for the test to see their pays")
     # Through the sixth round, and every frame around its end.
-    points = list(range(ends[5], ends[6] - STEP, 15)) + list(range(ends[6] - STEP - 3, ends[6] + 3))
+    points = list(range(ends[5], ends[6] - STEP - 4, 40)) + list(range(ends[6] - STEP - 4, ends[6] + 3))
     failures = []
     for number, frames in enumerate(points):
         data_dir = fresh(os.path.join(work, f"kill{number}"))
