@@ -928,6 +928,7 @@ def sound_jobs():
         jobs.append((f"fast_draw_{cards}", lambda rng, c=cards: snd_fast_draw(rng, c)))
     jobs += [("glm_multiplier_rollup", snd_glm_multiplier_rollup), ("glm_multiplier_land", snd_glm_multiplier_land)]
     jobs += corlith_sound_jobs()
+    jobs += ambrel_sound_jobs()
     return jobs
 
 
@@ -1105,6 +1106,84 @@ def store_jobs():
     return jobs
 
 
+# --- the scarab keno screen -----------------------------------------------------------------
+
+AMBREL_DOORS = {
+    # kind: (top, bottom, left word, right word)
+    "start": ("#281460", "#0a0528", "FREE", "GAMES"),
+    "win": ("#784e0a", "#321400", "BONUS", "WIN"),
+    "nowin": ("#3c3c46", "#14141e", "NO", "WIN"),
+}
+
+
+def ambrel_door_svg(top, bottom, word, right):
+    """One half of the doors, its seam edge in gold on the side that meets the other half."""
+    w, h = 360, 1280
+    seam = 0 if right else w - 14
+    lines = "".join(f'<rect x="40" y="{200 + 150 * k}" width="{w - 80}" height="4" fill="#be963c"/>'
+                    for k in range(6) if k != 2)
+    body = (f'<rect width="{w}" height="{h}" fill="url(#door)"/>'
+            f'<rect width="{w}" height="14" fill="{GOLD}"/><rect y="{h - 14}" width="{w}" height="14" fill="{GOLD}"/>'
+            f'<rect x="{seam}" width="14" height="{h}" fill="{GOLD}"/>{lines}'
+            + text(w / 2, 600, word, 76, GOLD, extra='stroke="#3a2a00" stroke-width="2"'))
+    return svg_doc(w, h, body, gradient("door", top, bottom))
+
+
+def ambrel_digit_svg(digit):
+    body = text(36, 96, str(digit), 112, "#ffd650", extra='stroke="#3a2a00" stroke-width="4"')
+    return svg_doc(72, 110, body)
+
+
+def ambrel_scarab_svg():
+    legs = "".join(f'<line x1="{31 - 24 * side}" y1="{y - 4}" x2="{31 + 24 * side}" y2="{y + 4}" '
+                   f'stroke="#0a3c3c" stroke-width="3"/>' for y in (28, 38, 48) for side in (-1, 1))
+    body = (legs + '<ellipse cx="31" cy="37" rx="17" ry="20" fill="#148c82" stroke="#0a3c3c" stroke-width="2"/>'
+            '<line x1="31" y1="20" x2="31" y2="56" stroke="#0a3c3c" stroke-width="2"/>'
+            '<ellipse cx="31" cy="14" rx="9" ry="7" fill="#0f645f"/>')
+    return svg_doc(62, 62, body)
+
+
+def ambrel_jobs():
+    """The scarab screen: its cell looks, the scarab, the two doors in three pictures each, the
+    ten digits of the bonus win and the bonus background."""
+    jobs = [
+        ("ambrel/cell_picked", panel_svg("#ffc83c", "#8c5a00")),
+        ("ambrel/cell_drawn", panel_svg("#aa1e28", "#5a0a14")),
+        ("ambrel/cell_hit", panel_svg("#5adc78", "#146e32")),
+        ("ambrel/cell_bonus", panel_svg("#3c2896", "#9678ff")),
+        ("ambrel/cell_bonus_picked", panel_svg("#ffa0e6", "#963c8c")),
+        ("ambrel/scarab", ambrel_scarab_svg()),
+        ("ambrel/background_bonus", svg_doc(360, 640, '<rect width="360" height="640" fill="url(#bg)"/>',
+                                            gradient("bg", "#32145a", "#0f0528"))),
+    ]
+    for kind, (top, bottom, left, right) in AMBREL_DOORS.items():
+        jobs.append((f"ambrel/door_{kind}_left", ambrel_door_svg(top, bottom, left, False)))
+        jobs.append((f"ambrel/door_{kind}_right", ambrel_door_svg(top, bottom, right, True)))
+    jobs += [(f"ambrel/digit_{d}", ambrel_digit_svg(d)) for d in range(10)]
+    return jobs
+
+
+def snd_ambrel_scarab(_rng):
+    return arpeggio([784.0, 1046.5, 1318.5, 1568.0], 0.07, 0.8, 0.2)
+
+
+def snd_ambrel_door(rng, closing):
+    """A low rumble, falling as the doors close and rising as they open."""
+    rumble = tone(90.0 if closing else 70.0, 0.9, 0.35, ((1.0, 1.0), (2.0, 0.4)))
+    grind = noise_burst(rng, 0.8, 0.3, low=0.05, high=0.25)
+    return fade_edges(normalise(mix(rumble, grind, 0.0, 0.5), 0.6))
+
+
+def ambrel_sound_jobs():
+    return [
+        ("ambrel_scarab", snd_ambrel_scarab),
+        ("ambrel_bonus_hit", lambda rng: arpeggio([2093.0, 2637.0], 0.05, 0.35, 0.08)),
+        ("ambrel_bonus_miss", lambda rng: fade_edges(normalise(tone(180.0, 0.14, 0.05), 0.4))),
+        ("ambrel_door_close", lambda rng: snd_ambrel_door(rng, True)),
+        ("ambrel_door_open", lambda rng: snd_ambrel_door(rng, False)),
+    ]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
@@ -1125,6 +1204,7 @@ def main():
             jobs += store_jobs()
             jobs += vl_jobs()
             jobs += wheel_bonus_jobs()
+            jobs += ambrel_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -85,12 +85,13 @@ public:
   static bool KenoPicksValid(int picks);
   // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit.
   static bool IsKenoWinValid();
-  // A themed keno bonus round runs; no such title exists yet.
-  static bool IsAmbrelBonus() { return false; }
+  // The scarab title plays its bonus rounds: no progressive is awarded or fed then.
+  static bool IsAmbrelBonus();
   static int GetValidBetMax();
   // Pays the active pot to the keno player and restarts it before the win dialog opens, so a
-  // dialog that never opens loses nothing; the dialog then only shows the win. No active pot,
-  // no award. The callback runs when the dialog closes (at once without a dialog manager).
+  // dialog that never opens loses nothing; the dialog then only shows the win. The callback runs
+  // when the dialog closes; at once without a dialog manager, and without an active pot, which
+  // awards nothing.
   static void AwardKenoProgressives(std::function<void()> callback);
 
   // Builds the pots of these games (the catalog's progressive games by default) and loads the

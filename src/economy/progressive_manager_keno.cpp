@@ -11,6 +11,7 @@
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_win_helper.h"
+#include "keno/games/ambrel_keno_game.h"
 #include "lobby/game_management.h"
 #include "lobby/progressive_win_dialog.h"
 #include "poker/core/paytable.h"
@@ -123,8 +124,17 @@ int ProgressiveManager::GetValidBetMax() {
   return bets ? bets->maxBet : 10;
 }
 
+bool ProgressiveManager::IsAmbrelBonus() {
+  const AmbrelKenoGame* game = AmbrelKenoGame::Instance();
+  return game && game->IsBonusRound();
+}
+
 void ProgressiveManager::AwardKenoProgressives(std::function<void()> callback) {
-  if (!Enabled() || !ActivePotExists()) return;
+  // The caller's next step (the scarab bonus) must still run without a pot to award.
+  if (!Enabled() || !ActivePotExists()) {
+    if (callback) callback();
+    return;
+  }
   const std::int64_t potValue = GetActivePotValue();
   const KenoGame* game = KenoGame::Instance();
   const KenoGameConfig* config = KenoGameConfig::Instance();

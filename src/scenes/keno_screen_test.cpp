@@ -330,12 +330,13 @@ TEST_F(KenoJackpotTest, TheJackpotIsPaidAtOnceAndOnlyFromAnActivePot) {
   int callbacks = 0;
   ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
   EXPECT_EQ(CreditManager::Credits(), 100);
-  EXPECT_EQ(callbacks, 0);
+  // Without a pot nothing is paid, but what the caller does next still runs.
+  EXPECT_EQ(callbacks, 1);
   ProgressiveManager::SetActivePot(2500.0);
   ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
   EXPECT_EQ(CreditManager::Credits(), 2600);
   EXPECT_NE(ProgressiveManager::GetActivePotValue(), 2500);
-  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(callbacks, 2);
 }
 
 TEST_F(KenoJackpotTest, ABigWinIsTwentyFiveTimesTheBetAndNoWinLeavesTheStatistics) {

@@ -285,7 +285,7 @@ void KenoGameInterface::ShowGameOver(bool show) {
 }
 
 void KenoGameInterface::SetCredits() {
-  if (dynamic_cast<State::Rollup*>(ActiveState()) || !creditsCounter) return;
+  if (dynamic_cast<State::Rollup*>(ActiveState()) || HoldsBalance() || !creditsCounter) return;
   if (ShowDenom)
     creditsCounter->SetValue(CreditManager::DenominatedCredits(), false);
   else

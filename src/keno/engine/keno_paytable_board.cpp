@@ -13,6 +13,7 @@
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
+#include "keno/games/ambrel_keno_game.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_management.h"
 #include "lobby/progressive_setting.h"
@@ -102,6 +103,8 @@ void SingleKenoPaytableBoard::OnEnable() {
   subscriptions_.push_back(BetDenomSelectDialog::OnDenomChanged().Subscribe([this](std::int32_t) { Refresh(); }));
   subscriptions_.push_back(ProgressiveManager::onProgressiveEnabledChanged().Subscribe([this](bool) { Refresh(); }));
   subscriptions_.push_back(ProgressiveSetting::OnProgressiveToggleChanged.Subscribe([this](bool) { Refresh(); }));
+  subscriptions_.push_back(AmbrelKenoGame::OnBonusStart.Subscribe([this](int) { Refresh(); }));
+  subscriptions_.push_back(AmbrelKenoGame::OnBonusEnd.Subscribe([this] { Refresh(); }));
 }
 
 void SingleKenoPaytableBoard::Start() {

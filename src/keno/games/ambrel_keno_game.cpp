@@ -1,0 +1,160 @@
+#include "keno/games/ambrel_keno_game.h"
+
+#include <algorithm>
+
+#include "economy/credit_manager.h"
+#include "economy/progressive_manager.h"
+#include "engine/checked_math.h"
+#include "engine/scene_object.h"
+#include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_states.h"
+#include "keno/games/ambrel_bonus_animation.h"
+#include "keno/games/ambrel_game_interface.h"
+#include "keno/games/ambrel_keno_card_display_controller.h"
+#include "keno/games/ambrel_keno_states.h"
+#include "lobby/game_config.h"
+#include "lobby/game_management.h"
+#include "poker/round/state_manager.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/user_data.h"
+
+namespace {
+
+AmbrelKenoCardDisplayController* Board() { return AmbrelKenoCardDisplayController::Instance(); }
+
+template <typename T>
+void Begin() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginState<T>();
+}
+
+bool ProgressiveAppliesToThisGame() {
+  const GameConfig* config = GameConfig::Instance();
+  return ProgressiveManager::Enabled() && ProgressiveManager::IsKenoWinValid() && config &&
+         GameManagement::GameHasProgressives(config->game);
+}
+
+}  // namespace
+
+AmbrelKenoGame* AmbrelKenoGame::Instance() { return dynamic_cast<AmbrelKenoGame*>(KenoGame::Instance()); }
+
+void AmbrelKenoGame::StartDraw() {
+  if (cardDisplay) cardDisplay->OnStartGame();
+  KenoGame::StartDraw();
+  if (IsBonusRound()) SetMultiplier(BonusMultiplier);
+}
+
+void AmbrelKenoGame::OnDrawAnimationsComplete() {
+  if (BonusRoundsRemaining <= 0)
+    OnStandardRoundComplete();
+  else
+    OnBonusRoundComplete();
+}
+
+void AmbrelKenoGame::OnStandardRoundComplete() {
+  AmbrelKenoCardDisplayController* board = Board();
+  const bool trigger = Winnings() > 0 && board && board->ShouldTriggerBonusRound();
+  if (board) board->ShowScarab(!trigger);
+  if (!trigger) {
+    Begin<State::Rollup>();
+    return;
+  }
+  // Paid now: a progressive dialog or a kill before the bonus ends loses nothing.
+  StandardWinnings = Winnings();
+  PayNow(StandardWinnings);
+  if (ProgressiveAppliesToThisGame())
+    // Through Instance: the dialog may close after this screen has gone.
+    ProgressiveManager::AwardKenoProgressives([] {
+      if (AmbrelKenoGame* game = Instance()) game->BeginBonusRounds();
+    });
+  else
+    BeginBonusRounds();
+}
+
+void AmbrelKenoGame::BeginBonusRounds() {
+  ShowBlocker(true);
+  const KenoCard* card = ActiveCard();
+  OnBonusStart.Raise(card ? card->Hits() : 0);
+  ShouldRunBonusState = true;
+  BonusRoundsRemaining = NumberBonusRounds;
+  StandardWinnings = Winnings();
+  Begin<AmbrelBonus>();
+  if (AmbrelGameInterface* screen = AmbrelGameInterface::Instance()) screen->UpdateBonusRoundInfo(0, NumberBonusRounds, 0);
+  ShouldRunBonusState = false;
+  if (AmbrelKenoCardDisplayController* board = Board()) {
+    board->CacheStandardBoardState();
+    board->SetBonusStateOnBoardValues(true);
+  }
+}
+
+void AmbrelKenoGame::OnBonusBegin() {
+  ClearLastGame();
+  SetMultiplier(BonusMultiplier);
+  if (AmbrelKenoCardDisplayController* board = Board()) board->SetBoardValuesBonusStyle();
+  if (AmbrelGameInterface* screen = AmbrelGameInterface::Instance()) screen->EnableBonusUI();
+}
+
+void AmbrelKenoGame::OnBonusRoundComplete() {
+  BonusRoundsRemaining = std::clamp(BonusRoundsRemaining - 1, 0, NumberBonusRounds);
+  const int roundWin = Winnings();
+  BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, roundWin));
+  PayNow(roundWin);
+  if (AmbrelGameInterface* screen = AmbrelGameInterface::Instance())
+    screen->UpdateBonusRoundInfo(NumberBonusRounds - BonusRoundsRemaining, BonusRoundsRemaining, roundWin);
+  if (BonusRoundsRemaining <= 0)
+    OnAllBonusRoundsComplete();
+  else
+    StartRoutine(DelayBeforeNextBonusRound(), "DelayBeforeNextBonusRound");
+}
+
+engine::Routine AmbrelKenoGame::DelayBeforeNextBonusRound() {
+  co_await engine::Seconds(BonusRoundDelay);
+  FillDrawBag();
+  ClearLastGame();
+  Begin<State::Draw>();
+}
+
+void AmbrelKenoGame::OnAllBonusRoundsComplete() {
+  WasBonusRound = true;
+  SetMultiplier(1);
+  auto closed = [] {
+    if (AmbrelKenoCardDisplayController* board = Board()) board->LoadCachedStandardBoardState();
+    if (AmbrelGameInterface* screen = AmbrelGameInterface::Instance()) screen->DisableBonusUI();
+    OnBonusEnd.Raise();
+  };
+  auto opened = [this] {
+    Begin<State::Rollup>();
+    ShowBlocker(false);
+  };
+  if (AmbrelBonusAnimation* doors = AmbrelBonusAnimation::Instance()) {
+    doors->EndBonus(BonusTotalWinnings, closed, opened);
+    return;
+  }
+  closed();
+  opened();
+}
+
+int AmbrelKenoGame::OnFinalRollupComplete() {
+  const int win = engine::SaturatingInt32(engine::SaturatingAdd(StandardWinnings, BonusTotalWinnings));
+  const GameConfig* config = GameConfig::Instance();
+  const KenoBetManager* bets = KenoBetManager::Instance();
+  Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::AmbrelKeno)), bets ? bets->TotalBet() : 0, win,
+                       CreditManager::Denom(), FederatedUserSystem::GetUser().handsPlayed);
+  SetMultiplier(1);
+  StandardWinnings = 0;
+  BonusTotalWinnings = 0;
+  WasBonusRound = false;
+  paidNotCountedUp_ = 0;
+  return win;
+}
+
+void AmbrelKenoGame::PayNow(int credits) {
+  if (credits <= 0) return;
+  // Held first, so that the balance display waits for the final count-up.
+  paidNotCountedUp_ = engine::SaturatingAdd(paidNotCountedUp_, credits);
+  CreditManager::AddCredits(credits);
+}
+
+void AmbrelKenoGame::ShowBlocker(bool shown) {
+  if (rayCastBlockingCanvas) rayCastBlockingCanvas->SetActive(shown);
+}

@@ -1,0 +1,70 @@
+#include "keno/games/ambrel_keno_states.h"
+
+#include "economy/credit_manager.h"
+#include "keno/engine/keno_game_audio.h"
+#include "keno/engine/keno_game_interface.h"
+#include "keno/games/ambrel_bonus_animation.h"
+#include "keno/games/ambrel_keno_game.h"
+#include "poker/round/audio_controller.h"
+#include "poker/round/state_manager.h"
+
+namespace {
+
+void BeginNextState() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
+}
+
+}  // namespace
+
+void AmbrelBonus::OnStart() {
+  AmbrelKenoGame* game = AmbrelKenoGame::Instance();
+  StateManager* machine = StateManager::_instance();
+  if (!game || game->BonusRoundsRemaining <= 0) {
+    if (machine) machine->BeginState<State::Pick>();
+    return;
+  }
+  if (!game->ShouldRunBonusState) {
+    ContinueBonusDraw();
+    return;
+  }
+  AmbrelBonusAnimation* doors = AmbrelBonusAnimation::Instance();
+  if (!doors) {
+    OnBonusPanelsClosed();
+    ContinueBonusDraw();
+    return;
+  }
+  doors->StartBonus([this] { OnBonusPanelsClosed(); }, [this] { ContinueBonusDraw(); });
+}
+
+void AmbrelBonus::ContinueBonusDraw() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginState<AmbrelDraw>();
+}
+
+void AmbrelBonus::OnBonusPanelsClosed() {
+  if (AmbrelKenoGame* game = AmbrelKenoGame::Instance()) game->OnBonusBegin();
+}
+
+void AmbrelRollup::OnStart() {
+  AmbrelKenoGame* game = AmbrelKenoGame::Instance();
+  if (!game || !game->WasBonusRound) {
+    State::Rollup::OnStart();
+    return;
+  }
+  // Paid as each part was won; the roll-up only counts the sum up.
+  const int win = game->OnFinalRollupComplete();
+  if (win <= 0) {
+    StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
+    return;
+  }
+  const float seconds = CreditManager::GetRollupLength(win);
+  if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayRollup(seconds);
+  if (KenoGameInterface* panel = KenoGameInterface::Instance())
+    panel->Rollup(win, seconds, [] { BeginNextState(); });
+  else
+    BeginNextState();
+}
+
+engine::Routine AmbrelRollup::NextStateAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  BeginNextState();
+}

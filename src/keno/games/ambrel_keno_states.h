@@ -1,0 +1,30 @@
+#pragma once
+
+#include "keno/engine/keno_draw_controller.h"
+#include "keno/engine/keno_states.h"
+
+// The scarab bonus between the paid game's draw and its roll-up: entered from the trigger it
+// closes the doors on the introduction, entered again it only begins the next draw.
+class AmbrelBonus : public State {
+public:
+  void OnStart() override;
+  void ContinueBonusDraw();
+  void OnBonusPanelsClosed();
+};
+
+// The title's draw state: a paid game, and each free bonus round (no bet, a hand played).
+class AmbrelDraw : public State::Draw {};
+
+// After the bonus it counts up the paid game's win and the bonus wins together, already paid;
+// otherwise the plain keno roll-up.
+class AmbrelRollup : public State::Rollup {
+public:
+  void OnStart() override;
+
+private:
+  // Not inside OnStart: the machine announces this state before the next one.
+  engine::Routine NextStateAtEndOfFrame();
+};
+
+// The title's draw controller.
+class AmbrelDrawAnimation : public KenoBallDrawController {};

@@ -1,0 +1,477 @@
+#include "scenes/ambrel_keno_screen.h"
+
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "economy/xp_level_progression.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/prefab.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "keno/engine/keno_bet_button.h"
+#include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_board_styles.h"
+#include "keno/engine/keno_cards_controller.h"
+#include "keno/engine/keno_game_config.h"
+#include "keno/engine/zeva_zavat_button.h"
+#include "keno/games/ambrel_audio.h"
+#include "keno/games/ambrel_bonus_animation.h"
+#include "keno/games/ambrel_game_interface.h"
+#include "keno/games/ambrel_keno_board_value.h"
+#include "keno/games/ambrel_keno_card_display_controller.h"
+#include "keno/games/ambrel_keno_game.h"
+#include "keno/games/ambrel_keno_states.h"
+#include "keno/games/ambrel_paytable_board.h"
+#include "keno/games/ambrel_sprite_numbers.h"
+#include "keno/games/ambrel_tablet_layout_adjustment.h"
+#include "poker/round/audio_source_pool.h"
+#include "poker/round/bet_denom_picker_button.h"
+#include "poker/round/credit_counter.h"
+#include "poker/round/credit_label_credit_counter.h"
+#include "poker/round/multi_stage_button.h"
+#include "poker/round/state_manager.h"
+#include "scenes/dialog_host.h"
+#include "scenes/screen_widgets.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::TextAnchor;
+
+constexpr float kWidth = kPortraitContentWidth;
+constexpr int kColumns = 10;
+constexpr float kCell = 62.0f;
+constexpr float kCellSpacing = 5.0f;
+constexpr float kBall = 52.0f;
+// The bonus win in the doors: wide enough for the largest win of 12 rounds at the top pay.
+constexpr int kDoorDigits = 7;
+constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+
+std::shared_ptr<const engine::Sprite> Picture(const std::string& name) { return FolderSprite("ambrel", name); }
+
+AmbrelSpriteNumbers::Sprites DigitPictures() {
+  AmbrelSpriteNumbers::Sprites sprites;
+  for (int digit = 0; digit <= 9; ++digit) sprites.push_back(Picture("digit_" + std::to_string(digit)));
+  return sprites;
+}
+
+engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, int columns) {
+  auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = {cell, cell};
+  grid.spacing = {spacing, spacing};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = columns;
+  grid.childAlignment = TextAnchor::MiddleCenter;
+  return grid;
+}
+
+// The looks of the cells: picked, drawn and hit, with the bonus's own unpicked and picked looks.
+KenoBoardBonusValueStyles& BuildStyles(SceneObject& game) {
+  auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardBonusValueStyles>();
+  styles.standardDefault = {UiSprite("keno_cell"), Color{0.05f, 0.05f, 0.2f, 1.0f}};
+  styles.standardPicked = {Picture("cell_picked"), Color{0.16f, 0.11f, 0.0f, 1.0f}};
+  styles.standardDrawn = {Picture("cell_drawn"), Color::White()};
+  styles.standardHit = {Picture("cell_hit"), Color{0.16f, 0.11f, 0.0f, 1.0f}};
+  styles.bonusDefault = {Picture("cell_bonus"), Color{0.85f, 0.95f, 1.0f, 1.0f}};
+  styles.bonusPicked = {Picture("cell_bonus_picked"), Color{0.16f, 0.11f, 0.0f, 1.0f}};
+  return styles;
+}
+
+// One cell: its picture and number, the scarab over both.
+AmbrelKenoBoardValue& BuildCell(SceneObject& board, int number) {
+  const std::string n = std::to_string(number);
+  SceneObject& cell = engine::AddUiChild(board, "Cell" + n);
+  auto& image = cell.AddComponent<engine::Image>();
+  image.sprite = UiSprite("keno_cell");
+  cell.AddComponent<engine::Button>();
+  engine::Text& text = AddLabel(cell, "Number" + n, n, 26);
+  SceneObject& scarab = engine::AddUiChild(cell, "Scarab" + n);
+  engine::Stretch(scarab);
+  auto& scarabImage = scarab.AddComponent<engine::Image>();
+  scarabImage.sprite = Picture("scarab");
+  scarabImage.preserveAspect = true;
+  scarabImage.raycastTarget = false;
+  auto& value = cell.AddComponent<AmbrelKenoBoardValue>();
+  value.number = &text;
+  value.boardImg = &image;
+  value.boardText = &text;
+  value.scarab = &scarab;
+  return value;
+}
+
+void BuildBoard(SceneObject& content, SceneObject& game) {
+  SceneObject& board = engine::AddUiChild(content, "Board");
+  engine::AddPreferredSize(board, kColumns * kCell + (kColumns - 1) * kCellSpacing, 8 * kCell + 7 * kCellSpacing);
+  Grid(board, kCell, kCellSpacing, kColumns);
+  KenoBoardBonusValueStyles& styles = BuildStyles(game);
+  auto& display = game.AddComponent<AmbrelKenoCardDisplayController>();
+  display.styles = {&styles};
+  for (int number = 1; number <= KenoGame::kBoardSize; ++number) display.boardValues.push_back(&BuildCell(board, number));
+}
+
+struct Rail {
+  SceneObject* rail = nullptr;
+  std::vector<engine::RectTransform*> targets;
+};
+
+Rail BuildRail(SceneObject& content) {
+  Rail built;
+  SceneObject& rail = engine::AddUiChild(content, "BallRail");
+  engine::AddPreferredSize(rail, kWidth, 2 * kBall + 8.0f);
+  Grid(rail, kBall, 8.0f, 10);
+  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) {
+    SceneObject& target = engine::AddUiChild(rail, "BallTarget" + std::to_string(i));
+    target.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.25f};
+    built.targets.push_back(target.Rect());
+  }
+  built.rail = &rail;
+  return built;
+}
+
+SceneObject& BuildBallTemplate(SceneObject& layer) {
+  SceneObject& ball = engine::AddUiChild(layer, "BallTemplate");
+  engine::UiRect(ball).SetSizeDelta({kBall, kBall});
+  auto& image = ball.AddComponent<engine::Image>();
+  image.sprite = UiSprite("keno_ball");
+  image.raycastTarget = false;
+  engine::Text& label = AddLabel(ball, "BallNumber", "", 22);
+  label.color = Color{0.05f, 0.05f, 0.1f, 1.0f};
+  auto& drawBall = ball.AddComponent<KenoDrawBall>();
+  drawBall.img = &image;
+  drawBall.valueText = &label;
+  drawBall.hitSprite = UiSprite("keno_ball_hit");
+  ball.SetActive(false);
+  return ball;
+}
+
+SceneObject& BuildPaytableRow(SceneObject& parent) {
+  SceneObject& object = engine::AddUiChild(parent, "PaytableRow");
+  engine::AddPreferredSize(object, 49.0f, 64.0f);
+  Column(object, 2.0f, TextAnchor::MiddleCenter);
+  auto& row = object.AddComponent<PaytableBoardRow>();
+  for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
+    SceneObject& label = engine::AddUiChild(object, name);
+    engine::AddPreferredSize(label, 49.0f, 28.0f);
+    engine::Text& text = AddText(label, "", size);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 8;
+    text.resizeTextMaxSize = size;
+    *target = &text;
+  }
+  return object;
+}
+
+// The spots and hits, a row per paying hit count; over it the scarab marker and the bonus win.
+AmbrelPaytableBoard& BuildPaytable(SceneObject& content) {
+  SceneObject& list = engine::AddUiChild(content, "Paytable");
+  engine::AddPreferredSize(list, kWidth, 64.0f);
+  engine::AddRow(list, 4.0f);
+  auto& board = list.AddComponent<AmbrelPaytableBoard>();
+  SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
+  engine::AddPreferredSize(counts, 112.0f, 64.0f);
+  Column(counts, 2.0f, TextAnchor::MiddleCenter);
+  for (auto [name, caption, target] :
+       {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
+    SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
+    engine::AddPreferredSize(line, 112.0f, 28.0f);
+    engine::AddRow(line, 6.0f);
+    SceneObject& captionObject = engine::AddUiChild(line, std::string(name) + "Caption");
+    engine::AddPreferredSize(captionObject, 60.0f, 28.0f);
+    AddText(captionObject, caption, 16);
+    SceneObject& value = engine::AddUiChild(line, std::string(name) + "Label");
+    engine::AddPreferredSize(value, 40.0f, 28.0f);
+    *target = &AddText(value, "", 20);
+  }
+  SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
+  engine::AddPreferredSize(rows, kWidth - 190.0f, 64.0f);
+  engine::AddRow(rows, 0.0f);
+  board.rowParent = &rows;
+  board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
+  board.labelHighlightColor = kRowHighlight;
+
+  SceneObject& scarab = engine::AddUiChild(list, "PaytableScarab");
+  engine::AddPreferredSize(scarab, 60.0f, 60.0f);
+  auto& scarabImage = scarab.AddComponent<engine::Image>();
+  scarabImage.sprite = Picture("scarab");
+  scarabImage.preserveAspect = true;
+  board.scarab = &scarab;
+  // Over the empty end of the rows, out of the layout, left of the scarab marker.
+  SceneObject& bonusWin = engine::AddUiChild(list, "PaytableBonusWin");
+  bonusWin.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& bonusRect = engine::UiRect(bonusWin);
+  bonusRect.SetAnchors({0.62f, 0.0f}, {0.88f, 1.0f});
+  bonusRect.SetSizeDelta({0, 0});
+  bonusWin.AddComponent<engine::Image>().color = Color{0.1f, 0.05f, 0.2f, 0.92f};
+  board.bonusWinLabel = &AddLabel(bonusWin, "BonusWinLabel", "", 22);
+  board.bonusWinLabel->color = kGold;
+  board.bonusWin = &bonusWin;
+  return board;
+}
+
+struct Meters {
+  engine::Text* credits = nullptr;
+  engine::Text* creditsCaption = nullptr;
+  engine::Text* bet = nullptr;
+  engine::Text* win = nullptr;
+};
+
+Meters BuildMeters(SceneObject& content) {
+  Meters built;
+  SceneObject& meters = engine::AddUiChild(content, "Meters");
+  engine::AddPreferredSize(meters, kWidth, 90.0f);
+  engine::AddRow(meters, 10.0f);
+  built.credits = &Meter(meters, "Credits", "CREDITS", "meter", &built.creditsCaption);
+  built.bet = &Meter(meters, "Bet", "", "meter");
+  built.win = &Meter(meters, "Win", "WIN", "meter_win");
+  return built;
+}
+
+ZevaZavatButton& BuildStartButton(SceneObject& buttons) {
+  SceneObject& object = engine::AddUiChild(buttons, "StartButton");
+  engine::AddPreferredSize(object, 150.0f, 96.0f);
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = UiSprite("keno_start");
+  image.type = engine::Image::Type::Sliced;
+  auto& button = object.AddComponent<ZevaZavatButton>();
+  object.AddComponent<engine::Button>();
+  AddLabel(object, "StartButtonLabel", "START", 26);
+  button.startBtnSprite = image.sprite;
+  button.notInteractable = UiSprite("keno_start_disabled");
+  button.stopBtnSprite = UiSprite("keno_stop");
+  return button;
+}
+
+engine::Button& BuildStopLayer(SceneObject& parent) {
+  SceneObject& stop = engine::AddUiChild(parent, "AutoplayStopButton");
+  stop.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(stop);
+  stop.AddComponent<engine::Image>().color = Color::Clear();
+  return stop.AddComponent<engine::Button>();
+}
+
+// In the bonus the panel shows the rounds played and remaining and the bonus win.
+struct BonusGroup {
+  SceneObject* group = nullptr;
+  engine::Text* played = nullptr;
+  engine::Text* remaining = nullptr;
+  engine::Text* win = nullptr;
+};
+
+BonusGroup BuildBonusGroup(SceneObject& panelRow) {
+  BonusGroup built;
+  SceneObject& group = engine::AddUiChild(panelRow, "BonusGroup");
+  engine::Stretch(group);
+  engine::AddRow(group, 12.0f);
+  for (auto [name, caption, target] : {std::tuple{"BonusPlayed", "PLAYED", &built.played},
+                                       std::tuple{"BonusRemaining", "REMAINING", &built.remaining},
+                                       std::tuple{"BonusWin", "BONUS WIN", &built.win}}) {
+    SceneObject& cell = engine::AddUiChild(group, std::string(name) + "Box");
+    engine::AddPreferredSize(cell, name == std::string("BonusWin") ? 260.0f : 190.0f, 96.0f);
+    Column(cell, 2.0f, TextAnchor::MiddleCenter);
+    cell.AddComponent<engine::Image>().color = Color{0.1f, 0.05f, 0.2f, 0.9f};
+    SceneObject& captionObject = engine::AddUiChild(cell, std::string(name) + "Caption");
+    engine::AddPreferredSize(captionObject, 180.0f, 30.0f);
+    AddText(captionObject, caption, 17).color = kGold;
+    SceneObject& value = engine::AddUiChild(cell, std::string(name) + "Text");
+    engine::AddPreferredSize(value, 180.0f, 50.0f);
+    *target = &AddText(value, "", 30);
+  }
+  built.group = &group;
+  group.SetActive(false);
+  return built;
+}
+
+// The two doors over the whole table, each one half, with the bonus win in digits between them.
+AmbrelBonusAnimation& BuildDoors(SceneObject& canvas) {
+  SceneObject& doors = engine::AddUiChild(canvas, "BonusDoors");
+  engine::Stretch(doors);
+  auto& animation = doors.AddComponent<AmbrelBonusAnimation>();
+  for (auto [name, low, high, target] : {std::tuple{"LeftDoor", 0.0f, 0.5f, &animation.panelLeft},
+                                         std::tuple{"RightDoor", 0.5f, 1.0f, &animation.panelRight}}) {
+    SceneObject& door = engine::AddUiChild(doors, name);
+    engine::RectTransform& rect = engine::UiRect(door);
+    rect.SetAnchors({low, 0.0f}, {high, 1.0f});
+    rect.SetSizeDelta({0, 0});
+    auto& image = door.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    image.SetEnabled(false);
+    *target = &image;
+  }
+  animation.startSprites = {Picture("door_start_left"), Picture("door_start_right")};
+  animation.finalWinSprites = {Picture("door_win_left"), Picture("door_win_right")};
+  animation.finalNoWinSprites = {Picture("door_nowin_left"), Picture("door_nowin_right")};
+  animation.numberSprites = DigitPictures();
+  SceneObject& digits = engine::AddUiChild(doors, "DoorDigits");
+  engine::RectTransform& rect = engine::UiRect(digits);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
+  rect.SetAnchoredPosition({0.0f, -120.0f});
+  auto& row = engine::AddRow(digits, 4.0f);
+  row.childAlignment = TextAnchor::MiddleCenter;
+  for (int i = 0; i < kDoorDigits; ++i) {
+    SceneObject& digit = engine::AddUiChild(digits, "DoorDigit" + std::to_string(i));
+    engine::AddPreferredSize(digit, 68.0f, 110.0f);
+    auto& image = digit.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    animation.numbers.push_back(&image);
+    digit.SetActive(false);
+  }
+  return animation;
+}
+
+void BuildAudio(SceneObject& audio) {
+  AddAppAudio(audio);
+  auto& keno = audio.AddChild("AmbrelAudio").AddComponent<AmbrelAudio>();
+  keno.pick = Clip("keno_pick");
+  keno.hit = Clip("keno_hit");
+  keno.miss = Clip("keno_miss");
+  keno.buttonPress = Clip("click");
+  keno.rollup = Clip("rollup");
+  keno.rollupComplete = Clip("rollup_complete");
+  keno.betMax = Clip("bet_max");
+  keno.quickPick = Clip("keno_quick_pick");
+  keno.erase = Clip("keno_erase");
+  keno.scarabHit = Clip("ambrel_scarab");
+  keno.bonusHit = Clip("ambrel_bonus_hit");
+  keno.bonusMiss = Clip("ambrel_bonus_miss");
+  keno.bonusDoorClose = Clip("ambrel_door_close");
+  keno.bonusDoorOpen = Clip("ambrel_door_open");
+}
+
+}  // namespace
+
+void BuildAmbrelKenoScreen(engine::Scene& scene) {
+  EnsureDialogSystem();
+  SceneObject& game = scene.CreateObject("Game");
+  BuildAudio(game.AddChild("Audio"));
+  auto& config = game.AddComponent<KenoGameConfig>();
+  config.game = Game::AmbrelKeno;
+  config.paytable = kAmbrelKenoPaytable;
+  game.AddComponent<XPLevelProgression>();
+  game.AddComponent<KenoCardsController>().game = Game::AmbrelKeno;
+  game.AddComponent<KenoBetManager>();
+
+  SceneObject* backgroundObject = nullptr;
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", 14.0f, {20, 20, kScreenTopPadding, 24}, &backgroundObject);
+  SceneObject& canvas = *content.Parent();
+  SceneObject& title = engine::AddUiChild(content, "Title");
+  engine::AddPreferredSize(title, kWidth, 52.0f);
+  AddText(title, "AMBREL KENO", 40).color = kGold;
+
+  const Rail rail = BuildRail(content);
+  BuildBoard(content, game);
+  AmbrelPaytableBoard& paytable = BuildPaytable(content);
+  const Meters meters = BuildMeters(content);
+
+  // The standard controls and, in their place during the bonus, its counters.
+  SceneObject& panelRow = engine::AddUiChild(content, "PanelRow");
+  engine::AddPreferredSize(panelRow, kWidth, 96.0f);
+  SceneObject& buttons = engine::AddUiChild(panelRow, "Buttons");
+  engine::Stretch(buttons);
+  auto& buttonRow = engine::AddRow(buttons, 8.0f);
+  buttons.AddComponent<AmbrelTabletLayoutAdjustment>().uiLayoutGroup = &buttonRow;
+  engine::Button& speed = AddButton(buttons, "SpeedButton", "SPEED", "button_normal", 92.0f);
+  engine::Button& erase = AddButton(buttons, "EraseButton", "ERASE", "button_normal", 92.0f);
+  engine::Button& quickPick = AddButton(buttons, "QuickPickButton", "QUICK PICK", "button_normal", 112.0f);
+  std::vector<BetButton*> betButtons;
+  for (auto [name, label, type] : {std::tuple{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                                   std::tuple{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}}) {
+    auto& bet = AddButton(buttons, name, label, "button_normal", 104.0f).Object().AddComponent<KenoBetButton>();
+    bet.betType = type;
+    betButtons.push_back(&bet);
+  }
+  ZevaZavatButton& start = BuildStartButton(buttons);
+  const BonusGroup bonus = BuildBonusGroup(panelRow);
+
+  SceneObject& footer = engine::AddUiChild(content, "Footer");
+  engine::AddPreferredSize(footer, kWidth, 72.0f);
+  engine::AddRow(footer, 20.0f);
+  SceneObject& denom = engine::AddUiChild(footer, "DenomButton");
+  engine::AddPreferredSize(denom, 64.0f, 64.0f);
+  denom.AddComponent<engine::Image>().preserveAspect = true;
+  denom.AddComponent<engine::Button>();
+  auto& denomButton = denom.AddComponent<BetDenomPickerButton>();
+  denomButton.denomImages = DenomSprites();
+  denomButton.SetBetDenomAmount();
+  engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
+
+  SceneObject& ballLayer = engine::AddUiChild(canvas, "Balls");
+  engine::Stretch(ballLayer);
+  SceneObject& ballStart = engine::AddUiChild(*rail.rail, "BallStart");
+  ballStart.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& ballStartRect = engine::UiRect(ballStart);
+  ballStartRect.SetAnchors({1, 1}, {1, 1});
+  ballStartRect.SetSizeDelta({kBall, kBall});
+  ballStartRect.SetAnchoredPosition({0.0f, kBall});
+  SceneObject& ballTemplate = BuildBallTemplate(ballLayer);
+  start.bigTransparentStopButton = &BuildStopLayer(canvas);
+
+  BuildDoors(canvas);
+  // Over everything while the bonus plays: no press reaches the table.
+  SceneObject& blocker = engine::AddUiChild(canvas, "RayCastBlocker");
+  engine::Stretch(blocker);
+  blocker.AddComponent<engine::Image>().color = Color::Clear();
+  blocker.SetActive(false);
+
+  auto& winCounter = meters.win->Object().AddComponent<CreditCounter>();
+  winCounter.counter = meters.win;
+  auto& creditsCounter = meters.credits->Object().AddComponent<CreditLabelCreditCounter>();
+  creditsCounter.counter = meters.credits;
+  creditsCounter.prefixText = meters.creditsCaption;
+  auto& bonusWinCounter = bonus.win->Object().AddComponent<CreditCounter>();
+  bonusWinCounter.counter = bonus.win;
+  auto& speedButton = speed.Object().AddComponent<MultiStageButton>();
+  speedButton.stages.assign(3, UiSprite("button_normal"));
+
+  auto& panel = game.AddComponent<AmbrelGameInterface>();
+  panel.startButton = &start;
+  panel.eraseBtn = &erase;
+  panel.quickPickBtn = &quickPick;
+  panel.betBtns = betButtons;
+  panel.moreGamesBtn = &moreGames;
+  panel.speedBtn = &speedButton;
+  panel.denomBtn = &denomButton;
+  panel.winCounter = &winCounter;
+  panel.creditsCounter = &creditsCounter;
+  panel.betCounter = meters.bet;
+  panel.standardUIGroup = &buttons;
+  panel.bonusUIGroup = bonus.group;
+  panel.bonusPlayedLabel = bonus.played;
+  panel.bonusRemainingLabel = bonus.remaining;
+  panel.bonusWinCounter = &bonusWinCounter;
+  panel.background = backgroundObject ? backgroundObject->GetComponent<engine::Image>() : nullptr;
+  panel.bonusBackground = Picture("background_bonus");
+  panel.paytableBoard = &paytable;
+
+  auto& draw = game.AddComponent<AmbrelDrawAnimation>();
+  draw.drawBallStartPos = ballStart.Rect();
+  draw.drawBallTargetPositions = rail.targets;
+  draw.ballTemplate = &ballTemplate;
+  draw.drawBallParent = &ballLayer;
+
+  SceneObject& states = game.AddChild("States");
+  auto& machine = states.AddComponent<StateManager>();
+  machine.gameStates = {&states.AddChild("Pick").AddComponent<State::Pick>(),
+                        &states.AddChild("Draw").AddComponent<AmbrelDraw>(),
+                        &states.AddChild("Bonus").AddComponent<AmbrelBonus>(),
+                        &states.AddChild("Rollup").AddComponent<AmbrelRollup>()};
+
+  // Last, so every other part has started when the game starts its first round.
+  auto& ambrel = scene.CreateObject("KenoGame").AddComponent<AmbrelKenoGame>();
+  ambrel.minimumPicks = kAmbrelMinimumSpots;
+  ambrel.maximumPicks = kAmbrelMaximumSpots;
+  ambrel.rayCastBlockingCanvas = &blocker;
+  if (!AudioSourcePool::Instance()) scene.CreateObject("AudioSourcePool").AddComponent<AudioSourcePool>();
+}
+
+}  // namespace scenes
