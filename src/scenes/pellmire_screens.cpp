@@ -7,6 +7,7 @@
 
 #include "economy/skip_button.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/rect_transform.h"
@@ -221,6 +222,10 @@ void AddHandParts(const HandPieces& pieces, bool mainHand, bool portrait) {
 
   SceneObject& spin = Floating(*pieces.object, prefix + "SpinButton", mainHand ? engine::Vector2{180.0f, 60.0f}
                                                                               : engine::Vector2{110.0f, 40.0f});
+  // Above the tap target that speeds the draw up, which covers the hands.
+  auto& above = spin.AddComponent<engine::Canvas>();
+  above.overrideSorting = true;
+  above.sortingOrder = 1;
   spin.AddComponent<engine::Image>().color = kBonusGold;
   spin.AddComponent<engine::Button>();
   AddLabel(spin, prefix + "SpinLabel", "SPIN", mainHand ? 30 : 20).color = Color::Black();
