@@ -188,12 +188,13 @@ void AddBonusForm(PellmireWinIndicator& indicator, SceneObject& strip, const std
   bonus.SetActive(false);
 }
 
-// The main hand's result strip under its cards, as the smaller hands have theirs.
+// The main hand's result strip, as the smaller hands have theirs.
 PellmireWinIndicator& AddMainHandIndicator(SceneObject& handObject) {
   SceneObject& strip = Floating(handObject, "MainHandResult", {0.0f, 34.0f});
   engine::RectTransform& rect = engine::UiRect(strip);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  rect.SetPivot({0.5f, 1.0f});
+  // Over the cards, clear of the meters under them.
+  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+  rect.SetPivot({0.5f, 0.0f});
   rect.SetSizeDelta({0.0f, 34.0f});
   Picture(strip, Color{0.0f, 0.0f, 0.0f, 0.7f});
   auto& indicator = handObject.AddComponent<PellmireWinIndicator>();
