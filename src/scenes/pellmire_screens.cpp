@@ -121,13 +121,27 @@ PellmireFlash& AddPrompt(SceneObject& parent, const std::string& name, engine::V
   return object.AddComponent<PellmireFlash>();
 }
 
+// What the tablet layout rescales of the panel: its wheel and its background.
+struct BonusPanel {
+  engine::RectTransform* content = nullptr;
+  engine::RectTransform* background = nullptr;
+};
+
+engine::RectTransform& AddPanelBackground(SceneObject& container) {
+  SceneObject& background = engine::AddUiChild(container, "BonusBackground");
+  background.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(background);
+  Picture(background, kPanelColour);
+  return engine::UiRect(background);
+}
+
 // The landscape panel: off the top of the screen until a spin, its target marker where it shows.
-void AddLandscapeWheel(SceneObject& canvas, PellmireBonusManager& manager) {
+BonusPanel AddLandscapeWheel(SceneObject& canvas, PellmireBonusManager& manager) {
   SceneObject& container = Floating(canvas, "BonusContainer", {640.0f, 600.0f});
   engine::RectTransform& rect = engine::UiRect(container);
   rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect.SetPivot({0.5f, 1.0f});
-  Picture(container, kPanelColour);
+  engine::RectTransform& background = AddPanelBackground(container);
   SceneObject& title = Floating(container, "BonusTitle", {600.0f, 50.0f}, {0.0f, 265.0f});
   AddText(title, "WHEEL BONUS", 36).color = kBonusGold;
   manager.wheel = &AddWheel(container, kLandscapeWheelSize, false);
@@ -139,16 +153,17 @@ void AddLandscapeWheel(SceneObject& canvas, PellmireBonusManager& manager) {
   targetRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   targetRect.SetAnchoredPosition({0.0f, -150.0f});
   manager.bonusContainerYTarget = &targetRect;
+  return {&engine::UiRect(manager.wheel->Object()), &background};
 }
 
 // The portrait wheel in place over the pay grid's right end, with its skip button.
-void AddPortraitWheel(SceneObject& canvas, PellmireBonusManager& manager) {
+BonusPanel AddPortraitWheel(SceneObject& canvas, PellmireBonusManager& manager) {
   SceneObject& container = Floating(canvas, "BonusContainer", {kPortraitWheelSize + 40.0f, kPortraitWheelSize + 80.0f});
   engine::RectTransform& rect = engine::UiRect(container);
   rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   rect.SetPivot({1.0f, 1.0f});
   rect.SetAnchoredPosition({-10.0f, -180.0f});
-  Picture(container, kPanelColour);
+  engine::RectTransform& background = AddPanelBackground(container);
   auto& wheel = static_cast<PellmireWheel_Portrait&>(AddWheel(container, kPortraitWheelSize, true));
   engine::UiRect(wheel.Object()).SetAnchoredPosition({0.0f, 10.0f});
   SceneObject& skip = Floating(container, "SkipButton", {120.0f, 44.0f}, {0.0f, -(kPortraitWheelSize / 2.0f + 14.0f)});
@@ -158,6 +173,7 @@ void AddPortraitWheel(SceneObject& canvas, PellmireBonusManager& manager) {
   AddLabel(skip, "SkipLabel", "SKIP", 24);
   skip.SetActive(false);
   manager.wheel = &wheel;
+  return {&engine::UiRect(wheel.Object()), &background};
 }
 
 // The bonus form of a hand's indicator over its normal form, on the same strip.
@@ -287,10 +303,7 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
   layer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   PellmireBonusManager& manager = portrait ? layer.AddComponent<PellmireBonusManager_Portrait>()
                                            : layer.AddComponent<PellmireBonusManager>();
-  if (portrait)
-    AddPortraitWheel(layer, manager);
-  else
-    AddLandscapeWheel(layer, manager);
+  const BonusPanel panel = portrait ? AddPortraitWheel(layer, manager) : AddLandscapeWheel(layer, manager);
   // The prompts sit over the main hand's row, one each side.
   for (int side = 0; side < 2; ++side) {
     PellmireFlash& prompt = AddPrompt(layer, "BonusPrompt" + std::to_string(side), {side == 0 ? -230.0f : 230.0f, -250.0f});
@@ -306,8 +319,8 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
     layout.rightColumn = sideCats.right->Rect();
   }
   if (auto* tablet = parts.canvas.GetComponent<PellmireTabletLayoutManager>(); tablet && manager.bonusContainer) {
-    tablet->featureContentTransform = manager.bonusContainer;
-    tablet->featureBackgroundTransform = manager.bonusContainer;
+    tablet->featureContentTransform = panel.content;
+    tablet->featureBackgroundTransform = panel.background;
     auto& element = *manager.bonusContainer->Object().GetComponent<engine::LayoutElement>();
     element.minHeight = manager.bonusContainer->SizeDelta().y;
     tablet->featureLayoutElement = &element;
