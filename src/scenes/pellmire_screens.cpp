@@ -20,6 +20,7 @@
 #include "poker/games/reels/pellmire_prompts.h"
 #include "poker/games/reels/pellmire_views.h"
 #include "poker/games/reels/pellmire_wheel.h"
+#include "poker/games/reels/wheel_audio.h"
 #include "poker/games/reels/wheel_weights.h"
 #include "poker/round/bet_indicator.h"
 #include "poker/round/side_cat_controller.h"

@@ -15,6 +15,7 @@
 #include "poker/games/reels/pellmire_prompts.h"
 #include "poker/games/reels/pellmire_views.h"
 #include "poker/games/reels/pellmire_wheel.h"
+#include "poker/games/reels/wheel_audio.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/hand.h"
@@ -136,7 +137,10 @@ void PellmireBonusManager::OnSpinButtonPressed(int index) {
 void PellmireBonusManager::SpinWheel(int index) {
   wheelSpinning = true;
   const std::optional<WheelSegmentInfo> segment = TakeSegment(index);
-  if (!segment) return;
+  if (!segment) {
+    EndBonusRound();
+    return;
+  }
   if (PellmireHandInterface* view = GetHandInterface(index)) view->ShowWheelWinnings(segment->winValue);
   if (wheel) wheel->SpinWithDelay(segment->index, WheelPreSpinDelay);
   DeliverWheelWin(index, segment->winValue);
@@ -154,18 +158,19 @@ void PellmireBonusManager::OnSpinComplete() {
 }
 
 void PellmireBonusManager::SlideContainerOut() {
-  const auto finish = [this] {
-    if (wheel) wheel->ResetWheel();
-    wheelSpinning = false;
-    BonusRoundActive = false;
-  };
   if (!bonusContainer) {
-    finish();
+    EndBonusRound();
     return;
   }
   engine::Tweens::AnchorPosY(*bonusContainer, bonusContainer->SizeDelta().y, PanelSlideSeconds)
       .SetTarget(this)
-      .OnComplete(finish);
+      .OnComplete([this] { EndBonusRound(); });
+}
+
+void PellmireBonusManager::EndBonusRound() {
+  if (wheel) wheel->ResetWheel();
+  wheelSpinning = false;
+  BonusRoundActive = false;
 }
 
 PellmireHandInterface* PellmireBonusManager::GetHandInterface(int index) const {
@@ -256,7 +261,11 @@ void PellmireBonusManager_Portrait::OnSpinButtonPressed(int index) {
 void PellmireBonusManager_Portrait::SpinWheel(int index) {
   isSpinning = true;
   const std::optional<WheelSegmentInfo> segment = TakeSegment(index);
-  if (!segment) return;
+  if (!segment) {
+    isSpinning = false;
+    EndBonusRound();
+    return;
+  }
   if (wheel) wheel->SpinWithDelay(segment->index, 1.0f);
   DeliverWheelWin(index, segment->winValue);
   StartRoutine(ShowWinAfterWheel(index, *segment), "ShowWinAfterWheel");

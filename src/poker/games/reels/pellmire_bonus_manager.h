@@ -90,6 +90,8 @@ protected:
   std::optional<WheelSegmentInfo> TakeSegment(int index);
   // Puts the prize on the hand through the dealer.
   static void DeliverWheelWin(int index, int win);
+  // The wheel back at rest and the draw free to go on.
+  void EndBonusRound();
 
   // The landscape wheel lands on segment 9 during the tutorial.
   bool tutorialFixesSegment_ = true;

@@ -3,8 +3,6 @@
 #include "economy/wheel.h"
 #include "engine/event.h"
 #include "engine/tween.h"
-#include "poker/round/audio_source_pool.h"
-#include "poker/round/game_audio.h"
 
 namespace engine {
 class Button;
@@ -69,18 +67,4 @@ private:
   void Flick(float flickDuration);
 
   engine::Subscription skip_;
-};
-
-// The wheel's clips; each play is one shot on the shared source pool, the idle loop excepted.
-class WheelAudio : public AudioControllerOf<WheelAudio, GameAudio> {
-public:
-  AudioClipRef idleBonus, wheelSpinning, wheelStop;
-
-  void PlayWheelSpinning() { AudioSourcePool::PlayClip(wheelSpinning); }
-  void PlayWheelStop() {
-    AudioSourcePool::StopClipIfPlaying(wheelSpinning);
-    AudioSourcePool::PlayClip(wheelStop);
-  }
-  void PlayIdleBonus() { AudioSourcePool::PlayClip(idleBonus, true); }
-  void StopIdleBonus() { AudioSourcePool::StopClipIfPlaying(idleBonus); }
 };
