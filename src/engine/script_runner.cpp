@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "engine/canvas_group.h"
+#include "engine/dropdown.h"
 #include "engine/engine.h"
 #include "engine/input_field.h"
 #include "engine/event_system.h"
@@ -470,6 +471,21 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
     auto* field = object->GetComponent<InputField>();
     if (!field) return fail(args[1] + " has no input field");
     field->Type(args[2]);
+    Step(1);
+    return {};
+  }
+  if (command == "choose") {
+    if (args.size() != 3) return fail("choose wants PATH ENTRY");
+    SceneObject* object = Resolve(args[1], error);
+    if (!object) return fail(error);
+    auto* dropdown = object->GetComponent<Dropdown>();
+    if (!dropdown) return fail(args[1] + " has no dropdown");
+    if (!object->ActiveInHierarchy() || !dropdown->IsInteractable()) return fail(args[1] + " takes no choice now");
+    const auto& options = dropdown->options;
+    const auto entry = std::find_if(options.begin(), options.end(),
+                                    [&args](const Dropdown::OptionData& option) { return option.text == args[2]; });
+    if (entry == options.end()) return fail(args[1] + " has no entry \"" + args[2] + "\"");
+    dropdown->SetValue(static_cast<int>(entry - options.begin()));
     Step(1);
     return {};
   }

@@ -6,8 +6,11 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/button.h"
+#include "engine/dropdown.h"
 #include "engine/input_field.h"
 #include "engine/routine.h"
 #include "engine/canvas_group.h"
@@ -236,6 +239,33 @@ TEST_F(ScriptRunnerTest, TypeAppendsToAnInputFieldAndExistsTellsWhetherAPathName
   std::string error;
   auto* field = ScriptRunner::Resolve("Field", error)->GetComponent<InputField>();
   EXPECT_EQ(field->GetText(), " suspend ");
+}
+
+TEST_F(ScriptRunnerTest, ChoosePicksADropdownEntryByItsTextAndRefusesWhatItCannotChoose) {
+  std::vector<int> chosen;
+  Subscription changed;
+  Engine::Instance().Scenes().RegisterBuilder("ChooseTest", [&chosen, &changed](Scene& scene) {
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    auto& hands = AddUiChild(canvas, "Hands").AddComponent<Dropdown>();
+    hands.AddOptions({"Hand 1", "Hand 2", "Hand 3"});
+    changed = hands.onValueChanged.Subscribe([&chosen](int value) { chosen.push_back(value); });
+    auto& locked = AddUiChild(canvas, "Locked").AddComponent<Dropdown>();
+    locked.AddOptions({"One"});
+    locked.interactable = false;
+    AddUiChild(canvas, "Plain");
+  });
+  for (const auto& [line, failing] : std::vector<std::pair<std::string, int>>{
+           {"choose Hands \"Hand 3\"\n", 0}, {"choose Hands \"Hand 9\"\n", 2}, {"choose Plain \"One\"\n", 2},
+           {"choose Locked \"One\"\n", 2}, {"choose Hands\n", 2}}) {
+    const ScriptRunner::Result result = Run("load ChooseTest\n" + line);
+    EXPECT_EQ(result.ok, failing == 0) << line << result.message;
+    if (failing) {
+      EXPECT_EQ(result.line, failing) << line;
+    }
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{2}));
 }
 
 }  // namespace

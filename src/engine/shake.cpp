@@ -20,7 +20,9 @@ Tween ShakeAnchorPos(RectTransform& rect, float seconds, Vector3 strength, int v
     turns->push_back(randomness > 0 ? Random::Range(-randomness, randomness) * std::numbers::pi_v<float> / 180.0f : 0.0f);
   auto progress = std::make_shared<float>(0.0f);
   RectTransform* target = &rect;
-  const auto place = [target, home, strength, swings, turns, snapping, fadeOut](float t) {
+  // The shake dies with its transform, which a scene change may destroy mid-shake.
+  const Weak<Component> alive = static_cast<Component&>(rect).Handle();
+  const auto place = [target, alive, home, strength, swings, turns, snapping, fadeOut](float t) {
     const float phase = t * static_cast<float>(swings);
     const int swing = std::min(static_cast<int>(phase), swings - 1);
     const float wave = std::sin(phase * 2.0f * std::numbers::pi_v<float>) * (fadeOut ? 1.0f - t : 1.0f);
@@ -31,7 +33,7 @@ Tween ShakeAnchorPos(RectTransform& rect, float seconds, Vector3 strength, int v
       x = std::round(x);
       y = std::round(y);
     }
-    target->SetAnchoredPosition({home.x + x, home.y + y});
+    if (alive) target->SetAnchoredPosition({home.x + x, home.y + y});
   };
   Tween tween = Tweens::To([progress] { return *progress; },
                            [progress, place](float t) {
@@ -39,7 +41,10 @@ Tween ShakeAnchorPos(RectTransform& rect, float seconds, Vector3 strength, int v
                              place(t);
                            },
                            1.0f, seconds);
-  tween.SetEase(Ease::Linear).SetTarget(&rect).OnKill([target, home] { target->SetAnchoredPosition(home); });
+  tween.SetEase(Ease::Linear).SetTarget(&rect).OnKill([target, alive, home] {
+    if (alive) target->SetAnchoredPosition(home);
+  });
+  tween.Core()->alive = [alive] { return static_cast<bool>(alive); };
   return tween;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/canvas_group.h"
+#include "engine/shake.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
 #include "engine/ui_test_fixture.h"
@@ -179,6 +180,14 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
   Run(1);
   EXPECT_FALSE(fade.IsActive());
   EXPECT_EQ(completions, 0);
+  EXPECT_EQ(TweenManager::ActiveCount(), 0);
+  // A shake too: it neither moves nor puts back a transform that is gone.
+  SceneObject& shaken = AddUiChild(canvas, "Shaken");
+  Tween shake = ShakeAnchorPos(*shaken.Rect(), 2.0f, {0, 4, 0}, 3, 0, false, true);
+  Run(0.5f);
+  shaken.Destroy();
+  Run(1);
+  EXPECT_FALSE(shake.IsActive());
   EXPECT_EQ(TweenManager::ActiveCount(), 0);
 }
 

@@ -63,6 +63,7 @@
 #include "scenes/dglm_screen_parts.h"
 #include "scenes/corlith_screens.h"
 #include "scenes/corlith_wheel_screens.h"
+#include "scenes/pellmire_screens.h"
 #include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_types.h"
@@ -391,6 +392,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              VarnelScreens(),
              VarnelBonusStreakScreens(),
              CorlithWheelScreens(),
+             PellmireScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
