@@ -80,7 +80,7 @@ struct ReelLook {
   float Width() const { return 5 * cardWidth + 4 * spacing; }
   float Height() const { return kRows * cardHeight + (kRows - 1) * spacing; }
 };
-constexpr ReelLook kMainReels{92.0f, 124.0f, 6.0f, 6.0f};
+constexpr ReelLook kMainReels{84.0f, 112.0f, 6.0f, 6.0f};
 constexpr ReelLook kSmallReels{54.0f, 72.0f, 4.0f, 4.0f};
 
 // The centre of a cell in the hand's own space, origin at its centre.
@@ -152,8 +152,11 @@ PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::str
     SceneObject& marker = Placed(markers, prefix + "LineMarker" + std::to_string(index),
                                  {-edge - 22.0f, look.Height() / 2 - step * (static_cast<float>(index) + 0.5f)},
                                  {36.0f, step - 2.0f});
-    marker.AddComponent<engine::Image>().color = line.lineColor;
-    AddLabel(marker, prefix + "LineBet" + std::to_string(index), "1", 16);
+    auto& markerImage = marker.AddComponent<engine::Image>();
+    markerImage.sprite = UiSprite("button_normal");
+    markerImage.raycastTarget = false;
+    // The marker's image is tinted white or grey; its bet label carries the line's colour.
+    AddLabel(marker, prefix + "LineBet" + std::to_string(index), "1", 16).color = line.lineColor;
     line.markers.push_back(&marker);
   }
   return line;
