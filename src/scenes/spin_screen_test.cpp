@@ -221,4 +221,27 @@ TEST_F(SpinScreenTest, AnIdleCycleOnNoWinsEndsWithoutShowingALine) {
   for (const PaylineConfig& line : renderer.paylines) EXPECT_FALSE(line.paylineParent->Object().ActiveSelf());
 }
 
+// The dealt hand is priced as the middle line: at the maximum bet per line its label shows the
+// maximum-bet pay, a bonus bet on top priced nowhere.
+TEST_F(SpinScreenTest, TheDealtLabelPricesTheMiddleRowAsALineWithoutTheBonusBet) {
+  LineBetManager& bets = *LineBetManager::_instance();
+  bets.maximumBonusBetPerHand = 5;
+  bets.IncrementBonusBet(0, 1);
+  ASSERT_TRUE(bets.IsBettingMaxPerLine());
+  ASSERT_GT(bets.BetPerLine(), bets.BaseBetPerLine());
+  const Paytable& paytable = *PaytableController::Active();
+  for (int round = 0; round < 60; ++round) {
+    Deal();
+    ASSERT_TRUE(RunUntil<Hold>() || RunUntil<Idle>());
+    if (In<Hold>() && HandAt(0).Eval != EvalType::None) {
+      EXPECT_EQ(HandAt(0).Win(), paytable.CalculateWin(HandAt(0).Eval, true));
+      return;
+    }
+    if (In<Hold>()) HoldAndDraw({});
+    ASSERT_TRUE(RunUntil<Idle>());
+    GameInterface::_instance()->JamPressed();
+  }
+  FAIL() << "no dealt win in 60 rounds";
+}
+
 }  // namespace
