@@ -244,4 +244,22 @@ TEST_F(SpinScreenTest, TheDealtLabelPricesTheMiddleRowAsALineWithoutTheBonusBet)
   FAIL() << "no dealt win in 60 rounds";
 }
 
+// The reels start together: every reel of the main hand in the deal's first card frame, and on
+// the draw every reel that is not held, on every hand, in the draw's first frame.
+TEST_F(SpinScreenTest, EveryReelOfARoundStartsInTheSameFrame) {
+  Deal();
+  bool started = false;
+  for (int frame = 0; frame < 40 && !started; ++frame) {
+    Frame(0.016f);
+    started = ViewOf(0).IsSpinning();
+  }
+  ASSERT_TRUE(started);
+  for (int c = 0; c < 5; ++c) EXPECT_TRUE(ViewOf(0).IsReelSpinning(c)) << c;
+  ASSERT_TRUE(RunUntil<Hold>());
+  HoldAndDraw({1});
+  for (int frame = 0; frame < 40 && !ViewOf(0).IsSpinning(); ++frame) Frame(0.016f);
+  for (int h = 0; h < 3; ++h)
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(ViewOf(h).IsReelSpinning(c), c != 1) << "hand " << h << " reel " << c;
+}
+
 }  // namespace

@@ -40,8 +40,8 @@ SpinReel* SpinHandInterface::Reel(int i) const {
 }
 
 void SpinHandInterface::StopWhenInstant(int i) {
-  const Dealer* dealer = Dealer::_instance();
-  if ((dealer && dealer->instantDeal) || GameInterface::IsTurbo())
+  const SpinDealer* dealer = SpinDealer::_instance();
+  if (dealer ? dealer->InstantSpin() : GameInterface::IsTurbo())
     if (SpinReel* reel = Reel(i)) reel->StopInstantly();
 }
 
