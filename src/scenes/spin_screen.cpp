@@ -103,8 +103,8 @@ SceneObject& Placed(SceneObject& parent, const std::string& name, Vector2 centre
 SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column) {
   const Vector2 centre{CellCentre(look, 1, column).x, 0.0f};
   SceneObject& reelObject = Placed(hand, prefix + "Reel" + std::to_string(column), centre, {look.cardWidth, look.Height()});
-  reelObject.AddComponent<engine::Image>().color = Color{0.02f, 0.05f, 0.1f, 1.0f};
-  reelObject.AddComponent<engine::Mask>();
+  // Only a clip: the hand's background shows between the cards, so nothing more is drawn per reel.
+  reelObject.AddComponent<engine::Mask>().showMaskGraphic = false;
   for (int slot = 0; slot < kStripImages; ++slot) {
     SceneObject& image = Placed(reelObject, prefix + "Reel" + std::to_string(column) + "Card" + std::to_string(slot),
                                 {0.0f, CellCentre(look, slot, column).y}, {look.cardWidth, look.cardHeight});
@@ -199,7 +199,7 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   pieces.object = &handObject;
   SceneObject& bg = Placed(handObject, prefix + "ReelsBg", {0.0f, 0.0f}, {look.Width() + 8.0f, look.Height() + 8.0f});
   auto& bgImage = bg.AddComponent<engine::Image>();
-  bgImage.color = Color{0.1f, 0.16f, 0.3f, 1.0f};
+  bgImage.color = Color{0.02f, 0.05f, 0.1f, 1.0f};
   bgImage.raycastTarget = false;
   std::vector<SpinReel*> reels;
   for (int c = 0; c < 5; ++c) reels.push_back(&BuildReel(handObject, prefix, look, c));
@@ -227,7 +227,6 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   auto& hand = family.addHand(handObject);
   auto& display = static_cast<SpinHandInterface&>(family.addHandDisplay(handObject, mainHand));
   display.Reels = reels;
-  display.Bg = &bgImage;
   display.swipeableCardsArea = swipe;
   display.heldIndicators = held;
   renderer.HandInterface = &display;
