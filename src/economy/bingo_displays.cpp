@@ -40,6 +40,8 @@ void BellquistRankStatusCard::Start() {
   if (label) label->text = Card::GetRankIdentifier(rank);
 }
 
+void BellquistRankStatusCard::OnDisable() { shake_.Kill(true); }
+
 void BellquistRankStatusCard::SetState(bool won) {
   if (background) background->color = won ? WonColor : StandardColor;
 }

@@ -36,6 +36,8 @@ public:
   engine::Image* background = nullptr;
 
   void Start() override;
+  // Ends the shake with the label at home, so no tween outlives the label.
+  void OnDisable() override;
   void SetState(bool won);
   // Won, and the label shakes for two seconds.
   void OnWon();
