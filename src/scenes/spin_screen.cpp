@@ -194,7 +194,10 @@ PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, con
 HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
                          const PokerFamily& family) {
   SceneObject& handObject = engine::AddUiChild(parent, prefix.empty() ? "ReelHand" : prefix);
-  engine::AddPreferredSize(handObject, look.Width() + (mainHand ? 100.0f : 8.0f), look.Height() + 8.0f);
+  // The reels lie outside the layout: the hand keeps their height however little room there is.
+  engine::LayoutElement& size =
+      engine::AddPreferredSize(handObject, look.Width() + (mainHand ? 100.0f : 8.0f), look.Height() + 8.0f);
+  size.minHeight = size.preferredHeight;
   HandPieces pieces;
   pieces.object = &handObject;
   SceneObject& bg = Placed(handObject, prefix + "ReelsBg", {0.0f, 0.0f}, {look.Width() + 8.0f, look.Height() + 8.0f});
@@ -239,7 +242,7 @@ MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen&) {
   SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
   SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
-  engine::AddPreferredSize(labelObject, kPortraitReference.x, 40.0f);
+  engine::AddPreferredSize(labelObject, kPortraitReference.x, 40.0f).minHeight = 40.0f;
   engine::Text& label = AddText(labelObject, "", 30);
   MainHandPiece piece;
   piece.hand = BuildReelHand(area, "", kMainReels, true, family);
