@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct MaskCase {
   EvalType eval;
   const char* mask;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.hand << " as " << static_cast<int>(c.eval); }
 
 std::string Marks(const HandAnalyzer::Flags& mask) {
   std::string text;
