@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 
 // Draws a polyline through its points (local units of its object's rectangle, origin at the
 // pivot) as one band of lineThickness per segment, in the graphic's colour or with a sprite

@@ -9,7 +9,7 @@
 namespace engine {
 class RectTransform;
 class SceneObject;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 

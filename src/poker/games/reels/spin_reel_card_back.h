@@ -8,7 +8,7 @@
 
 namespace engine {
 class Image;
-class Sprite;
+struct Sprite;
 struct AnimatorController;
 }  // namespace engine
 
