@@ -75,6 +75,7 @@
 #include "scenes/bellquist_screens.h"
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
+#include "scenes/spin_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -393,6 +394,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              VarnelBonusStreakScreens(),
              CorlithWheelScreens(),
              PellmireScreens(),
+             SpinScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
@@ -446,7 +448,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   if (family.addPayGridRows) family.addPayGridRows(pieces.payGrid);
   pieces.meters = BuildMeters(content);
   pieces.buttons = BuildBetButtonRow(content, family.betButtons ? family.betButtons(screen) : PlainBetButtons(screen, family),
-                                     singleHand);
+                                     singleHand, family.addBetButton);
   pieces.footer = BuildFooter(content, family);
   pieces.jam = BuildJamArea(canvasObject);
 

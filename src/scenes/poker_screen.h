@@ -96,6 +96,8 @@ struct PokerFamily {
   std::function<MainHandPiece(engine::SceneObject& content, const PokerScreen&)> addMainHandRow;
   // The bet buttons between the speed button and deal, in order. Empty: the plain list.
   std::function<std::vector<BetButtonSpec>(const PokerScreen&)> betButtons;
+  // Adds the family's own component to each unlabelled bet button; empty: the plain one.
+  BetButtonFactory addBetButton;
   // Fills the overlay laid over the main hand's row (the pay lines); no overlay when empty.
   std::function<void(engine::SceneObject& overlay, const TablePieces&)> addHandsOverlay;
   // Adds the family's parts to a hand the plain rows built, once its hand, display and indicator

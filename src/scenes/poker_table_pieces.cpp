@@ -593,7 +593,8 @@ std::vector<BetButtonSpec> PlainBetButtons(const PokerScreen& screen, const Poke
           {"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), 120.0f, true}};
 }
 
-BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetButtonSpec>& bets, bool doubleUp) {
+BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetButtonSpec>& bets, bool doubleUp,
+                                    const BetButtonFactory& addBetButton) {
   BetButtonRowPiece piece;
   SceneObject& buttons = engine::AddUiChild(content, "Buttons");
   piece.row = &buttons;
@@ -606,7 +607,8 @@ BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetB
       piece.betButtons.push_back(&AddLabelledBetButton(buttons, spec.name, spec.caption, type, spec.width));
       continue;
     }
-    auto& bet = AddButton(buttons, spec.name, spec.caption, "button_normal", spec.width).Object().AddComponent<BetButton>();
+    SceneObject& object = AddButton(buttons, spec.name, spec.caption, "button_normal", spec.width).Object();
+    BetButton& bet = addBetButton ? addBetButton(object, spec) : object.AddComponent<BetButton>();
     bet.betType = type;
     piece.betButtons.push_back(&bet);
   }

@@ -4,6 +4,7 @@
 // a handle naming what it built, so a family's parts reach those objects through the handle and
 // never by their names.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,8 +164,10 @@ MainHandPiece BuildMainHandRow(engine::SceneObject& content, int laidOutHands, c
 MetersPiece BuildMeters(engine::SceneObject& content);
 // The plain list: bet one and bet max on one hand, else hands, bet per hand and bet max.
 std::vector<BetButtonSpec> PlainBetButtons(const PokerScreen& screen, const PokerFamily& family);
+// A family's own bet button, added to the built button in place of the plain one.
+using BetButtonFactory = std::function<BetButton&(engine::SceneObject& button, const BetButtonSpec&)>;
 BetButtonRowPiece BuildBetButtonRow(engine::SceneObject& content, const std::vector<BetButtonSpec>& bets,
-                                    bool doubleUp);
+                                    bool doubleUp, const BetButtonFactory& addBetButton = {});
 FooterPiece BuildFooter(engine::SceneObject& content, const PokerFamily& family);
 JamAreaPiece BuildJamArea(engine::SceneObject& canvas);
 engine::SceneObject& BuildHandsOverlay(const MainHandPiece& mainHand);

@@ -18,6 +18,7 @@
 #include "engine/mask.h"
 #include "engine/outline.h"
 #include "engine/raw_image.h"
+#include "engine/ui_line_renderer.h"
 #include "engine/ui_particle_system.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
@@ -266,6 +267,9 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
           .Add(outline->effectDistance.x).Add(outline->effectDistance.y);
   } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
     for (const Rectangle& square : ParticleSquares(*particles, item)) digest.Add(square.x).Add(square.y).Add(square.width);
+  } else if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
+    digest.Add(line->sprite.get()).Add(line->lineThickness);
+    for (const Vector2& point : line->points) digest.Add(point.x).Add(point.y);
   }
   return digest.Value();
 }
@@ -285,6 +289,9 @@ Rectangle UiRenderer::ItemBounds(const Item& item) {
   // Particles fly outside their emitter's rectangle.
   if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic))
     for (const Rectangle& square : ParticleSquares(*particles, item)) bounds = Union(bounds, square);
+  // A line reaches wherever its points go.
+  if (const auto* line = dynamic_cast<const UILineRenderer*>(item.graphic))
+    if (!line->points.empty()) bounds = Union(bounds, TargetBounds(item.world, line->Bounds()));
   if (item.clip) bounds = Intersection(bounds, ToRectangle(*item.clip));
   // Anti-aliased edges reach a pixel beyond.
   return {bounds.x - 2, bounds.y - 2, bounds.width + 4, bounds.height + 4};
@@ -431,6 +438,7 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
     else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
     else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic)) DrawParticles(*particles, item);
+    else if (const auto* line = dynamic_cast<const UILineRenderer*>(item.graphic)) DrawLine(*line, item);
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -548,6 +556,21 @@ void UiRenderer::DrawParticles(const UiParticleSystem& drawn, const Item& item) 
     batch_.vertices.push_back(SDL_Vertex{{square.XMax(), square.y}, color, {0, 0}});
     batch_.vertices.push_back(SDL_Vertex{{square.XMax(), square.YMax()}, color, {0, 0}});
     batch_.vertices.push_back(SDL_Vertex{{square.x, square.YMax()}, color, {0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(base + i);
+  }
+}
+
+void UiRenderer::DrawLine(const UILineRenderer& line, const Item& item) {
+  const LoadedTexture* texture = line.sprite ? TextureFor(*line.sprite) : nullptr;
+  const SDL_Color color = VertexColor(line, true);
+  if (color.a == 0) return;
+  Use(texture ? texture->texture : nullptr, item.clip);
+  for (const auto& quad : line.SegmentQuads()) {
+    const int base = static_cast<int>(batch_.vertices.size());
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i)
+      batch_.vertices.push_back(SDL_Vertex{ToTarget(item.world.Apply(quad[static_cast<std::size_t>(i)])), color,
+                                           SDL_FPoint{us[i], vs[i]}});
     for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(base + i);
   }
 }

@@ -21,6 +21,7 @@ class Graphic;
 class Image;
 class RawImage;
 class UiParticleSystem;
+class UILineRenderer;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -96,6 +97,7 @@ private:
   void DrawImage(const Image& image, const Item& item);
   void DrawRawImage(const RawImage& image, const Item& item);
   void DrawParticles(const UiParticleSystem& particles, const Item& item);
+  void DrawLine(const UILineRenderer& line, const Item& item);
   // The target-pixel squares of a UI particle system's live particles.
   std::vector<Rectangle> ParticleSquares(const UiParticleSystem& particles, const Item& item) const;
   void DrawText(const Text& text, const Item& item);

@@ -9,6 +9,7 @@
 #include "engine/mask.h"
 #include "engine/outline.h"
 #include "engine/particle_system.h"
+#include "engine/ui_line_renderer.h"
 #include "engine/ui_particle_system.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sprite.h"
@@ -355,6 +356,32 @@ TEST_F(UiRendererTest, OnlyWhatChangedIsDrawnAgain) {
   SDL_RenderFlush(renderer_);
   ExpectRgb(At(130, kHeight - 1 - 15), {0, 0, 0}, "where the hidden image was");
   ExpectRgb(At(191, 1), {0, 0, 0}, "a whole frame clears the mark");
+}
+
+// A small object whose line runs far outside its rectangle: the band is drawn where the points
+// are, and a retained frame redraws it where it moved to.
+TEST_F(UiRendererTest, LinesDrawABandThroughTheirPointsOutsideTheirRectangle) {
+  UILineRenderer& line = Panel(*canvas_, "Line", {90, 40, 20, 20}).AddComponent<UILineRenderer>();
+  line.color = {1, 0, 0, 1};
+  line.lineThickness = 6;
+  line.points = {{-70, -20}, {70, -20}, {70, 40}};
+  Render();
+  EXPECT_EQ(RedPixels({30, 20, 20, 1}), 20) << "horizontal run at y 20";
+  EXPECT_EQ(RedPixels({30, 26, 20, 1}), 0) << "beside the band";
+  EXPECT_EQ(RedPixels({160, 50, 1, 20}), 20) << "vertical run at x 160";
+  EXPECT_EQ(RedPixels({0, 0, 200, 100}) > 0, true);
+
+  line.points = {{-70, 20}, {70, 20}};
+  Frames(1);
+  ASSERT_TRUE(ui_->DrawIfChanged(true));
+  SDL_RenderFlush(renderer_);
+  EXPECT_EQ(RedPixels({30, 20, 20, 1}), 0) << "the old band is cleared";
+  EXPECT_EQ(RedPixels({30, 60, 20, 1}), 20) << "the new band";
+
+  line.color = {0, 0, 1, 1};
+  line.points.clear();
+  Render();
+  EXPECT_EQ(RedPixels({0, 0, 200, 100}), 0) << "no points, nothing drawn";
 }
 
 }  // namespace

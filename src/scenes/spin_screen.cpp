@@ -1,0 +1,366 @@
+#include "scenes/spin_screen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/scroll_rect.h"
+#include "engine/text.h"
+#include "engine/ui_line_renderer.h"
+#include "poker/games/reels/line_bet_manager.h"
+#include "poker/games/reels/payline_card_highlighter.h"
+#include "poker/games/reels/payline_evaluator.h"
+#include "poker/games/reels/payline_renderer.h"
+#include "poker/games/reels/spin_bet_button.h"
+#include "poker/games/reels/spin_config.h"
+#include "poker/games/reels/spin_dealer.h"
+#include "poker/games/reels/spin_game_interface.h"
+#include "poker/games/reels/spin_hand.h"
+#include "poker/games/reels/spin_hand_interface.h"
+#include "poker/games/reels/spin_reel_card_back.h"
+#include "poker/games/reels/spin_reel_single_segment.h"
+#include "poker/games/reels/spin_segment.h"
+#include "poker/games/reels/spin_states.h"
+#include "poker/round/card_input_area.h"
+#include "poker/round/spin_audio.h"
+#include "poker/round/spin_message_switcher.h"
+#include "poker/round/swipeable_cards.h"
+#include "scenes/card_sprites.h"
+#include "scenes/game_types.h"
+#include "scenes/poker_family_parts.h"
+#include "scenes/screen_widgets.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr int kRows = 3;
+constexpr int kStripImages = 4;
+constexpr int kLines = 10;
+constexpr std::int32_t kMaxBetPerLine = 5;
+// Line 0 is the middle row; entry c is the row column c gives to the line.
+constexpr std::array<std::array<int, 5>, kLines> kLineRows{{{1, 1, 1, 1, 1},
+                                                           {0, 0, 0, 0, 0},
+                                                           {2, 2, 2, 2, 2},
+                                                           {0, 1, 2, 1, 0},
+                                                           {2, 1, 0, 1, 2},
+                                                           {0, 0, 1, 2, 2},
+                                                           {2, 2, 1, 0, 0},
+                                                           {1, 0, 0, 0, 1},
+                                                           {1, 2, 2, 2, 1},
+                                                           {1, 0, 1, 2, 1}}};
+constexpr std::array<Color, kLines> kLineColours{{{1.0f, 0.85f, 0.1f, 1.0f},
+                                                 {0.95f, 0.2f, 0.2f, 1.0f},
+                                                 {0.2f, 0.55f, 1.0f, 1.0f},
+                                                 {0.2f, 0.85f, 0.3f, 1.0f},
+                                                 {0.9f, 0.4f, 0.9f, 1.0f},
+                                                 {1.0f, 0.55f, 0.1f, 1.0f},
+                                                 {0.3f, 0.9f, 0.9f, 1.0f},
+                                                 {0.75f, 0.95f, 0.3f, 1.0f},
+                                                 {1.0f, 0.5f, 0.65f, 1.0f},
+                                                 {0.65f, 0.55f, 1.0f, 1.0f}}};
+// The reels turn twelve card heights a second; each reel turns once more than the one before.
+constexpr float kCardHeightsPerSecond = 12.0f;
+constexpr int kNumSpins = 3;
+constexpr int kExtraSpinsPerIndex = 1;
+
+struct ReelLook {
+  float cardWidth;
+  float cardHeight;
+  float spacing;
+  float lineThickness;
+  float RowStep() const { return cardHeight + spacing; }
+  float Width() const { return 5 * cardWidth + 4 * spacing; }
+  float Height() const { return kRows * cardHeight + (kRows - 1) * spacing; }
+};
+constexpr ReelLook kMainReels{84.0f, 112.0f, 6.0f, 6.0f};
+constexpr ReelLook kSmallReels{54.0f, 72.0f, 4.0f, 4.0f};
+
+// The centre of a cell in the hand's own space, origin at its centre.
+Vector2 CellCentre(const ReelLook& look, int row, int column) {
+  return {-look.Width() / 2 + look.cardWidth / 2 + static_cast<float>(column) * (look.cardWidth + look.spacing),
+          -look.Height() / 2 + look.cardHeight / 2 + static_cast<float>(row) * look.RowStep()};
+}
+
+SceneObject& Placed(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(centre);
+  return object;
+}
+
+// One column: a clipped strip of four card images, slot 0 lowest, and a back over each row.
+SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column) {
+  const Vector2 centre{CellCentre(look, 1, column).x, 0.0f};
+  SceneObject& reelObject = Placed(hand, prefix + "Reel" + std::to_string(column), centre, {look.cardWidth, look.Height()});
+  // Only a clip: the hand's background shows between the cards, so nothing more is drawn per reel.
+  reelObject.AddComponent<engine::Mask>().showMaskGraphic = false;
+  for (int slot = 0; slot < kStripImages; ++slot) {
+    SceneObject& image = Placed(reelObject, prefix + "Reel" + std::to_string(column) + "Card" + std::to_string(slot),
+                                {0.0f, CellCentre(look, slot, column).y}, {look.cardWidth, look.cardHeight});
+    auto& face = image.AddComponent<SpinSegmentImage>();
+    face.preserveAspect = true;
+    face.raycastTarget = false;
+  }
+  auto& strip = reelObject.AddComponent<SpinSegment>();
+  strip.Easing = SpinSegment::EasingType::Classic;
+  auto& reel = reelObject.AddComponent<SpinReelSingleSegment>();
+  reel.Segment = &strip;
+  for (int row = 0; row < kRows; ++row) {
+    SceneObject& back = Placed(reelObject, prefix + "Reel" + std::to_string(column) + "Back" + std::to_string(row),
+                               {0.0f, CellCentre(look, row, column).y}, {look.cardWidth, look.cardHeight});
+    auto& image = back.AddComponent<engine::Image>();
+    image.sprite = CardBackSprite(false);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    reel.CardBacks.push_back(&back.AddComponent<SpinReelCardBack>());
+  }
+  return reel;
+}
+
+// A pay line's drawing through the cells it takes, with its marker at the hand's left edge.
+PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::string& prefix, const ReelLook& look,
+                        int index, bool withMarker) {
+  PaylineConfig line;
+  line.evalIndices = kLineRows[static_cast<std::size_t>(index)];
+  line.lineColor = kLineColours[static_cast<std::size_t>(index)];
+  // The box stands over the line's row in the middle column.
+  line.evalBoxHandIndex = line.evalIndices[2];
+  SceneObject& drawing = engine::AddUiChild(lines, prefix + "Payline" + std::to_string(index));
+  drawing.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(drawing);
+  auto& band = drawing.AddComponent<engine::UILineRenderer>();
+  band.raycastTarget = false;
+  band.lineThickness = look.lineThickness;
+  const float edge = look.Width() / 2 + look.spacing;
+  band.points.push_back({-edge, CellCentre(look, line.evalIndices[0], 0).y});
+  for (int c = 0; c < 5; ++c) band.points.push_back(CellCentre(look, line.evalIndices[static_cast<std::size_t>(c)], c));
+  band.points.push_back({edge, CellCentre(look, line.evalIndices[4], 4).y});
+  line.paylineParent = drawing.Rect();
+  if (withMarker) {
+    const float step = look.Height() / kLines;
+    SceneObject& marker = Placed(markers, prefix + "LineMarker" + std::to_string(index),
+                                 {-edge - 22.0f, look.Height() / 2 - step * (static_cast<float>(index) + 0.5f)},
+                                 {36.0f, step - 2.0f});
+    auto& markerImage = marker.AddComponent<engine::Image>();
+    markerImage.sprite = UiSprite("button_normal");
+    markerImage.raycastTarget = false;
+    // The marker's image is tinted white or grey; its bet label carries the line's colour.
+    AddLabel(marker, prefix + "LineBet" + std::to_string(index), "1", 16).color = line.lineColor;
+    line.markers.push_back(&marker);
+  }
+  return line;
+}
+
+// The hand's pay lines, outlines and (main hand) evaluation box, over its reels.
+PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, const ReelLook& look, bool mainHand) {
+  SceneObject& highlight = Placed(hand, prefix + "CardHighlights", {0.0f, 0.0f}, {look.Width(), look.Height()});
+  auto& highlighter = highlight.AddComponent<PaylineCardHighlighter>();
+  highlighter.LineThickness = mainHand ? 8.0f : 5.0f;
+
+  SceneObject& lines = Placed(hand, prefix + "PayLines", {0.0f, 0.0f}, {look.Width(), look.Height()});
+  SceneObject& markers = Placed(hand, prefix + "LineMarkers", {0.0f, 0.0f}, {look.Width(), look.Height()});
+  auto& renderer = lines.AddComponent<PaylineRenderer>();
+  lines.AddComponent<PaylineEvaluator>();
+  for (int i = 0; i < kLines; ++i) renderer.paylines.push_back(BuildLine(lines, markers, prefix, look, i, mainHand));
+  if (mainHand) {
+    SceneObject& box = Placed(hand, prefix + "EvalBox", {0.0f, 0.0f}, {look.cardWidth * 1.6f, look.cardHeight * 0.7f});
+    renderer.evalBox = &box.AddComponent<engine::Image>();
+    renderer.evalBox->raycastTarget = false;
+    Column(box, 0.0f, engine::TextAnchor::MiddleCenter);
+    SceneObject& evalLabel = engine::AddUiChild(box, prefix + "EvalText");
+    engine::AddPreferredSize(evalLabel, look.cardWidth * 1.6f, look.cardHeight * 0.4f);
+    renderer.evalText = &AddText(evalLabel, "", 16);
+    SceneObject& winLabel = engine::AddUiChild(box, prefix + "EvalWin");
+    engine::AddPreferredSize(winLabel, look.cardWidth * 1.6f, look.cardHeight * 0.3f);
+    renderer.winningsText = &AddText(winLabel, "", 18);
+    renderer.evalObj = &box;
+  }
+  return renderer;
+}
+
+// A reel hand: the five reels, the pay lines over them and, on the main hand, the tap areas
+// over the middle row that take holds.
+HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
+                         const PokerFamily& family) {
+  SceneObject& handObject = engine::AddUiChild(parent, prefix.empty() ? "ReelHand" : prefix);
+  // The reels lie outside the layout: the hand keeps their height however little room there is.
+  engine::LayoutElement& size =
+      engine::AddPreferredSize(handObject, look.Width() + (mainHand ? 100.0f : 8.0f), look.Height() + 8.0f);
+  size.minHeight = size.preferredHeight;
+  HandPieces pieces;
+  pieces.object = &handObject;
+  SceneObject& bg = Placed(handObject, prefix + "ReelsBg", {0.0f, 0.0f}, {look.Width() + 8.0f, look.Height() + 8.0f});
+  auto& bgImage = bg.AddComponent<engine::Image>();
+  bgImage.color = Color{0.02f, 0.05f, 0.1f, 1.0f};
+  bgImage.raycastTarget = false;
+  std::vector<SpinReel*> reels;
+  for (int c = 0; c < 5; ++c) reels.push_back(&BuildReel(handObject, prefix, look, c));
+  PaylineRenderer& renderer = BuildPayLines(handObject, prefix, look, mainHand);
+
+  std::vector<SceneObject*> held;
+  SwipeableCards* swipe = nullptr;
+  if (mainHand) {
+    swipe = &handObject.AddComponent<SwipeableCards>();
+    for (int c = 0; c < 5; ++c) {
+      SceneObject& tap = Placed(handObject, "Card" + std::to_string(c), CellCentre(look, 1, c),
+                                {look.cardWidth, look.Height()});
+      tap.AddComponent<engine::Image>().color = Color::Clear();
+      auto& slot = tap.AddComponent<CardInputArea>();
+      slot.cardBack = CardBackSprite(false);
+      swipe->cards.push_back(&slot);
+      pieces.cards.push_back(&tap);
+      SceneObject& marker = Placed(handObject, "Held" + std::to_string(c),
+                                   {CellCentre(look, 0, c).x, -look.Height() / 2 - 14.0f}, {look.cardWidth, 24.0f});
+      AddText(marker, "HELD", 18);
+      marker.SetActive(false);
+      held.push_back(&marker);
+    }
+  }
+  auto& hand = family.addHand(handObject);
+  auto& display = static_cast<SpinHandInterface&>(family.addHandDisplay(handObject, mainHand));
+  display.Reels = reels;
+  display.swipeableCardsArea = swipe;
+  display.heldIndicators = held;
+  renderer.HandInterface = &display;
+  pieces.hand = &hand;
+  return pieces;
+}
+
+MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen&) {
+  const PokerFamily& family = SpinPokerFamily();
+  SceneObject& area = engine::AddUiChild(content, "HandArea");
+  Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
+  SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
+  engine::AddPreferredSize(labelObject, kPortraitReference.x, 40.0f).minHeight = 40.0f;
+  engine::Text& label = AddText(labelObject, "", 30);
+  MainHandPiece piece;
+  piece.hand = BuildReelHand(area, "", kMainReels, true, family);
+  piece.label = &label;
+  piece.area = &area;
+  return piece;
+}
+
+std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerScreen& screen) {
+  const PokerFamily& family = SpinPokerFamily();
+  SceneObject& area = engine::AddUiChild(content, "OtherHands");
+  engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 16.0f);
+  engine::AddRow(area, 24.0f).childAlignment = engine::TextAnchor::MiddleCenter;
+  std::vector<Hands::Hand*> hands;
+  for (int i = 1; i < screen.hands; ++i)
+    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family).hand);
+  return hands;
+}
+
+std::vector<BetButtonSpec> ReelBetButtons(const PokerScreen&) {
+  using Type = BetButton::BetType;
+  return {{"LinesButton", "LINES", static_cast<int>(Type::IncrementLines), 96.0f, false},
+          {"BetPerLineButton", "BET/LINE", static_cast<int>(Type::IncrementBetPerLine), 96.0f, false},
+          {"HandsButton", "HANDS", static_cast<int>(Type::IncrementLineHandsBet), 96.0f, false},
+          {"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), 100.0f, false}};
+}
+
+// Every reel bet button marks the first bet press; the choosing ones show their choice under
+// their caption.
+BetButton& AddReelBetButton(SceneObject& object, const BetButtonSpec& spec) {
+  auto& button = object.AddComponent<SpinBetButton>();
+  if (spec.type == static_cast<int>(BetButton::BetType::BetMax)) return button;
+  engine::Text& caption = *object.FindChild("Label")->GetComponent<engine::Text>();
+  caption.resizeTextMaxSize = 20;
+  engine::UiRect(caption.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
+  engine::Text& value = AddButtonLabel(object, spec.name + "Value", "1", 30);
+  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
+  button.label = &value;
+  return button;
+}
+
+GameAudio& AddSpinAudio(SceneObject& object) {
+  auto& audio = object.AddComponent<SpinAudio>();
+  audio.dealSpin = Clip("deal");
+  audio.drawSpin = Clip("deal");
+  audio.reelStop = Clip("hold");
+  for (int line = 1; line <= 5; ++line) audio.lines.push_back(Clip("bet_" + std::to_string(line)));
+  return audio;
+}
+
+BetManager& AddLineBets(SceneObject& game, const PokerScreen& screen) {
+  auto& bets = game.AddComponent<LineBetManager>();
+  bets.MaxLines = kLines;
+  bets.maxBetPerLine = kMaxBetPerLine;
+  bets.maximumBetPerHand = kMaxBetPerLine;
+  bets.maximumBonusBetPerHand = 0;
+  bets.currentGame = screen.game;
+  return bets;
+}
+
+// One configuration for every hand: the reels' turns and speed.
+void AddReelConfig(const PokerScreenParts& parts) {
+  auto& config = parts.game.AddChild("SpinConfig").AddComponent<SpinConfig>();
+  config.NumSpins = kNumSpins;
+  config.ExtraSpinsPerIndex = kExtraSpinsPerIndex;
+  config.ReelSpinSpeed = kCardHeightsPerSecond * kMainReels.RowStep();
+  // The small hands' cards are closer together: the same card heights a second.
+  for (Hands::Hand* hand : parts.pieces.otherHands.hands) {
+    if (!hand) continue;
+    auto& own = hand->Object().AddComponent<SpinConfig>();
+    own.NumSpins = kNumSpins;
+    own.ExtraSpinsPerIndex = kExtraSpinsPerIndex;
+    own.ReelSpinSpeed = kCardHeightsPerSecond * kSmallReels.RowStep();
+  }
+  // The panel's win line names each paying line as the idle cycle shows it.
+  if (auto* renderer = parts.mainCards.GetComponentInChildren<PaylineRenderer>(true)) {
+    SceneObject& winLine = Placed(parts.pieces.winRow.row ? *parts.pieces.winRow.row : parts.canvas, "SpinWinLine",
+                                  {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
+    renderer->spinUIEvalText = &AddText(winLine, "", 20);
+    winLine.SetActive(false);
+  }
+}
+
+PokerFamily MakeSpinFamily() {
+  PokerFamily family = PlainPokerFamily();
+  family.sceneBase = GameName(Game::Spin);
+  family.addAudio = AddSpinAudio;
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<SpinDealer>(); };
+  family.addHand = [](SceneObject& o) -> Hands::Hand& { return o.AddComponent<SpinHand>(); };
+  family.addHandDisplay = [](SceneObject& o, bool) -> HandInterface& { return o.AddComponent<SpinHandInterface>(); };
+  family.addBetManager = AddLineBets;
+  family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<SpinGameInterface>(); };
+  family.addStates = [](SceneObject& states) -> std::vector<State*> {
+    // The round begins at the list's first state; the cycle is deal, hold, draw, roll-up, idle.
+    return {&states.AddChild("Idle").AddComponent<Idle>(), &states.AddChild("Deal").AddComponent<SpinDealState>(),
+            &states.AddChild("Hold").AddComponent<Hold>(), &states.AddChild("Draw").AddComponent<SpinDrawState>(),
+            &states.AddChild("Rollup").AddComponent<SpinRollupState>()};
+  };
+  family.addMainHandRow = BuildMainReelRow;
+  family.addOtherHands = BuildOtherReelHands;
+  family.betButtons = ReelBetButtons;
+  family.addBetButton = AddReelBetButton;
+  family.addExtras = AddReelConfig;
+  family.addFooterStrip = [](SceneObject& o) -> MessageSwitcher& { return o.AddComponent<SpinMessageSwitcher>(); };
+  family.footerMessages = {"PLAY <lines> LINES", "BET <maxBet> FOR THE TOP AWARD"};
+  return family;
+}
+
+}  // namespace
+
+const PokerFamily& SpinPokerFamily() {
+  static const PokerFamily family = MakeSpinFamily();
+  return family;
+}
+
+std::vector<PokerScreen> SpinScreens() {
+  const PokerFamily& family = SpinPokerFamily();
+  return {{Game::Spin, 3, family.sceneBase, &family}};
+}
+
+}  // namespace scenes

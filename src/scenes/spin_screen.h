@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/poker_screen.h"
+
+namespace scenes {
+
+// The plain reel game: three reel hands of five columns and three rows, up to ten pay lines.
+const PokerFamily& SpinPokerFamily();
+std::vector<PokerScreen> SpinScreens();
+
+}  // namespace scenes

@@ -1,0 +1,265 @@
+#include "scenes/spin_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "economy/credit_manager.h"
+#include "engine/image.h"
+#include "engine/random.h"
+#include "engine/scene_manager.h"
+#include "poker/core/paytable.h"
+#include "poker/core/paytable_controller.h"
+#include "poker/games/reels/line_bet_manager.h"
+#include "poker/games/reels/payline_renderer.h"
+#include "poker/games/reels/spin_dealer.h"
+#include "poker/games/reels/spin_hand.h"
+#include "poker/games/reels/spin_hand_interface.h"
+#include "poker/games/reels/spin_reel.h"
+#include "poker/games/reels/spin_reel_card_back.h"
+#include "poker/round/game_interface.h"
+#include "poker/round/draw.h"
+#include "poker/round/hold.h"
+#include "poker/round/idle.h"
+#include "poker/round/panel_test_fixture.h"
+#include "poker/round/state_manager.h"
+#include "scenes/register_all.h"
+
+namespace {
+
+// The Spin screen at three hands and ten lines, its deals repeating from run to run.
+class SpinScreenTest : public PanelTest {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ResetBuiltScreen();
+    engine::Random::InitState(11);
+    engine::Screen::SetSize(720, 1280);
+    scenes::RegisterAll();
+    CreditManager::SetCoins(1000000);
+    engine::SceneManager::Instance().Load("Spin");
+    Run(0.5f);
+    ASSERT_NE(SpinDealer::_instance(), nullptr);
+    LineBetManager& bets = *LineBetManager::_instance();
+    while (bets.LinesBet() < 10) bets.IncrementLines();
+    while (bets.HandsBet() < 3) bets.IncrementHandsBet();
+    Run(0.2f);
+    begun_ = StateManager::stateBegins.Subscribe([this](State* state) { begun_states_.push_back(state); });
+  }
+  void TearDown() override {
+    begun_.Reset();
+    PanelTest::TearDown();
+    ResetBuiltScreen();
+  }
+
+  static SpinDealer& TheDealer() { return *SpinDealer::_instance(); }
+  static SpinHand& HandAt(int i) { return *dynamic_cast<SpinHand*>(TheDealer().hands[static_cast<std::size_t>(i)]); }
+  static SpinHandInterface& ViewOf(int i) { return *HandAt(i).View(); }
+  template <typename T>
+  static bool In() {
+    return dynamic_cast<T*>(StateManager::_instance()->ActiveState()) != nullptr;
+  }
+  // Steps 0.05 s frames until the round reaches the state; false after a minute of them.
+  template <typename T>
+  static bool RunUntil() {
+    for (int frame = 0; frame < 1200; ++frame) {
+      if (In<T>()) return true;
+      Frame(0.05f);
+    }
+    return In<T>();
+  }
+  static void Deal() { GameInterface::_instance()->DealPressed(); }
+  static void HoldAndDraw(const std::vector<int>& held) {
+    for (int p : held) HandAt(0).Interface->OnHoldStateChanged(p, true);
+    GameInterface::_instance()->DrawPressed();
+  }
+  template <typename T>
+  int CountBegun() const {
+    return static_cast<int>(std::count_if(begun_states_.begin(), begun_states_.end(),
+                                          [](State* s) { return dynamic_cast<T*>(s) != nullptr; }));
+  }
+  static bool BackShown(int hand, int column, int row) {
+    const SpinReelCardBack* back = ViewOf(hand).Reels[static_cast<std::size_t>(column)]->CardBacks[static_cast<std::size_t>(row)];
+    return back->cardBack && back->cardBack->Enabled();
+  }
+
+  std::vector<State*> begun_states_;
+  engine::Subscription begun_;
+};
+
+// Each hand's pack, its five cards and its grid's outer rows hold the 52 cards once each; every
+// reel cell shows the grid's card object, and a held column one object on all three rows.
+TEST_F(SpinScreenTest, EveryCellShowsItsGridCardAndNoCardIsEverInTwoPlaces) {
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    Deal();
+    ASSERT_TRUE(RunUntil<Hold>() || RunUntil<Idle>());
+    const bool dealtTopAward = In<Idle>();
+    const std::vector<int> held = round % 3 == 0 ? std::vector<int>{} : std::vector<int>{round % 5, (round + 2) % 5};
+    if (!dealtTopAward) {
+      HoldAndDraw(held);
+      ASSERT_TRUE(RunUntil<Idle>());
+    }
+    for (int h = 0; h < 3; ++h) {
+      SpinHand& hand = HandAt(h);
+      std::set<const Card*> objects;
+      std::set<int> codes;
+      auto count = [&](const CardPtr& card) {
+        objects.insert(card.get());
+        codes.insert(card->Eval);
+      };
+      for (const CardPtr& card : hand.Pack->Cards()) count(card);
+      const SpinGrid& grid = hand.SpinCards();
+      for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t c = 0; c < 5; ++c) {
+          const CardPtr& cell = grid[row][c];
+          ASSERT_NE(cell, nullptr) << "row " << row << " column " << c;
+          if (row == 1 || hand.Cards[c]->Held) {
+            EXPECT_EQ(cell, hand.Cards[c]) << "the middle row is the hand, a held column one card";
+          }
+          count(cell);
+          EXPECT_EQ(ViewOf(h).Reels[c]->ShownCard(static_cast<int>(row)), cell) << "hand " << h;
+          EXPECT_FALSE(BackShown(h, static_cast<int>(c), static_cast<int>(row)));
+        }
+      EXPECT_EQ(objects.size(), 52u) << "hand " << h;
+      EXPECT_EQ(codes.size(), 52u) << "hand " << h;
+    }
+    // The next round deals from packs that took every card back.
+    GameInterface::_instance()->JamPressed();
+  }
+}
+
+TEST_F(SpinScreenTest, TheDealShowsOnlyTheMainHandsMiddleRow) {
+  Deal();
+  ASSERT_TRUE(RunUntil<Hold>());
+  for (int c = 0; c < 5; ++c) {
+    EXPECT_EQ(ViewOf(0).Reels[static_cast<std::size_t>(c)]->ShownCard(1), HandAt(0).Cards[static_cast<std::size_t>(c)]);
+    EXPECT_FALSE(BackShown(0, c, 1));
+    EXPECT_TRUE(BackShown(0, c, 0));
+    EXPECT_TRUE(BackShown(0, c, 2));
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(BackShown(1, c, row)) << "the other hands keep their backs";
+  }
+}
+
+// A dealt royal flush: no hold, no draw and no count-up; every hand shows the dealt cards on all
+// rows, and stays so once its stopped reels would have landed; all ten lines pay the top award.
+TEST_F(SpinScreenTest, ADealtTopAwardHoldsEveryColumnOnEveryHandAndPaysEveryLineAtOnce) {
+  const std::int64_t coins = CreditManager::Credits();
+  Deal();
+  Frame(0.016f);
+  // The deal waits a tenth of a second before its first card: the main hand's pack now starts
+  // with the royal flush of spades.
+  SpinHand& main = HandAt(0);
+  std::vector<CardPtr> cards;
+  while (!main.Pack->Cards().empty()) cards.push_back(main.Pack->Deal());
+  const std::vector<int> royal{8, 9, 10, 11, 12};
+  std::stable_partition(cards.begin(), cards.end(), [&](const CardPtr& card) {
+    return std::find(royal.begin(), royal.end(), card->Eval) != royal.end();
+  });
+  main.Pack = std::make_unique<Pack>(cards);
+  ASSERT_TRUE(RunUntil<Idle>());
+  Run(3.0f, 0.05f);
+
+  EXPECT_EQ(CountBegun<Hold>(), 0);
+  EXPECT_EQ(CountBegun<States::Draw>(), 0);
+  const int royalPay = PaytableController::Active()->CalculateWin(EvalType::RoyalFlush, 1);
+  for (int h = 0; h < 3; ++h) {
+    SCOPED_TRACE(h);
+    const SpinHand& hand = HandAt(h);
+    EXPECT_EQ(hand.Win(), 10 * royalPay);
+    EXPECT_EQ(hand.GetWinInfos().size(), 10u);
+    for (std::size_t c = 0; c < 5; ++c)
+      for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(hand.SpinCards()[static_cast<std::size_t>(row)][c], hand.Cards[c]);
+        EXPECT_EQ(ViewOf(h).Reels[c]->ShownCard(row)->Eval, hand.Cards[c]->Eval) << "no filler on row " << row;
+        EXPECT_FALSE(BackShown(h, static_cast<int>(c), row));
+      }
+    EXPECT_FALSE(ViewOf(h).IsSpinning());
+  }
+  EXPECT_EQ(TheDealer().TotalWin(), 30 * royalPay);
+  // Paid without a count-up; the first level's reward may come on top.
+  EXPECT_GE(CreditManager::Credits(), coins - 30 + 30 * royalPay);
+}
+
+// The lines played bound the evaluation; a line's multiplier counts only at the maximum bet per
+// line, though its record keeps it below.
+TEST_F(SpinScreenTest, OnlyTheLinesPlayedPayAndMultipliersCountAtTheMaximumBetPerLine) {
+  LineBetManager& bets = *LineBetManager::_instance();
+  while (bets.LinesBet() != 2) bets.IncrementLines();
+  // Every row two pair: every line pays it.
+  SpinGrid grid{};
+  const std::vector<int> codes{0, 13, 1, 14, 30};
+  for (auto& row : grid)
+    for (std::size_t c = 0; c < 5; ++c) row[c] = std::make_shared<Card>(codes[c]);
+  PaylineEvaluator& evaluator = *HandAt(0).Evaluator();
+  const Paytable& paytable = *PaytableController::Active();
+
+  evaluator.EvaluatePaylines(grid, {3, 3, 3});
+  ASSERT_EQ(evaluator.WinInfos().size(), 2u);
+  EXPECT_EQ(evaluator.paylineWinnings.size(), 10u);
+  EXPECT_EQ(evaluator.WinInfos()[1].paylineIndex, 1);
+  EXPECT_EQ(evaluator.WinInfos()[0].Multiplier, 3);
+  EXPECT_EQ(evaluator.WinInfos()[0].wins, paytable.CalculateWin(EvalType::TwoPair, bets.BaseBetPerLine()));
+  EXPECT_EQ(evaluator.WinInfos()[0].relevantSymbolsForWin, (std::array<bool, 5>{true, true, true, true, false}));
+
+  while (!bets.IsBettingMaxPerLine()) bets.IncrementBetPerLine();
+  while (bets.LinesBet() != 2) bets.IncrementLines();
+  evaluator.EvaluatePaylines(grid, {3});
+  ASSERT_EQ(evaluator.WinInfos().size(), 2u);
+  EXPECT_EQ(evaluator.WinInfos()[0].wins, 3 * paytable.CalculateWin(EvalType::TwoPair, true));
+  EXPECT_EQ(evaluator.WinInfos()[1].wins, paytable.CalculateWin(EvalType::TwoPair, true)) << "no multiplier given";
+  EXPECT_EQ(evaluator.TotalWinnings(), 4 * paytable.CalculateWin(EvalType::TwoPair, true));
+}
+
+TEST_F(SpinScreenTest, AnIdleCycleOnNoWinsEndsWithoutShowingALine) {
+  PaylineRenderer& renderer = *ViewOf(0).Renderer();
+  renderer.CycleWinningPaylines({});
+  Frame();
+  EXPECT_FALSE(renderer.IsCycling());
+  for (const PaylineConfig& line : renderer.paylines) EXPECT_FALSE(line.paylineParent->Object().ActiveSelf());
+}
+
+// The dealt hand is priced as the middle line: at the maximum bet per line its label shows the
+// maximum-bet pay, a bonus bet on top priced nowhere.
+TEST_F(SpinScreenTest, TheDealtLabelPricesTheMiddleRowAsALineWithoutTheBonusBet) {
+  LineBetManager& bets = *LineBetManager::_instance();
+  bets.maximumBonusBetPerHand = 5;
+  bets.IncrementBonusBet(0, 1);
+  ASSERT_TRUE(bets.IsBettingMaxPerLine());
+  ASSERT_GT(bets.BetPerLine(), bets.BaseBetPerLine());
+  const Paytable& paytable = *PaytableController::Active();
+  for (int round = 0; round < 60; ++round) {
+    Deal();
+    ASSERT_TRUE(RunUntil<Hold>() || RunUntil<Idle>());
+    if (In<Hold>() && HandAt(0).Eval != EvalType::None) {
+      EXPECT_EQ(HandAt(0).Win(), paytable.CalculateWin(HandAt(0).Eval, true));
+      return;
+    }
+    if (In<Hold>()) HoldAndDraw({});
+    ASSERT_TRUE(RunUntil<Idle>());
+    GameInterface::_instance()->JamPressed();
+  }
+  FAIL() << "no dealt win in 60 rounds";
+}
+
+// The reels start together: every reel of the main hand in the deal's first card frame, and on
+// the draw every reel that is not held, on every hand, in the draw's first frame.
+TEST_F(SpinScreenTest, EveryReelOfARoundStartsInTheSameFrame) {
+  Deal();
+  bool started = false;
+  for (int frame = 0; frame < 40 && !started; ++frame) {
+    Frame(0.016f);
+    started = ViewOf(0).IsSpinning();
+  }
+  ASSERT_TRUE(started);
+  for (int c = 0; c < 5; ++c) EXPECT_TRUE(ViewOf(0).IsReelSpinning(c)) << c;
+  ASSERT_TRUE(RunUntil<Hold>());
+  HoldAndDraw({1});
+  for (int frame = 0; frame < 40 && !ViewOf(0).IsSpinning(); ++frame) Frame(0.016f);
+  for (int h = 0; h < 3; ++h)
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(ViewOf(h).IsReelSpinning(c), c != 1) << "hand " << h << " reel " << c;
+}
+
+}  // namespace
