@@ -29,7 +29,7 @@ protected:
 
 TEST_F(AppConstantsTest, EveryAppsAssetLoadsAsItsOwnApp) {
   // Each app opens its own game; the keno apps a keno game.
-  const Game defaultGames[] = {Game::SinglePlay, Game::SinglePlay, Game::VL,      Game::GLM,
+  const Game defaultGames[] = {Game::SinglePlay, Game::Spin, Game::VL,      Game::GLM,
                                Game::FourCardKenoNew, Game::FourCardKenoNew, Game::Corlith, Game::SinglePlay};
   for (int type = 0; type <= static_cast<int>(AppType::Brasswell); ++type) {
     const std::string name(AppTypeName(static_cast<AppType>(type)));
