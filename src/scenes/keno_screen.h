@@ -1,8 +1,22 @@
 #pragma once
 
+#include <functional>
+
+#include "keno/engine/keno_paytable.h"
+#include "lobby/game.h"
+
 namespace engine {
 class Scene;
-}
+class SceneObject;
+class Text;
+}  // namespace engine
+class KenoBallDrawController;
+class KenoBoardValue;
+class KenoBoardValueBadgeStyles;
+class KenoCardDisplayController;
+class KenoGame;
+class KenoGameAudio;
+class SingleKenoPaytableBoard;
 
 namespace scenes {
 
@@ -36,5 +50,32 @@ void BuildMultiCardKenoScreen(engine::Scene& scene);
 // the overview button's faces) with the multi-card or the star-board Varnel panel.
 enum class VarnelPanel { MultiCard, StarBoard };
 void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel);
+
+// What a keno screen has built, for a title's own parts.
+struct KenoScreenBuilt {
+  engine::Scene& scene;
+  engine::SceneObject& game;
+  engine::SceneObject& canvas;
+  engine::SceneObject& content;
+  engine::SceneObject& board;
+  KenoBallDrawController& draw;
+};
+// A single-card title on the classic screen's layout, with its own parts in place of the classic
+// ones; addExtras runs last, before the game is made.
+struct SingleCardKenoTitle {
+  const char* title;
+  Game game;
+  KenoPaytable::Key paytable;
+  std::function<KenoGame&(engine::SceneObject&)> addGame;
+  std::function<KenoCardDisplayController&(engine::SceneObject&)> addBoard;
+  // On the cell's object, given its number text and its pick badge.
+  std::function<KenoBoardValue&(engine::SceneObject& cell, engine::Text& number, engine::SceneObject& badge)> addCell;
+  std::function<KenoBoardValueBadgeStyles&(engine::SceneObject&)> addStyles;
+  std::function<SingleKenoPaytableBoard&(engine::SceneObject&)> addPaytable;
+  std::function<KenoBallDrawController&(engine::SceneObject&)> addDraw;
+  std::function<KenoGameAudio&(engine::SceneObject&)> addAudio;
+  std::function<void(const KenoScreenBuilt&)> addExtras;
+};
+void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title);
 
 }  // namespace scenes

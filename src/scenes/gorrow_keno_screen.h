@@ -1,0 +1,19 @@
+#pragma once
+
+#include "keno/engine/keno_paytable.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+inline constexpr const char* kGorrowKenoScene = "GorrowKeno";
+// Its whole return per coin, the eggs included, stays at or below the coin at every spot count.
+inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::KenoTable09;
+
+// Single-card keno with three multiplier eggs per game: the classic screen's layout with the
+// Gorrow cells, eggs, scenery, pterodactyl fly-by and information panels.
+void BuildGorrowKenoScreen(engine::Scene& scene);
+
+}  // namespace scenes
