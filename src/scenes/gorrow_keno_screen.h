@@ -16,4 +16,9 @@ inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::Keno
 // Gorrow cells, eggs, scenery, pterodactyl fly-by and information panels.
 void BuildGorrowKenoScreen(engine::Scene& scene);
 
+inline constexpr const char* kFourCardGorrowScene = "FourCardGorrow";
+// Four cards on the star board with four eggs each, the per-card multipliers on the pay rows and
+// the pterodactyl that delivers the multiplier eggs before the roll-up.
+void BuildFourCardGorrowScreen(engine::Scene& scene);
+
 }  // namespace scenes

@@ -916,6 +916,7 @@ struct KenoScreen {
   AddBoardFn addBoard = Add<KenoCardDisplayController>();
   AddSinglePaytableFn addSinglePaytable = Add<SingleKenoPaytableBoard>();
   std::function<void(const KenoScreenBuilt&)> addExtras = nullptr;
+  std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -928,7 +929,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   config.game = screen.game;
   config.paytable = screen.paytable;
   game.AddComponent<XPLevelProgression>();
-  game.AddComponent<KenoCardsController>().game = screen.game;
+  screen.addCardsController(game).game = screen.game;
   screen.addBetManager(game);
 
   SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
@@ -1323,6 +1324,34 @@ void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
 void BuildMultiCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, MultiCardKeno()); }
 
 void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, ClassicKeno()); }
+
+void BuildFourCardKenoTitle(engine::Scene& scene, const FourCardKenoTitle& title) {
+  KenoScreen screen = StarKeno();
+  screen.title = title.title;
+  screen.game = title.game;
+  screen.addGame = title.addGame;
+  screen.addCardsController = title.addCardsController;
+  screen.addPanel = [addPanel = title.addPanel](SceneObject& object) -> KenoGameInterface& {
+    MultiKenoGameInterface& panel = addPanel(object);
+    panel.enableMultiQuickPick = true;
+    panel.enableBetRollover = true;
+    return panel;
+  };
+  screen.addPaytable = title.addPaytable;
+  screen.addCardRow = title.addCardRow;
+  screen.addMultiBoard = title.addBoard;
+  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
+    return addCell(*parts.cell, *parts.number, *parts.badge);
+  };
+  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int card) -> KenoBoardValueBadgeStyles& {
+    return addStyles(object, card);
+  };
+  screen.addDraw = title.addDraw;
+  screen.addAudio = title.addAudio;
+  screen.addExtras = title.addExtras;
+  screen.addTutorial = nullptr;
+  BuildKenoScreen(scene, screen);
+}
 
 void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title) {
   KenoScreen screen = ClassicKeno();

@@ -10,8 +10,14 @@ class Scene;
 class SceneObject;
 class Text;
 }  // namespace engine
+class EightCardKenoPaytableBoard;
+class EightCardKenoPaytableBoardRow;
 class KenoBallDrawController;
 class KenoBoardValue;
+class KenoCardsController;
+class MultiKenoCardDisplayController;
+class MultiKenoGameInterface;
+class MultiKenoPaytableBoard;
 class KenoBoardValueBadgeStyles;
 class KenoCardDisplayController;
 class KenoGame;
@@ -77,5 +83,23 @@ struct SingleCardKenoTitle {
   std::function<void(const KenoScreenBuilt&)> addExtras;
 };
 void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title);
+// A four-card title on the four-card star screen's layout and bets, with its own parts.
+struct FourCardKenoTitle {
+  const char* title;
+  Game game;
+  std::function<KenoGame&(engine::SceneObject&)> addGame;
+  std::function<KenoCardsController&(engine::SceneObject&)> addCardsController;
+  std::function<MultiKenoGameInterface&(engine::SceneObject&)> addPanel;
+  std::function<MultiKenoPaytableBoard&(engine::SceneObject&)> addPaytable;
+  std::function<EightCardKenoPaytableBoardRow&(engine::SceneObject&)> addCardRow;
+  std::function<MultiKenoCardDisplayController&(engine::SceneObject&)> addBoard;
+  std::function<KenoBoardValue&(engine::SceneObject& cell, engine::Text& number, engine::SceneObject& badge)> addCell;
+  // By card index, or -1 for the merged board's.
+  std::function<KenoBoardValueBadgeStyles&(engine::SceneObject&, int card)> addStyles;
+  std::function<KenoBallDrawController&(engine::SceneObject&)> addDraw;
+  std::function<KenoGameAudio&(engine::SceneObject&)> addAudio;
+  std::function<void(const KenoScreenBuilt&)> addExtras;
+};
+void BuildFourCardKenoTitle(engine::Scene& scene, const FourCardKenoTitle& title);
 
 }  // namespace scenes

@@ -30,6 +30,7 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(
       kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });
   engine::SceneManager::Instance().RegisterBuilder(kGorrowKenoScene, BuildGorrowKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardGorrowScene, BuildFourCardGorrowScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);
