@@ -37,7 +37,7 @@ void FourCardGorrowAnimationController::OnDisable() { gameStart_.Reset(); }
 void FourCardGorrowAnimationController::OnDestroy() {
   GorrowAnimationController::OnDestroy();
   if (instance_ == this) instance_ = nullptr;
-  for (engine::Tween& tween : tweens_) tween.Kill();
+  engine::TweenManager::Kill(this);
   EggsInScene.clear();
   _pterodactylFlightActive = false;
   _pterodactylFlying = false;
@@ -54,9 +54,8 @@ void FourCardGorrowAnimationController::ResetPterodactylFlightAnimation() {
     pterodactylTransform->SetPosition(pterodactylStartPoint->Position());
     pterodactylTransform->SetLocalEulerAngles({0, 0, PterodactylStationaryRotationZ});
     if (pterodactylStationaryPoint)
-      tweens_.push_back(engine::Tweens::Move(*pterodactylTransform, pterodactylStationaryPoint->Position(),
-                                             PterodactylResetTime)
-                            .SetTarget(this));
+      engine::Tweens::Move(*pterodactylTransform, pterodactylStationaryPoint->Position(), PterodactylResetTime)
+          .SetTarget(this);
   }
   _pterodactylFlightActive = false;
 }
@@ -95,35 +94,31 @@ void FourCardGorrowAnimationController::SetFlying(bool flying) {
   if (multiplierPterodactyl) multiplierPterodactyl->SetBool(FlyAnimationName, flying);
 }
 
-engine::Routine FourCardGorrowAnimationController::Tweened(engine::Tween tween) {
-  tweens_.push_back(tween);
-  co_await engine::Until([tween] { return !tween.IsActive(); });
-}
-
 engine::Routine FourCardGorrowAnimationController::PterodactylFlight(std::vector<EggInformation> eggs,
                                                                     std::function<void()> callback) {
   SetFlying(true);
   if (auto* audio = AudioController::Get<FourCardGorrowAudioManager>())
     audio->PlayPterodactyl(static_cast<int>(eggs.size()) - 1);
   if (pterodactylTransform && pterodactylEggDropPosition) {
-    co_await Tweened(engine::Tweens::Move(*pterodactylTransform, pterodactylEggDropPosition->Position(), TimeBeforeEggDrop)
-                         .SetTarget(this));
-    co_await Tweened(
-        engine::Tweens::Rotate(*pterodactylTransform, PterodactylFlightRotation, PterodactylRotationTime).SetTarget(this));
+    engine::Tweens::Move(*pterodactylTransform, pterodactylEggDropPosition->Position(), TimeBeforeEggDrop).SetTarget(this);
+    co_await engine::Seconds(TimeBeforeEggDrop);
+    engine::Tweens::Rotate(*pterodactylTransform, PterodactylFlightRotation, PterodactylRotationTime).SetTarget(this);
+    co_await engine::Seconds(PterodactylRotationTime);
   }
   co_await PterodactylDropEggs(std::move(eggs));
-  if (pterodactylTransform && pterodactylEndPoint)
-    co_await Tweened(
-        engine::Tweens::Move(*pterodactylTransform, pterodactylEndPoint->Position(), TimeAfterEggDrop).SetTarget(this));
+  if (pterodactylTransform && pterodactylEndPoint) {
+    engine::Tweens::Move(*pterodactylTransform, pterodactylEndPoint->Position(), TimeAfterEggDrop).SetTarget(this);
+    co_await engine::Seconds(TimeAfterEggDrop);
+  }
   SetFlying(false);
   if (callback) callback();
 }
 
 engine::Routine FourCardGorrowAnimationController::PterodactylDropEggs(std::vector<EggInformation> eggs) {
   for (const auto& [board, multiplier] : eggs) {
-    auto landed = std::make_shared<bool>(false);
-    PterodactylDropEgg(board, multiplier, [landed] { *landed = true; });
-    co_await engine::Until([landed] { return *landed; });
+    eggLanded_ = false;
+    PterodactylDropEgg(board, multiplier, [this] { eggLanded_ = true; });
+    co_await engine::Until([this] { return eggLanded_; });
   }
 }
 
@@ -158,9 +153,9 @@ void FourCardGorrowAnimationController::PterodactylDropEgg(int landingIndex, int
     arrived();
     return;
   }
-  tweens_.push_back(engine::Tweens::Move(*rect, landing->Position(), EggFallTime * static_cast<float>(landingIndex + 1))
-                        .SetTarget(this)
-                        .OnComplete(std::move(arrived)));
+  engine::Tweens::Move(*rect, landing->Position(), EggFallTime * static_cast<float>(landingIndex + 1))
+      .SetTarget(this)
+      .OnComplete(std::move(arrived));
 }
 
 int FourCardGorrowAnimationController::GetMultiplierSpriteIndexFromValue(int multiplier) {

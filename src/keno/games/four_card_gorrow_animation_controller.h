@@ -76,12 +76,11 @@ private:
   engine::Routine PterodactylDropEggs(std::vector<EggInformation> eggs);
   void PterodactylDropEgg(int landingIndex, int multiplierValue, std::function<void()> callback);
   engine::Routine PterodactylFidget();
-  engine::Routine Tweened(engine::Tween tween);
   void SetFlying(bool flying);
 
   static inline FourCardGorrowAnimationController* instance_ = nullptr;
   static inline bool _pterodactylFlightActive = false;
   static inline bool _pterodactylFlying = false;
   engine::Subscription gameStart_;
-  std::vector<engine::Tween> tweens_;
+  bool eggLanded_ = false;
 };
