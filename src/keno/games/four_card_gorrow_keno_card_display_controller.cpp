@@ -12,9 +12,12 @@
 
 void FourCardGorrowKenoBoardBadgeValue::LoadStyles(KenoBoardStyles* styles) {
   KenoBadgeBoardValue::LoadStyles(styles);
-  const KenoCardDisplayController* display = KenoCardDisplayController::Instance();
-  if (wheelBadge && display && display->CurrentDisplayState == KenoCardDisplayController::DisplayState::Single && BadgeImage())
-    BadgeImage()->sprite = wheelBadge;
+  // A card's own styles in the single view; the draw board's styles load while the view is
+  // still marked single, on the way to the draw view.
+  const auto* display = MergedKenoCardDisplayController::Instance();
+  const bool singleCard = display && display->CurrentDisplayState == KenoCardDisplayController::DisplayState::Single &&
+                          styles != display->drawBoardStyle;
+  if (wheelBadge && singleCard && BadgeImage()) BadgeImage()->sprite = wheelBadge;
 }
 
 void FourCardGorrowKenoBoardBadgeValue::ChangeTextColour(engine::Color colour) {

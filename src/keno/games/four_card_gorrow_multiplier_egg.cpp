@@ -14,13 +14,6 @@ float FirstClipLength(const engine::Animator* animator) {
 
 }  // namespace
 
-void FourCardGorrowMultiplierEgg::OnEnable() {
-  if (eggHatchAnimator)
-    hatchEvent_ = eggHatchAnimator->animationEvent.Subscribe([this](const std::string& function, const std::string&) {
-      if (function == "EggHatched") EggHatched();
-    });
-}
-
 void FourCardGorrowMultiplierEgg::OnDisable() { hatchEvent_.Reset(); }
 
 void FourCardGorrowMultiplierEgg::Initialise(std::shared_ptr<const engine::Sprite> multiplierSprite,
@@ -47,7 +40,12 @@ void FourCardGorrowMultiplierEgg::SetCanvasSortingOrders() {
 
 void FourCardGorrowMultiplierEgg::EggLanded(std::function<void()> callback) {
   if (speedLines) speedLines->Object().SetActive(false);
-  if (eggHatchAnimator) eggHatchAnimator->SetEnabled(true);
+  if (eggHatchAnimator) {
+    hatchEvent_ = eggHatchAnimator->animationEvent.Subscribe([this](const std::string& function, const std::string&) {
+      if (function == "EggHatched") EggHatched();
+    });
+    eggHatchAnimator->SetEnabled(true);
+  }
   StartRoutine(WaitForAnimationToFinish(eggHatchAnimator, std::move(callback)), "WaitForHatch");
 }
 

@@ -27,7 +27,6 @@ public:
   engine::Animator* eggHatchAnimator = nullptr;
   engine::Animator* eggBurstAnimator = nullptr;
 
-  void OnEnable() override;
   void OnDisable() override;
 
   void Initialise(std::shared_ptr<const engine::Sprite> multiplierSprite, std::shared_ptr<const engine::Sprite> eggSprite,
