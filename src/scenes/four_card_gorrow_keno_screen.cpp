@@ -135,6 +135,12 @@ void FitRow(FourCardGorrowPayTableRow& row, int card) {
   rect.SetPivot({1, 0});
   rect.SetSizeDelta({4 * (kIconSide + 2), kIconSide});
   engine::AddRow(icons, 2.0f);
+  // The multiplication is longer than a plain pay: it shrinks to its place.
+  if (row.paysLabel) {
+    row.paysLabel->resizeTextForBestFit = true;
+    row.paysLabel->resizeTextMinSize = 8;
+    row.paysLabel->resizeTextMaxSize = 14;
+  }
   row.eggs.clear();
   row.eggsText.clear();
   for (int i = 0; i < FourCardGorrowGame::AmountOfEggsPerBoard; ++i) {
