@@ -156,7 +156,7 @@ void FitRow(FourCardGorrowPayTableRow& row, int card) {
   }
 }
 
-void BuildPterodactyl(const KenoScreenBuilt& built, FourCardGorrowKenoPaytableBoard& board) {
+FourCardGorrowAnimationController& BuildPterodactyl(FourCardGorrowKenoPaytableBoard& board) {
   SceneObject& layer = engine::AddUiChild(board.Object(), "GorrowPterodactyl");
   layer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::Stretch(layer);
@@ -199,7 +199,7 @@ void BuildPterodactyl(const KenoScreenBuilt& built, FourCardGorrowKenoPaytableBo
   controller.multiplierSprites = {UiSprite("gorrow_x2"), UiSprite("gorrow_x6"), UiSprite("gorrow_x12")};
   controller.normalEggGraphic = UiSprite("gorrow_egg");
   controller.goldenEggGraphic = UiSprite("gorrow_egg_golden");
-  (void)built;
+  return controller;
 }
 
 void BuildBallSlots(const KenoScreenBuilt& built) {
@@ -212,6 +212,9 @@ void BuildBallSlots(const KenoScreenBuilt& built) {
 
 void AddFourCardGorrowParts(const KenoScreenBuilt& built) {
   BuildBallSlots(built);
+  SceneObject& scenery = engine::AddUiChild(built.canvas, "GorrowScenery");
+  engine::Stretch(scenery);
+  scenery.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   // Built, not yet enabled: found in the screen rather than through its instance.
   auto* board = built.content.GetComponentInChildren<FourCardGorrowKenoPaytableBoard>(true);
   if (!board) return;
@@ -221,7 +224,7 @@ void AddFourCardGorrowParts(const KenoScreenBuilt& built) {
   board->goldEgg = UiSprite("gorrow_egg_gold");
   for (std::size_t card = 0; card < board->cards.size(); ++card)
     if (auto* row = dynamic_cast<FourCardGorrowPayTableRow*>(board->cards[card])) FitRow(*row, static_cast<int>(card));
-  BuildPterodactyl(built, *board);
+  AddGorrowScenery(scenery, BuildPterodactyl(*board));
 }
 
 }  // namespace

@@ -133,17 +133,25 @@ engine::Animator& Scenery(SceneObject& layer, const std::string& name, const std
   return AddDisabledAnimator(object, name, seconds);
 }
 
+}  // namespace
+
+void AddGorrowScenery(SceneObject& layer, GorrowAnimationController& controller) {
+  controller.volcano = &Scenery(layer, "Volcano", "gorrow_volcano", 70, 150, 90, 2.0f);
+  controller.dinosaur = &Scenery(layer, "Dinosaur", "gorrow_dinosaur", 650, 150, 80, 1.5f);
+  controller.gorrowLook = &Scenery(layer, "GorrowLook", "gorrow_look", 580, 150, 70, 1.0f);
+  controller.dinosaurRoar = &Scenery(layer, "DinosaurRoar", "gorrow_dinosaur_roar", 650, 150, 80, 2.0f);
+  controller.gorrow = &Scenery(layer, "Gorrow", "gorrow", 580, 150, 70, 1.5f);
+}
+
+namespace {
+
 // The volcano and characters along the title, and the pterodactyl that crosses the top.
 void BuildScenery(SceneObject& canvas) {
   SceneObject& layer = engine::AddUiChild(canvas, "GorrowScenery");
   engine::Stretch(layer);
   layer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   auto& controller = layer.AddComponent<GorrowNewAnimationController>();
-  controller.volcano = &Scenery(layer, "Volcano", "gorrow_volcano", 70, 150, 90, 2.0f);
-  controller.dinosaur = &Scenery(layer, "Dinosaur", "gorrow_dinosaur", 650, 150, 80, 1.5f);
-  controller.gorrowLook = &Scenery(layer, "GorrowLook", "gorrow_look", 580, 150, 70, 1.0f);
-  controller.dinosaurRoar = &Scenery(layer, "DinosaurRoar", "gorrow_dinosaur_roar", 650, 150, 80, 2.0f);
-  controller.gorrow = &Scenery(layer, "Gorrow", "gorrow", 580, 150, 70, 1.5f);
+  AddGorrowScenery(layer, controller);
   controller.pterodactylStartPoint = Place(layer, "PterodactylStart", -80, 110, 1, 1).Rect();
   controller.pterodactylEndPoint = Place(layer, "PterodactylEnd", 800, 110, 1, 1).Rect();
   SceneObject& pterodactyl = Place(layer, "Pterodactyl", -80, 110, 110, 60);

@@ -4,7 +4,9 @@
 
 namespace engine {
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
+class GorrowAnimationController;
 
 namespace scenes {
 
@@ -15,6 +17,8 @@ inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::Keno
 // Single-card keno with three multiplier eggs per game: the classic screen's layout with the
 // Gorrow cells, eggs, scenery, pterodactyl fly-by and information panels.
 void BuildGorrowKenoScreen(engine::Scene& scene);
+// The volcano and the four characters, on layer (which fills the screen's canvas), for controller.
+void AddGorrowScenery(engine::SceneObject& layer, GorrowAnimationController& controller);
 
 inline constexpr const char* kFourCardGorrowScene = "FourCardGorrow";
 // Four cards on the star board with four eggs each, the per-card multipliers on the pay rows and
