@@ -929,7 +929,78 @@ def sound_jobs():
     jobs += [("glm_multiplier_rollup", snd_glm_multiplier_rollup), ("glm_multiplier_land", snd_glm_multiplier_land)]
     jobs += corlith_sound_jobs()
     jobs += ambrel_sound_jobs()
+    jobs += gorrow_sound_jobs()
     return jobs
+
+
+# --- Gorrow keno ----------------------------------------------------------------------------
+
+GORROW_EGGS = {"gorrow_egg": ("#f3ead2", "#8c7a52"), "gorrow_egg_golden": ("#ffd23f", "#8a6410"),
+               "gorrow_egg_grey": ("#b8b8b8", "#5a5a5a"), "gorrow_egg_blue": ("#6fa8ff", "#1f4a9a"),
+               "gorrow_egg_red": ("#ff6a5a", "#8a1a10"), "gorrow_egg_gold": ("#ffd23f", "#8a6410")}
+
+
+def gorrow_egg_svg(fill, edge, cracked=False):
+    body = (f'<ellipse cx="32" cy="36" rx="22" ry="27" fill="{fill}" stroke="{edge}" stroke-width="3"/>'
+            f'<ellipse cx="24" cy="24" rx="6" ry="9" fill="#ffffff" fill-opacity="0.45"/>')
+    if cracked:
+        body += f'<polyline points="10,34 18,28 24,36 32,27 40,36 46,29 54,35" fill="none" stroke="{edge}" stroke-width="3"/>'
+    return svg_doc(64, 64, body)
+
+
+def gorrow_number_svg(n):
+    """A board number in the title's stone letters."""
+    return svg_doc(64, 64, text(32, 43, str(n), 30, "#ffe9b0", extra='stroke="#5a3a10" stroke-width="1.5"'))
+
+
+def gorrow_figure_svg(colour, shape):
+    shapes = {
+        "volcano": f'<polygon points="4,60 26,12 38,12 60,60" fill="{colour}"/><path d="M26 12 Q32 0 38 12" fill="#ff7a1a"/>',
+        "dinosaur": f'<ellipse cx="30" cy="40" rx="20" ry="13" fill="{colour}"/><rect x="44" y="16" width="8" height="26" fill="{colour}"/>'
+                    f'<ellipse cx="52" cy="16" rx="9" ry="6" fill="{colour}"/>',
+        "caveman": f'<circle cx="32" cy="18" r="11" fill="{colour}"/><rect x="20" y="30" width="24" height="26" rx="6" fill="#8a5a2a"/>',
+        "pterodactyl": f'<polygon points="2,30 32,22 62,30 32,38" fill="{colour}"/><polygon points="30,24 44,16 40,28" fill="{colour}"/>',
+    }
+    return svg_doc(64, 64, shapes[shape])
+
+
+def gorrow_multiplier_svg(value):
+    return svg_doc(96, 64, '<rect x="2" y="2" width="92" height="60" rx="14" fill="#3a1a08" stroke="#ffd23f" stroke-width="4"/>'
+                   + text(48, 45, f"X{value}", 34, "#ffd23f"))
+
+
+def gorrow_jobs():
+    """The Gorrow screens: board numbers, eggs, scenery, multipliers and the pay rows' backgrounds."""
+    jobs = [(f"ui/gorrow_number_{n}", gorrow_number_svg(n)) for n in range(1, 81)]
+    jobs += [(f"ui/{name}", gorrow_egg_svg(fill, edge)) for name, (fill, edge) in GORROW_EGGS.items()]
+    jobs += [("ui/gorrow_egg_hatched", gorrow_egg_svg("#f3ead2", "#8c7a52", cracked=True)),
+             ("ui/gorrow_egg_burst", gorrow_egg_svg("#fff6c0", "#c08a20", cracked=True)),
+             ("ui/gorrow_wheel_badge", keno_badge_svg("#ff8a3a", "#5a2a00", "#ffe0b0")),
+             ("ui/gorrow_volcano", gorrow_figure_svg("#6a4a3a", "volcano")),
+             ("ui/gorrow_dinosaur", gorrow_figure_svg("#4a9a4a", "dinosaur")),
+             ("ui/gorrow_dinosaur_roar", gorrow_figure_svg("#6abf4a", "dinosaur")),
+             ("ui/gorrow", gorrow_figure_svg("#e0b080", "caveman")),
+             ("ui/gorrow_look", gorrow_figure_svg("#f0c090", "caveman")),
+             ("ui/gorrow_pterodactyl", gorrow_figure_svg("#8a5aa0", "pterodactyl")),
+             ("ui/gorrow_row", panel_svg("#2a1a10", "#7a5a30")),
+             ("ui/gorrow_row_big_win", panel_svg("#6a3a10", "#ffd23f"))]
+    jobs += [(f"ui/gorrow_x{value}", gorrow_multiplier_svg(value)) for value in (2, 6, 12)]
+    return jobs
+
+
+def snd_gorrow_pterodactyl(rng, eggs=1):
+    screech = arpeggio([1900.0 - 120.0 * i for i in range(3 + eggs)], 0.06, 0.5, 0.1)
+    return fade_edges(normalise(mix(screech, noise_burst(rng, 0.2, 0.05, low=0.3, high=0.8), 0.0, 0.3), 0.6))
+
+
+def gorrow_sound_jobs():
+    return [
+        ("gorrow_pterodactyl", snd_gorrow_pterodactyl),
+        ("gorrow_volcano", lambda rng: fade_edges(normalise(mix(tone(70.0, 0.8, 0.3), noise_burst(rng, 0.8, 0.3, low=0.02, high=0.2), 0.0, 0.8), 0.7))),
+        ("gorrow_egg", lambda rng: snd_click(rng, 700.0)),
+        ("gorrow_egg_hatch", lambda rng: fade_edges(normalise(noise_burst(rng, 0.12, 0.02, low=0.4, high=0.9), 0.6))),
+        ("gorrow_dinosaur_roar", lambda rng: fade_edges(normalise(mix(tone(110.0, 0.9, 0.4, ((1.0, 1.0), (1.5, 0.6))), noise_burst(rng, 0.9, 0.4, low=0.05, high=0.3), 0.0, 0.6), 0.7))),
+    ] + [(f"gorrow_pterodactyl_{eggs}", lambda rng, e=eggs: snd_gorrow_pterodactyl(rng, e)) for eggs in range(1, 5)]
 
 
 def write_sounds(sounds_dir):
@@ -1205,6 +1276,7 @@ def main():
             jobs += vl_jobs()
             jobs += wheel_bonus_jobs()
             jobs += ambrel_jobs()
+            jobs += gorrow_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

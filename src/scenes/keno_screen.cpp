@@ -182,11 +182,14 @@ SceneObject& AddBoardGrid(SceneObject& parent, const std::string& name, float ce
 constexpr int kSharedStyle = -1;
 using AddStylesFn = std::function<KenoBoardValueBadgeStyles&(SceneObject&, int card)>;
 
-SceneObject& BuildBoard(SceneObject& content, SceneObject& game, const AddCellFn& addCell, const AddStylesFn& addStyles) {
+using AddBoardFn = std::function<KenoCardDisplayController&(SceneObject&)>;
+
+SceneObject& BuildBoard(SceneObject& content, SceneObject& game, const AddCellFn& addCell, const AddStylesFn& addStyles,
+                        const AddBoardFn& addBoard) {
   SceneObject& board = AddBoardGrid(content, "Board", kCellSize, kCellSpacing);
   KenoBoardValueBadgeStyles& styles = addStyles(game.AddChild("BoardStyles"), 0);
   styles.pickBadge = UiSprite("keno_badge");
-  auto& display = game.AddComponent<KenoCardDisplayController>();
+  KenoCardDisplayController& display = addBoard(game);
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number)
     display.boardValues.push_back(&addCell(BuildCellObject(board, "", number, 26)));
@@ -338,10 +341,12 @@ void FillPayList(SceneObject& list, SingleKenoPaytableBoard& board) {
 }
 
 // The pay list under the board of the single-card screen.
-void BuildPaytableBoard(SceneObject& content) {
+using AddSinglePaytableFn = std::function<SingleKenoPaytableBoard&(SceneObject&)>;
+
+void BuildPaytableBoard(SceneObject& content, const AddSinglePaytableFn& addBoard) {
   SceneObject& list = engine::AddUiChild(content, "Paytable");
   engine::AddPreferredSize(list, kContentWidth, 64.0f);
-  FillPayList(list, list.AddComponent<SingleKenoPaytableBoard>());
+  FillPayList(list, addBoard(list));
 }
 
 constexpr float kSummaryWidth = 340.0f;
@@ -907,6 +912,11 @@ struct KenoScreen {
   bool miniCellsOpenCards = false;
   bool spotsSelector = false;
   bool eightCardLogo = false;
+  // Single-card titles: their board display and pay list, and their own parts, added last.
+  AddBoardFn addBoard = Add<KenoCardDisplayController>();
+  AddSinglePaytableFn addSinglePaytable = Add<SingleKenoPaytableBoard>();
+  std::function<void(const KenoScreenBuilt&)> addExtras = nullptr;
+  std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -919,7 +929,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   config.game = screen.game;
   config.paytable = screen.paytable;
   game.AddComponent<XPLevelProgression>();
-  game.AddComponent<KenoCardsController>().game = screen.game;
+  screen.addCardsController(game).game = screen.game;
   screen.addBetManager(game);
 
   SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
@@ -943,7 +953,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
                              screen.addCell, screen.addStyles, screen.miniCellsOpenCards);
   } else {
-    board = &BuildBoard(content, game, screen.addCell, screen.addStyles);
+    board = &BuildBoard(content, game, screen.addCell, screen.addStyles, screen.addBoard);
   }
   KenoBetNag* betNag = nullptr;
   if (screen.starPrompt)
@@ -959,7 +969,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     cardsPlayed = &BuildMultiPaytableBoard(content, screen.addPaytable, screen.addOverviewRow,
                                            static_cast<bool>(screen.addSharedBoard));
   else
-    BuildPaytableBoard(content);
+    BuildPaytableBoard(content, screen.addSinglePaytable);
 
   const Meters meters = BuildMeters(content);
 
@@ -1080,6 +1090,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildKenoPickPanel(scene);
 #endif
+  if (screen.addExtras) screen.addExtras({scene, game, canvasObject, content, *board, draw});
   // Last, so every other part has started when the game starts its first round.
   screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
@@ -1313,6 +1324,55 @@ void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
 void BuildMultiCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, MultiCardKeno()); }
 
 void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, ClassicKeno()); }
+
+void BuildFourCardKenoTitle(engine::Scene& scene, const FourCardKenoTitle& title) {
+  KenoScreen screen = StarKeno();
+  screen.title = title.title;
+  screen.game = title.game;
+  screen.addGame = title.addGame;
+  screen.addCardsController = title.addCardsController;
+  screen.addPanel = [addPanel = title.addPanel](SceneObject& object) -> KenoGameInterface& {
+    MultiKenoGameInterface& panel = addPanel(object);
+    panel.enableMultiQuickPick = true;
+    panel.enableBetRollover = true;
+    return panel;
+  };
+  screen.addPaytable = title.addPaytable;
+  screen.addCardRow = title.addCardRow;
+  screen.addMultiBoard = title.addBoard;
+  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
+    return addCell(*parts.cell, *parts.number, *parts.badge);
+  };
+  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int card) -> KenoBoardValueBadgeStyles& {
+    return addStyles(object, card);
+  };
+  screen.addDraw = title.addDraw;
+  screen.addAudio = title.addAudio;
+  screen.addExtras = title.addExtras;
+  screen.addTutorial = nullptr;
+  BuildKenoScreen(scene, screen);
+}
+
+void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title) {
+  KenoScreen screen = ClassicKeno();
+  screen.title = title.title;
+  screen.game = title.game;
+  screen.paytable = title.paytable;
+  screen.addGame = title.addGame;
+  screen.addBoard = title.addBoard;
+  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
+    return addCell(*parts.cell, *parts.number, *parts.badge);
+  };
+  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int) -> KenoBoardValueBadgeStyles& {
+    return addStyles(object);
+  };
+  screen.addSinglePaytable = title.addPaytable;
+  screen.addDraw = title.addDraw;
+  screen.addAudio = title.addAudio;
+  screen.addExtras = title.addExtras;
+  screen.addTutorial = nullptr;
+  BuildKenoScreen(scene, screen);
+}
 
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 

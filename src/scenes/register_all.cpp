@@ -4,6 +4,7 @@
 #include "scenes/ambrel_keno_screen.h"
 #include "scenes/keno_screen.h"
 #include "scenes/daily_bonus_scene.h"
+#include "scenes/gorrow_keno_screen.h"
 #include "scenes/kx_popup_sample.h"
 #include "scenes/loading_scenes.h"
 #include "scenes/poker_screen.h"
@@ -30,6 +31,8 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(
       kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });
   engine::SceneManager::Instance().RegisterBuilder(kAmbrelKenoScene, BuildAmbrelKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kGorrowKenoScene, BuildGorrowKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardGorrowScene, BuildFourCardGorrowScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);

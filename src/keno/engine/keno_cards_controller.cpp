@@ -14,6 +14,10 @@ void KenoCardsController::CacheGame() {
   if (const GameConfig* config = GameConfig::Instance()) game = config->game;
 }
 
+std::shared_ptr<KenoCard> KenoCardsController::NewCard(int index, const KenoSaveHandler::KenoCardSaveData* saved) const {
+  return std::make_shared<KenoCard>(index, saved, KenoGame::kBoardSize);
+}
+
 std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int numCards, HitsCallback hits,
                                                                             PicksCallback picks, int maximumPicks) {
   CacheGame();
@@ -29,7 +33,7 @@ std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int 
         savedCard = nullptr;
       }
     }
-    auto card = std::make_shared<KenoCard>(i, savedCard, KenoGame::kBoardSize);
+    std::shared_ptr<KenoCard> card = NewCard(i, savedCard);
     card->OnHitsChanged = hits;
     KenoCard* raw = card.get();
     card->OnPicksChanged = [picks, raw] {

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "keno/engine/keno_card.h"
+#include "keno/engine/keno_save_handler.h"
 #include "lobby/game.h"
 
 // Builds the cards of the screen's game with the picks saved on the last visit, and saves them
@@ -31,6 +32,10 @@ public:
                                                                  int maximumPicks);
   // The scene's game, when the scene has a configuration; else the game stays.
   void CacheGame();
+
+protected:
+  // One card of the title's kind, with its saved entry once that has passed the check (or none).
+  virtual std::shared_ptr<KenoCard> NewCard(int index, const KenoSaveHandler::KenoCardSaveData* saved) const;
 
 private:
   static inline KenoCardsController* instance_ = nullptr;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "keno/engine/keno_paytable.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+class GorrowAnimationController;
+
+namespace scenes {
+
+inline constexpr const char* kGorrowKenoScene = "GorrowKeno";
+// Its whole return per coin, the eggs included, stays at or below the coin at every spot count.
+inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::KenoTable09;
+
+// Single-card keno with three multiplier eggs per game: the classic screen's layout with the
+// Gorrow cells, eggs, scenery, pterodactyl fly-by and information panels.
+void BuildGorrowKenoScreen(engine::Scene& scene);
+// The volcano and the four characters, on layer (which fills the screen's canvas), for controller.
+void AddGorrowScenery(engine::SceneObject& layer, GorrowAnimationController& controller);
+
+inline constexpr const char* kFourCardGorrowScene = "FourCardGorrow";
+// Four cards on the star board with four eggs each, the per-card multipliers on the pay rows and
+// the pterodactyl that delivers the multiplier eggs before the roll-up.
+void BuildFourCardGorrowScreen(engine::Scene& scene);
+
+}  // namespace scenes
