@@ -5,6 +5,7 @@
 #include "scenes/daily_bonus_scene.h"
 #include "scenes/kx_popup_sample.h"
 #include "scenes/loading_scenes.h"
+#include "scenes/multiplier_keno_screens.h"
 #include "scenes/poker_screen.h"
 #include "scenes/shell_widgets_sample.h"
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
@@ -28,6 +29,8 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(kMultiCardKenoScene, BuildMultiCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(
       kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });
+  engine::SceneManager::Instance().RegisterBuilder(kVLKenoScene, BuildVLKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardVLKenoScene, BuildFourCardVLKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);

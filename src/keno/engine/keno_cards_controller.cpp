@@ -16,6 +16,15 @@ void KenoCardsController::CacheGame() {
 
 std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int numCards, HitsCallback hits,
                                                                             PicksCallback picks, int maximumPicks) {
+  return BuildCards(numCards, std::move(hits), std::move(picks), maximumPicks,
+                    [](int index, const KenoSaveHandler::KenoCardSaveData* saved) {
+                      return std::make_shared<KenoCard>(index, saved, KenoGame::kBoardSize);
+                    });
+}
+
+std::vector<std::shared_ptr<KenoCard>> KenoCardsController::BuildCards(int numCards, HitsCallback hits,
+                                                                       PicksCallback picks, int maximumPicks,
+                                                                       const CardFactory& newCard) {
   CacheGame();
   const auto saved = KenoSaveHandler::LoadSavedCards(game);
   cards.clear();
@@ -29,7 +38,7 @@ std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int 
         savedCard = nullptr;
       }
     }
-    auto card = std::make_shared<KenoCard>(i, savedCard, KenoGame::kBoardSize);
+    std::shared_ptr<KenoCard> card = newCard(i, savedCard);
     card->OnHitsChanged = hits;
     KenoCard* raw = card.get();
     card->OnPicksChanged = [picks, raw] {

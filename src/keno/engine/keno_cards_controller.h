@@ -32,6 +32,12 @@ public:
   // The scene's game, when the scene has a configuration; else the game stays.
   void CacheGame();
 
+protected:
+  using CardFactory = std::function<std::shared_ptr<KenoCard>(int index, const KenoSaveHandler::KenoCardSaveData* saved)>;
+  // The shared build of InitialiseCards, with the title's own cards.
+  std::vector<std::shared_ptr<KenoCard>> BuildCards(int numCards, HitsCallback hits, PicksCallback picks,
+                                                    int maximumPicks, const CardFactory& newCard);
+
 private:
   static inline KenoCardsController* instance_ = nullptr;
 };
