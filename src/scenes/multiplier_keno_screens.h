@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keno/engine/keno_paytable.h"
+
 namespace engine {
 class Scene;
 }
@@ -8,6 +10,10 @@ namespace scenes {
 
 inline constexpr const char* kVLKenoScene = "VLKeno";
 inline constexpr const char* kFourCardVLKenoScene = "FourCardVLKeno";
+// The Varnel screens' table: the lowest return with the next-game multipliers of all the
+// built-in tables.
+inline constexpr KenoPaytable::Key kVLKenoPaytable = KenoPaytable::Key::KenoTable10;
+inline constexpr int kVLKenoMaximumPicks = 8;
 
 // Four Varnel cards on the Varnel board display: each card's row shows the multiplier it earned
 // for its next game and the one paying now.

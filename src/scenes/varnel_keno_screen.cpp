@@ -20,9 +20,8 @@ namespace {
 using engine::SceneObject;
 
 // The award table covers 0 to 8 picks and bets of 0 to 10.
-constexpr int kMaximumPicks = 8;
-// The lowest return of the built-in tables with the next-game multipliers.
-constexpr KenoPaytable::Key kPaytable = KenoPaytable::Key::KenoTable10;
+constexpr int kMaximumPicks = kVLKenoMaximumPicks;
+constexpr KenoPaytable::Key kPaytable = kVLKenoPaytable;
 
 std::vector<State*> VarnelStates(SceneObject& states) {
   return {&states.AddChild("Pick").AddComponent<State::Pick>(), &states.AddChild("Draw").AddComponent<VLKenoDraw>(),
