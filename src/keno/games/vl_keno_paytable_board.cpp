@@ -96,10 +96,14 @@ void VLMultiplierRowLabels::MoveNextToCurrent() {
   });
 }
 
+std::string VLMultiplierRowLabels::PaysAmountText(int basePays, int totalPays, int multi) {
+  if (multi > 1) return fmt::format("{0} X {1} = {2}", basePays, multi, totalPays);
+  return std::to_string(basePays);
+}
+
 std::string VLMultiplierRowLabels::PaysText(int basePays, int totalPays, int multi) {
   if (basePays <= 0) return {};
-  if (multi > 1) return fmt::format("PAYS: {0} X {1} = {2}", basePays, multi, totalPays);
-  return fmt::format("PAYS: {0}", basePays);
+  return "PAYS: " + PaysAmountText(basePays, totalPays, multi);
 }
 
 void VLKenoPaytableBoardOverviewRow::UpdateHits(int hits) {
@@ -133,7 +137,12 @@ void VLKenoPaytableBoardOverviewRow::SetMultiplierColourGradiant(int multiplier)
 }
 
 void VLOmbriskPaytableBoardOverviewRow::UpdatePays(int basePays, int totalPays, int multi) {
-  UpdatePays(totalPays, PaysText(basePays, totalPays, multi));
+  if (basePays <= 0) {
+    if (paysLabel) paysLabel->SetText("");
+    return;
+  }
+  // The star row puts its own "PAYS: " first.
+  UpdatePays(totalPays, PaysAmountText(basePays, totalPays, multi));
 }
 
 // The rows of one card: bet and marks, both multipliers, then hits and pays.

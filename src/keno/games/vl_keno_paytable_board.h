@@ -36,6 +36,8 @@ public:
   void MoveNextToCurrent();
   // "PAYS: b X m = t" with a multiplier above 1, "PAYS: b" without, empty for no base win.
   static std::string PaysText(int basePays, int totalPays, int multi);
+  // The same without "PAYS: ".
+  static std::string PaysAmountText(int basePays, int totalPays, int multi);
 
 protected:
   // Before the first frame: remembers both labels' places and hides them.
