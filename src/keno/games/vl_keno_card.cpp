@@ -1,6 +1,7 @@
 #include "keno/games/vl_keno_card.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +14,34 @@ namespace {
 constexpr std::array<int, VLKenoCard::kDenoms> kDenomValues{1,    5,     10,    25,    100,    500,    1000,   2500,
                                                         5000, 10000, 25000, 50000, 100000, 250000, 500000, 1000000};
 
-nlohmann::ordered_json EntriesJson(const std::vector<VLKenoMultiplierInformation>& entries) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const VLKenoMultiplierInformation& entry : entries)
-    array.push_back(
-        {{"multiplier", entry.multiplier}, {"bet", entry.bet}, {"pick", entry.pick}, {"denom", entry.denom}});
-  return array;
+void AppendInt(std::string& text, std::int32_t value) {
+  std::array<char, 12> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  text.append(digits.data(), end);
+}
+
+// Written by hand: a general JSON writer with ordered keys takes ten times as long for the
+// 3,168 entries a card saves at every Rollup.
+void AppendEntries(std::string& text, const std::optional<std::vector<VLKenoMultiplierInformation>>& entries) {
+  if (!entries) {
+    text += "null";
+    return;
+  }
+  text += '[';
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const VLKenoMultiplierInformation& entry = (*entries)[i];
+    if (i > 0) text += ',';
+    text += R"({"multiplier":)";
+    AppendInt(text, entry.multiplier);
+    text += R"(,"bet":)";
+    AppendInt(text, entry.bet);
+    text += R"(,"pick":)";
+    AppendInt(text, entry.pick);
+    text += R"(,"denom":)";
+    AppendInt(text, entry.denom);
+    text += '}';
+  }
+  text += ']';
 }
 
 bool Inside(int value, int size) { return value >= 0 && value < size; }
@@ -26,11 +49,16 @@ bool Inside(int value, int size) { return value >= 0 && value < size; }
 }  // namespace
 
 std::string VLKenoMultiplierSaveFile::OrderedJsonText() const {
-  nlohmann::ordered_json json;
-  json["cardIndex"] = cardIndex;
-  json["multipliersCurrentSave"] = multipliersCurrentSave ? EntriesJson(*multipliersCurrentSave) : nullptr;
-  json["multipliersNextSave"] = multipliersNextSave ? EntriesJson(*multipliersNextSave) : nullptr;
-  return json.dump();
+  std::string text;
+  text.reserve(128 + 96 * kMaxEntries);
+  text += R"({"cardIndex":)";
+  AppendInt(text, cardIndex);
+  text += R"(,"multipliersCurrentSave":)";
+  AppendEntries(text, multipliersCurrentSave);
+  text += R"(,"multipliersNextSave":)";
+  AppendEntries(text, multipliersNextSave);
+  text += '}';
+  return text;
 }
 
 void from_json(const nlohmann::json& json, VLKenoMultiplierInformation& entry) {
