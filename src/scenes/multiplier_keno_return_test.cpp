@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "keno/engine/keno_paytable.h"
+#include "keno/games/glm_keno_game.h"
 #include "keno/games/vl_keno_game.h"
 #include "scenes/multiplier_keno_screens.h"
 
@@ -61,6 +62,20 @@ TEST(MultiplierKenoReturn, TheVarnelTableReturnsLeastOfAllTablesWithItsMultiplie
         << KenoPaytable::KeyName(key);
   }
   EXPECT_NEAR(chosen, 1.2058, 5e-4);
+}
+
+// The Glintmark ball's multiplier has the mean (55 + 2 x 3 + 3 x 3 + 4 x 2 + 5) / 64 and applies
+// to every win of the game it comes in.
+TEST(MultiplierKenoReturn, TheGlintmarkTableStaysAtOrBelowTheStakeWithTheBall) {
+  const KenoPaytable* table = KenoPaytableValues::GetPaytable(scenes::kGlintmarkPaytable);
+  ASSERT_NE(table, nullptr);
+  ASSERT_GE(table->paytable.size(), static_cast<std::size_t>(scenes::kGlintmarkMaximumPicks));
+  double mean = 0.0;
+  for (int roll = 1; roll <= GLMKenoGame::kRollFaces; ++roll) mean += GLMKenoGame::MultiplierForRoll(roll);
+  mean /= GLMKenoGame::kRollFaces;
+  EXPECT_DOUBLE_EQ(mean, 83.0 / 64.0);
+  for (int picks = 2; picks <= scenes::kGlintmarkMaximumPicks; ++picks)
+    EXPECT_LE(Return(*table, picks, [mean](int) { return mean; }), 1.0) << picks << " spots";
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void RegisterAll() {
       kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });
   engine::SceneManager::Instance().RegisterBuilder(kVLKenoScene, BuildVLKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kFourCardVLKenoScene, BuildFourCardVLKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardGlintmarkScene, BuildFourCardGlintmarkScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);
