@@ -1,4 +1,9 @@
+#include <array>
+#include <memory>
+
 #include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
@@ -79,6 +84,59 @@ EightCardKenoPaytableBoardRow& AddVarnelCardRow(SceneObject& object) {
   return row;
 }
 
+// The card rows take the pay list's whole width, one under another, so the row's longer texts
+// and its two multipliers fit.
+constexpr float kRowWidth = kPortraitContentWidth;
+constexpr float kRowHeight = 20.0f;
+constexpr std::array<float, 5> kColumnWidths{90.0f, 50.0f, 110.0f, 80.0f, 210.0f};
+// The multipliers' place at the row's right end.
+constexpr int kMultiplierSpace = 140;
+
+void SetPreferredWidth(engine::SceneObject& object, float width) {
+  auto* element = object.GetComponent<engine::LayoutElement>();
+  if (!element) element = &engine::AddPreferredSize(object, width, kRowHeight);
+  element->preferredWidth = width;
+}
+
+void WidenColumns(const std::array<engine::SceneObject*, 5>& columns, engine::SceneObject& line) {
+  SetPreferredWidth(line, kRowWidth);
+  if (auto* row = line.GetComponent<engine::HorizontalLayoutGroup>()) {
+    row->childAlignment = engine::TextAnchor::MiddleLeft;
+    row->padding.right = kMultiplierSpace;
+  }
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i]) SetPreferredWidth(*columns[i], kColumnWidths[i]);
+}
+
+engine::SceneObject* ObjectOf(engine::Text* label) { return label ? &label->Object() : nullptr; }
+
+void LayOutVarnelRows(MultiKenoPaytableBoard& board) {
+  if (auto* grid = board.overviewRowParent ? board.overviewRowParent->GetComponent<engine::GridLayoutGroup>() : nullptr) {
+    grid->cellSize = {kRowWidth, kRowHeight};
+    grid->constraintCount = 1;
+  }
+  if (std::shared_ptr<engine::Prefab> rows = board.overviewRowTemplate) {
+    board.overviewRowTemplate =
+        std::make_shared<engine::Prefab>(rows->Name(), [rows](SceneObject& parent) -> SceneObject& {
+          SceneObject& built = rows->Instantiate(parent);
+          if (auto* row = built.GetComponent<KenoPaytableBoardOverviewRow>())
+            WidenColumns({ObjectOf(row->idLabel), ObjectOf(row->betLabel), ObjectOf(row->pickedLabel),
+                          ObjectOf(row->hitLabel), ObjectOf(row->paysLabel)},
+                         built);
+          return built;
+        });
+  }
+  // The headers: the first line of the all-cards view, one half of it kept.
+  if (!board.allCardView || board.allCardView->Children().empty()) return;
+  SceneObject& headers = *board.allCardView->Children().front();
+  if (headers.ChildCount() < 2) return;
+  SceneObject& left = *headers.Children()[0];
+  headers.Children()[1]->SetActive(false);
+  std::array<SceneObject*, 5> columns{};
+  for (std::size_t i = 0; i < columns.size() && i < left.Children().size(); ++i) columns[i] = left.Children()[i].get();
+  WidenColumns(columns, left);
+}
+
 KenoCardsController& AddVarnelCards(SceneObject& object) { return object.AddComponent<VLKenoCardsController>(); }
 
 template <typename Game>
@@ -103,11 +161,16 @@ void BuildVLKenoScreen(engine::Scene& scene) {
     bets.maxBet = 8;
     return bets;
   };
-  title.addPaytable = [](SceneObject& object) -> MultiKenoPaytableBoard& {
-    return object.AddComponent<VLKenoPaytableBoard>();
+  auto board = std::make_shared<VLKenoPaytableBoard*>(nullptr);
+  title.addPaytable = [board](SceneObject& object) -> MultiKenoPaytableBoard& {
+    *board = &object.AddComponent<VLKenoPaytableBoard>();
+    return **board;
   };
   title.addOverviewRow = AddVarnelSummaryRow;
-  title.addParts = [](SceneObject& game, SceneObject&) { game.AddComponent<VLMultiplierColourGradients>(); };
+  title.addParts = [board](SceneObject& game, SceneObject&) {
+    game.AddComponent<VLMultiplierColourGradients>();
+    if (*board) LayOutVarnelRows(**board);
+  };
   BuildKenoTitleScreen(scene, KenoBaseScreen::VarnelFourCard, title);
 }
 
