@@ -1,9 +1,11 @@
-// One single-card keno game: the bag shuffle, the 20-number draw, the marks and the win.
+// One single-card keno game: the bag shuffle, the 20-number draw, the marks and the win; and the
+// text of a Varnel screen's four save files, every cell of both tables of each card.
 #include <benchmark/benchmark.h>
 
 #include "engine/random.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_simulator.h"
+#include "keno/games/vl_keno_card.h"
 
 namespace {
 
@@ -14,6 +16,23 @@ void BM_KenoGame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(simulator.PlayGame());
 }
 BENCHMARK(BM_KenoGame)->Arg(1)->Arg(8)->Arg(10);
+
+// Run at every Rollup of a Varnel screen; it should stay well under 2 ms.
+void BM_VarnelSaveFilesText(benchmark::State& state) {
+  const VLKenoCard::MultiplierTable table = VLKenoCard::TableOfOnes();
+  for (auto _ : state) {
+    std::size_t length = 0;
+    for (int card = 0; card < 4; ++card) {
+      VLKenoMultiplierSaveFile file;
+      file.cardIndex = card;
+      file.multipliersCurrentSave = VLKenoCard::GetInformation(table);
+      file.multipliersNextSave = VLKenoCard::GetInformation(table);
+      length += file.OrderedJsonText().size();
+    }
+    benchmark::DoNotOptimize(length);
+  }
+}
+BENCHMARK(BM_VarnelSaveFilesText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,6 +75,7 @@
 #include "poker/round/pick_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
+#include "scenes/keno_title_screen.h"
 #include "scenes/keno_tutorial_scene.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/ombrisk_tutorial.h"
@@ -904,6 +905,8 @@ struct KenoScreen {
   std::function<MultiCardKenoCardDisplayController&(SceneObject&)> addSharedBoard = nullptr;
   std::function<KenoGameConfig&(SceneObject&)> addConfig = Add<KenoGameConfig>();
   AddAudioFn addAudio = Add<KenoGameAudio>();
+  std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
+  std::function<void(SceneObject& game, SceneObject& content)> addParts = nullptr;
   // Four- and eight-card titles: the scene's row per card in place of the summary rows, and the
   // shown card's prompt below that many spots.
   AddCardRowFn addCardRow = nullptr;
@@ -1087,6 +1090,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   auto& machine = states.AddComponent<StateManager>();
   machine.gameStates = screen.addStates(states);
 
+  if (screen.addParts) screen.addParts(game, content);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildKenoPickPanel(scene);
 #endif
@@ -1315,7 +1319,39 @@ KenoScreen VarnelEightCardKeno(VarnelPanel panel) {
   return screen;
 }
 
+// A title's changes over its base screen.
+KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
+  KenoScreen screen = base == KenoBaseScreen::Star ? StarKeno() : VarnelEightCardKeno(VarnelPanel::MultiCard);
+  if (base == KenoBaseScreen::VarnelFourCard) {
+    screen.cards = 4;
+    screen.cellSize = 56.0f;
+  }
+  // The base title's first-play tutorial is not the title's.
+  screen.addTutorial = nullptr;
+  if (title.title) screen.title = title.title;
+  screen.game = title.game;
+  if (title.paytable) screen.paytable = *title.paytable;
+  auto replace = [](auto& part, const auto& with) {
+    if (with) part = with;
+  };
+  replace(screen.addGame, title.addGame);
+  replace(screen.addCardsController, title.addCardsController);
+  replace(screen.addBetManager, title.addBetManager);
+  replace(screen.addStates, title.addStates);
+  replace(screen.addPaytable, title.addPaytable);
+  replace(screen.addOverviewRow, title.addOverviewRow);
+  replace(screen.addCardRow, title.addCardRow);
+  replace(screen.addDraw, title.addDraw);
+  replace(screen.addAudio, title.addAudio);
+  replace(screen.addParts, title.addParts);
+  return screen;
+}
+
 }  // namespace
+
+void BuildKenoTitleScreen(engine::Scene& scene, KenoBaseScreen base, const KenoTitleScreen& title) {
+  BuildKenoScreen(scene, TitleScreen(base, title));
+}
 
 void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
   BuildKenoScreen(scene, VarnelEightCardKeno(panel));

@@ -7,6 +7,7 @@
 #include "scenes/gorrow_keno_screen.h"
 #include "scenes/kx_popup_sample.h"
 #include "scenes/loading_scenes.h"
+#include "scenes/multiplier_keno_screens.h"
 #include "scenes/poker_screen.h"
 #include "scenes/shell_widgets_sample.h"
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
@@ -33,6 +34,9 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(kAmbrelKenoScene, BuildAmbrelKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kGorrowKenoScene, BuildGorrowKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kFourCardGorrowScene, BuildFourCardGorrowScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kVLKenoScene, BuildVLKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardVLKenoScene, BuildFourCardVLKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardGlintmarkScene, BuildFourCardGlintmarkScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);
