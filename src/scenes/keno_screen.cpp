@@ -919,7 +919,6 @@ struct KenoScreen {
   AddBoardFn addBoard = Add<KenoCardDisplayController>();
   AddSinglePaytableFn addSinglePaytable = Add<SingleKenoPaytableBoard>();
   std::function<void(const KenoScreenBuilt&)> addExtras = nullptr;
-  std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
