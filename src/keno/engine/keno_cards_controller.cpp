@@ -29,7 +29,7 @@ std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int 
         savedCard = nullptr;
       }
     }
-    auto card = std::make_shared<KenoCard>(i, savedCard, KenoGame::kBoardSize);
+    std::shared_ptr<KenoCard> card = MakeCard(i, savedCard, KenoGame::kBoardSize);
     card->OnHitsChanged = hits;
     KenoCard* raw = card.get();
     card->OnPicksChanged = [picks, raw] {
@@ -38,4 +38,9 @@ std::vector<std::shared_ptr<KenoCard>> KenoCardsController::InitialiseCards(int 
     cards.push_back(std::move(card));
   }
   return cards;
+}
+
+std::shared_ptr<KenoCard> KenoCardsController::MakeCard(int index, const KenoSaveHandler::KenoCardSaveData* saved,
+                                                        int length) const {
+  return std::make_shared<KenoCard>(index, saved, length);
 }

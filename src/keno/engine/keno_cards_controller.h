@@ -32,6 +32,11 @@ public:
   // The scene's game, when the scene has a configuration; else the game stays.
   void CacheGame();
 
+protected:
+  // One card of length values from its checked saved data, or fresh without it; titles with
+  // their own cards replace it.
+  virtual std::shared_ptr<KenoCard> MakeCard(int index, const KenoSaveHandler::KenoCardSaveData* saved, int length) const;
+
 private:
   static inline KenoCardsController* instance_ = nullptr;
 };

@@ -1,0 +1,17 @@
+#include "keno/games/ondrith_keno_cards_controller.h"
+
+#include "keno/games/ondrith_card.h"
+
+std::vector<std::shared_ptr<KenoCard>> OndrithKenoCardsController::InitialiseCards(int numCards, HitsCallback hits,
+                                                                                   PicksCallback picks,
+                                                                                   int maximumPicks) {
+  auto built = KenoCardsController::InitialiseCards(numCards, std::move(hits), std::move(picks), maximumPicks);
+  ondrithCards.clear();
+  for (const auto& card : built) ondrithCards.push_back(static_cast<OndrithCard*>(card.get()));
+  return built;
+}
+
+std::shared_ptr<KenoCard> OndrithKenoCardsController::MakeCard(int index, const KenoSaveHandler::KenoCardSaveData* saved,
+                                                               int length) const {
+  return std::make_shared<OndrithCard>(index, saved, length);
+}
