@@ -66,6 +66,15 @@
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
+#include "keno/games/keno_ondrith_card_display_controller.h"
+#include "keno/games/keno_ondrith_draw_controller.h"
+#include "keno/games/keno_ondrith_game.h"
+#include "keno/games/keno_ondrith_game_audio.h"
+#include "keno/games/ombrisk_ondrith_game_interface.h"
+#include "keno/games/ondrith_keno_badge_board_value.h"
+#include "keno/games/ondrith_keno_bet_nag.h"
+#include "keno/games/ondrith_keno_cards_controller.h"
+#include "keno/games/ondrith_keno_paytable_board_row.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
@@ -75,7 +84,9 @@
 #include "poker/round/pick_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
+#include "scenes/keno_screen_parts.h"
 #include "scenes/keno_tutorial_scene.h"
+#include "scenes/ondrith_keno_screen.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/ombrisk_tutorial.h"
 
@@ -445,6 +456,7 @@ engine::Text& BuildMultiPaytableBoard(SceneObject& content, const AddMultiPaytab
 }
 
 using AddCardRowFn = std::function<EightCardKenoPaytableBoardRow&(SceneObject&)>;
+using AddRowBallFn = std::function<EightCardPaytableBoardRowDrawBall&(SceneObject&)>;
 
 constexpr float kCardRowWidth = 344.0f;
 constexpr float kCardRowLine = 19.0f;
@@ -453,7 +465,7 @@ constexpr Color kBallHit{1.0f, 0.78f, 0.1f, 1.0f};
 
 // A card's row: its letter, bet, marks, hits and pays over a ball per marked number, and the
 // prompt of a card without a bet or spots where the balls go.
-SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& addRow) {
+SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& addRow, const AddRowBallFn& addBall) {
   SceneObject& object = engine::AddUiChild(parent, "CardRow" + std::to_string(card));
   engine::AddPreferredSize(object, kCardRowWidth, 2 * kCardRowLine + 2.0f);
   Column(object, 2.0f, TextAnchor::UpperLeft);
@@ -480,7 +492,7 @@ SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& add
     auto& image = ballObject.AddComponent<engine::Image>();
     image.sprite = UiSprite("keno_cell");
     image.type = engine::Image::Type::Sliced;
-    auto& ball = ballObject.AddComponent<EightCardPaytableBoardRowDrawBall>();
+    auto& ball = addBall ? addBall(ballObject) : ballObject.AddComponent<EightCardPaytableBoardRowDrawBall>();
     ball.ballImg = &image;
     ball.numberLabel = &AddLabel(ballObject, "Number", "", 11);
     ball.numberLabel->color = Color{0.05f, 0.05f, 0.1f, 1.0f};
@@ -498,7 +510,8 @@ SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& add
 
 // The pay list of the four- and eight-card titles: the shown card's bet, its pays and a prompt
 // to mark spots, or with no card shown the scene's row per card, two columns of them.
-void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int markSpots, const AddCardRowFn& addRow) {
+void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int markSpots, const AddCardRowFn& addRow,
+                           const AddRowBallFn& addBall) {
   SceneObject& area = board.Object();
   const int rowsPerColumn = (cards + 1) / 2;
   engine::AddPreferredSize(area, kContentWidth, std::max(64.0f + 26.0f, rowsPerColumn * (2 * kCardRowLine + 4.0f)));
@@ -537,7 +550,7 @@ void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int mar
   grid.childAlignment = TextAnchor::UpperCenter;
   board.allCardView = &all;
   for (int card = 0; card < cards; ++card) {
-    SceneObject& row = BuildCardRow(all, card, addRow);
+    SceneObject& row = BuildCardRow(all, card, addRow, addBall);
     board.cards.push_back(row.GetComponent<EightCardKenoPaytableBoardRow>());
   }
   single.SetActive(false);
@@ -642,13 +655,16 @@ KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard) {
 }
 
 // The star screens' prompt, its four texts its own.
-void BuildOmbriskBetNag(SceneObject& content) {
+void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(SceneObject&)>& addNag) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& prompt = engine::AddUiChild(line, "BetNag");
   engine::Stretch(prompt);
   AddText(prompt, "", 22).color = kRowHighlight;
-  prompt.AddComponent<OmbriskBetNag>();
+  if (addNag)
+    addNag(prompt);
+  else
+    prompt.AddComponent<OmbriskBetNag>();
 }
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
@@ -703,7 +719,7 @@ constexpr float kMiniSpacing = 2.0f;
 // overview button that steps through the pages and the merged board.
 SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display, int cards,
                              float cell, float spacing, const AddCellFn& addCell, const AddStylesFn& addStyles,
-                             bool miniCellsOpenCards) {
+                             bool miniCellsOpenCards, const AddCellFn& addMiniCell) {
   SceneObject& area = engine::AddUiChild(content, "BoardArea");
   engine::AddPreferredSize(area, BoardSide(cell, spacing), BoardHeight(cell, spacing));
   SceneObject& single = AddBoardGrid(area, "Board", cell, spacing);
@@ -757,8 +773,9 @@ SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoC
       Grid(mini, kMiniCell, kMiniSpacing, kBoardColumns);
       MultiKenoCardDisplayController::OverviewBoard board;
       for (int number = 1; number <= KenoGame::kBoardSize; ++number)
-        board.boardValues.push_back(miniCellsOpenCards ? &AddCell<OmbriskOverviewBoardValue>(mini, prefix, number, 12)
-                                                       : &AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
+        board.boardValues.push_back(addMiniCell ? &addMiniCell(BuildCellObject(mini, prefix, number, 12))
+                                    : miniCellsOpenCards ? &AddCell<OmbriskOverviewBoardValue>(mini, prefix, number, 12)
+                                                         : &AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
       display.overviewBoards.push_back(std::move(board));
     }
   }
@@ -902,11 +919,17 @@ struct KenoScreen {
   // Four- and eight-card titles: the scene's row per card in place of the summary rows, and the
   // shown card's prompt below that many spots.
   AddCardRowFn addCardRow = nullptr;
+  AddRowBallFn addRowBall = nullptr;
   int markSpots = 2;
   // A press on a small board's number opens its card.
   bool miniCellsOpenCards = false;
   bool spotsSelector = false;
   bool eightCardLogo = false;
+  // A title's own cards, small-board cells, star prompt and the parts it adds to the built screen.
+  std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
+  AddCellFn addMiniCell = nullptr;
+  std::function<KenoBetNag&(SceneObject&)> addStarNag = nullptr;
+  std::function<void(const KenoScreenParts&)> finishTitle = nullptr;
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -919,7 +942,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   config.game = screen.game;
   config.paytable = screen.paytable;
   game.AddComponent<XPLevelProgression>();
-  game.AddComponent<KenoCardsController>().game = screen.game;
+  screen.addCardsController(game).game = screen.game;
   screen.addBetManager(game);
 
   SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
@@ -941,20 +964,23 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   } else if (multiCard) {
     multiBoard = &screen.addMultiBoard(game);
     board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
-                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards);
+                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards, screen.addMiniCell);
   } else {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles);
   }
   KenoBetNag* betNag = nullptr;
   if (screen.starPrompt)
-    BuildOmbriskBetNag(content);
+    BuildOmbriskBetNag(content, screen.addStarNag);
   else
     betNag = &BuildBetNag(content, multiCard);
   engine::Text* cardsPlayed = nullptr;
+  EightCardKenoPaytableBoard* rows = nullptr;
+  SceneObject* paytableArea = nullptr;
   if (screen.addCardRow) {
     SceneObject& area = engine::AddUiChild(content, "Paytable");
-    auto* rows = dynamic_cast<EightCardKenoPaytableBoard*>(&screen.addPaytable(area));
-    if (rows) BuildCardRowsPaytable(*rows, screen.cards, screen.markSpots, screen.addCardRow);
+    paytableArea = &area;
+    rows = dynamic_cast<EightCardKenoPaytableBoard*>(&screen.addPaytable(area));
+    if (rows) BuildCardRowsPaytable(*rows, screen.cards, screen.markSpots, screen.addCardRow, screen.addRowBall);
   } else if (multiCard)
     cardsPlayed = &BuildMultiPaytableBoard(content, screen.addPaytable, screen.addOverviewRow,
                                            static_cast<bool>(screen.addSharedBoard));
@@ -1080,6 +1106,10 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildKenoPickPanel(scene);
 #endif
+  if (screen.finishTitle)
+    screen.finishTitle({.scene = scene, .canvas = canvasObject, .title = title, .game = game, .board = *board,
+                        .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
+                        .paytable = paytableArea, .ballStart = ballStart.Rect(), .ballLayer = &ballLayer});
   // Last, so every other part has started when the game starts its first round.
   screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
@@ -1206,6 +1236,56 @@ const KenoScreen& StarKeno() {
   return screen;
 }
 
+// Four cards on the star board with the extra ball: the star screen's bets, pays and help, its
+// own cells, small-board cells, rows, prompt, sounds and draw, and the parts the title adds.
+const KenoScreen& OndrithKeno() {
+  static const KenoScreen screen{
+      .title = "ONDRITH KENO",
+      .game = Game::Ondrith,
+      .paytable = kOndrithPaytable,
+      .cards = 4,
+      .cellSize = 56.0f,
+      .spacing = 10.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .starPrompt = true,
+      .paysAndHelp = true,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
+      .addGame = Add<KenoOndrithGame>(),
+      .addBetManager =
+          [](SceneObject& object) -> KenoBetManager& {
+        auto& bets = object.AddComponent<EightCardKenoBetManager>();
+        bets.initialCards = 4;
+        bets.minimumCards = 4;
+        bets.maxBet = 10;
+        bets.betOneResetsBetAtMax = true;
+        return bets;
+      },
+      .addPanel =
+          [](SceneObject& object) -> KenoGameInterface& {
+        auto& panel = object.AddComponent<OmbriskOndrithGameInterface>();
+        panel.enableMultiQuickPick = true;
+        panel.enableBetRollover = true;
+        return panel;
+      },
+      .addCell = WireBadgeCell<OndrithKenoBadgeBoardValue>,
+      .addPaytable = Add<OmbriskPaytableBoard>(),
+      .addDraw = Add<KenoOndrithDrawController>(),
+      .addMultiBoard = Add<KenoOndrithCardDisplayController>(),
+      .addAudio = Add<KenoOndrithGameAudio>(),
+      .addCardRow = Add<OndrithKenoPaytableBoardRow>(),
+      .addRowBall = Add<OndrithPaytableBoardRowDrawBall>(),
+      .miniCellsOpenCards = true,
+      .spotsSelector = true,
+      .addCardsController = Add<OndrithKenoCardsController>(),
+      .addMiniCell = WireBadgeCell<OndrithOmbriskOverviewBoardValue>,
+      .addStarNag = Add<OndrithKenoBetNag>(),
+      .finishTitle = FinishOndrithScreen,
+  };
+  return screen;
+}
+
 // Four cards on the plain multi-card board, card A played at the start; a quick pick marks a
 // card's spots at once.
 KenoScreen FourCardKeno(FourCardPaytable paytable) {
@@ -1317,6 +1397,8 @@ void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Class
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
+
+void BuildOndrithKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, OndrithKeno()); }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
   BuildKenoScreen(scene, FourCardKeno(paytable));

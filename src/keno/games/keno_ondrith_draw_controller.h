@@ -14,7 +14,7 @@ class SceneObject;
 // The extra-ball title's draw: the 20 numbers, then in a game with the extra ball the sequence
 // that flies each card's ball onto the board. The rollup comes a fixed 12 seconds after the
 // sequence starts, whatever its progress.
-class KenoOndrithDrawController : public KenoDrawController {
+class KenoOndrithDrawController : public KenoBallDrawController {
 public:
   static constexpr float kSequenceSeconds = 12.0f;
 
