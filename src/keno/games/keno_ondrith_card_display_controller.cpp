@@ -59,8 +59,12 @@ void KenoOndrithCardDisplayController::ClearLastGame() {
       ondrith->ondrithCard = OndrithKenoBadgeBoardValue::kNoCard;
     }
   }
+  // The cards lose their extra balls too, or the next redraw of a small board would show them again.
   if (const KenoGame* game = KenoGame::Instance())
-    for (const auto& card : game->Cards) card->ClearLastGame();
+    for (const auto& card : game->Cards) {
+      card->ClearLastGame();
+      if (auto* ondrith = dynamic_cast<OndrithCard*>(card.get())) ondrith->ClearOndrith();
+    }
   for (const OverviewBoard& board : overviewBoards)
     for (KenoBoardValue* cell : board.boardValues)
       if (auto* mini = dynamic_cast<OndrithOmbriskOverviewBoardValue*>(cell)) mini->SetOndrithImage(false);
