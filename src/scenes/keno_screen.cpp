@@ -72,6 +72,7 @@
 #include "keno/games/keno_ondrith_game_audio.h"
 #include "keno/games/ombrisk_ondrith_game_interface.h"
 #include "keno/games/ondrith_keno_badge_board_value.h"
+#include "keno/games/keno_pick_ondrith.h"
 #include "keno/games/ondrith_keno_bet_nag.h"
 #include "keno/games/ondrith_keno_cards_controller.h"
 #include "keno/games/ondrith_keno_paytable_board_row.h"
@@ -670,7 +671,7 @@ void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(Sc
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // A development build's panel that forces the next draw, on its own canvas above the screen,
 // with its open button in the top corner.
-void BuildKenoPickPanel(engine::Scene& scene) {
+void BuildKenoPickPanel(engine::Scene& scene, const std::function<KenoPick&(SceneObject&)>& addPanel) {
   constexpr int kAboveTheScreen = 50;
   SceneObject& canvas = AddPortraitCanvas(scene, "KenoPickCanvas", kAboveTheScreen);
 
@@ -678,7 +679,7 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   engine::Stretch(object);
   object.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.85f};
   Column(object, 16.0f, TextAnchor::MiddleCenter);
-  auto& panel = object.AddComponent<KenoPick>();
+  KenoPick& panel = addPanel(object);
   panel.containerGrp = &object.AddComponent<engine::CanvasGroup>();
   SceneObject& board = engine::AddUiChild(object, "KenoPickBoard");
   engine::AddPreferredSize(board, BoardSide(kCellSize, kCellSpacing), BoardHeight(kCellSize, kCellSpacing));
@@ -707,6 +708,11 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   engine::AddRow(controls, 16.0f);
   panel.clearBtn = &AddButton(controls, "KenoPickClear", "CLEAR", "button_normal", 160.0f);
   panel.closeBtn = &AddButton(controls, "KenoPickClose", "CLOSE", "button_normal", 160.0f);
+  if (auto* ondrith = dynamic_cast<KenoPickOndrith*>(&panel)) {
+    ondrith->ondrithBtn = &AddButton(controls, "KenoPickOndrith", "EXTRA BALL", "button_normal", 160.0f);
+    ondrith->ondrithLogo = UiSprite("button_deal_normal");
+    ondrith->ondrithLogoInactive = UiSprite("button_normal");
+  }
 
   AddPickButton(canvas);
 }
@@ -930,6 +936,8 @@ struct KenoScreen {
   AddCellFn addMiniCell = nullptr;
   std::function<KenoBetNag&(SceneObject&)> addStarNag = nullptr;
   std::function<void(const KenoScreenParts&)> finishTitle = nullptr;
+  // The development build's panel that forces draws.
+  std::function<KenoPick&(SceneObject&)> addPickPanel = Add<KenoPick>();
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -1104,7 +1112,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   machine.gameStates = screen.addStates(states);
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
-  BuildKenoPickPanel(scene);
+  BuildKenoPickPanel(scene, screen.addPickPanel);
 #endif
   if (screen.finishTitle)
     screen.finishTitle({.scene = scene, .canvas = canvasObject, .title = title, .game = game, .board = *board,
@@ -1282,6 +1290,7 @@ const KenoScreen& OndrithKeno() {
       .addMiniCell = WireBadgeCell<OndrithOmbriskOverviewBoardValue>,
       .addStarNag = Add<OndrithKenoBetNag>(),
       .finishTitle = FinishOndrithScreen,
+      .addPickPanel = Add<KenoPickOndrith>(),
   };
   return screen;
 }

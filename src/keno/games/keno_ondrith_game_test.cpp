@@ -12,6 +12,12 @@
 #include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/keno_win_helper.h"
 #include "keno/games/keno_ondrith_draw_controller.h"
+#include "keno/games/keno_pick_ondrith.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/sprite.h"
+#include "keno/engine/keno_states.h"
 #include "keno/games/ondrith_card.h"
 #include "keno/games/ondrith_keno_cards_controller.h"
 
@@ -162,6 +168,32 @@ TEST_F(KenoOndrithGameTest, SavedPicksComeBackOnOndrithCardsAndADamagedCardStart
   EXPECT_EQ(Card(1).Values[0]->Number, 1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saved keno card 1"));
   EXPECT_EQ(OndrithKenoCardsController::Instance()->ondrithCards.size(), 4u);
+}
+
+TEST_F(KenoOndrithGameTest, TheDeveloperButtonForcesTheBallOfTheNextGameAndShowsWhetherItIsSet) {
+  KenoOndrithGame& ondrith = MakeGame();
+  engine::SceneObject& object = engine::CreateObject("KenoPick");
+  auto& panel = object.AddComponent<KenoPickOndrith>();
+  engine::SceneObject& buttonObject = engine::AddUiChild(object, "KenoPickOndrith");
+  const auto& image = buttonObject.AddComponent<engine::Image>();
+  panel.ondrithBtn = &buttonObject.AddComponent<engine::Button>();
+  panel.ondrithLogo = std::make_shared<engine::Sprite>();
+  panel.ondrithLogoInactive = std::make_shared<engine::Sprite>();
+  Step();
+  EXPECT_EQ(image.sprite, panel.ondrithLogoInactive);
+
+  panel.ondrithBtn->onClick.Raise();
+  EXPECT_TRUE(ondrith.forceOndrith);
+  EXPECT_EQ(image.sprite, panel.ondrithLogo);
+  panel.ondrithBtn->onClick.Raise();
+  EXPECT_FALSE(ondrith.forceOndrith) << "a second press takes it back";
+
+  panel.ondrithBtn->onClick.Raise();
+  engine::Random::InitState(1);
+  ondrith.StartDraw();
+  State::Pick pick;
+  panel.StateBegins(&pick);
+  EXPECT_EQ(image.sprite, panel.ondrithLogoInactive) << "the draw took the forced ball";
 }
 
 }  // namespace
