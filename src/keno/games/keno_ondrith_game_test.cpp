@@ -7,17 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/button.h"
+#include "engine/image.h"
 #include "engine/random.h"
+#include "engine/rect_transform.h"
+#include "engine/sprite.h"
 #include "engine/time.h"
+#include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/keno_win_helper.h"
 #include "keno/games/keno_ondrith_draw_controller.h"
 #include "keno/games/keno_pick_ondrith.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/rect_transform.h"
-#include "engine/sprite.h"
-#include "keno/engine/keno_states.h"
 #include "keno/games/ondrith_card.h"
 #include "keno/games/ondrith_keno_cards_controller.h"
 
