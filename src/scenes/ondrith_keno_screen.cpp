@@ -29,8 +29,8 @@ constexpr float kOndrithBallSize = 40.0f;
 constexpr engine::Color kOndrithBlue{0.2f, 0.35f, 1.0f, 1.0f};
 
 // A picture outside the layout, at an anchored place of its parent.
-engine::Image& AddFloating(SceneObject& parent, const std::string& name, const std::string& sprite, engine::Vector2 size,
-                           engine::Vector2 anchor, engine::Vector2 position) {
+engine::Image& AddFloating(SceneObject& parent, const std::string& name, const std::string& sprite,
+                           engine::Vector2 size, engine::Vector2 anchor, engine::Vector2 position) {
   SceneObject& object = engine::AddUiChild(parent, name);
   object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::RectTransform& rect = engine::UiRect(object);
@@ -64,8 +64,8 @@ void AddBadges(const KenoOndrithCardDisplayController& board) {
   for (KenoBoardValue* value : board.boardValues) {
     auto* cell = dynamic_cast<OndrithKenoBadgeBoardValue*>(value);
     if (!cell) continue;
-    engine::Image& image =
-        AddFloating(cell->Object(), "OndrithBadge", "keno_badge_shared", {22.0f, 22.0f}, {1.0f, 1.0f}, {-12.0f, -12.0f});
+    engine::Image& image = AddFloating(cell->Object(), "OndrithBadge", "keno_badge_shared", {22.0f, 22.0f},
+                                       {1.0f, 1.0f}, {-12.0f, -12.0f});
     auto& logo = image.Object().AddComponent<OndrithLogo>();
     logo.animatedImagesA = Sequence("keno_badge_a");
     logo.animatedImagesB = Sequence("keno_badge_b");
@@ -107,19 +107,20 @@ void FinishOndrithScreen(const KenoScreenParts& parts) {
                                      {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
   start.color = engine::Color::Clear();
   draw->OndrithStartPosition = &engine::UiRect(start.Object());
-  engine::Image& ball = AddFloating(*parts.ballLayer, "OndrithBall", "keno_ball_hit", {kOndrithBallSize, kOndrithBallSize},
-                                    {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
+  engine::Image& ball = AddFloating(*parts.ballLayer, "OndrithBall", "keno_ball_hit",
+                                    {kOndrithBallSize, kOndrithBallSize}, {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
   ball.color = kOndrithBlue;
   draw->OndrithImage = &engine::UiRect(ball.Object());
-  engine::Image& trail =
-      AddFloating(*parts.ballLayer, "OndrithTrail", "keno_badge_shared", {16.0f, 16.0f}, {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
+  engine::Image& trail = AddFloating(*parts.ballLayer, "OndrithTrail", "keno_badge_shared", {16.0f, 16.0f},
+                                     {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
   trail.Object().AddComponent<FollowOndrith>().Ondrith = &ball;
   engine::Image& sparkle = AddFloating(*parts.ballLayer, "SparkleOndrith", "keno_badge_shared", {24.0f, 24.0f},
                                        {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
   AddFlagAnimator(sparkle.Object(), "OndrithSparkle", "IsMoving");
   draw->SparkleOndrith = &engine::UiRect(sparkle.Object());
 
-  engine::Image& logo = AddFloating(parts.title, "OndrithLogo", "keno_ball_hit", {36.0f, 36.0f}, {0.0f, 0.5f}, {28.0f, 0.0f});
+  engine::Image& logo =
+      AddFloating(parts.title, "OndrithLogo", "keno_ball_hit", {36.0f, 36.0f}, {0.0f, 0.5f}, {28.0f, 0.0f});
   logo.color = kOndrithBlue;
   draw->logoAnimation = &AddFlagAnimator(logo.Object(), "OndrithLogo", "looping");
   engine::Image& logoSparkle =

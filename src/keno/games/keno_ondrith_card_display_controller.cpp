@@ -22,7 +22,8 @@ void KenoOndrithCardDisplayController::LoadSingleCardState(KenoCard* card) {
     for (std::size_t i = 0; i < card->Values.size() && i < boardValues.size(); ++i) {
       KenoBoardValue* cell = boardValues[i];
       if (!cell) continue;
-      if (auto* ondrith = dynamic_cast<OndrithKenoBadgeBoardValue*>(cell)) ondrith->SetCardOndrith(IsOndrithValue(*card->Values[i]));
+      if (auto* ondrith = dynamic_cast<OndrithKenoBadgeBoardValue*>(cell))
+        ondrith->SetCardOndrith(IsOndrithValue(*card->Values[i]));
       cell->LoadStyles(cardStyles);
       cell->LoadData(*card->Values[i]);
     }
@@ -82,7 +83,8 @@ void KenoOndrithCardDisplayController::LoadCardIntoOverview(int index) {
     KenoBoardValue* cell = board.boardValues[i];
     if (!cell) continue;
     cell->LoadStyles(cardStyles);
-    if (auto* mini = dynamic_cast<OndrithOmbriskOverviewBoardValue*>(cell)) mini->SetOndrithImage(IsOndrithValue(*card.Values[i]));
+    if (auto* mini = dynamic_cast<OndrithOmbriskOverviewBoardValue*>(cell))
+      mini->SetOndrithImage(IsOndrithValue(*card.Values[i]));
     cell->LoadData(*card.Values[i]);
   }
 }

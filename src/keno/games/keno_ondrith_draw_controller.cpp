@@ -32,7 +32,6 @@ constexpr float kShakeSeconds = 0.25f;
 constexpr float kSparkleParkOffset = 10000.0f;
 constexpr float kSparkleTargetOffset = 100000.0f;
 
-
 // Straight toward target at the pace of duration, stopping after stopTime.
 engine::Routine Move(engine::RectTransform& object, engine::Vector3 target, float duration, float stopTime) {
   const engine::Vector3 start = object.Position();
@@ -116,7 +115,8 @@ engine::Routine KenoOndrithDrawController::OndrithSequence() {
   if (logoAnimation) logoAnimation->SetBool("looping", false);
   game = KenoOndrithGame::Instance();
   if (!game) co_return;
-  const bool anyWin = std::any_of(game->Cards.begin(), game->Cards.end(), [](const auto& card) { return card->Winnings() > 0; });
+  const bool anyWin =
+      std::any_of(game->Cards.begin(), game->Cards.end(), [](const auto& card) { return card->Winnings() > 0; });
   if (anyWin && audio) audio->OndrithWin();
   if (board) board->ondrithDrawing = false;
   if (auto* multi = MultiKenoCardDisplayController::Instance()) {
@@ -140,7 +140,8 @@ engine::Routine KenoOndrithDrawController::OndrithForCard(int cardIndex) {
   if (candidates.empty()) co_return;
   game->LoadCard(cardIndex);
   LockControls();
-  const int number = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]->Number;
+  const int number =
+      candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]->Number;
 
   KenoBoardValue* cell = CellShowing(number);
   engine::RectTransform* cellRect = cell ? cell->Object().Rect() : nullptr;

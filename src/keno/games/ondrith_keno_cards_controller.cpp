@@ -11,7 +11,8 @@ std::vector<std::shared_ptr<KenoCard>> OndrithKenoCardsController::InitialiseCar
   return built;
 }
 
-std::shared_ptr<KenoCard> OndrithKenoCardsController::MakeCard(int index, const KenoSaveHandler::KenoCardSaveData* saved,
+std::shared_ptr<KenoCard> OndrithKenoCardsController::MakeCard(int index,
+                                                               const KenoSaveHandler::KenoCardSaveData* saved,
                                                                int length) const {
   return std::make_shared<OndrithCard>(index, saved, length);
 }

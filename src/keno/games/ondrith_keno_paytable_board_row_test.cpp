@@ -6,8 +6,8 @@
 
 #include "engine/image.h"
 #include "engine/outline.h"
-#include "engine/rect_transform.h"
 #include "engine/random.h"
+#include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
@@ -53,7 +53,9 @@ protected:
     }
     return row;
   }
-  OndrithKenoPaytableBoardRow& Row(int card) const { return static_cast<OndrithKenoPaytableBoardRow&>(*board->cards[card]); }
+  OndrithKenoPaytableBoardRow& Row(int card) const {
+    return static_cast<OndrithKenoPaytableBoardRow&>(*board->cards[card]);
+  }
   OndrithPaytableBoardRowDrawBall& Mark(int card, int i) const {
     return static_cast<OndrithPaytableBoardRowDrawBall&>(*Row(card).drawBalls[static_cast<std::size_t>(i)]);
   }
@@ -115,7 +117,8 @@ protected:
   std::vector<engine::RectTransform*> Objects() {
     std::vector<engine::RectTransform*> objects;
     for (int i = 0; i < 3; ++i) {
-      engine::RectTransform* rect = engine::AddUiChild(engine::CreateObject("Canvas"), "Shaken" + std::to_string(i)).Rect();
+      engine::RectTransform* rect =
+          engine::AddUiChild(engine::CreateObject("Canvas"), "Shaken" + std::to_string(i)).Rect();
       rect->SetLocalPosition({100.0f * (i + 1), -40.0f * i, 0.0f});
       objects.push_back(rect);
     }

@@ -16,11 +16,16 @@ void OndrithLogo::Start() {
 
 const OndrithLogo::Sequence& OndrithLogo::Current() const {
   switch (letter) {
-    case 0: return animatedImagesA;
-    case 1: return animatedImagesB;
-    case 2: return animatedImagesC;
-    case 3: return animatedImagesD;
-    default: return animatedImagesS;
+    case 0:
+      return animatedImagesA;
+    case 1:
+      return animatedImagesB;
+    case 2:
+      return animatedImagesC;
+    case 3:
+      return animatedImagesD;
+    default:
+      return animatedImagesS;
   }
 }
 

@@ -16,7 +16,8 @@ engine::Routine ShakeObjects::Shake(std::vector<engine::RectTransform*> objectsT
     const float ry = static_cast<float>(engine::Random::Range(shakeRangeY.first, shakeRangeY.second));
     // Around each object's own place: an object off its parent's origin must not jump there.
     for (std::size_t i = 0; i < objectsToShake.size(); ++i)
-      if (objectsToShake[i]) objectsToShake[i]->SetLocalPosition(remembered[i] + engine::Vector3{magnitude * rx, magnitude * ry, 0.0f});
+      if (objectsToShake[i])
+        objectsToShake[i]->SetLocalPosition(remembered[i] + engine::Vector3{magnitude * rx, magnitude * ry, 0.0f});
     co_await engine::NextFrame();
     elapsed += engine::Time::DeltaTime();
   }
