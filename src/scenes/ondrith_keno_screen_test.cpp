@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "economy/xp_manager.h"
+#include "engine/image.h"
 #include "engine/random.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
+#include "keno/games/eight_card_keno_paytable_board.h"
 #include "keno/games/keno_ondrith_card_display_controller.h"
 #include "keno/games/keno_ondrith_draw_controller.h"
 #include "keno/games/keno_ondrith_game.h"
 #include "keno/games/ondrith_card.h"
 #include "keno/games/ondrith_keno_badge_board_value.h"
+#include "keno/games/ondrith_keno_paytable_board_row.h"
 #include "keno/games/ondrith_logo.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
@@ -131,6 +134,20 @@ TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCard
   EXPECT_EQ(Cell(shared).ondrithCard, OndrithKenoBadgeBoardValue::kNoCard);
   game->LoadCard(-1);
   EXPECT_FALSE(BadgeShown(shared));
+}
+
+TEST_F(OndrithKenoScreenTest, ACardRowTurnsGoldenAboveFiftyTimesItsBetAndBackAtTheNextClear) {
+  auto* row = dynamic_cast<OndrithKenoPaytableBoardRow*>(EightCardKenoPaytableBoard::Instance()->RowFor(1));
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->background, nullptr);
+  game->Cards[1]->SetBet(3, false);
+  row->UpdatePays(150);
+  EXPECT_EQ(row->background->sprite, row->normalBackground) << "50 times the bet";
+  row->UpdatePays(151);
+  EXPECT_EQ(row->background->sprite, row->goldenBackground);
+  game->LastGameCleared = false;
+  game->ClearLastGame();
+  EXPECT_EQ(row->background->sprite, row->normalBackground);
 }
 
 }  // namespace
