@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Draws its object's text once more behind it in effectColor, shifted by effectDistance (units of
-// the text's rectangle) to each of the four diagonals, so the glyphs get a border.
+// Draws its object's text or image once more behind it in effectColor, shifted by effectDistance
+// (units of the object's rectangle) to each of the four diagonals, so the glyphs or the picture get
+// a border. May be added and removed at run time.
 class Outline : public Component {
 public:
   Color effectColor{0, 0, 0, 0.5f};

@@ -18,6 +18,7 @@ enum class SeasonalAsset {
   CardBackDark = 19,
   PellmireCardBackDark = 20,
   MiniCardBack = 24,
+  KenoBoardItem = 26,
   SpinCardBack = 42,
 };
 

@@ -66,6 +66,16 @@
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
+#include "keno/games/keno_ondrith_card_display_controller.h"
+#include "keno/games/keno_ondrith_draw_controller.h"
+#include "keno/games/keno_ondrith_game.h"
+#include "keno/games/keno_ondrith_game_audio.h"
+#include "keno/games/ombrisk_ondrith_game_interface.h"
+#include "keno/games/ondrith_keno_badge_board_value.h"
+#include "keno/games/keno_pick_ondrith.h"
+#include "keno/games/ondrith_keno_bet_nag.h"
+#include "keno/games/ondrith_keno_cards_controller.h"
+#include "keno/games/ondrith_keno_paytable_board_row.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
@@ -76,7 +86,9 @@
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
 #include "scenes/keno_title_screen.h"
+#include "scenes/keno_screen_parts.h"
 #include "scenes/keno_tutorial_scene.h"
+#include "scenes/ondrith_keno_screen.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/ombrisk_tutorial.h"
 
@@ -451,6 +463,7 @@ engine::Text& BuildMultiPaytableBoard(SceneObject& content, const AddMultiPaytab
 }
 
 using AddCardRowFn = std::function<EightCardKenoPaytableBoardRow&(SceneObject&)>;
+using AddRowBallFn = std::function<EightCardPaytableBoardRowDrawBall&(SceneObject&)>;
 
 constexpr float kCardRowWidth = 344.0f;
 constexpr float kCardRowLine = 19.0f;
@@ -459,7 +472,7 @@ constexpr Color kBallHit{1.0f, 0.78f, 0.1f, 1.0f};
 
 // A card's row: its letter, bet, marks, hits and pays over a ball per marked number, and the
 // prompt of a card without a bet or spots where the balls go.
-SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& addRow) {
+SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& addRow, const AddRowBallFn& addBall) {
   SceneObject& object = engine::AddUiChild(parent, "CardRow" + std::to_string(card));
   engine::AddPreferredSize(object, kCardRowWidth, 2 * kCardRowLine + 2.0f);
   Column(object, 2.0f, TextAnchor::UpperLeft);
@@ -486,7 +499,7 @@ SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& add
     auto& image = ballObject.AddComponent<engine::Image>();
     image.sprite = UiSprite("keno_cell");
     image.type = engine::Image::Type::Sliced;
-    auto& ball = ballObject.AddComponent<EightCardPaytableBoardRowDrawBall>();
+    auto& ball = addBall ? addBall(ballObject) : ballObject.AddComponent<EightCardPaytableBoardRowDrawBall>();
     ball.ballImg = &image;
     ball.numberLabel = &AddLabel(ballObject, "Number", "", 11);
     ball.numberLabel->color = Color{0.05f, 0.05f, 0.1f, 1.0f};
@@ -504,7 +517,8 @@ SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& add
 
 // The pay list of the four- and eight-card titles: the shown card's bet, its pays and a prompt
 // to mark spots, or with no card shown the scene's row per card, two columns of them.
-void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int markSpots, const AddCardRowFn& addRow) {
+void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int markSpots, const AddCardRowFn& addRow,
+                           const AddRowBallFn& addBall) {
   SceneObject& area = board.Object();
   const int rowsPerColumn = (cards + 1) / 2;
   engine::AddPreferredSize(area, kContentWidth, std::max(64.0f + 26.0f, rowsPerColumn * (2 * kCardRowLine + 4.0f)));
@@ -543,7 +557,7 @@ void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int mar
   grid.childAlignment = TextAnchor::UpperCenter;
   board.allCardView = &all;
   for (int card = 0; card < cards; ++card) {
-    SceneObject& row = BuildCardRow(all, card, addRow);
+    SceneObject& row = BuildCardRow(all, card, addRow, addBall);
     board.cards.push_back(row.GetComponent<EightCardKenoPaytableBoardRow>());
   }
   single.SetActive(false);
@@ -648,19 +662,22 @@ KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard) {
 }
 
 // The star screens' prompt, its four texts its own.
-void BuildOmbriskBetNag(SceneObject& content) {
+void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(SceneObject&)>& addNag) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& prompt = engine::AddUiChild(line, "BetNag");
   engine::Stretch(prompt);
   AddText(prompt, "", 22).color = kRowHighlight;
-  prompt.AddComponent<OmbriskBetNag>();
+  if (addNag)
+    addNag(prompt);
+  else
+    prompt.AddComponent<OmbriskBetNag>();
 }
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 // A development build's panel that forces the next draw, on its own canvas above the screen,
 // with its open button in the top corner.
-void BuildKenoPickPanel(engine::Scene& scene) {
+void BuildKenoPickPanel(engine::Scene& scene, const std::function<KenoPick&(SceneObject&)>& addPanel) {
   constexpr int kAboveTheScreen = 50;
   SceneObject& canvas = AddPortraitCanvas(scene, "KenoPickCanvas", kAboveTheScreen);
 
@@ -668,7 +685,7 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   engine::Stretch(object);
   object.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.85f};
   Column(object, 16.0f, TextAnchor::MiddleCenter);
-  auto& panel = object.AddComponent<KenoPick>();
+  KenoPick& panel = addPanel(object);
   panel.containerGrp = &object.AddComponent<engine::CanvasGroup>();
   SceneObject& board = engine::AddUiChild(object, "KenoPickBoard");
   engine::AddPreferredSize(board, BoardSide(kCellSize, kCellSpacing), BoardHeight(kCellSize, kCellSpacing));
@@ -697,6 +714,11 @@ void BuildKenoPickPanel(engine::Scene& scene) {
   engine::AddRow(controls, 16.0f);
   panel.clearBtn = &AddButton(controls, "KenoPickClear", "CLEAR", "button_normal", 160.0f);
   panel.closeBtn = &AddButton(controls, "KenoPickClose", "CLOSE", "button_normal", 160.0f);
+  if (auto* ondrith = dynamic_cast<KenoPickOndrith*>(&panel)) {
+    ondrith->ondrithBtn = &AddButton(controls, "KenoPickOndrith", "EXTRA BALL", "button_normal", 160.0f);
+    ondrith->ondrithLogo = UiSprite("button_deal_normal");
+    ondrith->ondrithLogoInactive = UiSprite("button_normal");
+  }
 
   AddPickButton(canvas);
 }
@@ -709,7 +731,7 @@ constexpr float kMiniSpacing = 2.0f;
 // overview button that steps through the pages and the merged board.
 SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoCardDisplayController& display, int cards,
                              float cell, float spacing, const AddCellFn& addCell, const AddStylesFn& addStyles,
-                             bool miniCellsOpenCards) {
+                             bool miniCellsOpenCards, const AddCellFn& addMiniCell) {
   SceneObject& area = engine::AddUiChild(content, "BoardArea");
   engine::AddPreferredSize(area, BoardSide(cell, spacing), BoardHeight(cell, spacing));
   SceneObject& single = AddBoardGrid(area, "Board", cell, spacing);
@@ -763,8 +785,9 @@ SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoC
       Grid(mini, kMiniCell, kMiniSpacing, kBoardColumns);
       MultiKenoCardDisplayController::OverviewBoard board;
       for (int number = 1; number <= KenoGame::kBoardSize; ++number)
-        board.boardValues.push_back(miniCellsOpenCards ? &AddCell<OmbriskOverviewBoardValue>(mini, prefix, number, 12)
-                                                       : &AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
+        board.boardValues.push_back(addMiniCell ? &addMiniCell(BuildCellObject(mini, prefix, number, 12))
+                                    : miniCellsOpenCards ? &AddCell<OmbriskOverviewBoardValue>(mini, prefix, number, 12)
+                                                         : &AddCell<OverviewKenoBoardValue>(mini, prefix, number, 12));
       display.overviewBoards.push_back(std::move(board));
     }
   }
@@ -910,6 +933,7 @@ struct KenoScreen {
   // Four- and eight-card titles: the scene's row per card in place of the summary rows, and the
   // shown card's prompt below that many spots.
   AddCardRowFn addCardRow = nullptr;
+  AddRowBallFn addRowBall = nullptr;
   int markSpots = 2;
   // A press on a small board's number opens its card.
   bool miniCellsOpenCards = false;
@@ -919,6 +943,12 @@ struct KenoScreen {
   AddBoardFn addBoard = Add<KenoCardDisplayController>();
   AddSinglePaytableFn addSinglePaytable = Add<SingleKenoPaytableBoard>();
   std::function<void(const KenoScreenBuilt&)> addExtras = nullptr;
+  // A title's own small-board cells, star prompt and the parts it adds to the built screen.
+  AddCellFn addMiniCell = nullptr;
+  std::function<KenoBetNag&(SceneObject&)> addStarNag = nullptr;
+  std::function<void(const KenoScreenParts&)> finishTitle = nullptr;
+  // The development build's panel that forces draws.
+  std::function<KenoPick&(SceneObject&)> addPickPanel = Add<KenoPick>();
 };
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
@@ -953,20 +983,23 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   } else if (multiCard) {
     multiBoard = &screen.addMultiBoard(game);
     board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
-                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards);
+                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards, screen.addMiniCell);
   } else {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles, screen.addBoard);
   }
   KenoBetNag* betNag = nullptr;
   if (screen.starPrompt)
-    BuildOmbriskBetNag(content);
+    BuildOmbriskBetNag(content, screen.addStarNag);
   else
     betNag = &BuildBetNag(content, multiCard);
   engine::Text* cardsPlayed = nullptr;
+  EightCardKenoPaytableBoard* rows = nullptr;
+  SceneObject* paytableArea = nullptr;
   if (screen.addCardRow) {
     SceneObject& area = engine::AddUiChild(content, "Paytable");
-    auto* rows = dynamic_cast<EightCardKenoPaytableBoard*>(&screen.addPaytable(area));
-    if (rows) BuildCardRowsPaytable(*rows, screen.cards, screen.markSpots, screen.addCardRow);
+    paytableArea = &area;
+    rows = dynamic_cast<EightCardKenoPaytableBoard*>(&screen.addPaytable(area));
+    if (rows) BuildCardRowsPaytable(*rows, screen.cards, screen.markSpots, screen.addCardRow, screen.addRowBall);
   } else if (multiCard)
     cardsPlayed = &BuildMultiPaytableBoard(content, screen.addPaytable, screen.addOverviewRow,
                                            static_cast<bool>(screen.addSharedBoard));
@@ -1091,9 +1124,13 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 
   if (screen.addParts) screen.addParts(game, content);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
-  BuildKenoPickPanel(scene);
+  BuildKenoPickPanel(scene, screen.addPickPanel);
 #endif
   if (screen.addExtras) screen.addExtras({scene, game, canvasObject, content, *board, draw});
+  if (screen.finishTitle)
+    screen.finishTitle({.scene = scene, .canvas = canvasObject, .title = title, .game = game, .board = *board,
+                        .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
+                        .paytable = paytableArea, .ballStart = ballStart.Rect(), .ballLayer = &ballLayer});
   // Last, so every other part has started when the game starts its first round.
   screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
@@ -1216,6 +1253,57 @@ const KenoScreen& StarKeno() {
       .addCardRow = Add<EightCardKenoPaytableBoardRow>(),
       .miniCellsOpenCards = true,
       .spotsSelector = true,
+  };
+  return screen;
+}
+
+// Four cards on the star board with the extra ball: the star screen's bets, pays and help, its
+// own cells, small-board cells, rows, prompt, sounds and draw, and the parts the title adds.
+const KenoScreen& OndrithKeno() {
+  static const KenoScreen screen{
+      .title = "ONDRITH KENO",
+      .game = Game::Ondrith,
+      .paytable = kOndrithPaytable,
+      .cards = 4,
+      .cellSize = 56.0f,
+      .spacing = 10.0f,
+      .titleHeight = 40.0f,
+      .titleSize = 30,
+      .starPrompt = true,
+      .paysAndHelp = true,
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
+      .addGame = Add<KenoOndrithGame>(),
+      .addBetManager =
+          [](SceneObject& object) -> KenoBetManager& {
+        auto& bets = object.AddComponent<EightCardKenoBetManager>();
+        bets.initialCards = 4;
+        bets.minimumCards = 4;
+        bets.maxBet = 10;
+        bets.betOneResetsBetAtMax = true;
+        return bets;
+      },
+      .addPanel =
+          [](SceneObject& object) -> KenoGameInterface& {
+        auto& panel = object.AddComponent<OmbriskOndrithGameInterface>();
+        panel.enableMultiQuickPick = true;
+        panel.enableBetRollover = true;
+        return panel;
+      },
+      .addCell = WireBadgeCell<OndrithKenoBadgeBoardValue>,
+      .addPaytable = Add<OmbriskPaytableBoard>(),
+      .addDraw = Add<KenoOndrithDrawController>(),
+      .addMultiBoard = Add<KenoOndrithCardDisplayController>(),
+      .addAudio = Add<KenoOndrithGameAudio>(),
+      .addCardsController = Add<OndrithKenoCardsController>(),
+      .addCardRow = Add<OndrithKenoPaytableBoardRow>(),
+      .addRowBall = Add<OndrithPaytableBoardRowDrawBall>(),
+      .miniCellsOpenCards = true,
+      .spotsSelector = true,
+      .addMiniCell = WireBadgeCell<OndrithOmbriskOverviewBoardValue>,
+      .addStarNag = Add<OndrithKenoBetNag>(),
+      .finishTitle = FinishOndrithScreen,
+      .addPickPanel = Add<KenoPickOndrith>(),
   };
   return screen;
 }
@@ -1412,6 +1500,8 @@ void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& t
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
+
+void BuildOndrithKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, OndrithKeno()); }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
   BuildKenoScreen(scene, FourCardKeno(paytable));

@@ -33,6 +33,7 @@ inline constexpr const char* kEightCardKenoScene = "EightCard";
 inline constexpr const char* kStarKenoScene = "FourCardOmbrisk";
 inline constexpr const char* kMultiCardKenoScene = "MultiCardKeno";
 inline constexpr const char* kFourCardKenoScene = "FourCardKeno";
+inline constexpr const char* kOndrithKenoScene = "Ondrith";
 
 // Builds the single-card keno screen for a 720x1280 portrait canvas: the 8 x 10 number board,
 // the ball rail of the 20 drawn numbers, the meters and the control panel, and the round's
@@ -45,6 +46,8 @@ void BuildEightCardKenoScreen(engine::Scene& scene);
 // Four cards on the star board, all played (40 credits at the maximum), the star prompt, pays,
 // help and the quick pick's spot counts.
 void BuildStarKenoScreen(engine::Scene& scene);
+// The four-card star screen with the extra ball in about one game in ten.
+void BuildOndrithKenoScreen(engine::Scene& scene);
 // Four cards on the plain multi-card board with instant quick picks; its pay list has a row per
 // card, or the summary rows that show bet and spots as one value.
 enum class FourCardPaytable { CardRows, OverviewRows };

@@ -28,6 +28,7 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder("MemoryFlush", BuildMemoryFlushScene);
   engine::SceneManager::Instance().RegisterBuilder(kEightCardKenoScene, BuildEightCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kStarKenoScene, BuildStarKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kOndrithKenoScene, BuildOndrithKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kMultiCardKenoScene, BuildMultiCardKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(
       kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });

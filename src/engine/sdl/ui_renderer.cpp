@@ -251,6 +251,9 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
   digest.Add(item.rect.x).Add(item.rect.y).Add(item.rect.width).Add(item.rect.height);
   if (item.clip) digest.Add(item.clip->x).Add(item.clip->y).Add(item.clip->w).Add(item.clip->h);
   digest.Add(graphic.color.r).Add(graphic.color.g).Add(graphic.color.b).Add(graphic.EffectiveAlpha());
+  if (const Outline* outline = Outline::LiveOn(graphic.Object()))
+    digest.Add(outline->effectColor.r).Add(outline->effectColor.g).Add(outline->effectColor.b).Add(outline->effectColor.a)
+        .Add(outline->effectDistance.x).Add(outline->effectDistance.y);
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
     digest.Add(image->sprite.get()).Add(image->SpriteName()).Add(static_cast<int>(image->type));
     digest.Add(static_cast<int>(image->fillMethod)).Add(image->FillAmount()).Add(image->preserveAspect);
@@ -262,9 +265,6 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
     // What best fit depends on besides the rectangle, so the size need not be searched each frame.
     digest.Add(text->resizeTextForBestFit).Add(text->resizeTextMinSize).Add(text->resizeTextMaxSize);
     digest.Add(static_cast<int>(text->verticalOverflow));
-    if (const Outline* outline = Outline::LiveOn(text->Object()))
-      digest.Add(outline->effectColor.r).Add(outline->effectColor.g).Add(outline->effectColor.b).Add(outline->effectColor.a)
-          .Add(outline->effectDistance.x).Add(outline->effectDistance.y);
   } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
     for (const Rectangle& square : ParticleSquares(*particles, item)) digest.Add(square.x).Add(square.y).Add(square.width);
   } else if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
@@ -286,6 +286,12 @@ Rectangle UiRenderer::ItemBounds(const Item& item) {
       bounds = Union(bounds, TargetBounds(item.world, quad));
     }
   }
+  if (dynamic_cast<const Image*>(item.graphic))
+    if (const Outline* outline = Outline::LiveOn(item.graphic->Object())) {
+      const float dx = std::abs(outline->effectDistance.x), dy = std::abs(outline->effectDistance.y);
+      const Rectangle& r = item.rect;
+      bounds = Union(bounds, TargetBounds(item.world, {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy}));
+    }
   // Particles fly outside their emitter's rectangle.
   if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic))
     for (const Rectangle& square : ParticleSquares(*particles, item)) bounds = Union(bounds, square);
@@ -576,9 +582,30 @@ void UiRenderer::DrawLine(const UILineRenderer& line, const Item& item) {
 }
 
 void UiRenderer::DrawImage(const Image& image, const Item& item) {
-  const LoadedTexture* texture = image.sprite ? TextureFor(*image.sprite) : nullptr;
   const SDL_Color color = VertexColor(image, true);
   if (color.a == 0) return;
+  if (const Outline* outline = Outline::LiveOn(image.Object())) DrawOutline(image, item, *outline, color.a);
+  DrawImageIn(image, item, color);
+}
+
+// The image's own shape, shifted to each of the four diagonals, its colours times the outline's.
+void UiRenderer::DrawOutline(const Image& image, const Item& item, const Outline& outline, Uint8 imageAlpha) {
+  const Color effect = outline.effectColor;
+  const SDL_Color vertex{static_cast<Uint8>(Channel(effect.r)), static_cast<Uint8>(Channel(effect.g)),
+                         static_cast<Uint8>(Channel(effect.b)),
+                         static_cast<Uint8>(std::lround(imageAlpha * std::clamp(effect.a, 0.0f, 1.0f)))};
+  if (vertex.a == 0) return;
+  const Vector2 d = outline.effectDistance;
+  for (const Vector2 shift : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
+    Item shifted = item;
+    shifted.rect.x += shift.x;
+    shifted.rect.y += shift.y;
+    DrawImageIn(image, shifted, vertex);
+  }
+}
+
+void UiRenderer::DrawImageIn(const Image& image, const Item& item, SDL_Color color) {
+  const LoadedTexture* texture = image.sprite ? TextureFor(*image.sprite) : nullptr;
   Use(texture ? texture->texture : nullptr, item.clip);
   Rectangle r = item.rect;
   if (texture && image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled) &&

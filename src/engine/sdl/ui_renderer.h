@@ -95,6 +95,8 @@ private:
   void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
                long sequence, std::vector<Item>& items, long& index) const;
   void DrawImage(const Image& image, const Item& item);
+  void DrawImageIn(const Image& image, const Item& item, SDL_Color color);
+  void DrawOutline(const Image& image, const Item& item, const Outline& outline, Uint8 imageAlpha);
   void DrawRawImage(const RawImage& image, const Item& item);
   void DrawParticles(const UiParticleSystem& particles, const Item& item);
   void DrawLine(const UILineRenderer& line, const Item& item);

@@ -285,6 +285,32 @@ TEST_F(UiRendererTest, AnOutlineBordersTheGlyphsInItsColourUntilItIsRemoved) {
   EXPECT_EQ(green(), 0) << "a removed outline leaves no border";
 }
 
+TEST_F(UiRendererTest, AnOutlineAddedToAnImageAtRunTimeBordersItsShapeUntilItIsRemoved) {
+  SceneObject& object = Panel(*canvas_, "Mark", {50, 25, 100, 50});
+  object.AddComponent<Image>().color = {1, 0, 0, 1};
+  auto green = [this] {
+    int count = 0;
+    for (int x = 0; x < kWidth; ++x)
+      for (int row = 0; row < kHeight; ++row)
+        if (At(x, row).g > 100 && At(x, row).r < 100) ++count;
+    return count;
+  };
+  Render();
+  const int red = RedPixels({0, 0, 200, 100});
+  EXPECT_EQ(green(), 0);
+
+  Outline& outline = object.AddComponent<Outline>();
+  outline.effectColor = {0, 1, 0, 1};
+  outline.effectDistance = {3, 3};
+  Render();
+  EXPECT_GT(green(), 100) << "a border around the image";
+  EXPECT_EQ(RedPixels({0, 0, 200, 100}), red) << "the image stays on top, whole";
+
+  outline.Destroy();
+  Render();
+  EXPECT_EQ(green(), 0) << "a removed outline leaves no border";
+}
+
 }  // namespace
 }  // namespace engine::sdl
 

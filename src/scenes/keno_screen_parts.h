@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+class EightCardKenoPaytableBoard;
+class KenoBallDrawController;
+class KenoGameInterface;
+class MultiKenoCardDisplayController;
+
+namespace engine {
+class RectTransform;
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace scenes {
+
+// What a keno title's own parts can reach of a built keno screen.
+struct KenoScreenParts {
+  engine::Scene& scene;
+  engine::SceneObject& canvas;
+  engine::SceneObject& title;
+  engine::SceneObject& game;
+  engine::SceneObject& board;
+  KenoBallDrawController& draw;
+  KenoGameInterface& panel;
+  // Multi-card screens only.
+  MultiKenoCardDisplayController* multiBoard = nullptr;
+  // Screens with a row per card.
+  EightCardKenoPaytableBoard* cardRows = nullptr;
+  engine::SceneObject* paytable = nullptr;
+  engine::RectTransform* ballStart = nullptr;
+  engine::SceneObject* ballLayer = nullptr;
+};
+
+}  // namespace scenes

@@ -1,0 +1,153 @@
+#include "scenes/ondrith_keno_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "economy/xp_manager.h"
+#include "engine/image.h"
+#include "engine/random.h"
+#include "keno/engine/keno_paytable.h"
+#include "keno/engine/keno_states.h"
+#include "keno/engine/keno_test_fixture.h"
+#include "keno/games/eight_card_keno_paytable_board.h"
+#include "keno/games/keno_ondrith_card_display_controller.h"
+#include "keno/games/keno_ondrith_draw_controller.h"
+#include "keno/games/keno_ondrith_game.h"
+#include "keno/games/ondrith_card.h"
+#include "keno/games/ondrith_keno_badge_board_value.h"
+#include "keno/games/ondrith_keno_paytable_board_row.h"
+#include "keno/games/ondrith_logo.h"
+#include "poker/round/state_manager.h"
+#include "scenes/keno_screen.h"
+#include "scenes/register_all.h"
+#include "services/web/federated_user_system.h"
+
+namespace {
+
+double Choose(int n, int k) {
+  if (k < 0 || k > n) return 0.0;
+  double result = 1.0;
+  for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+  return result;
+}
+
+// The return per coin bet on spots picks: the hypergeometric chance of each hit count, and in
+// the extra ball's games one more hit wherever a pick was missed.
+double ReturnWithExtraBall(const KenoPaytable& table, int picks) {
+  const double extra = KenoOndrithGame::kOndrithChance / static_cast<double>(KenoOndrithGame::kOndrithRollRange);
+  const double all = Choose(KenoGame::kBoardSize, KenoGame::NumDrawnNumbers);
+  double total = 0.0;
+  for (int hits = 0; hits <= picks; ++hits) {
+    const double chance =
+        Choose(picks, hits) * Choose(KenoGame::kBoardSize - picks, KenoGame::NumDrawnNumbers - hits) / all;
+    const int withBall = hits < picks ? hits + 1 : hits;
+    total += chance * ((1.0 - extra) * table.PayFor(picks, hits) + extra * table.PayFor(picks, withBall));
+  }
+  return total;
+}
+
+TEST(OndrithKenoPaytableTest, TheTitlesTableReturnsAtMostTheStakeAtEverySpotCountWithTheExtraBall) {
+  const KenoPaytable* table = KenoPaytableValues::GetPaytable(scenes::kOndrithPaytable);
+  ASSERT_NE(table, nullptr);
+  for (int picks = 2; picks <= 10; ++picks) EXPECT_LE(ReturnWithExtraBall(*table, picks), 1.0) << picks << " spots";
+}
+
+// The extra-ball screen, loaded as the app loads it.
+class OndrithKenoScreenTest : public KenoTest {
+protected:
+  void SetUp() override {
+    KenoTest::SetUp();
+    engine::Screen::SetSize(720, 1280);
+    scenes::RegisterAll();
+    GiveCoins(1000);
+    FederatedUserSystem::GetUser().level = 2;
+    FederatedUserSystem::GetUser().xp = 2;
+    engine::Random::InitState(7);
+    engine::SceneManager::Instance().Load(scenes::kOndrithKenoScene);
+    Step(5);
+    game = KenoOndrithGame::Instance();
+    board = KenoOndrithCardDisplayController::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(board, nullptr);
+  }
+  OndrithKenoBadgeBoardValue& Cell(int number) const {
+    return dynamic_cast<OndrithKenoBadgeBoardValue&>(*board->boardValues[static_cast<std::size_t>(number - 1)]);
+  }
+  bool BadgeShown(int number) const { return Cell(number).ondrithBadge->ActiveSelf(); }
+  // The numbers 1 to 80 outside this game's draw.
+  std::vector<int> Missed() const {
+    std::vector<int> missed;
+    for (int n = 1; n <= KenoGame::kBoardSize; ++n)
+      if (std::find(game->CurrentDrawBag.begin(), game->CurrentDrawBag.end(), n) == game->CurrentDrawBag.end())
+        missed.push_back(n);
+    return missed;
+  }
+  bool InPick() const { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
+
+  KenoOndrithGame* game = nullptr;
+  KenoOndrithCardDisplayController* board = nullptr;
+};
+
+TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCardShownAloneHidesIt) {
+  // A forced extra ball; A and B have one missed pick, the same number, C another, D none.
+  game->forceOndrith = true;
+  game->StartDraw();
+  const std::vector<int> missed = Missed();
+  const int shared = missed[0];
+  const int own = missed[1];
+  for (const auto& card : game->Cards) {
+    card->ClearPicks();
+    card->SetBet(1, false);
+  }
+  game->Cards[0]->Values[static_cast<std::size_t>(shared - 1)]->SetPicked(true, true);
+  game->Cards[1]->Values[static_cast<std::size_t>(shared - 1)]->SetPicked(true, true);
+  game->Cards[2]->Values[static_cast<std::size_t>(own - 1)]->SetPicked(true, true);
+  KenoDrawController::Instance()->BeginDraw();
+  StepSeconds(16.0);
+
+  EXPECT_EQ(Cell(shared).ondrithCard, OndrithKenoBadgeBoardValue::kSeveralCards);
+  EXPECT_EQ(Cell(own).ondrithCard, 2);
+  EXPECT_EQ(game->ActiveCardIndex, -1);
+  EXPECT_TRUE(BadgeShown(shared)) << "the merged board";
+  EXPECT_EQ(Cell(shared).ondrithBadge->GetComponent<OndrithLogo>()->letter, OndrithKenoBadgeBoardValue::kSeveralCards);
+  EXPECT_EQ(Cell(own).ondrithBadge->GetComponent<OndrithLogo>()->letter, 2);
+  game->LoadCard(0);
+  EXPECT_TRUE(BadgeShown(shared));
+  game->LoadCard(1);
+  EXPECT_TRUE(BadgeShown(shared));
+  game->LoadCard(2);
+  EXPECT_FALSE(BadgeShown(shared)) << "card C had no extra ball there";
+  EXPECT_TRUE(BadgeShown(own));
+
+  // A pick change takes the last game's marks off the board.
+  for (int i = 0; i < 3600 && !InPick(); ++i) Step();
+  ASSERT_TRUE(InPick());
+  game->LoadCard(0);
+  Cell(missed[5]).OnButtonPressed();
+  Step();
+  EXPECT_TRUE(game->Cards[0]->Values[static_cast<std::size_t>(missed[5] - 1)]->IsPicked);
+  EXPECT_FALSE(game->AnyCardHasOndrith());
+  EXPECT_FALSE(Cell(shared).isOndrith);
+  EXPECT_EQ(Cell(shared).ondrithCard, OndrithKenoBadgeBoardValue::kNoCard);
+  game->LoadCard(-1);
+  EXPECT_FALSE(BadgeShown(shared));
+}
+
+TEST_F(OndrithKenoScreenTest, ACardRowTurnsGoldenAboveFiftyTimesItsBetAndBackAtTheNextClear) {
+  auto* row = dynamic_cast<OndrithKenoPaytableBoardRow*>(EightCardKenoPaytableBoard::Instance()->RowFor(1));
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->background, nullptr);
+  game->Cards[1]->SetBet(3, false);
+  row->UpdatePays(150);
+  EXPECT_EQ(row->background->sprite, row->normalBackground) << "50 times the bet";
+  row->UpdatePays(151);
+  EXPECT_EQ(row->background->sprite, row->goldenBackground);
+  game->LastGameCleared = false;
+  game->ClearLastGame();
+  EXPECT_EQ(row->background->sprite, row->normalBackground);
+}
+
+}  // namespace
