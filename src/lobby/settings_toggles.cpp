@@ -12,6 +12,7 @@
 #include "engine/toggle.h"
 #include "keno/engine/keno_game_interface.h"
 #include "lobby/app_settings.h"
+#include "lobby/progressive_setting.h"
 #include "lobby/settings_events.h"
 #include "platform/permission_service.h"
 #include "platform/url_opener.h"
@@ -53,6 +54,16 @@ void DoubleUpSetting::Awake() {
 }
 
 void DoubleUpSetting::OnEnable() { Show(doubleUpToggle, AppSettings::DoubleUp()); }
+
+void ProgressiveSetting::Awake() {
+  Object().SetActive(AppConstants::FeatureEnabled::Progressives() && !ContestController::InContest());
+  changed_ = BindToggle(progressiveJackpotsToggle, [](bool on) {
+    AppSettings::SetProgressiveJackpots(on);
+    if (OnProgressiveToggleChanged.HasSubscribers()) OnProgressiveToggleChanged.Raise(on);
+  });
+}
+
+void ProgressiveSetting::OnEnable() { Show(progressiveJackpotsToggle, AppSettings::ProgressiveJackpots()); }
 
 void TrainerSetting::Awake() {
   Object().SetActive(StoplightInterface::UseStoplight && !ContestController::InContest());

@@ -16,6 +16,7 @@
 #include "engine/stored_settings.h"
 #include "engine/toggle.h"
 #include "lobby/app_settings.h"
+#include "lobby/progressive_setting.h"
 #include "lobby/settings_events.h"
 #include "platform/permission_service.h"
 #include "platform/url_opener.h"
@@ -140,9 +141,20 @@ TEST_F(SettingsTogglesTest, ContestTogglesHideDuringAContestAndRaiseTheirEventOt
   shown.doubleUpToggle->SetIsOn(false);
   EXPECT_EQ(raised, (std::vector<bool>{true, false}));
 
+  std::vector<bool> jackpots;
+  const engine::Subscription heardJackpots =
+      ProgressiveSetting::OnProgressiveToggleChanged.Subscribe([&](bool on) { jackpots.push_back(on); });
+  auto& progressive = Page<ProgressiveSetting>([](auto& page, auto& s) { s.progressiveJackpotsToggle = &AddToggle(page); });
+  EXPECT_TRUE(progressive.progressiveJackpotsToggle->IsOn());
+  progressive.progressiveJackpotsToggle->SetIsOn(false);
+  EXPECT_EQ(jackpots, (std::vector<bool>{false}));
+  EXPECT_FALSE(AppSettings::ProgressiveJackpots());
+
   ContestController::SetCurrentSession(std::make_shared<ContestSession>(3));
   auto& hidden = Page<DoubleUpSetting>([](auto& page, auto& s) { s.doubleUpToggle = &AddToggle(page); });
   EXPECT_FALSE(hidden.Object().ActiveSelf());
+  auto& hiddenJackpots = Page<ProgressiveSetting>([](auto& page, auto& s) { s.progressiveJackpotsToggle = &AddToggle(page); });
+  EXPECT_FALSE(hiddenJackpots.Object().ActiveSelf());
   ContestController::SetCurrentSession(nullptr);
 }
 
