@@ -1,5 +1,3 @@
-#include "lobby/settings_toggles.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +14,17 @@
 #include "engine/stored_settings.h"
 #include "engine/toggle.h"
 #include "lobby/app_settings.h"
+#include "lobby/double_up_setting.h"
+#include "lobby/invite_setting.h"
+#include "lobby/like_setting.h"
+#include "lobby/local_notification_setting.h"
+#include "lobby/music_setting.h"
+#include "lobby/quit_setting.h"
+#include "lobby/request_notification_permission.h"
+#include "lobby/seasonal_card_back_setting.h"
+#include "lobby/trainer_setting.h"
+#include "lobby/volume_setting.h"
+#include "lobby/xp_status_setting.h"
 #include "lobby/progressive_setting.h"
 #include "lobby/settings_events.h"
 #include "platform/permission_service.h"
