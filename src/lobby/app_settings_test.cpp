@@ -77,6 +77,20 @@ TEST_F(LobbyTest, AContestOrAnOffFeatureForcesTheChoicesOffWithoutForgettingThem
   EXPECT_FALSE(AppSettings::ProgressiveJackpots());
 }
 
+TEST_F(LobbyTest, AForcedOffGetterLeavesItsCacheUnreadDuringAContest) {
+  engine::StoredSettings::SetInt("double_up", 1);
+  engine::StoredSettings::SetInt("progressive_jackpots", 1);
+  ContestController::SetCurrentSession(std::make_shared<ContestSession>(3));
+  EXPECT_FALSE(AppSettings::DoubleUp());
+  EXPECT_FALSE(AppSettings::ProgressiveJackpots());
+  // Changed while nothing was cached: the first read after the contest sees the change.
+  engine::StoredSettings::SetInt("double_up", 0);
+  engine::StoredSettings::SetInt("progressive_jackpots", 0);
+  ContestController::SetCurrentSession(nullptr);
+  EXPECT_FALSE(AppSettings::DoubleUp());
+  EXPECT_FALSE(AppSettings::ProgressiveJackpots());
+}
+
 TEST_F(LobbyTest, ChoosingADenominationStoresItAnnouncesBothAndCloses) {
   CreditManager::SetDenom(5);
   engine::CreateObject("Dialogs").AddComponent<DialogSystem>();

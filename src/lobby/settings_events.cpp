@@ -1,21 +1,10 @@
 #include "lobby/settings_events.h"
 
-#include <memory>
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
 
-namespace {
+SettingsEvents& SettingsEvents::Create() { return engine::CreateObject("SettingsEvents").AddComponent<SettingsEvents>(); }
 
-std::unique_ptr<SettingsEvents>& Current() {
-  static std::unique_ptr<SettingsEvents> carrier;
-  return carrier;
+void SettingsEvents::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
 }
-
-}  // namespace
-
-SettingsEvents* SettingsEvents::Instance() { return Current().get(); }
-
-SettingsEvents& SettingsEvents::Create() {
-  Current() = std::make_unique<SettingsEvents>();
-  return *Current();
-}
-
-void SettingsEvents::ResetForTests() { Current().reset(); }

@@ -18,8 +18,9 @@ std::shared_ptr<UrlOpener>& Installed() {
   return opener;
 }
 
-// Web pages and a mail composer; no other program may be reached through an address.
-constexpr std::string_view kSchemes[] = {"https://", "mailto:"};
+// Web pages, the mail and text-message composers and the messaging app's send link; no other
+// program may be reached through an address.
+constexpr std::string_view kSchemes[] = {"https://", "mailto:", "sms:", "whatsapp://"};
 
 bool StartsWithScheme(const std::string& url, std::string_view scheme) {
   if (url.size() <= scheme.size()) return false;
@@ -45,7 +46,7 @@ bool UrlOpener::IsAllowed(const std::string& url) {
 
 bool UrlOpener::Open(const std::string& url) {
   if (!IsAllowed(url)) {
-    engine::Log::Error("Refused to open an address that is not https or mailto");
+    engine::Log::Error("Refused to open an address that is not https, mailto, sms or whatsapp");
     return false;
   }
   return OpenAllowed(url);

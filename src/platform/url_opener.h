@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// Opens a web address in the browser or store app, or a "mailto:" link in the mail composer.
-// Only https and mailto addresses without white space or control characters pass; anything else
-// is refused before the platform sees it.
+// Opens a web address in the browser or store app, a "mailto:" or "sms:" link in its composer, or
+// the messaging app's "whatsapp://" send link. Only those schemes, without white space or control
+// characters, pass; anything else is refused before the platform sees it.
 class UrlOpener {
 public:
   virtual ~UrlOpener() = default;

@@ -9,7 +9,7 @@ namespace {
 using platform::DesktopUrlOpener;
 using platform::RecordingUrlOpener;
 
-TEST(UrlOpenerTest, OnlyHttpsAndMailtoAddressesWithoutSpacesReachThePlatform) {
+TEST(UrlOpenerTest, OnlyWebMailTextMessageAndMessagingAddressesWithoutSpacesReachThePlatform) {
   engine::Log::SetConsoleEnabled(false);
   struct Case {
     const char* url;
@@ -23,7 +23,10 @@ TEST(UrlOpenerTest, OnlyHttpsAndMailtoAddressesWithoutSpacesReachThePlatform) {
       {"-https://example.org", false},          {"", false},
       {"mailto:help@example.org?subject=A%20B", true}, {"MAILTO:help@example.org", true},
       {"mailto:", false},                       {"mailto:a@b?subject=x y", false},
-      {"mailto:a@b?body=x\r\nBcc:c@d", false},  {"sms:123", false},
+      {"mailto:a@b?body=x\r\nBcc:c@d", false},  {"sms:?body=Hey%21%20Come", true},
+      {"SMS:?body=a", true},                    {"sms:?body=a b", false},
+      {"whatsapp://send?text=Hey%21", true},   {"whatsapp:send", false},
+      {"tel:123", false},                       {"intent://scan#Intent;end", false},
   };
   RecordingUrlOpener opener;
   for (const Case& c : cases) {

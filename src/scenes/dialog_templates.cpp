@@ -32,6 +32,7 @@
 #include "scenes/information_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
 #include "scenes/player_dialog_templates.h"
+#include "scenes/settings_dialog_template.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
 #include "shell/dialog_system.h"
@@ -283,6 +284,7 @@ void RegisterDialogTemplates() {
     return root;
   });
   RegisterPlayerDialogTemplates();
+  RegisterSettingsDialogTemplates();
   RegisterInformationDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();

@@ -1034,6 +1034,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   denomButton.denomImages = DenomSprites();
   denomButton.SetBetDenomAmount();
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
+  engine::Button& options = AddButton(footer, "OptionsButton", "OPTIONS", "button_normal", 130.0f, 64.0f);
   engine::Button* pays = nullptr;
   engine::Button* help = nullptr;
   if (screen.paysAndHelp) {
@@ -1076,6 +1077,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   panel.quickPickBtn = &quickPick;
   panel.betBtns = betButtons;
   panel.moreGamesBtn = &moreGames;
+  panel.optionsBtn = &options;
   panel.speedBtn = &speedButton;
   panel.denomBtn = &denomButton;
   panel.winCounter = &winCounter;

@@ -21,6 +21,7 @@
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
 #include "lobby/masthead_controller.h"
+#include "lobby/settings_events.h"
 #include "scenes/button_binding.h"
 #include "scenes/account_dialog_templates.h"
 #include "scenes/advert_host.h"
@@ -221,6 +222,8 @@ void BuildMotherScene(engine::Scene& scene) {
   AddAppAudio(startUp);
   // The older notification scheduler cancels what earlier runs left scheduled.
   startUp.AddComponent<NotificationManager>();
+  // Open screens' card backs follow the settings' toggle through it.
+  startUp.AddComponent<SettingsEvents>();
   BuildLoadingScreen(scene);
   // Contests for the run: the back end was made at start-up, before this wakes.
   startUp.AddComponent<ContestController>();

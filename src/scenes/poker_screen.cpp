@@ -470,6 +470,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   panel.dealBtn = pieces.buttons.deal;
   panel.drawBtn = pieces.buttons.draw;
   panel.moreGamesBtn = pieces.footer.moreGames;
+  panel.optionsBtn = pieces.footer.options;
   panel.jamBtn = pieces.jam.button;
   panel.speedBtn = &speedButton;
   panel.betBtns = pieces.buttons.betButtons;

@@ -638,6 +638,16 @@ FooterPiece BuildFooter(SceneObject& content, const PokerFamily& family) {
   moreGames.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
   piece.moreGames = &moreGames.AddComponent<engine::Button>();
   AddLabel(moreGames, "Label", "MORE GAMES", 18);
+  // The settings, near the left end, clear of the version text in the screen's corner.
+  SceneObject& options = engine::AddUiChild(footer, "OptionsButton");
+  engine::RectTransform& optionsRect = engine::UiRect(options);
+  optionsRect.SetAnchors({0, 0}, {0, 1});
+  optionsRect.SetPivot({0.0f, 0.5f});
+  optionsRect.SetSizeDelta({120, 0});
+  optionsRect.SetAnchoredPosition({80, 0});
+  options.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
+  piece.options = &options.AddComponent<engine::Button>();
+  AddLabel(options, "Label", "OPTIONS", 18);
   return piece;
 }
 

@@ -125,6 +125,7 @@ struct FooterPiece {
   engine::SceneObject* row = nullptr;
   MessageSwitcher* strip = nullptr;
   engine::Button* moreGames = nullptr;
+  engine::Button* options = nullptr;
 };
 
 struct JamAreaPiece {

@@ -17,8 +17,10 @@
 #include "economy/purchase_manager.h"
 #include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
+#include "engine/prefab.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
+#include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
 #include "lobby/terms_of_service_controller.h"
@@ -26,6 +28,7 @@
 #include "platform/crash_reporter.h"
 #include "platform/install_attribution.h"
 #include "platform/remote_services_platform.h"
+#include "shell/kx_asset_manager.h"
 #include "services/telemetry/deep_link_manager.h"
 #include "services/telemetry/firebase_controller.h"
 #include "services/telemetry/kx_notification_manager.h"
@@ -259,6 +262,11 @@ TEST_F(EngineConfigTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalyti
 }
 
 TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
+  // The option pages start-up preloads; their templates belong to the scenes.
+  for (const std::string_view key : SettingsContentConfig::SettingsDialogContentAddressable)
+    engine::Prefab::Register(std::string(key), [](engine::SceneObject& parent) -> engine::SceneObject& {
+      return parent.AddChild("Page");
+    });
   engine::LogCapture capture;
   MakeStartupObject();
   Step(kFrame);
@@ -289,6 +297,7 @@ TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
   EXPECT_EQ(playerData->parameters.at("logInType"), "none");
   for (const auto& entry : capture.Entries())
     EXPECT_LT(entry.level, engine::LogLevel::Error) << entry.message;
+  engine::Prefab::ResetForTests();
 }
 
 TEST_F(EngineConfigTest, TheEndOfTheStartUpComponentSendsThePendingRounds) {

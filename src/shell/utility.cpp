@@ -20,7 +20,9 @@ bool IsUnreserved(unsigned char c) {
          c == '_' || c == '~';
 }
 
-std::string PercentEncode(const std::string& text) {
+}  // namespace
+
+std::string Utility::PercentEncode(const std::string& text) {
   std::string encoded;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -28,8 +30,6 @@ std::string PercentEncode(const std::string& text) {
   }
   return encoded;
 }
-
-}  // namespace
 
 void Utility::ProcessBuildManifest() {
   ProcessBuildManifest(std::filesystem::path(engine::Content::AssetDirectory()) / "build_manifest.json");

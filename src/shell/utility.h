@@ -21,6 +21,8 @@ public:
   // The store's app-details address for the package, its identifier escaped.
   static std::string MakeAndroidStoreRatingsLinkWith(const std::string& packageName);
   static bool OpenRatingsLinkAndroid(const std::string& link);
+  // Every byte but the unreserved letters, digits and "-._~" as %XX.
+  static std::string PercentEncode(const std::string& text);
 
   static void ResetForTests();
 };

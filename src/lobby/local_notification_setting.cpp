@@ -1,0 +1,11 @@
+#include "lobby/local_notification_setting.h"
+
+#include "engine/toggle.h"
+#include "lobby/app_settings.h"
+#include "lobby/settings_binding.h"
+
+void LocalNotificationSetting::Awake() {
+  changed_ = settings_binding::BindToggle(localNotificationsToggle, [](bool on) { AppSettings::SetLocalNotifications(on); });
+}
+
+void LocalNotificationSetting::OnEnable() { settings_binding::Show(localNotificationsToggle, AppSettings::LocalNotifications()); }

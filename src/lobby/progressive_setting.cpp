@@ -1,0 +1,18 @@
+#include "lobby/progressive_setting.h"
+
+#include "engine/scene_object.h"
+#include "engine/toggle.h"
+#include "lobby/app_settings.h"
+#include "lobby/settings_binding.h"
+#include "services/gameserver/contest_controller.h"
+#include "shell/app_constants.h"
+
+void ProgressiveSetting::Awake() {
+  Object().SetActive(AppConstants::FeatureEnabled::Progressives() && !ContestController::InContest());
+  changed_ = settings_binding::BindToggle(progressiveJackpotsToggle, [](bool on) {
+    AppSettings::SetProgressiveJackpots(on);
+    if (OnProgressiveToggleChanged.HasSubscribers()) OnProgressiveToggleChanged.Raise(on);
+  });
+}
+
+void ProgressiveSetting::OnEnable() { settings_binding::Show(progressiveJackpotsToggle, AppSettings::ProgressiveJackpots()); }

@@ -1,0 +1,23 @@
+#include "lobby/seasonal_card_back_setting.h"
+
+#include <string>
+
+#include "engine/stored_settings.h"
+#include "engine/toggle.h"
+#include "lobby/settings_binding.h"
+#include "lobby/settings_events.h"
+#include "shell/app_constants.h"
+
+bool SeasonalCardBackSetting::Enabled() {
+  return engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), 1) == 1;
+}
+
+void SeasonalCardBackSetting::Awake() {
+  changed_ = settings_binding::BindToggle(seasonalCardBackToggle, [](bool on) {
+    engine::StoredSettings::SetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), on ? 1 : 0);
+    SettingsEvents* events = SettingsEvents::Instance();
+    if (events && events->OnSeasonalCardBackChanged.HasSubscribers()) events->OnSeasonalCardBackChanged.Raise(on);
+  });
+}
+
+void SeasonalCardBackSetting::OnEnable() { settings_binding::Show(seasonalCardBackToggle, Enabled()); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/event.h"
+
+namespace engine {
+class Toggle;
+}  // namespace engine
+
+// The seasonal card back: stored directly, and told to the open screens through SettingsEvents.
+class SeasonalCardBackSetting : public engine::Component {
+public:
+  engine::Toggle* seasonalCardBackToggle = nullptr;
+  static bool Enabled();
+  void Awake() override;
+  void OnEnable() override;
+
+private:
+  engine::Subscription changed_;
+};
