@@ -65,6 +65,8 @@
 #include "keno/games/eight_card_logo_animator.h"
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
+#include "keno/games/four_card_ambrel_keno_game.h"
+#include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_source_pool.h"
@@ -1206,6 +1208,33 @@ const KenoScreen& StarKeno() {
   return screen;
 }
 
+// Pick, Draw, then the scarab bonus and the roll-up; Pick follows the roll-up.
+std::vector<State*> FourCardAmbrelStates(SceneObject& states) {
+  return {&states.AddChild("Pick").AddComponent<State::Pick>(), &states.AddChild("Draw").AddComponent<State::Draw>(),
+          &states.AddChild("Bonus").AddComponent<AmbrelFourCardBonus>(),
+          &states.AddChild("Rollup").AddComponent<AmbrelFourCardRollup>()};
+}
+
+KenoScreen FourCardAmbrelKeno() {
+  KenoScreen screen = StarKeno();
+  screen.title = "FOUR CARD AMBREL KENO";
+  screen.game = Game::FourCardAmbrel;
+  screen.paytable = kFourCardAmbrelKenoPaytable;
+  screen.addGame = Add<FourCardAmbrelKenoGame>();
+  screen.addStates = FourCardAmbrelStates;
+  screen.addTutorial = nullptr;
+  // A card may sit a game out at bet 0.
+  screen.addBetManager = [](SceneObject& object) -> KenoBetManager& {
+    auto& bets = object.AddComponent<EightCardKenoBetManager>();
+    bets.initialCards = 4;
+    bets.minimumCards = 1;
+    bets.maxBet = 10;
+    bets.betOneResetsBetAtMax = true;
+    return bets;
+  };
+  return screen;
+}
+
 // Four cards on the plain multi-card board, card A played at the start; a quick pick marks a
 // card's spots at once.
 KenoScreen FourCardKeno(FourCardPaytable paytable) {
@@ -1317,6 +1346,21 @@ void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Class
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
+
+void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
+  BuildKenoScreen(scene, FourCardAmbrelKeno());
+  auto* game = scene.Find("KenoGame")->GetComponent<FourCardAmbrelKenoGame>();
+  for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card) {
+    SceneObject* button = scene.Find("CardButton" + std::string(1, KenoCard::kLetters[card]));
+    if (!button) continue;
+    SceneObject& dimmer = engine::AddUiChild(*button, "CardDimmer");
+    dimmer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::Stretch(dimmer);
+    dimmer.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    dimmer.SetActive(false);
+    game->cardDimmers[static_cast<std::size_t>(card)] = &dimmer;
+  }
+}
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
   BuildKenoScreen(scene, FourCardKeno(paytable));

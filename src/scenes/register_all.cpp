@@ -30,6 +30,7 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(
       kFourCardKenoScene, [](engine::Scene& scene) { BuildFourCardKenoScreen(scene, FourCardPaytable::CardRows); });
   engine::SceneManager::Instance().RegisterBuilder(kAmbrelKenoScene, BuildAmbrelKenoScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardAmbrelKenoScene, BuildFourCardAmbrelKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);
