@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/random.h"
 #include "engine/scene_object.h"
+#include "engine/text.h"
 #include "keno/engine/keno_card.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_paytable.h"
@@ -117,6 +119,15 @@ protected:
   static int Pay(int spots, int hits) {
     return KenoPaytableValues::GetPaytable(scenes::kFourCardAmbrelKenoPaytable)->PayFor(spots, hits);
   }
+  static bool Active(const std::string& name) {
+    const engine::SceneObject* object = engine::SceneManager::Instance().FindObject(name);
+    return object && object->ActiveSelf();
+  }
+  static std::string Text(const std::string& name) {
+    const engine::SceneObject* object = engine::SceneManager::Instance().FindObject(name);
+    const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<none>";
+  }
   bool Dimmed(int card) const { return game->cardDimmers[static_cast<std::size_t>(card)]->ActiveSelf(); }
 
   KenoPick* forced = nullptr;
@@ -161,6 +172,11 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   const int multiplier = drawMultipliers.back();
   const int roundWin = 3 * Pay(5, 3) * multiplier;
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
+  EXPECT_TRUE(Active("BonusGroup"));
+  EXPECT_FALSE(Active("Buttons"));
+  EXPECT_EQ(Text("BonusPlayedText"), "6");
+  EXPECT_EQ(Text("BonusRemainingText"), "6");
+  EXPECT_EQ(Text("BonusWinText"), std::to_string(6 * roundWin));
   UntilPick();
   ASSERT_EQ(drawMultipliers.size(), 13u);
   EXPECT_EQ(drawMultipliers.front(), 1);
@@ -182,6 +198,8 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   }
   EXPECT_FALSE(game->Cards[1]->Values[10]->IsDrawn);
   EXPECT_EQ(game->ScarabNumber(), 5);
+  EXPECT_FALSE(Active("BonusGroup"));
+  EXPECT_TRUE(Active("Buttons"));
 }
 
 struct NoBonusCase {

@@ -65,6 +65,7 @@
 #include "keno/games/eight_card_logo_animator.h"
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
+#include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
@@ -1223,6 +1224,12 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addGame = Add<FourCardAmbrelKenoGame>();
   screen.addStates = FourCardAmbrelStates;
   screen.addTutorial = nullptr;
+  screen.addPanel = [](SceneObject& object) -> KenoGameInterface& {
+    auto& panel = object.AddComponent<FourCardAmbrelGameInterface>();
+    panel.enableMultiQuickPick = true;
+    panel.enableBetRollover = true;
+    return panel;
+  };
   // A card may sit a game out at bet 0.
   screen.addBetManager = [](SceneObject& object) -> KenoBetManager& {
     auto& bets = object.AddComponent<EightCardKenoBetManager>();
@@ -1360,6 +1367,25 @@ void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
     dimmer.SetActive(false);
     game->cardDimmers[static_cast<std::size_t>(card)] = &dimmer;
   }
+  // In the play bar's place during the bonus: rounds played and remaining, and the bonus win.
+  SceneObject& buttons = *scene.Find("Buttons");
+  SceneObject& group = engine::AddUiChild(*buttons.Parent(), "BonusGroup");
+  group.SetSiblingIndex(buttons.SiblingIndex() + 1);
+  engine::AddPreferredSize(group, kContentWidth, 96.0f);
+  engine::AddRow(group, 8.0f);
+  auto counter = [&group](const std::string& name, const std::string& caption) -> engine::Text& {
+    SceneObject& cell = engine::AddUiChild(group, name + "Cell");
+    engine::AddPreferredSize(cell, 200.0f, 96.0f);
+    AddLabel(cell, name + "Caption", caption, 18).alignment = engine::TextAnchor::UpperCenter;
+    return AddLabel(cell, name, "0", 34);
+  };
+  auto& panel = *scene.Find("Game")->GetComponent<FourCardAmbrelGameInterface>();
+  panel.bonusPlayedLabel = &counter("BonusPlayedText", "PLAYED");
+  panel.bonusRemainingLabel = &counter("BonusRemainingText", "REMAINING");
+  panel.bonusWinLabel = &counter("BonusWinText", "BONUS WIN");
+  panel.bonusUIGroup = &group;
+  panel.playBar = &buttons;
+  group.SetActive(false);
 }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {

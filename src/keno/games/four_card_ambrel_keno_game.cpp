@@ -12,6 +12,7 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/merged_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "lobby/game_config.h"
 #include "lobby/game_management.h"
@@ -115,6 +116,7 @@ void FourCardAmbrelKenoGame::BeginBonusRounds() {
 
 void FourCardAmbrelKenoGame::OnBonusBegin() {
   ClearLastGame();
+  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(true);
 }
 
 void FourCardAmbrelKenoGame::OnBonusRoundComplete() {
@@ -122,6 +124,8 @@ void FourCardAmbrelKenoGame::OnBonusRoundComplete() {
   const int roundWin = TotalWinnings();
   BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, roundWin));
   PayNow(roundWin);
+  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance())
+    screen->UpdateBonusRoundInfo(NumberBonusRounds - bonusRoundsRemaining, bonusRoundsRemaining, BonusTotalWinnings);
   if (bonusRoundsRemaining <= 0)
     OnAllBonusRoundsComplete();
   else
@@ -148,6 +152,7 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
   if (cardDisplay) cardDisplay->ClearLastGame();
   OnBonusComplete.Raise();
   RehydrateCards();
+  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
   Begin<AmbrelFourCardRollup>();
 }
 
