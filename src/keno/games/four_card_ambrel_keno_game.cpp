@@ -100,6 +100,7 @@ void FourCardAmbrelKenoGame::BeginBonusRounds() {
   std::vector<bool> inactive(Cards.size(), false);
   for (const auto& card : Cards)
     if (card && !Triggers(*card)) card->SetBet(0, false);
+  RefreshBets();
   ShouldRunBonusState = true;
   bonusRoundsRemaining = NumberBonusRounds;
   numberOfInactiveCards = 0;
@@ -149,6 +150,7 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
   numberOfInactiveCards = 0;
   for (const auto& card : Cards)
     if (card) card->SetBet(highest, false);
+  RefreshBets();
   if (cardDisplay) cardDisplay->ClearLastGame();
   OnBonusComplete.Raise();
   RehydrateCards();
@@ -198,6 +200,9 @@ void FourCardAmbrelKenoGame::RehydrateCards() {
   }
   standardBoardState.clear();
 }
+
+// The bet texts and pay rows show the bets the next draw plays; the marks stay.
+void FourCardAmbrelKenoGame::RefreshBets() { KenoBetManager::OnBetChanged.Raise(); }
 
 void FourCardAmbrelKenoGame::PayNow(int credits) {
   if (credits <= 0) return;

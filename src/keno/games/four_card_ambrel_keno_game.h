@@ -76,6 +76,7 @@ public:
 private:
   engine::Routine DelayBeforeNextBonusRound();
   void PayNow(int credits);
+  static void RefreshBets();
 
   int bonusRoundsRemaining = 0;
   bool isMultipleBonusCards = false;
