@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_card.h"
@@ -16,6 +17,7 @@
 #include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/ombrisk_bet_nag.h"
 #include "keno/engine/zeva_zavat_button.h"
+#include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "poker/round/state_manager.h"
@@ -245,6 +247,56 @@ TEST_F(FourCardAmbrelScreenTest, TwoTriggeringCardsShareTheBonus) {
   EXPECT_TRUE(!Dimmed(0) && !Dimmed(1) && Dimmed(2) && Dimmed(3));
   UntilPick();
   EXPECT_EQ(Bets(), (std::vector<int>{2, 2, 2, 2}));
+}
+
+// The door: the large multiplier, closed at 3.1 s, open at 7.1 s with the first bonus draw; at the
+// end closed at 1 s, open at 5 s, where the roll-up begins and the door goes off.
+TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesOffOnceOpenAtTheEnd) {
+  SetBets({1, 0, 0, 0});
+  Queue({1, 2, 3, 4}, 5);
+  for (int round = 0; round < FourCardAmbrelKenoGame::NumberBonusRounds; ++round) Queue({}, 60);
+  int frame = 0;
+  int bonusBegan = -1, firstBonusDraw = -1, rollupBegan = -1;
+  const engine::Subscription timing = StateManager::stateBegins.Subscribe([&](State* state) {
+    if (dynamic_cast<AmbrelFourCardBonus*>(state) && bonusBegan < 0) bonusBegan = frame;
+    if (dynamic_cast<State::Draw*>(state) && bonusBegan >= 0 && firstBonusDraw < 0) firstBonusDraw = frame;
+    if (dynamic_cast<AmbrelFourCardRollup*>(state)) rollupBegan = frame;
+  });
+  auto* door = engine::SceneManager::Instance().FindObject("BonusDoor");
+  ASSERT_NE(door, nullptr);
+  EXPECT_FALSE(door->ActiveSelf());
+  const auto doorY = [door] { return door->Rect()->AnchoredPosition().y; };
+  Start();
+  for (; bonusBegan < 0 && frame < 7200; ++frame) Step();
+  ASSERT_GE(bonusBegan, 0);
+  EXPECT_TRUE(door->ActiveSelf());
+  EXPECT_TRUE(Active("LargeMultiplierText"));
+  const auto stepTo = [&](double seconds) {
+    for (; frame < bonusBegan + static_cast<int>(seconds * 60.0 + 0.5); ++frame) Step();
+  };
+  stepTo(2.0);
+  EXPECT_FLOAT_EQ(doorY(), FourCardAmbrelBonusAnimation::OpenPosition);
+  stepTo(3.2);
+  EXPECT_FLOAT_EQ(doorY(), 0.0f);
+  EXPECT_FALSE(Active("LargeMultiplierText"));
+  EXPECT_TRUE(Active("BonusGroup"));
+  stepTo(6.0);
+  EXPECT_FLOAT_EQ(doorY(), 0.0f);
+  EXPECT_EQ(firstBonusDraw, -1);
+  stepTo(7.3);
+  EXPECT_NEAR(firstBonusDraw - bonusBegan, 7.1 * 60, 3);
+  EXPECT_FALSE(door->ActiveSelf());
+  int lastRoundEnded = -1;
+  for (; rollupBegan < 0 && frame < 60 * 120; ++frame) {
+    Step();
+    if (lastRoundEnded < 0 && game->WasBonusRound) lastRoundEnded = frame;
+  }
+  ASSERT_GE(rollupBegan, 0);
+  EXPECT_NEAR(rollupBegan - lastRoundEnded, 5 * 60, 3);
+  EXPECT_FALSE(door->ActiveSelf());
+  EXPECT_TRUE(Active("DoorNoWin"));
+  UntilPick();
+  EXPECT_EQ(drawMultipliers.size(), 13u);
 }
 
 }  // namespace

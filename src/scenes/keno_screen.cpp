@@ -65,6 +65,7 @@
 #include "keno/games/eight_card_logo_animator.h"
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
+#include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
@@ -1354,6 +1355,41 @@ void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Eig
 
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
 
+namespace {
+
+// The bonus door over the whole table, its artworks and the bonus win on it, and the large
+// multiplier above it; it stands open and off until the bonus closes it.
+void BuildFourCardAmbrelDoor(SceneObject& canvas) {
+  SceneObject& holder = engine::AddUiChild(canvas, "BonusDoorLayer");
+  engine::Stretch(holder);
+  auto& animation = holder.AddComponent<FourCardAmbrelBonusAnimation>();
+  SceneObject& door = engine::AddUiChild(holder, "BonusDoor");
+  engine::Stretch(door);
+  engine::UiRect(door).SetAnchoredPosition({0.0f, FourCardAmbrelBonusAnimation::OpenPosition});
+  auto& image = door.AddComponent<engine::Image>();
+  image.color = Color{0.22f, 0.14f, 0.05f, 1.0f};
+  animation.bonusPanel = &image;
+  auto artwork = [&door](const std::string& name, const std::string& caption) {
+    SceneObject& object = engine::AddUiChild(door, name);
+    engine::Stretch(object);
+    AddLabel(object, name + "Text", caption, 48).color = Color{1.0f, 0.82f, 0.3f, 1.0f};
+    return &object;
+  };
+  animation.startSprite = artwork("DoorStart", "12 FREE GAMES");
+  animation.finalWinSprite = artwork("DoorWin", "BONUS WIN");
+  animation.finalNoWinSprite = artwork("DoorNoWin", "NO BONUS WIN");
+  SceneObject& win = engine::AddUiChild(door, "DoorWinBox");
+  engine::UiRect(win).SetAnchors({0.0f, 0.3f}, {1.0f, 0.4f});
+  engine::UiRect(win).SetSizeDelta({0, 0});
+  animation.winLabel = &AddLabel(win, "DoorWinText", "", 64);
+  SceneObject& multiplier = engine::AddUiChild(holder, "LargeMultiplier");
+  engine::UiRect(multiplier).SetAnchors({0.0f, 0.55f}, {1.0f, 0.75f});
+  engine::UiRect(multiplier).SetSizeDelta({0, 0});
+  animation.largeMultiplier = &AddLabel(multiplier, "LargeMultiplierText", "", 160);
+}
+
+}  // namespace
+
 void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
   BuildKenoScreen(scene, FourCardAmbrelKeno());
   auto* game = scene.Find("KenoGame")->GetComponent<FourCardAmbrelKenoGame>();
@@ -1386,6 +1422,7 @@ void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
   panel.bonusUIGroup = &group;
   panel.playBar = &buttons;
   group.SetActive(false);
+  BuildFourCardAmbrelDoor(*scene.Find("KenoCanvas"));
 }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {

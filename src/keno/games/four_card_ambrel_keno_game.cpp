@@ -12,6 +12,7 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/merged_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "lobby/game_config.h"
@@ -151,11 +152,24 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
   for (const auto& card : Cards)
     if (card) card->SetBet(highest, false);
   RefreshBets();
-  if (cardDisplay) cardDisplay->ClearLastGame();
-  OnBonusComplete.Raise();
-  RehydrateCards();
-  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
-  Begin<AmbrelFourCardRollup>();
+  // Through Instance: the door may finish after this screen has gone.
+  auto closed = [] {
+    FourCardAmbrelKenoGame* game = Instance();
+    if (!game) return;
+    if (game->cardDisplay) game->cardDisplay->ClearLastGame();
+    OnBonusComplete.Raise();
+    game->RehydrateCards();
+    if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
+  };
+  auto opened = [] {
+    if (Instance()) Begin<AmbrelFourCardRollup>();
+  };
+  if (FourCardAmbrelBonusAnimation* door = FourCardAmbrelBonusAnimation::Instance()) {
+    door->EndBonus(BonusTotalWinnings, closed, opened);
+    return;
+  }
+  closed();
+  opened();
 }
 
 int FourCardAmbrelKenoGame::OnFinalRollupComplete() {

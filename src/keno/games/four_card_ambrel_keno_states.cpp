@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
@@ -28,11 +29,15 @@ void AmbrelFourCardBonus::OnStart() {
   }
   game->ShouldRunBonusState = false;
   game->SetMultiplier(FourCardAmbrelKenoGame::MultiplierFor(engine::Random::Range(0, 60)));
+  if (FourCardAmbrelBonusAnimation* door = FourCardAmbrelBonusAnimation::Instance()) {
+    door->StartBonus(game->Multiplier(), [this] { OnBonusPanelsClosed(); }, [this] { ContinueBonusDraw(); });
+    return;
+  }
   StartRoutine(Introduction(), "Introduction");
 }
 
-// Not inside OnStart: the machine announces this state after its start, so the first round's
-// draw begins on a later frame.
+// Without the door: not inside OnStart, since the machine announces this state after its start,
+// so the first round's draw begins on a later frame.
 engine::Routine AmbrelFourCardBonus::Introduction() {
   co_await engine::Seconds(IntroductionSeconds);
   OnBonusPanelsClosed();
