@@ -20,6 +20,7 @@
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
+#include "keno/games/four_card_ambrel_paytable_board.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/register_all.h"
@@ -297,6 +298,35 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   EXPECT_TRUE(Active("DoorNoWin"));
   UntilPick();
   EXPECT_EQ(drawMultipliers.size(), 13u);
+}
+
+// A card that wins what it is told to.
+class FixedWinCard : public KenoCard {
+public:
+  FixedWinCard(int index, int win) : KenoCard(index, nullptr, KenoGame::kBoardSize), win_(win) {}
+  int Winnings() const override { return win_; }
+
+private:
+  int win_;
+};
+
+TEST_F(FourCardAmbrelScreenTest, ACardRowTurnsGoldAtAHitAbove100CreditsUntilTheNextClear) {
+  auto* board = dynamic_cast<FourCardAmbrelPaytableBoard*>(EightCardKenoPaytableBoard::Instance());
+  ASSERT_NE(board, nullptr);
+  auto* row = dynamic_cast<FourCardAmbrelPaytableBoardRow*>(board->RowFor(1));
+  ASSERT_NE(row, nullptr);
+  const engine::Color normal = row->paysLabel->color;
+  FixedWinCard hundred(1, 100);
+  board->OnHit(&hundred);
+  EXPECT_FALSE(row->IsGold());
+  FixedWinCard hundredAndOne(1, 101);
+  board->OnHit(&hundredAndOne);
+  EXPECT_TRUE(row->IsGold());
+  EXPECT_EQ(row->paysLabel->color, row->goldHitColor);
+  EXPECT_FALSE(dynamic_cast<FourCardAmbrelPaytableBoardRow*>(board->RowFor(0))->IsGold());
+  board->OnLastGameCleared();
+  EXPECT_FALSE(row->IsGold());
+  EXPECT_EQ(row->paysLabel->color, normal);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
+#include "keno/games/four_card_ambrel_paytable_board.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
 #include "poker/round/app_audio.h"
@@ -1225,6 +1226,16 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addGame = Add<FourCardAmbrelKenoGame>();
   screen.addStates = FourCardAmbrelStates;
   screen.addTutorial = nullptr;
+  screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
+  screen.addCardRow = [](SceneObject& object) -> EightCardKenoPaytableBoardRow& {
+    auto& background = object.AddComponent<engine::Image>();
+    background.sprite = UiSprite("paygrid_bg");
+    background.raycastTarget = false;
+    auto& row = object.AddComponent<FourCardAmbrelPaytableBoardRow>();
+    row.background = &background;
+    row.goldBackground = UiSprite("paygrid_row_highlight");
+    return row;
+  };
   screen.addPanel = [](SceneObject& object) -> KenoGameInterface& {
     auto& panel = object.AddComponent<FourCardAmbrelGameInterface>();
     panel.enableMultiQuickPick = true;
