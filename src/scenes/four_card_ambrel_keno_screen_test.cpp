@@ -18,6 +18,7 @@
 #include "keno/engine/ombrisk_bet_nag.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
@@ -131,6 +132,7 @@ protected:
     const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<none>";
   }
+  static int Scarab() { return FourCardAmbrelKenoCardDisplayController::Instance()->ScarabNumber(); }
   bool Dimmed(int card) const { return game->cardDimmers[static_cast<std::size_t>(card)]->ActiveSelf(); }
 
   KenoPick* forced = nullptr;
@@ -153,6 +155,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   Start();
   Until([this] { return game->IsBonusRound(); });
   EXPECT_EQ(game->ScarabNumber(), 5);
+  EXPECT_EQ(Scarab(), 5);
   // Paid at the trigger.
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid);
   EXPECT_EQ(game->StandardWinnings, paid);
@@ -172,6 +175,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
     return game->BonusRoundsRemaining() == 6;
   });
   EXPECT_FALSE(promptFlashed);
+  EXPECT_EQ(Scarab(), 0) << "the scarab goes in the bonus rounds";
   const int multiplier = drawMultipliers.back();
   const int roundWin = 3 * Pay(5, 3) * multiplier;
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
@@ -200,7 +204,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
     EXPECT_TRUE(value.IsPicked && value.IsDrawn) << n;
   }
   EXPECT_FALSE(game->Cards[1]->Values[10]->IsDrawn);
-  EXPECT_EQ(game->ScarabNumber(), 5);
+  EXPECT_EQ(Scarab(), 5);
   EXPECT_FALSE(Active("BonusGroup"));
   EXPECT_TRUE(Active("Buttons"));
 }
@@ -228,6 +232,7 @@ TEST_F(FourCardAmbrelScreenTest, NoBonusWithoutAWinningCardThatPickedTheScarabWi
     UntilPick();
     EXPECT_EQ(drawMultipliers.size(), 1u);
     EXPECT_EQ(game->ScarabNumber(), c.last);
+    EXPECT_EQ(Scarab(), c.last);
     balance += c.win - 3;
     EXPECT_EQ(CreditManager::Credits(), balance);
     EXPECT_EQ(Bets(), (std::vector<int>{1, 1, 0, 1}));

@@ -67,6 +67,7 @@
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
@@ -1227,6 +1228,7 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addStates = FourCardAmbrelStates;
   screen.addTutorial = nullptr;
   screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
+  screen.addMultiBoard = Add<FourCardAmbrelKenoCardDisplayController>();
   screen.addCardRow = [](SceneObject& object) -> EightCardKenoPaytableBoardRow& {
     auto& background = object.AddComponent<engine::Image>();
     background.sprite = UiSprite("paygrid_bg");
@@ -1434,6 +1436,20 @@ void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
   panel.playBar = &buttons;
   group.SetActive(false);
   BuildFourCardAmbrelDoor(*scene.Find("KenoCanvas"));
+  auto& board = *scene.Find("Game")->GetComponent<FourCardAmbrelKenoCardDisplayController>();
+  for (int number = 1; number <= KenoGame::kBoardSize; ++number) {
+    SceneObject* cell = scene.Find("Cell" + std::to_string(number));
+    if (!cell) continue;
+    SceneObject& scarab = engine::AddUiChild(*cell, "Scarab" + std::to_string(number));
+    scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::Stretch(scarab);
+    auto& image = scarab.AddComponent<engine::Image>();
+    image.sprite = FolderSprite("ambrel", "scarab");
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    scarab.SetActive(false);
+    board.scarabs.push_back(&scarab);
+  }
 }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {

@@ -14,6 +14,7 @@
 #include "keno/engine/merged_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "lobby/game_config.h"
 #include "lobby/game_management.h"
@@ -83,6 +84,7 @@ void FourCardAmbrelKenoGame::OnStandardRoundComplete() {
   cachedLatestNumber = latestDrawNumber_;
   const bool trigger =
       std::any_of(Cards.begin(), Cards.end(), [this](const auto& card) { return card && Triggers(*card); });
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->ShowScarab(cachedLatestNumber);
   if (!trigger) {
     Begin<State::Rollup>();
     return;
@@ -159,6 +161,7 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
     if (game->cardDisplay) game->cardDisplay->ClearLastGame();
     OnBonusComplete.Raise();
     game->RehydrateCards();
+    if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->SetScarab(game->cachedLatestNumber - 1);
     if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
   };
   auto opened = [] {
