@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_device.h"
 #include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
@@ -61,6 +62,7 @@ protected:
     FederatedUserSystem::GetUser().level = 2;
     FederatedUserSystem::GetUser().xp = 2;
     engine::Random::InitState(7);
+    engine::AudioDevice::Install(nullptr);
     engine::SceneManager::Instance().Load(scenes::kFourCardAmbrelKenoScene);
     Step(5);
     forced = &engine::CreateObject("ForcedDraws").AddComponent<KenoPick>();
@@ -133,6 +135,10 @@ protected:
     return text ? text->text : "<none>";
   }
   static int Scarab() { return FourCardAmbrelKenoCardDisplayController::Instance()->ScarabNumber(); }
+  static long PlayedTimes(const std::string& clip) {
+    const auto clips = engine::HeadlessAudioDevice::Installed()->PlayedClips();
+    return std::count(clips.begin(), clips.end(), clip);
+  }
   bool Dimmed(int card) const { return game->cardDimmers[static_cast<std::size_t>(card)]->ActiveSelf(); }
 
   KenoPick* forced = nullptr;
@@ -156,6 +162,10 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   Until([this] { return game->IsBonusRound(); });
   EXPECT_EQ(game->ScarabNumber(), 5);
   EXPECT_EQ(Scarab(), 5);
+  const long paidHits = PlayedTimes("keno_hit");
+  EXPECT_GT(paidHits, 0);
+  EXPECT_EQ(PlayedTimes("ambrel_bonus_hit") + PlayedTimes("ambrel_bonus_miss"), 0);
+  EXPECT_EQ(PlayedTimes("ambrel_scarab"), 1);
   // Paid at the trigger.
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid);
   EXPECT_EQ(game->StandardWinnings, paid);
@@ -176,6 +186,9 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   });
   EXPECT_FALSE(promptFlashed);
   EXPECT_EQ(Scarab(), 0) << "the scarab goes in the bonus rounds";
+  EXPECT_GT(PlayedTimes("ambrel_bonus_hit"), 0);
+  EXPECT_GT(PlayedTimes("ambrel_bonus_miss"), 0);
+  EXPECT_EQ(PlayedTimes("keno_hit"), paidHits) << "the plain clips wait for the bonus to end";
   const int multiplier = drawMultipliers.back();
   const int roundWin = 3 * Pay(5, 3) * multiplier;
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
@@ -233,6 +246,7 @@ TEST_F(FourCardAmbrelScreenTest, NoBonusWithoutAWinningCardThatPickedTheScarabWi
     EXPECT_EQ(drawMultipliers.size(), 1u);
     EXPECT_EQ(game->ScarabNumber(), c.last);
     EXPECT_EQ(Scarab(), c.last);
+    EXPECT_EQ(PlayedTimes("ambrel_scarab"), 0) << "placed silently without a bonus";
     balance += c.win - 3;
     EXPECT_EQ(CreditManager::Credits(), balance);
     EXPECT_EQ(Bets(), (std::vector<int>{1, 1, 0, 1}));

@@ -65,6 +65,7 @@
 #include "keno/games/eight_card_logo_animator.h"
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
+#include "keno/games/four_card_ambrel_audio.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
@@ -1229,6 +1230,16 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addTutorial = nullptr;
   screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
   screen.addMultiBoard = Add<FourCardAmbrelKenoCardDisplayController>();
+  screen.addAudio = [](SceneObject& object) -> KenoGameAudio& {
+    auto& audio = object.AddComponent<FourCardAmbrelAudio>();
+    audio.scarabHit = Clip("ambrel_scarab");
+    audio.bonusHit = Clip("ambrel_bonus_hit");
+    audio.bonusMiss = Clip("ambrel_bonus_miss");
+    audio.bonusDoorClose = Clip("ambrel_door_close");
+    audio.bonusDoorOpen = Clip("ambrel_door_open");
+    audio.multiplierAppear = Clip("bet_max");
+    return audio;
+  };
   screen.addCardRow = [](SceneObject& object) -> EightCardKenoPaytableBoardRow& {
     auto& background = object.AddComponent<engine::Image>();
     background.sprite = UiSprite("paygrid_bg");

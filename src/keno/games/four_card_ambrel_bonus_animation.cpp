@@ -9,8 +9,12 @@
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/tweens.h"
+#include "keno/games/four_card_ambrel_audio.h"
+#include "poker/round/audio_controller.h"
 
 namespace {
+
+FourCardAmbrelAudio* Audio() { return AudioController::Get<FourCardAmbrelAudio>(); }
 
 void Show(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -47,6 +51,7 @@ void FourCardAmbrelBonusAnimation::SetPanelSprites(PanelState state) {
 void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, Action onOpened) {
   if (largeMultiplier) largeMultiplier->text = std::to_string(multiplier) + "X";
   ShowText(largeMultiplier, true);
+  if (FourCardAmbrelAudio* audio = Audio()) audio->MultiplierAppear();
   EnableBonusPanel(true);
   ShowText(winLabel, false);
   SetPanelSprites(PanelState::Start);
@@ -74,6 +79,7 @@ void FourCardAmbrelBonusAnimation::EndBonus(std::int64_t bonusWin, Action onClos
 }
 
 void FourCardAmbrelBonusAnimation::CloseBonusPanel(Action action, float delay) {
+  if (FourCardAmbrelAudio* audio = Audio()) audio->BonusDoorClose();
   engine::RectTransform* door = bonusPanel ? bonusPanel->Object().Rect() : nullptr;
   if (!door) {
     if (action) action();
@@ -82,7 +88,9 @@ void FourCardAmbrelBonusAnimation::CloseBonusPanel(Action action, float delay) {
   engine::Tweens::AnchorPosY(*door, 0.0f, CloseDuration).SetDelay(delay).SetTarget(this).OnComplete(std::move(action));
 }
 
-void FourCardAmbrelBonusAnimation::OpenBonusPanels(Action action, float delay, bool) {
+void FourCardAmbrelBonusAnimation::OpenBonusPanels(Action action, float delay, bool silent) {
+  if (!silent)
+    if (FourCardAmbrelAudio* audio = Audio()) audio->BonusDoorOpen();
   engine::RectTransform* door = bonusPanel ? bonusPanel->Object().Rect() : nullptr;
   if (!door) {
     if (action) action();

@@ -12,12 +12,14 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/merged_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_audio.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "lobby/game_config.h"
 #include "lobby/game_management.h"
+#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
@@ -85,6 +87,8 @@ void FourCardAmbrelKenoGame::OnStandardRoundComplete() {
   const bool trigger =
       std::any_of(Cards.begin(), Cards.end(), [this](const auto& card) { return card && Triggers(*card); });
   if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->ShowScarab(cachedLatestNumber);
+  if (trigger)
+    if (auto* audio = AudioController::Get<FourCardAmbrelAudio>()) audio->ScarabHit();
   if (!trigger) {
     Begin<State::Rollup>();
     return;
