@@ -15,6 +15,7 @@
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
+#include "keno/games/scarab_animate.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -100,6 +101,8 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
     image.sprite = FolderSprite("ambrel", "scarab");
     image.raycastTarget = false;
     image.preserveAspect = true;
+    // The art has one picture so far; more frames flip through at the component's speed.
+    scarab.AddComponent<ScarabAnimate>().animatedImages = {image.sprite};
     scarab.SetActive(false);
     board.scarabs.push_back(&scarab);
   }
