@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -11,6 +12,7 @@
 #include "engine/text.h"
 #include "keno/engine/keno_card.h"
 #include "keno/engine/keno_game.h"
+#include "keno/games/ambrel_screen_safe_area.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
@@ -58,7 +60,13 @@ void BuildFourCardAmbrelDoor(SceneObject& canvas) {
 
 }  // namespace
 
+void AddAmbrelScreenSafeArea(SceneObject& content) {
+  auto& safeArea = content.AddComponent<AmbrelScreenSafeArea>();
+  safeArea.canvas = content.GetComponentInParent<engine::Canvas>();
+}
+
 void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
+  AddAmbrelScreenSafeArea(*scene.Find("KenoCanvas")->FindChild("Content"));
   auto* game = scene.Find("KenoGame")->GetComponent<FourCardAmbrelKenoGame>();
   for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card) {
     SceneObject* button = scene.Find("CardButton" + std::string(1, KenoCard::kLetters[card]));

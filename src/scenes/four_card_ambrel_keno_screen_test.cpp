@@ -348,4 +348,13 @@ TEST_F(FourCardAmbrelScreenTest, ACardRowTurnsGoldAtAHitAbove100CreditsUntilTheN
   EXPECT_EQ(row->paysLabel->color, normal);
 }
 
+TEST_F(FourCardAmbrelScreenTest, TheContentKeepsInsideTheSafeArea) {
+  engine::Screen::SetSafeArea({0, 64, 720, 1216});
+  Step(2);
+  const engine::RectTransform& content = *engine::SceneManager::Instance().FindObject("KenoCanvas")->FindChild("Content")->Rect();
+  EXPECT_FLOAT_EQ(content.AnchorMin().y, 64.0f / 1280);
+  EXPECT_FLOAT_EQ(content.AnchorMax().y, 1280.0f / 1280);
+  engine::Screen::SetSafeArea({0, 0, 720, 1280});
+}
+
 }  // namespace
