@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/games/ambrel_keno_game.h"
+#include "keno/games/four_card_ambrel_keno_game.h"
 #include "scenes/ambrel_keno_screen.h"
+#include "scenes/keno_screen.h"
 
 namespace {
 
@@ -42,19 +46,23 @@ Return ReturnOf(const KenoPaytable& table, int spots) {
   return r;
 }
 
-constexpr int kBonusGames = AmbrelKenoGame::NumberBonusRounds * AmbrelKenoGame::BonusMultiplier;
+// Bonus rounds times their mean multiplier: the single-card title's at 2, the four-card title's
+// at 3, 4 or 5 (mean (3 + 4 x 4 + 5) / 6 = 4). Each card's bonus rests on its own picks alone, so
+// the return per coin is the same on every card.
+constexpr int kSingleCardBonusGames = AmbrelKenoGame::NumberBonusRounds * AmbrelKenoGame::BonusMultiplier;
+constexpr int kFourCardBonusGames = FourCardAmbrelKenoGame::NumberBonusRounds * 4;
 
-// The whole return R (1 + 24 P), each bonus round an independent draw on the same spots at twice
-// the pays: paid/C x (20C + 24 trigger) / 20C <= 1, that is paid <= floor(20C^2 / (20C + 24 trigger)).
-bool AtMostOneHundredPercent(const Return& r) {
+// The whole return R (1 + B P) with B bonus games, each bonus round an independent draw on the
+// same spots: paid/C x (20C + B trigger) / 20C <= 1, that is paid <= floor(20C^2 / (20C + B trigger)).
+bool AtMostOneHundredPercent(const Return& r, int bonusGames) {
   const Big twentyC = r.draws * KenoGame::NumDrawnNumbers;
-  return r.paid <= twentyC * r.draws / (twentyC + kBonusGames * r.trigger);
+  return r.paid <= twentyC * r.draws / (twentyC + static_cast<Big>(bonusGames) * r.trigger);
 }
 
-double Percent(const Return& r) {
+double Percent(const Return& r, int bonusGames) {
   const double plain = static_cast<double>(r.paid) / static_cast<double>(r.draws);
   const double chance = static_cast<double>(r.trigger) / (static_cast<double>(r.draws) * KenoGame::NumDrawnNumbers);
-  return 100.0 * plain * (1.0 + kBonusGames * chance);
+  return 100.0 * plain * (1.0 + bonusGames * chance);
 }
 
 }  // namespace
@@ -64,7 +72,8 @@ TEST(AmbrelKenoReturn, TheWholeReturnWithTheBonusStaysAtOrBelowOneHundredPercent
   ASSERT_NE(table, nullptr);
   for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
     const Return r = ReturnOf(*table, spots);
-    EXPECT_TRUE(AtMostOneHundredPercent(r)) << spots << " spots return " << Percent(r) << "%";
+    EXPECT_TRUE(AtMostOneHundredPercent(r, kSingleCardBonusGames))
+        << spots << " spots return " << Percent(r, kSingleCardBonusGames) << "%";
   }
 }
 
@@ -75,5 +84,30 @@ TEST(AmbrelKenoReturn, TheCheckRefusesATableThatTheBonusLiftsAboveOneHundredPerc
   ASSERT_NE(table, nullptr);
   const Return r = ReturnOf(*table, 5);
   EXPECT_LT(static_cast<double>(r.paid) / static_cast<double>(r.draws), 1.0);
-  EXPECT_FALSE(AtMostOneHundredPercent(r)) << Percent(r);
+  EXPECT_FALSE(AtMostOneHundredPercent(r, kSingleCardBonusGames)) << Percent(r, kSingleCardBonusGames);
+}
+
+// No table keeps the four-card bonus (48 games' worth on a trigger) at or below 100% at every spot
+// count; the title takes the one whose highest return over its spot counts is the lowest.
+double HighestFourCardPercent(const KenoPaytable& table) {
+  double highest = 0.0;
+  for (int spots = scenes::kFourCardAmbrelMinimumSpots; spots <= scenes::kFourCardAmbrelMaximumSpots; ++spots)
+    highest = std::max(highest, Percent(ReturnOf(table, spots), kFourCardBonusGames));
+  return highest;
+}
+
+TEST(AmbrelKenoReturn, TheFourCardTitlesTableHasTheLowestHighestReturnOfAnyTable) {
+  const KenoPaytable* chosen = KenoPaytableValues::GetPaytable(scenes::kFourCardAmbrelKenoPaytable);
+  ASSERT_NE(chosen, nullptr);
+  const double chosenPercent = HighestFourCardPercent(*chosen);
+  EXPECT_LT(chosenPercent, 150.0);
+  for (int key = 0; key <= static_cast<int>(KenoPaytable::Key::KenoTable33); ++key) {
+    const KenoPaytable* table = KenoPaytableValues::GetPaytable(static_cast<KenoPaytable::Key>(key));
+    if (!table) continue;
+    EXPECT_GE(HighestFourCardPercent(*table), chosenPercent) << "table " << key;
+    bool everyCountAtMostOneHundred = true;
+    for (int spots = scenes::kFourCardAmbrelMinimumSpots; spots <= scenes::kFourCardAmbrelMaximumSpots; ++spots)
+      everyCountAtMostOneHundred = everyCountAtMostOneHundred && AtMostOneHundredPercent(ReturnOf(*table, spots), kFourCardBonusGames);
+    EXPECT_FALSE(everyCountAtMostOneHundred) << "table " << key << " would keep the bonus at or below 100%";
+  }
 }

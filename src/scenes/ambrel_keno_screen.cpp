@@ -37,6 +37,7 @@
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
+#include "scenes/four_card_ambrel_keno_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -363,6 +364,7 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
 
   SceneObject* backgroundObject = nullptr;
   SceneObject& content = AddPortraitTable(scene, "KenoCanvas", 14.0f, {20, 20, kScreenTopPadding, 24}, &backgroundObject);
+  AddAmbrelScreenSafeArea(content);
   SceneObject& canvas = *content.Parent();
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kWidth, 52.0f);

@@ -26,6 +26,7 @@
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
 #include "engine/layout_group.h"
 #include "lobby/game_management.h"
+#include "lobby/progressive_win_dialog.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
 #include "shell/dialog_system.h"
@@ -206,6 +207,37 @@ TEST_F(AmbrelKenoScreenTest, TheProgressiveIsAwardedFirstAndTheBonusRoundsLeaveT
   EXPECT_EQ(atBonusStart, 1000 - bet + 2500 + pay);
   EXPECT_EQ(ProgressiveManager::GetActivePotValue(), potAtBonusStart);
   EXPECT_EQ(CreditManager::Credits(), atBonusStart + 12 * 2 * pay);
+}
+
+// With the app's dialogs: the pot's dialog opens over the triggering game, and the doors wait for
+// it to close.
+TEST_F(AmbrelKenoScreenTest, TheBonusBeginsOnlyAfterTheProgressiveWinDialogCloses) {
+  for (int i = 0; i < 1000 && !DialogSystem::dialogsInitialised; ++i) Step();
+  ASSERT_TRUE(DialogSystem::dialogsInitialised);
+  GameManagement::SetProgressiveForTests(Game::EightCardKeno, true);
+  KenoGameConfig::Instance()->game = Game::EightCardKeno;
+  ProgressiveManager::SetActivePot(2500.0);
+  BetUpTo(KenoBetManager::Instance()->maxBet);
+  MarkSpots(6);
+  Queue({1, 2, 3, 4, 5}, 6);
+  for (int round = 0; round < AmbrelKenoGame::NumberBonusRounds; ++round) Queue({}, 61);
+  int bonusStarts = 0;
+  const engine::Subscription started = AmbrelKenoGame::OnBonusStart.Subscribe([&](int) { ++bonusStarts; });
+  Start();
+  Until([] { return DialogSystem::Find<ProgressiveWinDialog>() != nullptr; });
+  ProgressiveWinDialog* dialog = DialogSystem::Find<ProgressiveWinDialog>();
+  ASSERT_NE(dialog, nullptr);
+  // Long enough for the doors, had they not waited.
+  for (int i = 0; i < 600; ++i) Step();
+  EXPECT_EQ(bonusStarts, 0);
+  EXPECT_FALSE(game->IsBonusRound());
+  EXPECT_EQ(drawMultipliers.size(), 1u);
+  dialog->Close();
+  Until([this] { return game->IsBonusRound(); });
+  EXPECT_EQ(bonusStarts, 1);
+  EXPECT_EQ(DialogSystem::Find<ProgressiveWinDialog>(), nullptr);
+  UntilPick();
+  EXPECT_EQ(drawMultipliers.size(), 1u + AmbrelKenoGame::NumberBonusRounds);
 }
 
 TEST_F(AmbrelKenoScreenTest, ThePaysScarabMarkerShowsAtEveryPickButTheFirstOfAVisit) {

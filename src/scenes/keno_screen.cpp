@@ -65,6 +65,12 @@
 #include "keno/games/eight_card_logo_animator.h"
 #include "keno/games/four_and_eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_keno_paytable_board.h"
+#include "keno/games/four_card_ambrel_audio.h"
+#include "keno/games/four_card_ambrel_game_interface.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_keno_game.h"
+#include "keno/games/four_card_ambrel_paytable_board.h"
+#include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
 #include "keno/games/keno_ondrith_card_display_controller.h"
 #include "keno/games/keno_ondrith_draw_controller.h"
@@ -87,6 +93,7 @@
 #include "scenes/dialog_host.h"
 #include "scenes/keno_title_screen.h"
 #include "scenes/keno_screen_parts.h"
+#include "scenes/four_card_ambrel_keno_screen.h"
 #include "scenes/keno_tutorial_scene.h"
 #include "scenes/ondrith_keno_screen.h"
 #include "scenes/screen_widgets.h"
@@ -1310,6 +1317,60 @@ const KenoScreen& OndrithKeno() {
   return screen;
 }
 
+// Pick, Draw, then the scarab bonus and the roll-up; Pick follows the roll-up.
+std::vector<State*> FourCardAmbrelStates(SceneObject& states) {
+  return {&states.AddChild("Pick").AddComponent<State::Pick>(), &states.AddChild("Draw").AddComponent<State::Draw>(),
+          &states.AddChild("Bonus").AddComponent<AmbrelFourCardBonus>(),
+          &states.AddChild("Rollup").AddComponent<AmbrelFourCardRollup>()};
+}
+
+KenoScreen FourCardAmbrelKeno() {
+  KenoScreen screen = StarKeno();
+  screen.title = "FOUR CARD AMBREL KENO";
+  screen.game = Game::FourCardAmbrel;
+  screen.paytable = kFourCardAmbrelKenoPaytable;
+  screen.addGame = Add<FourCardAmbrelKenoGame>();
+  screen.addStates = FourCardAmbrelStates;
+  screen.addTutorial = nullptr;
+  screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
+  screen.addMultiBoard = Add<FourCardAmbrelKenoCardDisplayController>();
+  screen.addAudio = [](SceneObject& object) -> KenoGameAudio& {
+    auto& audio = object.AddComponent<FourCardAmbrelAudio>();
+    audio.scarabHit = Clip("ambrel_scarab");
+    audio.bonusHit = Clip("ambrel_bonus_hit");
+    audio.bonusMiss = Clip("ambrel_bonus_miss");
+    audio.bonusDoorClose = Clip("ambrel_door_close");
+    audio.bonusDoorOpen = Clip("ambrel_door_open");
+    audio.multiplierAppear = Clip("bet_max");
+    return audio;
+  };
+  screen.addCardRow = [](SceneObject& object) -> EightCardKenoPaytableBoardRow& {
+    auto& background = object.AddComponent<engine::Image>();
+    background.sprite = UiSprite("paygrid_bg");
+    background.raycastTarget = false;
+    auto& row = object.AddComponent<FourCardAmbrelPaytableBoardRow>();
+    row.background = &background;
+    row.goldBackground = UiSprite("paygrid_row_highlight");
+    return row;
+  };
+  screen.addPanel = [](SceneObject& object) -> KenoGameInterface& {
+    auto& panel = object.AddComponent<FourCardAmbrelGameInterface>();
+    panel.enableMultiQuickPick = true;
+    panel.enableBetRollover = true;
+    return panel;
+  };
+  // A card may sit a game out at bet 0.
+  screen.addBetManager = [](SceneObject& object) -> KenoBetManager& {
+    auto& bets = object.AddComponent<EightCardKenoBetManager>();
+    bets.initialCards = 4;
+    bets.minimumCards = 1;
+    bets.maxBet = 10;
+    bets.betOneResetsBetAtMax = true;
+    return bets;
+  };
+  return screen;
+}
+
 // Four cards on the plain multi-card board, card A played at the start; a quick pick marks a
 // card's spots at once.
 KenoScreen FourCardKeno(FourCardPaytable paytable) {
@@ -1504,6 +1565,10 @@ void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Eig
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
 
 void BuildOndrithKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, OndrithKeno()); }
+void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
+  BuildKenoScreen(scene, FourCardAmbrelKeno());
+  AddFourCardAmbrelBonusParts(scene);
+}
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
   BuildKenoScreen(scene, FourCardKeno(paytable));

@@ -4,6 +4,7 @@
 
 #include "keno/engine/keno_paytable.h"
 #include "lobby/game.h"
+#include "keno/engine/keno_paytable.h"
 
 namespace engine {
 class Scene;
@@ -34,6 +35,12 @@ inline constexpr const char* kStarKenoScene = "FourCardOmbrisk";
 inline constexpr const char* kMultiCardKenoScene = "MultiCardKeno";
 inline constexpr const char* kFourCardKenoScene = "FourCardKeno";
 inline constexpr const char* kOndrithKenoScene = "Ondrith";
+inline constexpr const char* kFourCardAmbrelKenoScene = "FourCardAmbrel";
+// The four-card scarab title's table: no table keeps the whole return with the bonus (12 rounds at
+// 3, 4 or 5 times the pays) at or below 100% at every spot count; this one's highest is the lowest.
+inline constexpr KenoPaytable::Key kFourCardAmbrelKenoPaytable = KenoPaytable::Key::KenoTable09;
+inline constexpr int kFourCardAmbrelMinimumSpots = 2;
+inline constexpr int kFourCardAmbrelMaximumSpots = 10;
 
 // Builds the single-card keno screen for a 720x1280 portrait canvas: the 8 x 10 number board,
 // the ball rail of the 20 drawn numbers, the meters and the control panel, and the round's
@@ -48,6 +55,9 @@ void BuildEightCardKenoScreen(engine::Scene& scene);
 void BuildStarKenoScreen(engine::Scene& scene);
 // The four-card star screen with the extra ball in about one game in ten.
 void BuildOndrithKenoScreen(engine::Scene& scene);
+// The star screen's four cards with the scarab bonus: its draw and roll-up states, and a dimmer
+// over each card button for a card that sits the bonus out.
+void BuildFourCardAmbrelKenoScreen(engine::Scene& scene);
 // Four cards on the plain multi-card board with instant quick picks; its pay list has a row per
 // card, or the summary rows that show bet and spots as one value.
 enum class FourCardPaytable { CardRows, OverviewRows };

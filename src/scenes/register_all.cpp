@@ -38,6 +38,7 @@ void RegisterAll() {
   engine::SceneManager::Instance().RegisterBuilder(kVLKenoScene, BuildVLKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kFourCardVLKenoScene, BuildFourCardVLKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder(kFourCardGlintmarkScene, BuildFourCardGlintmarkScreen);
+  engine::SceneManager::Instance().RegisterBuilder(kFourCardAmbrelKenoScene, BuildFourCardAmbrelKenoScreen);
   engine::SceneManager::Instance().RegisterBuilder("ShellWidgetsSample", BuildShellWidgetsSample);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   engine::SceneManager::Instance().RegisterBuilder("DevToolsSample", BuildDevToolsSample);

@@ -69,6 +69,8 @@ public:
   int Winnings() const;
   int TotalWinnings() const;
   bool IsWin() const { return TotalWinnings() > 0; }
+  // A free round of a title's bonus is being played.
+  virtual bool IsBonusRound() const { return false; }
 
   // The multiplier wins are computed with.
   virtual int Multiplier() const { return multiplier_; }

@@ -122,8 +122,15 @@ void OmbriskBetNag::PickUpdate() {
     StopFlashing();
     return;
   }
-  if (waitingForGame) return;
   const KenoGame* game = KenoGame::Instance();
+  // Silent through a bonus's free rounds, whatever wakes it (autoplay turned off at its start).
+  if (game && game->IsBonusRound()) {
+    StopFlashing();
+    waitingForGame = true;
+    WaitForPick();
+    return;
+  }
+  if (waitingForGame) return;
   minPicks = game && game->CheckAllCardsMinPicks();
   if (currentBet == 0)
     nagState = NagState::PreBet;

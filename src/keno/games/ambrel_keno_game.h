@@ -35,7 +35,7 @@ public:
   // Scene data: shown from the trigger until the doors have opened after the last round.
   engine::SceneObject* rayCastBlockingCanvas = nullptr;
 
-  bool IsBonusRound() const { return BonusRoundsRemaining > 0; }
+  bool IsBonusRound() const override { return BonusRoundsRemaining > 0; }
   // Paid to the balance already and not yet counted up on the screen.
   std::int64_t PaidNotCountedUp() const { return paidNotCountedUp_; }
 

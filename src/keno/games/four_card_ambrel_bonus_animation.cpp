@@ -1,0 +1,108 @@
+#include "keno/games/four_card_ambrel_bonus_animation.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "engine/tween.h"
+#include "engine/tweens.h"
+#include "keno/games/four_card_ambrel_audio.h"
+#include "poker/round/audio_controller.h"
+
+namespace {
+
+FourCardAmbrelAudio* Audio() { return AudioController::Get<FourCardAmbrelAudio>(); }
+
+void Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void ShowText(engine::Text* text, bool shown) {
+  if (text) text->Object().SetActive(shown);
+}
+
+}  // namespace
+
+void FourCardAmbrelBonusAnimation::OnEnable() { instance_ = this; }
+
+void FourCardAmbrelBonusAnimation::OnDisable() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+// The scene places the door open; it stays off until a bonus closes it.
+void FourCardAmbrelBonusAnimation::Start() {
+  ShowText(largeMultiplier, false);
+  EnableBonusPanel(false);
+}
+
+void FourCardAmbrelBonusAnimation::EnableBonusPanel(bool on) {
+  if (bonusPanel) bonusPanel->Object().SetActive(on);
+}
+
+void FourCardAmbrelBonusAnimation::SetPanelSprites(PanelState state) {
+  Show(startSprite, state == PanelState::Start);
+  Show(finalWinSprite, state == PanelState::EndWin);
+  Show(finalNoWinSprite, state == PanelState::EndLoss);
+}
+
+void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, Action onOpened) {
+  if (largeMultiplier) largeMultiplier->text = std::to_string(multiplier) + "X";
+  ShowText(largeMultiplier, true);
+  if (FourCardAmbrelAudio* audio = Audio()) audio->MultiplierAppear();
+  EnableBonusPanel(true);
+  ShowText(winLabel, false);
+  SetPanelSprites(PanelState::Start);
+  const float shown = LargeMultiplierScaleTime + LargeMultiplierDisplayTime;
+  CloseBonusPanel(
+      [this, onClosed = std::move(onClosed), onOpened = std::move(onOpened)] {
+        ShowText(largeMultiplier, false);
+        if (onClosed) onClosed();
+        OpenBonusPanels(onOpened, ClosedDuration, false);
+      },
+      shown);
+}
+
+void FourCardAmbrelBonusAnimation::EndBonus(std::int64_t bonusWin, Action onClosed, Action onOpened) {
+  EnableBonusPanel(true);
+  SetPanelSprites(bonusWin > 0 ? PanelState::EndWin : PanelState::EndLoss);
+  if (winLabel) winLabel->text = bonusWin > 0 ? std::to_string(bonusWin) : "";
+  ShowText(winLabel, bonusWin > 0);
+  CloseBonusPanel(
+      [this, onClosed = std::move(onClosed), onOpened = std::move(onOpened)] {
+        if (onClosed) onClosed();
+        OpenBonusPanels(onOpened, ClosedDuration, false);
+      },
+      0.0f);
+}
+
+void FourCardAmbrelBonusAnimation::CloseBonusPanel(Action action, float delay) {
+  if (FourCardAmbrelAudio* audio = Audio()) audio->BonusDoorClose();
+  engine::RectTransform* door = bonusPanel ? bonusPanel->Object().Rect() : nullptr;
+  if (!door) {
+    if (action) action();
+    return;
+  }
+  engine::Tweens::AnchorPosY(*door, 0.0f, CloseDuration).SetDelay(delay).SetTarget(this).OnComplete(std::move(action));
+}
+
+void FourCardAmbrelBonusAnimation::OpenBonusPanels(Action action, float delay, bool silent) {
+  if (!silent)
+    if (FourCardAmbrelAudio* audio = Audio()) audio->BonusDoorOpen();
+  engine::RectTransform* door = bonusPanel ? bonusPanel->Object().Rect() : nullptr;
+  if (!door) {
+    if (action) action();
+    return;
+  }
+  engine::Tweens::AnchorPosY(*door, OpenPosition, CloseDuration)
+      .SetDelay(delay)
+      .SetTarget(this)
+      .OnComplete([this, action = std::move(action)] {
+        // Off once open, not at a fixed time that could cut the opening short.
+        ShowText(winLabel, false);
+        EnableBonusPanel(false);
+        if (action) action();
+      });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// The door that closes over the four-card board at the start and the end of the scarab bonus:
+// at the start after the large multiplier, at the end over the bonus win. Instance while enabled.
+class FourCardAmbrelBonusAnimation : public engine::Component {
+public:
+  using Action = std::function<void()>;
+  enum class PanelState { Start = 0, EndWin = 1, EndLoss = 2 };
+  static constexpr float CloseDuration = 1.0f;
+  static constexpr float ClosedDuration = 3.0f;
+  static constexpr float LargeMultiplierScaleTime = 0.6f;
+  static constexpr float LargeMultiplierDisplayTime = 1.5f;
+  static constexpr float OpenPosition = -1080.0f;
+
+  static FourCardAmbrelBonusAnimation* Instance() { return instance_; }
+  static void ResetInstance() { instance_ = nullptr; }
+
+  // Scene data: the door, its three artworks, the win on it and the large multiplier.
+  engine::Image* bonusPanel = nullptr;
+  engine::SceneObject* startSprite = nullptr;
+  engine::SceneObject* finalWinSprite = nullptr;
+  engine::SceneObject* finalNoWinSprite = nullptr;
+  engine::Text* winLabel = nullptr;
+  engine::Text* largeMultiplier = nullptr;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  // The multiplier shows, the door closes (onClosed), stays closed, then opens (onOpened).
+  void StartBonus(int multiplier, Action onClosed, Action onOpened);
+  // The win or no-win artwork and the win close over the board (onClosed), then the door opens
+  // (onOpened). The door is switched off whenever it has opened.
+  void EndBonus(std::int64_t bonusWin, Action onClosed, Action onOpened);
+  void OpenBonusPanels(Action action, float delay, bool silent);
+  void CloseBonusPanel(Action action, float delay);
+  void SetPanelSprites(PanelState state);
+  void EnableBonusPanel(bool on);
+
+private:
+  static inline FourCardAmbrelBonusAnimation* instance_ = nullptr;
+};

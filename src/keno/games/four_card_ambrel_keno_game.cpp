@@ -1,0 +1,229 @@
+#include "keno/games/four_card_ambrel_keno_game.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/credit_manager.h"
+#include "engine/checked_math.h"
+#include "engine/scene_object.h"
+#include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_card.h"
+#include "keno/engine/keno_states.h"
+#include "keno/engine/merged_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_audio.h"
+#include "keno/games/four_card_ambrel_bonus_animation.h"
+#include "keno/games/four_card_ambrel_game_interface.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_keno_states.h"
+#include "lobby/game_config.h"
+#include "poker/round/audio_controller.h"
+#include "poker/round/state_manager.h"
+#include "services/telemetry/velkrin.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/user_data.h"
+
+namespace {
+
+template <typename T>
+void Begin() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginState<T>();
+}
+
+MergedKenoCardDisplayController* MergedBoard(const KenoGame& game) {
+  return dynamic_cast<MergedKenoCardDisplayController*>(game.cardDisplay);
+}
+
+}  // namespace
+
+FourCardAmbrelKenoGame* FourCardAmbrelKenoGame::Instance() {
+  return dynamic_cast<FourCardAmbrelKenoGame*>(KenoGame::Instance());
+}
+
+int FourCardAmbrelKenoGame::MultiplierFor(int r) {
+  if (r <= 9) return 3;
+  if (r <= 49) return 4;
+  return 5;
+}
+
+bool FourCardAmbrelKenoGame::Triggers(const KenoCard& card) const {
+  if (card.Bet <= 0 || card.Winnings() <= 0) return false;
+  const auto scarab = std::find_if(card.Values.begin(), card.Values.end(),
+                                   [this](const auto& value) { return value->Number == latestDrawNumber_; });
+  return scarab != card.Values.end() && (*scarab)->IsPicked && (*scarab)->IsDrawn;
+}
+
+// The engine puts the multiplier back to 1 at every draw start and clear; the bonus keeps its own.
+void FourCardAmbrelKenoGame::StartDraw() {
+  const int multiplier = Multiplier();
+  if (cardDisplay) cardDisplay->OnStartGame();
+  latestDrawNumber_ = 0;
+  EightCardKenoGame::StartDraw();
+  if (bonusRoundsRemaining > 0) SetMultiplier(multiplier);
+}
+
+void FourCardAmbrelKenoGame::ClearLastGame() {
+  const int multiplier = Multiplier();
+  EightCardKenoGame::ClearLastGame();
+  if (bonusRoundsRemaining > 0) SetMultiplier(multiplier);
+}
+
+void FourCardAmbrelKenoGame::OnDraw(int number) {
+  EightCardKenoGame::OnDraw(number);
+  latestDrawNumber_ = number;
+}
+
+void FourCardAmbrelKenoGame::OnDrawAnimationsComplete() {
+  if (bonusRoundsRemaining <= 0)
+    OnStandardRoundComplete();
+  else
+    OnBonusRoundComplete();
+}
+
+void FourCardAmbrelKenoGame::OnStandardRoundComplete() {
+  cachedLatestNumber = latestDrawNumber_;
+  const bool trigger =
+      std::any_of(Cards.begin(), Cards.end(), [this](const auto& card) { return card && Triggers(*card); });
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->ShowScarab(cachedLatestNumber);
+  if (trigger)
+    if (auto* audio = AudioController::Get<FourCardAmbrelAudio>()) audio->ScarabHit();
+  if (!trigger) {
+    Begin<State::Rollup>();
+    return;
+  }
+  BeginBonusRounds();
+}
+
+void FourCardAmbrelKenoGame::BeginBonusRounds() {
+  if (MergedKenoCardDisplayController* board = MergedBoard(*this)) board->LoadDrawState();
+  StandardWinnings = TotalWinnings();
+  const KenoBetManager* bets = KenoBetManager::Instance();
+  paidBet_ = bets ? bets->TotalBet() : 0;
+  // Paid now: a kill before the bonus ends loses nothing.
+  PayNow(StandardWinnings);
+  CacheStandardBoardState();
+  std::vector<bool> inactive(Cards.size(), false);
+  for (const auto& card : Cards)
+    if (card && !Triggers(*card)) card->SetBet(0, false);
+  RefreshBets();
+  ShouldRunBonusState = true;
+  bonusRoundsRemaining = NumberBonusRounds;
+  numberOfInactiveCards = 0;
+  for (std::size_t i = 0; i < Cards.size(); ++i) {
+    if (!Cards[i] || Cards[i]->Bet > 0) continue;
+    if (i < cardDimmers.size() && cardDimmers[i]) cardDimmers[i]->SetActive(true);
+    inactive[i] = true;
+    ++numberOfInactiveCards;
+  }
+  isMultipleBonusCards = numberOfInactiveCards <= 2;
+  OnSetCardsActiveInBonusRound.Raise(inactive);
+  Begin<AmbrelFourCardBonus>();
+}
+
+void FourCardAmbrelKenoGame::OnBonusBegin() {
+  ClearLastGame();
+  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(true);
+}
+
+void FourCardAmbrelKenoGame::OnBonusRoundComplete() {
+  bonusRoundsRemaining = std::clamp(bonusRoundsRemaining - 1, 0, NumberBonusRounds);
+  const int roundWin = TotalWinnings();
+  BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, roundWin));
+  PayNow(roundWin);
+  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance())
+    screen->UpdateBonusRoundInfo(NumberBonusRounds - bonusRoundsRemaining, bonusRoundsRemaining, BonusTotalWinnings);
+  if (bonusRoundsRemaining <= 0)
+    OnAllBonusRoundsComplete();
+  else
+    StartRoutine(DelayBeforeNextBonusRound(), "DelayBeforeNextBonusRound");
+}
+
+engine::Routine FourCardAmbrelKenoGame::DelayBeforeNextBonusRound() {
+  co_await engine::Seconds(BonusRoundDelay);
+  FillDrawBag();
+  ClearLastGame();
+  Begin<State::Draw>();
+}
+
+void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
+  WasBonusRound = true;
+  SetMultiplier(1);
+  int highest = 0;
+  for (const auto& card : Cards)
+    if (card) highest = std::max(highest, card->Bet);
+  isMultipleBonusCards = false;
+  numberOfInactiveCards = 0;
+  for (const auto& card : Cards)
+    if (card) card->SetBet(highest, false);
+  RefreshBets();
+  // Through Instance: the door may finish after this screen has gone.
+  auto closed = [] {
+    FourCardAmbrelKenoGame* game = Instance();
+    if (!game) return;
+    if (game->cardDisplay) game->cardDisplay->ClearLastGame();
+    OnBonusComplete.Raise();
+    game->RehydrateCards();
+    if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->SetScarab(game->cachedLatestNumber - 1);
+    if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
+  };
+  auto opened = [] {
+    if (Instance()) Begin<AmbrelFourCardRollup>();
+  };
+  if (FourCardAmbrelBonusAnimation* door = FourCardAmbrelBonusAnimation::Instance()) {
+    door->EndBonus(BonusTotalWinnings, closed, opened);
+    return;
+  }
+  closed();
+  opened();
+}
+
+int FourCardAmbrelKenoGame::OnFinalRollupComplete() {
+  const int win = engine::SaturatingInt32(engine::SaturatingAdd(StandardWinnings, BonusTotalWinnings));
+  const GameConfig* config = GameConfig::Instance();
+  // The bet the triggering game was paid with; the cards leave the bonus at another.
+  Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::FourCardAmbrel)), paidBet_, win,
+                       CreditManager::Denom(), FederatedUserSystem::GetUser().handsPlayed);
+  SetMultiplier(1);
+  WasBonusRound = false;
+  BonusTotalWinnings = 0;
+  StandardWinnings = 0;
+  paidBet_ = 0;
+  paidNotCountedUp_ = 0;
+  TurnOffAllCardDimmers();
+  return win;
+}
+
+void FourCardAmbrelKenoGame::TurnOffAllCardDimmers() {
+  for (engine::SceneObject* dimmer : cardDimmers)
+    if (dimmer) dimmer->SetActive(false);
+}
+
+void FourCardAmbrelKenoGame::CacheStandardBoardState() {
+  standardBoardState.clear();
+  for (const auto& card : Cards) {
+    std::vector<BoardValueState>& values = standardBoardState.emplace_back();
+    if (!card) continue;
+    for (const auto& value : card->Values)
+      values.push_back({value->Number, value->IsPicked, value->IsDrawn, value->Number == latestDrawNumber_});
+  }
+}
+
+void FourCardAmbrelKenoGame::RehydrateCards() {
+  for (const auto& card : Cards) {
+    if (!card || card->Index < 0 || static_cast<std::size_t>(card->Index) >= standardBoardState.size()) continue;
+    const std::vector<BoardValueState>& cached = standardBoardState[static_cast<std::size_t>(card->Index)];
+    for (std::size_t i = 0; i < cached.size() && i < card->Values.size(); ++i) {
+      card->Values[i]->SetPicked(cached[i].IsPicked, false);
+      card->Values[i]->SetDrawn(cached[i].IsDrawn);
+    }
+  }
+  standardBoardState.clear();
+}
+
+// The bet texts and pay rows show the bets the next draw plays; the marks stay.
+void FourCardAmbrelKenoGame::RefreshBets() { KenoBetManager::OnBetChanged.Raise(); }
+
+void FourCardAmbrelKenoGame::PayNow(int credits) {
+  if (credits <= 0) return;
+  paidNotCountedUp_ = engine::SaturatingAdd(paidNotCountedUp_, credits);
+  CreditManager::AddCredits(credits);
+}

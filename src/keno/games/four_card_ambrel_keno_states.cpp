@@ -1,0 +1,78 @@
+#include "keno/games/four_card_ambrel_keno_states.h"
+
+#include "economy/credit_manager.h"
+#include "engine/random.h"
+#include "keno/engine/keno_game_audio.h"
+#include "keno/engine/keno_game_interface.h"
+#include "keno/games/four_card_ambrel_bonus_animation.h"
+#include "keno/games/four_card_ambrel_keno_game.h"
+#include "poker/round/audio_controller.h"
+#include "poker/round/state_manager.h"
+
+namespace {
+
+void BeginNextState() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
+}
+
+}  // namespace
+
+void AmbrelFourCardBonus::OnStart() {
+  FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
+  if (!game || game->BonusRoundsRemaining() <= 0) {
+    if (StateManager* machine = StateManager::_instance()) machine->BeginState<State::Pick>();
+    return;
+  }
+  if (!game->ShouldRunBonusState) {
+    ContinueBonusDraw();
+    return;
+  }
+  game->ShouldRunBonusState = false;
+  game->SetMultiplier(FourCardAmbrelKenoGame::MultiplierFor(engine::Random::Range(0, 60)));
+  if (FourCardAmbrelBonusAnimation* door = FourCardAmbrelBonusAnimation::Instance()) {
+    door->StartBonus(game->Multiplier(), [this] { OnBonusPanelsClosed(); }, [this] { ContinueBonusDraw(); });
+    return;
+  }
+  StartRoutine(Introduction(), "Introduction");
+}
+
+// Without the door: not inside OnStart, since the machine announces this state after its start,
+// so the first round's draw begins on a later frame.
+engine::Routine AmbrelFourCardBonus::Introduction() {
+  co_await engine::Seconds(IntroductionSeconds);
+  OnBonusPanelsClosed();
+  ContinueBonusDraw();
+}
+
+void AmbrelFourCardBonus::ContinueBonusDraw() {
+  if (StateManager* machine = StateManager::_instance()) machine->BeginState<State::Draw>();
+}
+
+void AmbrelFourCardBonus::OnBonusPanelsClosed() {
+  if (FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance()) game->OnBonusBegin();
+}
+
+void AmbrelFourCardRollup::OnStart() {
+  FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
+  if (!game || !game->WasBonusRound) {
+    State::Rollup::OnStart();
+    return;
+  }
+  // Paid as each part was won; the roll-up only counts the sum up.
+  const int win = game->OnFinalRollupComplete();
+  if (win <= 0) {
+    StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
+    return;
+  }
+  const float seconds = CreditManager::GetRollupLength(win);
+  if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayRollup(seconds);
+  if (KenoGameInterface* panel = KenoGameInterface::Instance())
+    panel->Rollup(win, seconds, [] { BeginNextState(); });
+  else
+    BeginNextState();
+}
+
+engine::Routine AmbrelFourCardRollup::NextStateAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  BeginNextState();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/routine.h"
+#include "keno/engine/keno_states.h"
+
+// The four-card scarab bonus between the paid game's draw and its roll-up: entered from the
+// trigger it chooses the multiplier and plays the introduction, entered again it only begins the
+// next draw.
+class AmbrelFourCardBonus : public State {
+public:
+  // The multiplier shows this long before the first bonus round.
+  static constexpr float IntroductionSeconds = 1.0f;
+
+  void OnStart() override;
+  void ContinueBonusDraw();
+  void OnBonusPanelsClosed();
+
+private:
+  engine::Routine Introduction();
+};
+
+// After the bonus it counts up the paid game's win and the bonus wins together, already paid;
+// otherwise the plain keno roll-up.
+class AmbrelFourCardRollup : public State::Rollup {
+public:
+  void OnStart() override;
+
+private:
+  // Not inside OnStart: the machine announces this state before the next one.
+  engine::Routine NextStateAtEndOfFrame();
+};

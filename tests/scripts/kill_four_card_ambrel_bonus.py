@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Kills the four-card scarab keno screen with SIGKILL all through its sixth bonus round, at every
+frame around the moment that round ends, and checks the balance the next start reads: the paid
+game's win and the wins of every bonus round that had ended, each paid when it was won.
+
+Seed 7, fastest speed, card A alone at bet 1: spots 33 43 50 22 hit all four of the first draw
+(45 credits), whose last ball, 33, opens the bonus; its fifth and sixth bonus rounds win 4 credits each.
+"""
+import os
+import sys
+
+from scripted_app import start as start_app, ask, fresh, finish, kill
+
+START = 1000
+BET = 1
+PAID_WIN = 45
+SEED = 7
+# The first press in the merged view leaves card A alone in play at bet 1.
+HEADER = ["load FourCardAmbrel", "frames 5", "click SpeedButton", "click SpeedButton", "click BetOneButton",
+          "click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22", "click StartButton"]
+STEP = 10
+LIMIT = 60 * 80
+
+
+def start(app, data_dir):
+    return start_app(app, data_dir, seed=SEED)
+
+
+def played(dump):
+    return int(dump["text"] or 0)
+
+
+def bonus_wins(app, work):
+    """The total of the first k bonus rounds for each k, and the frame at which each round ended,
+    from an uninterrupted run polled every few frames."""
+    process = start(app, fresh(os.path.join(work, "reference")))
+    totals, ends = {0: 0}, {}
+    lines, frame, rounds = HEADER, 0, 0
+    while rounds < 12 and frame < LIMIT:
+        now = played(ask(process, lines + [f"frames {STEP}"], "BonusPlayedText"))
+        frame += STEP
+        lines = []
+        if now != rounds:
+            ends[now] = frame
+            rounds = now
+        # The bonus counter has landed on the round's win well before the next round ends.
+        totals[rounds] = int(ask(process, [], "BonusWinText")["text"] or 0)
+    finish(process)
+    if rounds < 12:
+        sys.exit(f"the bonus did not run its 12 rounds: {rounds}")
+    return totals, ends
+
+
+def stored_balance(app, data_dir):
+    process = start(app, data_dir)
+    credits = ask(process, ["load FourCardAmbrel", "frames 5"], "CreditsText")
+    finish(process)
+    return int(credits["text"])
+
+
+def main():
+    app, work = sys.argv[1], sys.argv[2]
+    totals, ends = bonus_wins(app, work)
+    print("bonus wins after each round:", totals)
+    if totals[6] == totals[5] or totals[5] == 0:
+        sys.exit("the first six bonus rounds win too little for the test to see their pays")
+    # Through the sixth round, and every frame around its end.
+    points = list(range(ends[5], ends[6] - STEP - 4, 40)) + list(range(ends[6] - STEP - 4, ends[6] + 3))
+    failures = []
+    for number, frames in enumerate(points):
+        data_dir = fresh(os.path.join(work, f"kill{number}"))
+        process = start(app, data_dir)
+        rounds = played(ask(process, HEADER + [f"frames {frames}"], "BonusPlayedText"))
+        kill(process)
+        expected = START - BET + PAID_WIN + totals[rounds]
+        found = stored_balance(app, data_dir)
+        print(f"kill {number}: {frames} frames, {rounds} rounds ended: stored {found}, expected {expected}")
+        if found != expected:
+            failures.append(frames)
+    if failures:
+        sys.exit(f"balances lost or paid twice at frames {failures}")
+
+
+if __name__ == "__main__":
+    main()
