@@ -223,7 +223,7 @@ void SpinTutorial::SetHolding(bool holding) {
   _isHolding = holding;
   SwipeableCards* input = CardInput(MainHand());
   if (!input) return;
-  for (int i = 0; i < kCards; ++i) input->SetCardEnabled(i, holding);
+  for (int i = 0; i < kCards; ++i) input->SetCardInputEnabled(i, holding);
 }
 
 void SpinTutorial::HoldCheck(int index, bool held) {
