@@ -83,7 +83,7 @@ void BuildSpeech(SceneObject& canvas, SpinTutorial& tutorial) {
   tutorial.queen = &queen;
 }
 
-// Hints at the cards to hold (states 1 and 4) and at the button to press (states 0, 2 and 5).
+// Hints at the deal (state 0), the cards to hold (states 1 and 4) and the reels to stop (2 and 5).
 void BuildHints(SceneObject& canvas, const TablePieces& pieces, SpinTutorial& tutorial) {
   const SceneObject* deal = Of(pieces.buttons.deal);
   tutorial.phaseImages[0] = {&Hint(canvas, "SpinTutorialDealHint", deal, {0.0f, 72.0f})};
@@ -99,8 +99,10 @@ void BuildHints(SceneObject& canvas, const TablePieces& pieces, SpinTutorial& tu
   };
   holdHints(1, {1, 3, 4});
   holdHints(4, {1, 2});
-  tutorial.phaseImages[2] = {&Hint(canvas, "SpinTutorialDrawHint2", deal, {0.0f, 72.0f})};
-  tutorial.phaseImages[5] = {&Hint(canvas, "SpinTutorialDrawHint5", deal, {0.0f, 72.0f})};
+  // While the draw spins: a tap on the reels stops them.
+  const SceneObject* reels = pieces.mainHand.hand.object;
+  tutorial.phaseImages[2] = {&Hint(canvas, "SpinTutorialStopHint2", reels, {0.0f, 0.0f})};
+  tutorial.phaseImages[5] = {&Hint(canvas, "SpinTutorialStopHint5", reels, {0.0f, 0.0f})};
 }
 
 void BuildEndScreen(SceneObject& canvas, SpinTutorial& tutorial) {

@@ -86,7 +86,9 @@ const SpinTutorial::DemoDraw SpinTutorial::demoHandTwoDraw{{
     {C(Card::Five, Card::Spades), C(Card::Four, Card::Spades), C(Card::Three, Card::Diamonds)},
 }};
 
-void SpinTutorial::ResetForTests() {
+void SpinTutorial::ResetForTests() { ResetScript(); }
+
+void SpinTutorial::ResetScript() {
   TutorialDealStateActive = false;
   tutorialIndex = 0;
   activeDemoHand = &demoHandOneDeal;
@@ -134,7 +136,7 @@ void SpinTutorial::OnDestroy() {
   if (denomButton) denomButton->SetInteractable(true);
   // Left before the end, the next screen's bet buttons would stay dead and a second run would
   // begin past its last state.
-  ResetForTests();
+  ResetScript();
 }
 
 void SpinTutorial::StartTutorial() { SetShown(accompanyingCanvas, true); }

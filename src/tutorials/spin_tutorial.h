@@ -88,6 +88,7 @@ private:
   engine::Routine AfterDeal();
   engine::Routine AfterDraw();
   engine::Routine ShowEndScreenLater();
+  static void ResetScript();
   static bool AnyHandSpinning();
   static SpinHand* MainHand();
   bool FirstDemonstration() const { return activeDemoHand == &demoHandOneDeal; }
