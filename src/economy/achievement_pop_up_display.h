@@ -20,6 +20,7 @@ public:
 
   // While true, unlock announcements are dropped.
   static void SuppressNotifications(bool suppress) { suppressNotifications_ = suppress; }
+  static bool NotificationsSuppressed() { return suppressNotifications_; }
   static bool Animating() { return animating_; }
   static std::deque<AchievementManager::Achievement>& DelayedAchievementsQueue();
   static void ResetForTests();

@@ -12,6 +12,7 @@
 #include "poker/round/game_interface.h"
 #include "poker/round/hand_indicator.h"
 #include "poker/round/hand_interface.h"
+#include "scenes/overlay_place.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/corlith_tutorial.h"
@@ -27,28 +28,6 @@ using engine::Vector2;
 constexpr int kOverlaySortingOrder = 40;
 constexpr Color kArrowColour{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Vector2 kArrowSize{36.0f, 36.0f};
-
-// Keeps an overlay control over a control of the game's canvas, which the game's layout places:
-// the same centre (and, unless it keeps its own size, the same size) in screen pixels.
-class OverlayPlace : public engine::Component {
-public:
-  const engine::RectTransform* target = nullptr;
-  bool keepOwnSize = false;
-  // From the target's centre, in the overlay's units.
-  Vector2 offset{};
-
-  void LateUpdate() override {
-    engine::RectTransform* rect = Object().Rect();
-    if (!rect || !target) return;
-    const engine::Rectangle world = target->WorldRect();
-    const engine::RectTransform* parent = rect->ParentRect();
-    const float scale = parent && parent->Width() > 0.0f ? parent->WorldRect().width / parent->Width() : 1.0f;
-    if (scale <= 0.0f) return;
-    if (!keepOwnSize) rect->SetSizeDelta({world.width / scale, world.height / scale});
-    const Vector2 centre = world.Center();
-    rect->SetPosition({centre.x + offset.x * scale, centre.y + offset.y * scale, 0.0f});
-  }
-};
 
 SceneObject& Over(SceneObject& parent, const std::string& name, const SceneObject* target) {
   SceneObject& object = engine::AddUiChild(parent, name);

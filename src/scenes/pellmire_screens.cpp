@@ -25,6 +25,7 @@
 #include "poker/round/bet_indicator.h"
 #include "poker/round/side_cat_controller.h"
 #include "poker/round/swipeable_cards.h"
+#include "scenes/pellmire_tutorial_scene.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/side_cat_columns.h"
@@ -285,7 +286,7 @@ SideCat& AddSideCatRow(const SideCatRowParts& row) {
 }
 
 // The bet prompt at the title's left end: the nag picture below the maximum bet.
-void AddBetNag(SceneObject& title) {
+SceneObject& AddBetNag(SceneObject& title) {
   SceneObject& nag = AddFloatingImage(title, "WheelBetNag", {0.0f, 0.5f}, {180.0f, 44.0f});
   engine::UiRect(nag).SetAnchoredPosition({96.0f, 0.0f});
   auto& image = *nag.GetComponent<engine::Image>();
@@ -296,6 +297,7 @@ void AddBetNag(SceneObject& title) {
   betNag.betMaxSprite = PellmireSprite("bet_max");
   image.sprite = betNag.nagSprite;
   AddLabel(nag, "WheelBetNagLabel", "BET MAX: WHEEL", 18).color = Color::White();
+  return nag;
 }
 
 void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
@@ -310,7 +312,7 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
     PellmireFlash& prompt = AddPrompt(layer, "BonusPrompt" + std::to_string(side), {side == 0 ? -230.0f : 230.0f, -250.0f});
     manager.bonusPrompts.push_back(&prompt);
   }
-  AddBetNag(parts.title);
+  SceneObject& betNag = AddBetNag(parts.title);
 
   const SideCatColumns sideCats = AddSideCatColumns(
       parts, AddSideCatRow, [](SceneObject& object) -> SideCatController& { return object.AddComponent<SideCatController>(); });
@@ -326,7 +328,10 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
     element.minHeight = manager.bonusContainer->SizeDelta().y;
     tablet->featureLayoutElement = &element;
   }
-  parts.canvas.AddChild("PellmireTutorial").AddComponent<PellmireTutorial>();
+  if (portrait)
+    AddPellmireTutorial(parts, layer, &betNag);
+  else
+    parts.canvas.AddChild("PellmireTutorial").AddComponent<PellmireTutorial>();
 }
 
 PokerFamily MakePellmireFamily(bool portrait) {

@@ -33,6 +33,7 @@
 #include "scenes/game_types.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/spin_tutorial_scene.h"
 
 namespace scenes {
 namespace {
@@ -324,6 +325,7 @@ void AddReelConfig(const PokerScreenParts& parts) {
     renderer->spinUIEvalText = &AddText(winLine, "", 20);
     winLine.SetActive(false);
   }
+  if (parts.screen.game == Game::Spin) AddSpinTutorial(parts);
 }
 
 PokerFamily MakeSpinFamily() {

@@ -4,6 +4,8 @@ button until the award is paid, and checks that the next start finds the coins a
 flag together: both or neither.
 
 The tutorial is the corlith_tutorial script's, fed through standard input up to that press.
+Optional arguments after the three: the scene, the press and the flag's key of another tutorial
+(kill_corlith_tutorial_award.py APP SCRIPT WORK [SCENE PRESS KEY]).
 """
 import os
 import sqlite3
@@ -15,6 +17,11 @@ AWARD = 2500
 FRAMES = 11
 
 
+SCENE = "Corlith"
+PRESS = "click TutorialCompleteCollect"
+KEY = "T"
+
+
 def tutorial_lines(script):
     lines = []
     with open(script) as source:
@@ -23,7 +30,7 @@ def tutorial_lines(script):
             if not line or line.startswith("#"):
                 continue
             lines.append(line)
-            if line == "click TutorialCompleteCollect":
+            if line == PRESS:
                 return lines
     sys.exit("the tutorial script has no collect")
 
@@ -31,16 +38,16 @@ def tutorial_lines(script):
 def stored_state(app, data_dir):
     """(balance, completion flag) as the next start finds them."""
     process = start(app, data_dir)
-    credits = int(ask(process, ["load Corlith", "frames 5"], "CreditsText")["text"])
+    credits = int(ask(process, [f"load {SCENE}", "frames 5"], "CreditsText")["text"])
     process.stdin.close()
     process.wait(timeout=60)
     with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
-        row = db.execute("select value from settings where key = 'T'").fetchone()
+        row = db.execute("select value from settings where key = ?", (KEY,)).fetchone()
     return credits, (row is not None and row[0] == 1)
 
 
 def killed_at(app, work, lines, frames):
-    data_dir = fresh(os.path.join(work, f"kill{frames}"))
+    data_dir = fresh(os.path.join(work, f"kill{len(lines)}-{frames}"))
     process = start(app, data_dir)
     ask(process, lines + [f"frames {frames}"], "CreditsText")
     kill(process)
@@ -48,14 +55,17 @@ def killed_at(app, work, lines, frames):
 
 
 def main():
+    global SCENE, PRESS, KEY
     app, script, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    if len(sys.argv) == 7:
+        SCENE, PRESS, KEY = sys.argv[4], sys.argv[5], sys.argv[6]
     lines = tutorial_lines(script)
-    before, flagged = killed_at(app, work, lines, 0)
+    before, flagged = killed_at(app, work, lines[:-1], 0)
     if flagged:
-        sys.exit("the flag is set before the dialog closed")
+        sys.exit("the flag is set before the press")
     failures = []
     paid_at = None
-    for frames in range(1, FRAMES):
+    for frames in range(0, FRAMES):
         credits, flag = killed_at(app, work, lines, frames)
         expected = before + AWARD if flag else before
         print(f"kill {frames} frames after the press: balance {credits}, flag {flag}, expected {expected}")

@@ -78,6 +78,11 @@ void SwipeableCards::SetCardBacks() {
   for (int i = 0; i < static_cast<int>(cards.size()); ++i) SetCardBack(i);
 }
 
+void SwipeableCards::SetCardInputEnabled(int index, bool enable) {
+  SetCardEnabled(index, enable);
+  if (CardInputArea* slot = Slot(index)) slot->SetEnabled(enable);
+}
+
 void SwipeableCards::SetCardEnabled(int index, bool enable) {
   CardInputArea* slot = Slot(index);
   if (!slot) return;

@@ -46,6 +46,8 @@ public:
   void SetCardBack(int index);
   void SetCardBacks();
   void SetCardEnabled(int index, bool enable);
+  // As SetCardEnabled, and a disabled slot also ignores the pointer.
+  void SetCardInputEnabled(int index, bool enable);
 
 private:
   CardInputArea* Slot(int index) const;

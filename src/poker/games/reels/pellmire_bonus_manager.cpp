@@ -27,7 +27,7 @@ namespace {
 
 WheelAudio* Audio() { return AudioController::Get<WheelAudio>(); }
 
-constexpr int kLandscapeTutorialSegment = 9;
+constexpr int kTutorialSegment = 9;
 
 }  // namespace
 
@@ -181,8 +181,8 @@ PellmireHandInterface* PellmireBonusManager::GetHandInterface(int index) const {
 }
 
 std::optional<WheelSegmentInfo> PellmireBonusManager::DrawSegment() const {
-  if (tutorialFixesSegment_ && PellmireTutorial::Running())
-    return WheelWeights::GetSpecificSegment(kLandscapeTutorialSegment);
+  // Both layouts: the tutorial runs on the portrait screen.
+  if (PellmireTutorial::Running()) return WheelWeights::GetSpecificSegment(kTutorialSegment);
   return WheelWeights::GetRandomSegment();
 }
 

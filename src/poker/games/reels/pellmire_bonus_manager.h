@@ -93,9 +93,6 @@ protected:
   // The wheel back at rest and the draw free to go on.
   void EndBonusRound();
 
-  // The landscape wheel lands on segment 9 during the tutorial.
-  bool tutorialFixesSegment_ = true;
-
 private:
   std::optional<WheelSegmentInfo> DrawSegment() const;
   void SlideContainerOut();
@@ -112,8 +109,6 @@ private:
 class PellmireBonusManager_Portrait : public PellmireBonusManager {
 public:
   bool isSpinning = false;
-
-  PellmireBonusManager_Portrait() { tutorialFixesSegment_ = false; }
 
   // The live portrait manager's flag; the static wheelSpinning without one.
   static bool IsSpinning();

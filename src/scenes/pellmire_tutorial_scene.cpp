@@ -1,0 +1,130 @@
+#include "scenes/pellmire_tutorial_scene.h"
+
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "poker/games/reels/pellmire_bonus_manager.h"
+#include "poker/games/reels/pellmire_prompts.h"
+#include "poker/round/bet_button.h"
+#include "poker/round/game_interface.h"
+#include "poker/round/hand.h"
+#include "scenes/overlay_place.h"
+#include "scenes/poker_screen.h"
+#include "scenes/screen_widgets.h"
+#include "tutorials/pellmire_tutorial.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+// The overlay lies over the table; the lifted controls (order 2) over it, the tutorial's own
+// pointers and bubble over those. The dialogs stay above all of them.
+constexpr int kOverlayOrder = 1;
+constexpr int kTutorialOrder = 3;
+constexpr Color kPointerColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Vector2 kPointerSize{36.0f, 36.0f};
+
+SceneObject& Pointer(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
+  SceneObject& pointer = engine::AddUiChild(parent, name);
+  engine::UiRect(pointer).SetSizeDelta(kPointerSize);
+  if (target) {
+    auto& place = pointer.AddComponent<OverlayPlace>();
+    place.target = target->Rect();
+    place.keepOwnSize = true;
+    place.offset = offset;
+  }
+  auto& image = pointer.AddComponent<engine::Image>();
+  image.color = kPointerColour;
+  image.raycastTarget = false;
+  pointer.SetActive(false);
+  return pointer;
+}
+
+// A canvas of its own on a control of the game's canvas, so its order can lift it.
+engine::Canvas* Liftable(SceneObject* object) {
+  if (!object) return nullptr;
+  auto* canvas = object->GetComponent<engine::Canvas>();
+  return canvas ? canvas : &object->AddComponent<engine::Canvas>();
+}
+
+SceneObject* Of(engine::Component* component) { return component ? &component->Object() : nullptr; }
+
+SceneObject* BetMaxButton(const BetButtonRowPiece& buttons) {
+  for (BetButton* button : buttons.betButtons)
+    if (button && button->betType == BetButton::BetType::BetMax) return &button->Object();
+  return nullptr;
+}
+
+void BuildBubble(SceneObject& canvas, PellmireTutorial& tutorial) {
+  SceneObject& bubble = engine::AddUiChild(canvas, "PellmireTutorialBubble");
+  engine::RectTransform& rect = engine::UiRect(bubble);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({520.0f, 120.0f});
+  rect.SetAnchoredPosition({70.0f, 80.0f});
+  auto& background = bubble.AddComponent<engine::Image>();
+  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.raycastTarget = false;
+  SceneObject& text = engine::AddUiChild(bubble, "PellmireTutorialText");
+  engine::Stretch(text);
+  engine::UiRect(text).SetOffsetMin({14.0f, 8.0f});
+  engine::UiRect(text).SetOffsetMax({-14.0f, -8.0f});
+  tutorial.tutorialBubbleText = &AddText(text, "", 24);
+
+  SceneObject& queen = engine::AddUiChild(canvas, "PellmireTutorialQueen");
+  engine::RectTransform& queenRect = engine::UiRect(queen);
+  queenRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  queenRect.SetSizeDelta({110.0f, 120.0f});
+  queenRect.SetAnchoredPosition({-265.0f, 80.0f});
+  auto& face = queen.AddComponent<engine::Image>();
+  face.color = Color{0.75f, 0.2f, 0.45f, 1.0f};
+  face.raycastTarget = false;
+  tutorial.queen = &queen;
+}
+
+}  // namespace
+
+void AddPellmireTutorial(const PokerScreenParts& parts, SceneObject& feature, SceneObject* betNag) {
+  const TablePieces& pieces = parts.pieces;
+  SceneObject& overlay = AddPortraitCanvas(parts.scene, "PellmireTutorialOverlay", kOverlayOrder);
+  // Dark, and it takes every touch the lifted controls leave.
+  overlay.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+  overlay.SetActive(false);
+
+  SceneObject& canvas = AddPortraitCanvas(parts.scene, "PellmireTutorial", kTutorialOrder);
+  auto& tutorial = canvas.AddComponent<PellmireTutorial>();
+  tutorial.overlay = &overlay;
+  tutorial.ui = &parts.panel;
+  tutorial.handBetNag = betNag;
+  tutorial.betButtons = pieces.buttons.betButtons;
+  tutorial.dealCanvas = Liftable(Of(pieces.buttons.deal));
+  tutorial.drawCanvas = Liftable(Of(pieces.buttons.draw));
+  tutorial.betMaxCanvas = Liftable(BetMaxButton(pieces.buttons));
+  tutorial.featureCanvas = Liftable(&feature);
+  // The tutorial takes the hands' canvases when it starts.
+  if (pieces.mainHand.hand.object) Liftable(pieces.mainHand.hand.object);
+  for (Hands::Hand* hand : pieces.otherHands.hands)
+    if (hand) Liftable(&hand->Object());
+  for (int i = 0; i < PellmireTutorial::kCards; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const SceneObject* card = at < pieces.mainHand.hand.cards.size() ? pieces.mainHand.hand.cards[at] : nullptr;
+    tutorial.cardIndicators[at] = &Pointer(canvas, "PellmireTutorialCardPointer" + std::to_string(i), card, {0.0f, 110.0f});
+  }
+  if (auto* manager = feature.GetComponent<PellmireBonusManager>())
+    for (auto* prompt : manager->bonusPrompts)
+      if (prompt)
+        tutorial.spinButtonIndicators.push_back(&Pointer(
+            canvas, "PellmireTutorialSpinPointer" + std::to_string(tutorial.spinButtonIndicators.size()),
+            &prompt->Object(), {0.0f, 60.0f}));
+  BuildBubble(canvas, tutorial);
+  parts.panel.tutorial = &tutorial;
+}
+
+}  // namespace scenes

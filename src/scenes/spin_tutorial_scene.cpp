@@ -1,0 +1,167 @@
+#include "scenes/spin_tutorial_scene.h"
+
+#include <string>
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "poker/round/bet_denom_picker_button.h"
+#include "poker/round/game_interface.h"
+#include "scenes/overlay_place.h"
+#include "scenes/poker_screen.h"
+#include "scenes/screen_widgets.h"
+#include "tutorials/spin_tutorial.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+// Under the game menu and the dialogs, so the first-buyer offer shows over it.
+constexpr int kOverlaySortingOrder = 40;
+constexpr Color kHintColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Vector2 kHintSize{36.0f, 36.0f};
+
+SceneObject& Over(SceneObject& parent, const std::string& name, const SceneObject* target) {
+  SceneObject& object = engine::AddUiChild(parent, name);
+  if (target) object.AddComponent<OverlayPlace>().target = target->Rect();
+  return object;
+}
+
+SceneObject& Hint(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
+  SceneObject& hint = Over(parent, name, target);
+  engine::UiRect(hint).SetSizeDelta(kHintSize);
+  if (auto* place = hint.GetComponent<OverlayPlace>()) {
+    place->keepOwnSize = true;
+    place->offset = offset;
+  }
+  auto& image = hint.AddComponent<engine::Image>();
+  image.color = kHintColour;
+  image.raycastTarget = false;
+  hint.SetActive(false);
+  return hint;
+}
+
+engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& label,
+                       const SceneObject* target) {
+  SceneObject& object = Over(parent, name, target);
+  object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
+  auto& button = object.AddComponent<engine::Button>();
+  AddLabel(object, "Label", label, 24);
+  return button;
+}
+
+const SceneObject* Of(const engine::Button* button) { return button ? &button->Object() : nullptr; }
+
+SceneObject& Panel(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
+  SceneObject& box = engine::AddUiChild(parent, name);
+  engine::RectTransform& rect = engine::UiRect(box);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  auto& background = box.AddComponent<engine::Image>();
+  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.raycastTarget = false;
+  return box;
+}
+
+void BuildSpeech(SceneObject& canvas, SpinTutorial& tutorial) {
+  SceneObject& box = Panel(canvas, "SpinTutorialSpeech", {60.0f, 430.0f}, {560.0f, 110.0f});
+  SceneObject& text = engine::AddUiChild(box, "SpinTutorialText");
+  engine::Stretch(text);
+  engine::UiRect(text).SetOffsetMin({16.0f, 8.0f});
+  engine::UiRect(text).SetOffsetMax({-16.0f, -8.0f});
+  tutorial.tutorialText = &AddText(text, "", 26);
+  SceneObject& queen = Panel(canvas, "SpinTutorialQueen", {-290.0f, 430.0f}, {110.0f, 110.0f});
+  queen.GetComponent<engine::Image>()->color = Color{0.75f, 0.2f, 0.45f, 1.0f};
+  queen.SetActive(false);
+  tutorial.queen = &queen;
+}
+
+// Hints at the deal (state 0), the cards to hold (states 1 and 4) and the reels to stop (2 and 5).
+void BuildHints(SceneObject& canvas, const TablePieces& pieces, SpinTutorial& tutorial) {
+  const SceneObject* deal = Of(pieces.buttons.deal);
+  tutorial.phaseImages[0] = {&Hint(canvas, "SpinTutorialDealHint", deal, {0.0f, 72.0f})};
+  const auto holdHints = [&](int state, std::initializer_list<int> positions) {
+    std::vector<SceneObject*> images(SpinTutorial::kCards, nullptr);
+    for (int position : positions) {
+      const auto at = static_cast<std::size_t>(position);
+      const SceneObject* card = at < pieces.mainHand.hand.cards.size() ? pieces.mainHand.hand.cards[at] : nullptr;
+      images[at] = &Hint(canvas, "SpinTutorialHoldHint" + std::to_string(state) + "_" + std::to_string(position), card,
+                         {0.0f, 200.0f});
+    }
+    tutorial.phaseImages[static_cast<std::size_t>(state)] = images;
+  };
+  holdHints(1, {1, 3, 4});
+  holdHints(4, {1, 2});
+  // While the draw spins: a tap on the reels stops them.
+  const SceneObject* reels = pieces.mainHand.hand.object;
+  tutorial.phaseImages[2] = {&Hint(canvas, "SpinTutorialStopHint2", reels, {0.0f, 0.0f})};
+  tutorial.phaseImages[5] = {&Hint(canvas, "SpinTutorialStopHint5", reels, {0.0f, 0.0f})};
+}
+
+void BuildEndScreen(SceneObject& canvas, SpinTutorial& tutorial) {
+  SceneObject& end = Panel(canvas, "SpinTutorialEnd", {0.0f, 0.0f}, {560.0f, 260.0f});
+  AddLabel(end, "SpinTutorialEndText", "TUTORIAL COMPLETE!", 32);
+  tutorial.endTutorialButton = &Button(end, "SpinTutorialEndButton", "CONTINUE", nullptr);
+  engine::RectTransform& rect = engine::UiRect(tutorial.endTutorialButton->Object());
+  rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+  rect.SetSizeDelta({220.0f, 70.0f});
+  rect.SetAnchoredPosition({0.0f, 60.0f});
+  end.SetActive(false);
+  tutorial.endScreen = &end;
+}
+
+void SetScript(SpinTutorial& tutorial) {
+  const std::string hold = "TAP TO HOLD CARDS AND DRAW THE BEST HAND";
+  const std::string jacks = "HOLD THE JACKS AND GO FOR A 3 OF A KIND!";
+  tutorial.tutorialStrings = {"CLICK DEAL TO DEAL 5 CARDS", hold, hold, "4 OF A KIND! PLAY ANOTHER HAND!",
+                              jacks, jacks, "YOU GOT IT! YOU WON CREDITS AND EARNED XP"};
+}
+
+}  // namespace
+
+void AddSpinTutorial(const PokerScreenParts& parts) {
+  const TablePieces& pieces = parts.pieces;
+  SceneObject& holder = parts.scene.CreateObject("SpinTutorial");
+  // Created on the tutorial hook's activation, once its scene data is in place.
+  holder.SetActive(false);
+  auto& tutorial = holder.AddComponent<SpinTutorial>();
+  SetScript(tutorial);
+  tutorial.ui = &parts.panel;
+  tutorial.creditsMetre = parts.panel.creditsCounter;
+  if (pieces.meters.denom) tutorial.denomButton = pieces.meters.denom->GetComponent<BetDenomPickerButton>();
+
+  SceneObject& canvas = AddPortraitCanvas(parts.scene, "SpinTutorialCanvas", kOverlaySortingOrder);
+  tutorial.accompanyingCanvas = &canvas;
+  // Over the reels while they spin: a tap stops them.
+  SceneObject& jam = engine::AddUiChild(canvas, "SpinTutorialJam");
+  engine::RectTransform& jamRect = engine::UiRect(jam);
+  jamRect.SetAnchors({0, 0.25f}, {1, 0.75f});
+  jamRect.SetOffsetMin({0, 0});
+  jamRect.SetOffsetMax({0, 0});
+  jam.AddComponent<engine::Image>().color = Color::Clear();
+  tutorial.JamButton = &jam.AddComponent<engine::Button>();
+  jam.SetActive(false);
+
+  SceneObject& buttons = engine::AddUiChild(canvas, "SpinTutorialButtons");
+  engine::Stretch(buttons);
+  buttons.SetActive(false);
+  tutorial.dealBtns = &buttons;
+  const SceneObject* deal = Of(pieces.buttons.deal);
+  tutorial.DealButton = &Button(buttons, "SpinTutorialDeal", "DEAL", deal);
+  tutorial.DrawButton = &Button(buttons, "SpinTutorialDraw", "DRAW", deal);
+  tutorial.DrawButton->Object().SetActive(false);
+  BuildHints(canvas, pieces, tutorial);
+  BuildSpeech(canvas, tutorial);
+  BuildEndScreen(canvas, tutorial);
+  canvas.SetActive(false);
+  parts.panel.tutorial = &tutorial;
+}
+
+}  // namespace scenes
