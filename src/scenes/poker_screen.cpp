@@ -75,6 +75,7 @@
 #include "scenes/bellquist_screens.h"
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
+#include "scenes/glm_spin_screen.h"
 #include "scenes/spin_screen.h"
 #include "scenes/screen_widgets.h"
 
@@ -395,6 +396,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              CorlithWheelScreens(),
              PellmireScreens(),
              SpinScreens(),
+             GLMSpinScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
