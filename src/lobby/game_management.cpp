@@ -175,6 +175,7 @@ std::vector<GameFamilies> BuildFamilyTable() {
   table.push_back(SameAtEachCount(Game::DGLM, {1, 3, 5, 10}, draw));
   table.push_back(SameAtEachCount(Game::VL, {3, 5, 10}, varnel));
   table.push_back(SameAtEachCount(Game::VLBonusStreak, {3, 5, 10}, FirstEight()));
+  table.push_back(SameAtEachCount(Game::VLSpin, {0}, FirstEight()));
   table.push_back(SameAtEachCount(
       Game::Quellmark, {0},
       {P::Bonus, P::DoubleBonus, P::BonusDeluxe, P::DoubleDoubleBonus, P::TripleDoubleBonus, P::DeucesWild,

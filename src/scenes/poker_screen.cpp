@@ -77,6 +77,7 @@
 #include "scenes/screen_starter.h"
 #include "scenes/glm_spin_screen.h"
 #include "scenes/spin_screen.h"
+#include "scenes/vl_spin_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -397,6 +398,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              PellmireScreens(),
              SpinScreens(),
              GLMSpinScreens(),
+             VLSpinScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
