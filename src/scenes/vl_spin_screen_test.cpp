@@ -137,4 +137,27 @@ TEST_F(VLSpinScreenTest, BelowTheWholeMaximumNoLineIsMultipliedAndIdleQueuesOnly
     EXPECT_EQ(QueueOf(0).QueuedMultipliers()[line].size(), line < 3 ? 1u : 0u) << line;
 }
 
+// What the next deal makes current on each line: the oldest queued value, 1 from an empty line.
+std::vector<std::int32_t> NextMultipliers(const VLMultiplierQueue& queue) {
+  std::vector<std::int32_t> next;
+  for (const auto& line : queue.QueuedMultipliers()) next.push_back(line.empty() ? 1 : line.front());
+  return next;
+}
+
+// The queues are stored a line a piece and read back when the screen is built again (a queued
+// 1 is stored as an empty line, which gives the same 1).
+TEST_F(VLSpinScreenTest, AReloadedScreenKeepsEveryLinesQueue) {
+  ASSERT_TRUE(PlayRound());
+  std::vector<std::vector<std::int32_t>> before;
+  for (int h = 0; h < 3; ++h) before.push_back(NextMultipliers(QueueOf(h)));
+  engine::SceneManager::Instance().Load("Lobby");
+  Run(0.5f);
+  engine::SceneManager::Instance().Load("VLSpin");
+  Run(0.5f);
+  for (int h = 0; h < 3; ++h) {
+    EXPECT_EQ(QueueOf(h).QueuedMultipliers().size(), 10u);
+    EXPECT_EQ(NextMultipliers(QueueOf(h)), before[static_cast<std::size_t>(h)]) << h;
+  }
+}
+
 }  // namespace
