@@ -75,6 +75,7 @@
 #include "scenes/bellquist_screens.h"
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
+#include "scenes/drumvane_screen.h"
 #include "scenes/glm_spin_screen.h"
 #include "scenes/spin_screen.h"
 #include "scenes/vl_spin_screen.h"
@@ -399,6 +400,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              SpinScreens(),
              GLMSpinScreens(),
              VLSpinScreens(),
+             DrumvaneScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
