@@ -68,7 +68,8 @@ void AddDrumvaneParts(const PokerScreenParts& parts, const PokerFamily& base) {
   if (base.addExtras) base.addExtras(parts);
   SceneObject& panel = AddFloatingImage(parts.canvas, "DrumvanePayCats", {1.0f, 0.5f}, {kCounterWidth + 16.0f, 420.0f});
   engine::UiRect(panel).SetAnchoredPosition({-(kCounterWidth / 2 + 16.0f), 80.0f});
-  panel.GetComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.55f};
+  // Only the counters in use show.
+  panel.GetComponent<engine::Image>()->color = Color::Clear();
   AddBackgrounds(panel);
   SceneObject& page = engine::AddUiChild(panel, "PayCatPage");
   engine::Stretch(page);

@@ -134,8 +134,9 @@ void AddBonusBetHints(const PokerScreenParts& parts) {
   }
   SceneObject& nag = AddFloatingImage(parts.canvas, "GLMSpinBonusBetNag", {0.5f, 0.0f}, {300.0f, 44.0f});
   engine::UiRect(nag).SetAnchoredPosition({0.0f, 290.0f});
-  nag.GetComponent<engine::Image>()->color = Color{0.95f, 0.7f, 0.1f, 0.9f};
-  AddLabel(nag, "GLMSpinBonusBetNagLabel", "BONUS BET FOR A MULTIPLIER", 20).color = Color::Black();
+  // The hint is its own picture: the nag shows and hides only that image.
+  nag.GetComponent<engine::Image>()->sprite = GlintmarkSprite("multiplier_2_x_pink");
+  nag.GetComponent<engine::Image>()->preserveAspect = true;
   nag.AddComponent<BonusBetNag>();
 
   SceneObject& hint = AddFloatingImage(parts.canvas, "GLMSpinHoldInstructions", {0.5f, 0.0f}, {400.0f, 30.0f});
