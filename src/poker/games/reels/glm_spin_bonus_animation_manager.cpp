@@ -19,6 +19,12 @@ GLMSpinAudio* Audio() { return AudioController::Get<GLMSpinAudio>(); }
 
 // --- flashes -------------------------------------------------------------------------------
 
+std::unique_ptr<engine::Component> GLMSpinMultiplierFlash::Clone() const {
+  auto copy = CloneAs<GLMSpinMultiplierFlash>();
+  static_cast<GLMSpinMultiplierFlash&>(*copy)._flashRoutine = {};
+  return copy;
+}
+
 void GLMSpinMultiplierFlash::Awake() { _multiplierImage = Object().GetComponent<engine::Image>(); }
 
 void GLMSpinMultiplierFlash::OnDisable() { StopFlash(); }
@@ -52,6 +58,12 @@ engine::Routine GLMSpinMultiplierFlash::Flash() {
 
 void GLMSpinMultiplierFlash::Show(const std::shared_ptr<const engine::Sprite>& sprite) {
   if (_multiplierImage && sprite) _multiplierImage->sprite = sprite;
+}
+
+std::unique_ptr<engine::Component> FlashObject::Clone() const {
+  auto copy = CloneAs<FlashObject>();
+  static_cast<FlashObject&>(*copy).flashRoutine = {};
+  return copy;
 }
 
 void FlashObject::OnEnable() { flashRoutine = StartRoutine(Blink(), "Blink"); }

@@ -22,7 +22,8 @@ public:
 
   void Awake() override;
   void OnDisable() override;
-  std::unique_ptr<Component> Clone() const override { return CloneAs<GLMSpinMultiplierFlash>(); }
+  // A copy does not share the original's running flash.
+  std::unique_ptr<Component> Clone() const override;
 
   // The pictures and durations of this instance; the next flash starts on the alternative.
   void SetVariables(std::shared_ptr<const engine::Sprite> sprite, std::shared_ptr<const engine::Sprite> alternative,
@@ -51,7 +52,7 @@ public:
 
   void OnEnable() override;
   void OnDisable() override;
-  std::unique_ptr<Component> Clone() const override { return CloneAs<FlashObject>(); }
+  std::unique_ptr<Component> Clone() const override;
 
 private:
   engine::Routine Blink();
