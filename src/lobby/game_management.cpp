@@ -169,12 +169,13 @@ std::vector<GameFamilies> BuildFamilyTable() {
   varnel.push_back(P::JokerPokerKB);
   std::vector<GameFamilies> table;
   for (Game game : {Game::SinglePlay, Game::Trevane, Game::Fenmore, Game::Tamberly, Game::Corlith, Game::Lumbreck100,
-                    Game::CorlithWheel, Game::TovasqueHigh, Game::Bellquist, Game::Pellmire, Game::Spin})
+                    Game::CorlithWheel, Game::TovasqueHigh, Game::Bellquist, Game::Pellmire, Game::Spin, Game::GLMSpin, Game::Drumvane})
     table.push_back(SameAtEachCount(game, {0}, draw));
   table.push_back(SameAtEachCount(Game::GLM, {1, 3, 5, 10}, draw));
   table.push_back(SameAtEachCount(Game::DGLM, {1, 3, 5, 10}, draw));
   table.push_back(SameAtEachCount(Game::VL, {3, 5, 10}, varnel));
   table.push_back(SameAtEachCount(Game::VLBonusStreak, {3, 5, 10}, FirstEight()));
+  table.push_back(SameAtEachCount(Game::VLSpin, {0}, FirstEight()));
   table.push_back(SameAtEachCount(
       Game::Quellmark, {0},
       {P::Bonus, P::DoubleBonus, P::BonusDeluxe, P::DoubleDoubleBonus, P::TripleDoubleBonus, P::DeucesWild,

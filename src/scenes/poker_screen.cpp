@@ -75,7 +75,10 @@
 #include "scenes/bellquist_screens.h"
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
+#include "scenes/drumvane_screen.h"
+#include "scenes/glm_spin_screen.h"
 #include "scenes/spin_screen.h"
+#include "scenes/vl_spin_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -395,6 +398,9 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              CorlithWheelScreens(),
              PellmireScreens(),
              SpinScreens(),
+             GLMSpinScreens(),
+             VLSpinScreens(),
+             DrumvaneScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;

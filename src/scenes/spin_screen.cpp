@@ -101,7 +101,8 @@ SceneObject& Placed(SceneObject& parent, const std::string& name, Vector2 centre
 }
 
 // One column: a clipped strip of four card images, slot 0 lowest, and a back over each row.
-SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column) {
+SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column,
+                    const ReelTable& table) {
   const Vector2 centre{CellCentre(look, 1, column).x, 0.0f};
   SceneObject& reelObject = Placed(hand, prefix + "Reel" + std::to_string(column), centre, {look.cardWidth, look.Height()});
   // Only a clip: the hand's background shows between the cards, so nothing more is drawn per reel.
@@ -109,7 +110,7 @@ SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook
   for (int slot = 0; slot < kStripImages; ++slot) {
     SceneObject& image = Placed(reelObject, prefix + "Reel" + std::to_string(column) + "Card" + std::to_string(slot),
                                 {0.0f, CellCentre(look, slot, column).y}, {look.cardWidth, look.cardHeight});
-    auto& face = image.AddComponent<SpinSegmentImage>();
+    auto& face = table.addStripImage ? table.addStripImage(image) : image.AddComponent<SpinSegmentImage>();
     face.preserveAspect = true;
     face.raycastTarget = false;
   }
@@ -164,14 +165,15 @@ PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::str
 }
 
 // The hand's pay lines, outlines and (main hand) evaluation box, over its reels.
-PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, const ReelLook& look, bool mainHand) {
+PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, const ReelLook& look, bool mainHand,
+                               const ReelTable& table) {
   SceneObject& highlight = Placed(hand, prefix + "CardHighlights", {0.0f, 0.0f}, {look.Width(), look.Height()});
   auto& highlighter = highlight.AddComponent<PaylineCardHighlighter>();
   highlighter.LineThickness = mainHand ? 8.0f : 5.0f;
 
   SceneObject& lines = Placed(hand, prefix + "PayLines", {0.0f, 0.0f}, {look.Width(), look.Height()});
   SceneObject& markers = Placed(hand, prefix + "LineMarkers", {0.0f, 0.0f}, {look.Width(), look.Height()});
-  auto& renderer = lines.AddComponent<PaylineRenderer>();
+  auto& renderer = table.addPaylineRenderer ? table.addPaylineRenderer(lines) : lines.AddComponent<PaylineRenderer>();
   lines.AddComponent<PaylineEvaluator>();
   for (int i = 0; i < kLines; ++i) renderer.paylines.push_back(BuildLine(lines, markers, prefix, look, i, mainHand));
   if (mainHand) {
@@ -193,7 +195,7 @@ PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, con
 // A reel hand: the five reels, the pay lines over them and, on the main hand, the tap areas
 // over the middle row that take holds.
 HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
-                         const PokerFamily& family) {
+                         const PokerFamily& family, const ReelTable& table) {
   SceneObject& handObject = engine::AddUiChild(parent, prefix.empty() ? "ReelHand" : prefix);
   // The reels lie outside the layout: the hand keeps their height however little room there is.
   engine::LayoutElement& size =
@@ -206,8 +208,8 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   bgImage.color = Color{0.02f, 0.05f, 0.1f, 1.0f};
   bgImage.raycastTarget = false;
   std::vector<SpinReel*> reels;
-  for (int c = 0; c < 5; ++c) reels.push_back(&BuildReel(handObject, prefix, look, c));
-  PaylineRenderer& renderer = BuildPayLines(handObject, prefix, look, mainHand);
+  for (int c = 0; c < 5; ++c) reels.push_back(&BuildReel(handObject, prefix, look, c, table));
+  PaylineRenderer& renderer = BuildPayLines(handObject, prefix, look, mainHand, table);
 
   std::vector<SceneObject*> held;
   SwipeableCards* swipe = nullptr;
@@ -238,28 +240,29 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   return pieces;
 }
 
-MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen&) {
-  const PokerFamily& family = SpinPokerFamily();
+MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, const ReelTable& table) {
+  const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
   SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
   engine::AddPreferredSize(labelObject, kPortraitReference.x, 40.0f).minHeight = 40.0f;
   engine::Text& label = AddText(labelObject, "", 30);
   MainHandPiece piece;
-  piece.hand = BuildReelHand(area, "", kMainReels, true, family);
+  piece.hand = BuildReelHand(area, "", kMainReels, true, family, table);
   piece.label = &label;
   piece.area = &area;
   return piece;
 }
 
-std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerScreen& screen) {
-  const PokerFamily& family = SpinPokerFamily();
+std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerScreen& screen,
+                                              const ReelTable& table) {
+  const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "OtherHands");
   engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 16.0f);
   engine::AddRow(area, 24.0f).childAlignment = engine::TextAnchor::MiddleCenter;
   std::vector<Hands::Hand*> hands;
   for (int i = 1; i < screen.hands; ++i)
-    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family).hand);
+    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family, table).hand);
   return hands;
 }
 
@@ -285,14 +288,19 @@ BetButton& AddReelBetButton(SceneObject& object, const BetButtonSpec& spec) {
   return button;
 }
 
-GameAudio& AddSpinAudio(SceneObject& object) {
-  auto& audio = object.AddComponent<SpinAudio>();
+}  // namespace
+
+SpinAudio& FillSpinAudio(SpinAudio& audio) {
   audio.dealSpin = Clip("deal");
   audio.drawSpin = Clip("deal");
   audio.reelStop = Clip("hold");
   for (int line = 1; line <= 5; ++line) audio.lines.push_back(Clip("bet_" + std::to_string(line)));
   return audio;
 }
+
+namespace {
+
+GameAudio& AddSpinAudio(SceneObject& object) { return FillSpinAudio(object.AddComponent<SpinAudio>()); }
 
 BetManager& AddLineBets(SceneObject& game, const PokerScreen& screen) {
   auto& bets = game.AddComponent<LineBetManager>();
@@ -328,7 +336,9 @@ void AddReelConfig(const PokerScreenParts& parts) {
   if (parts.screen.game == Game::Spin) AddSpinTutorial(parts);
 }
 
-PokerFamily MakeSpinFamily() {
+}  // namespace
+
+PokerFamily ReelFamily(const ReelTable& table) {
   PokerFamily family = PlainPokerFamily();
   family.sceneBase = GameName(Game::Spin);
   family.addAudio = AddSpinAudio;
@@ -343,8 +353,12 @@ PokerFamily MakeSpinFamily() {
             &states.AddChild("Hold").AddComponent<Hold>(), &states.AddChild("Draw").AddComponent<SpinDrawState>(),
             &states.AddChild("Rollup").AddComponent<SpinRollupState>()};
   };
-  family.addMainHandRow = BuildMainReelRow;
-  family.addOtherHands = BuildOtherReelHands;
+  family.addMainHandRow = [table](SceneObject& content, const PokerScreen& screen) {
+    return BuildMainReelRow(content, screen, table);
+  };
+  family.addOtherHands = [table](SceneObject& content, const PokerScreen& screen) {
+    return BuildOtherReelHands(content, screen, table);
+  };
   family.betButtons = ReelBetButtons;
   family.addBetButton = AddReelBetButton;
   family.addExtras = AddReelConfig;
@@ -353,10 +367,8 @@ PokerFamily MakeSpinFamily() {
   return family;
 }
 
-}  // namespace
-
 const PokerFamily& SpinPokerFamily() {
-  static const PokerFamily family = MakeSpinFamily();
+  static const PokerFamily family = ReelFamily({});
   return family;
 }
 

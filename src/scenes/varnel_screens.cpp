@@ -49,29 +49,6 @@ constexpr float kTabletRowSpacing = 8.0f;
 std::shared_ptr<const engine::Sprite> VarnelSprite(const std::string& name) { return FolderSprite("varnel", name); }
 
 
-// The pay schedules whose rows the multiplier lists cover: the first eight game types and the
-// kings-or-better joker game; the twelve-row deuces schedule is longer than its list.
-std::vector<GameTypeConfig> VarnelGameTypes(SceneObject& holder, const BetLimits* betLimits, bool withJoker) {
-  std::vector<GameTypeConfig> configs;
-  for (const GameTypeFamilies& type : BuiltInGameTypes()) {
-    const bool covered = type.familyType <= Paytable::DeucesWildBonus || (withJoker && type.familyType == Paytable::JokerPokerKB);
-    if (!covered) continue;
-    GameTypeConfig config{type.familyType, {}};
-    for (Paytable::Family family : type.families) {
-      if (family == Paytable::F189SF1) continue;
-      auto& paytable = holder.AddChild(Paytable::GetFamilyName(family)).AddComponent<Paytable>();
-      if (!PaytableValues::FillPaytable(paytable, family)) {
-        LogManager::LogError("No pay schedule for " + Paytable::GetFamilyName(family));
-        continue;
-      }
-      paytable.betLimits = betLimits;
-      config.paytables.push_back(&paytable);
-    }
-    if (!config.paytables.empty()) configs.push_back(std::move(config));
-  }
-  return configs;
-}
-
 SceneObject& AddPicture(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 size, Vector2 position) {
   SceneObject& object = AddFloatingImage(parent, name, anchor, size);
   engine::UiRect(object).SetAnchoredPosition(position);
@@ -494,6 +471,29 @@ const std::vector<PokerFamily>& BonusStreakFamilies() {
 }
 
 }  // namespace
+
+// The pay schedules whose rows the multiplier lists cover: the first eight game types and the
+// kings-or-better joker game; the twelve-row deuces schedule is longer than its list.
+std::vector<GameTypeConfig> VarnelGameTypes(SceneObject& holder, const BetLimits* betLimits, bool withJoker) {
+  std::vector<GameTypeConfig> configs;
+  for (const GameTypeFamilies& type : BuiltInGameTypes()) {
+    const bool covered = type.familyType <= Paytable::DeucesWildBonus || (withJoker && type.familyType == Paytable::JokerPokerKB);
+    if (!covered) continue;
+    GameTypeConfig config{type.familyType, {}};
+    for (Paytable::Family family : type.families) {
+      if (family == Paytable::F189SF1) continue;
+      auto& paytable = holder.AddChild(Paytable::GetFamilyName(family)).AddComponent<Paytable>();
+      if (!PaytableValues::FillPaytable(paytable, family)) {
+        LogManager::LogError("No pay schedule for " + Paytable::GetFamilyName(family));
+        continue;
+      }
+      paytable.betLimits = betLimits;
+      config.paytables.push_back(&paytable);
+    }
+    if (!config.paytables.empty()) configs.push_back(std::move(config));
+  }
+  return configs;
+}
 
 const PokerFamily& VarnelPokerFamily() { return VarnelFamilies().front(); }
 

@@ -4,6 +4,11 @@
 
 #include "scenes/poker_screen.h"
 
+namespace engine {
+class SceneObject;
+}
+class BetLimits;
+
 namespace scenes {
 
 // The next-hand multiplier family (the three-hand screen's description; the five- and ten-hand
@@ -12,6 +17,10 @@ namespace scenes {
 const PokerFamily& VarnelPokerFamily();
 // Its bonus-streak variant: a listed draw queues a streak of multipliers for the next rounds.
 const PokerFamily& VarnelBonusStreakPokerFamily();
+
+// The pay schedules the next-hand multiplier lists cover: game types 0 to 7, and with withJoker
+// the kings-or-better joker game.
+std::vector<GameTypeConfig> VarnelGameTypes(engine::SceneObject& holder, const BetLimits* betLimits, bool withJoker);
 
 // The three-, five- and ten-hand screens of each.
 std::vector<PokerScreen> VarnelScreens();

@@ -1,6 +1,7 @@
 #include "poker/round/bonus_bet_nag.h"
 
 #include "engine/image.h"
+#include "poker/games/reels/glm_spin_states.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/state_manager.h"
@@ -31,8 +32,9 @@ void BonusBetNag::onBetChanged() {
 
 void BonusBetNag::OnLinesChanged(std::int32_t lines) { SetShown(ShouldActivate(lines)); }
 
-// The reel deal state that hides the hint comes with the reel games; other states leave it.
-void BonusBetNag::Disable(State*) {}
+void BonusBetNag::Disable(State* state) {
+  if (dynamic_cast<GLMSpinDeal*>(state)) SetShown(false);
+}
 
 void BonusBetNag::SetShown(bool shown) {
   if (bonusBetnag) bonusBetnag->SetEnabled(shown);

@@ -1,6 +1,8 @@
 #include "poker/games/multihand/vl_multiplier_queue.h"
 
 #include "engine/scene_object.h"
+#include "poker/games/reels/line_bet_manager.h"
+#include "poker/games/reels/spin_hand.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/hand.h"
 
@@ -12,7 +14,10 @@ void VLMultiplierQueue::Start() {
   if (!loaded_) ResetMultipliers();
 }
 
-int VLMultiplierQueue::LineCount() const { return 1; }
+int VLMultiplierQueue::LineCount() const {
+  const LineBetManager* lines = LineBetManager::_instance();
+  return lines && dynamic_cast<const SpinHand*>(hand) ? lines->MaxLines : 1;
+}
 
 void VLMultiplierQueue::RaiseBoth() {
   OnMultipliersChanged.Raise(multipliers_);

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/text.h"
+#include "poker/games/reels/glm_spin_bonus_manager.h"
+#include "poker/games/reels/glm_spin_game_interface.h"
 #include "poker/games/reels/line_bet_manager.h"
+#include "poker/games/reels/payline_renderer.h"
 #include "poker/games/reels/spin_dealer.h"
+#include "poker/games/reels/spin_hand.h"
 
 void SpinBetButton::OnPress() {
   if (SpinDealer* dealer = SpinDealer::_instance()) dealer->IsFirstBetPressed = true;
@@ -43,6 +47,10 @@ void SpinBetButton::IncrementLinesBet(int lines) { SetLabel(lines); }
 
 void SpinBetButton::IncrementBetPerLine() {
   if (const LineBetManager* bets = LineBetManager::_instance()) SetLabel(bets->BetPerLine());
+  if (!GLMSpinBonusManager::Instance()) return;
+  const SpinDealer* dealer = SpinDealer::_instance();
+  const auto* hand = dealer && !dealer->hands.empty() ? dynamic_cast<const SpinHand*>(dealer->hands.front()) : nullptr;
+  if (PaylineRenderer* lines = hand ? hand->GetPaylineRenderer() : nullptr) lines->ShowActivePayLines(LineBetManager::_instance() ? LineBetManager::_instance()->LinesBet() : 1);
 }
 
 void SpinBetButton::IncrementHandsBet() {
@@ -50,5 +58,9 @@ void SpinBetButton::IncrementHandsBet() {
 }
 
 void SpinBetButton::IncrementBonusBet() {
-  if (const BetManager* bets = BetManager::_instance()) SetLabel(bets->GetBonusBetForHand(0));
+  const BetManager* bets = BetManager::_instance();
+  if (!bets) return;
+  SetLabel(bets->GetBonusBetForHand(0));
+  if (auto* panel = dynamic_cast<GLMSpinGameInterface*>(GameInterface::_instance()))
+    panel->EnablePlusIcon(bets->GetBonusBetForHand(0) > 0);
 }

@@ -37,7 +37,9 @@ public:
   // The reels reveal the draw as they spin; it is not dealt out of sight first.
   bool DecidesDrawBeforeReveal() const override { return false; }
 
+protected:
+  void StopAllSpinning();
+
 private:
   bool AnyReelSpinning() const;
-  void StopAllSpinning();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
+#include "poker/games/reels/drumvane_win_animator.h"
 #include "poker/games/reels/spin_dealer.h"
 #include "poker/games/reels/spin_hand_interface.h"
 #include "poker/round/audio_controller.h"
@@ -32,10 +33,17 @@ void SpinGameInterface::JamPressed() {
   const StateManager* machine = StateManager::_instance();
   State* state = machine ? machine->ActiveState() : nullptr;
   SpinDealer* dealer = SpinDealer::_instance();
+  DrumvaneWinAnimator* presentation = DrumvaneWinAnimator::Instance();
   if (dynamic_cast<States::Deal*>(state)) {
-    if (dealer && AnyHandSpinning(*dealer)) dealer->DealInstantly();
+    if (dealer && AnyHandSpinning(*dealer))
+      dealer->DealInstantly();
+    else if (presentation)
+      presentation->JamAnimateWins();
   } else if (dynamic_cast<States::Draw*>(state)) {
-    if (dealer && AnyHandSpinning(*dealer)) dealer->DrawInstantly();
+    if (dealer && AnyHandSpinning(*dealer))
+      dealer->DrawInstantly();
+    else if (presentation)
+      presentation->JamAnimateWins();
   } else if (dynamic_cast<States::Rollup*>(state)) {
     if (creditsCounter) creditsCounter->SkipTween(true);
     if (winCounter) winCounter->SkipTween(true);

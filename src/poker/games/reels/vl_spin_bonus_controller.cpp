@@ -1,0 +1,45 @@
+#include "poker/games/reels/vl_spin_bonus_controller.h"
+
+#include <vector>
+
+#include "poker/games/multihand/vl_multiplier_queue.h"
+#include "poker/games/reels/line_bet_manager.h"
+#include "poker/games/reels/spin_hand.h"
+#include "poker/games/reels/vl_spin_audio.h"
+#include "poker/round/audio_controller.h"
+
+VLSpinBonusController* VLSpinBonusController::Instance() {
+  return dynamic_cast<VLSpinBonusController*>(VL::VLBaseBonusController::Instance());
+}
+
+void VLSpinBonusController::PlayMultiplierAudio() {
+  std::vector<std::int32_t> all;
+  for (const VLMultiplierQueue* queue : Queues)
+    if (queue) all.insert(all.end(), queue->Multipliers().begin(), queue->Multipliers().end());
+  if (auto* audio = AudioController::Get<VLSpinAudio>()) audio->PlayMultiplierSoundFor(all);
+}
+
+void VLSpinBonusController::OnActiveIdle(bool firstIdle) {
+  if (firstIdle) return;
+  const LineBetManager* bets = LineBetManager::_instance();
+  const std::size_t lines = static_cast<std::size_t>(bets ? bets->LinesBet() : 0);
+  const Map* map = MultiplierMap();
+  for (VLMultiplierQueue* queue : Queues) {
+    const auto* hand = queue ? dynamic_cast<const SpinHand*>(queue->hand) : nullptr;
+    if (!hand) continue;
+    std::vector<std::int32_t> values(lines, 1);
+    for (const PaylineWinInfo& win : hand->GetWinInfos()) {
+      if (win.paylineIndex < 0 || static_cast<std::size_t>(win.paylineIndex) >= lines) continue;
+      const std::int32_t* earned = map ? map->Find(win.eval) : nullptr;
+      values[static_cast<std::size_t>(win.paylineIndex)] = earned ? *earned : 1;
+    }
+    queue->QueueMultipliers(values);
+  }
+}
+
+std::map<Paytable::FamilyType, VLSpinMultiplierMapping::Table> VLSpinMultiplierMapping::WinIndexToMultipliersFamilyMap()
+    const {
+  std::map<Paytable::FamilyType, Table> types = VLSingleMultiplierMapping().WinIndexToMultipliersFamilyMap();
+  std::erase_if(types, [](const auto& entry) { return entry.first > Paytable::DeucesWildBonus; });
+  return types;
+}

@@ -1,0 +1,105 @@
+#include "scenes/drumvane_screen.h"
+
+#include <set>
+#include <string>
+
+#include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
+#include "engine/rect_transform.h"
+#include "engine/scene_object.h"
+#include "engine/text.h"
+#include "lobby/game.h"
+#include "poker/core/paytable_values.h"
+#include "poker/games/reels/drumvane_dealer.h"
+#include "poker/games/reels/drumvane_pay_cat_pager.h"
+#include "poker/games/reels/drumvane_win_animator.h"
+#include "scenes/game_types.h"
+#include "scenes/poker_family_parts.h"
+#include "scenes/screen_widgets.h"
+#include "scenes/spin_screen.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+
+constexpr float kShowTime = 1.0f;
+constexpr float kPagingTime = 3.0f;
+constexpr int kCountersPerPage = 6;
+constexpr float kCounterHeight = 56.0f;
+constexpr float kCounterWidth = 200.0f;
+
+SceneObject& CounterText(SceneObject& counter, const std::string& name, engine::Vector2 min, engine::Vector2 max) {
+  SceneObject& object = engine::AddUiChild(counter, name);
+  object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors(min, max);
+  rect.SetSizeDelta({0.0f, 0.0f});
+  return object;
+}
+
+void AddCounter(SceneObject& page, int index) {
+  SceneObject& object = engine::AddUiChild(page, "PayCatCounter" + std::to_string(index));
+  engine::AddPreferredSize(object, kCounterWidth, kCounterHeight);
+  engine::UiRect(object).SetSizeDelta({kCounterWidth, kCounterHeight});
+  auto& bg = object.AddComponent<engine::Image>();
+  bg.raycastTarget = false;
+  auto& counter = object.AddComponent<DrumvanePayCatCounter>();
+  counter.PayCatNameText = &AddText(CounterText(object, "PayCatName" + std::to_string(index), {0.0f, 0.0f}, {0.6f, 1.0f}), "", 16);
+  counter.WinAmountText = &AddText(CounterText(object, "PayCatWin" + std::to_string(index), {0.6f, 0.0f}, {0.8f, 1.0f}), "", 16);
+  counter.NumHitsText = &AddText(CounterText(object, "PayCatHits" + std::to_string(index), {0.8f, 0.0f}, {1.0f, 1.0f}), "", 18);
+  counter.TwoLineHeight = kCounterHeight * 1.4f;
+}
+
+// A background per paying result of the offered game types.
+void AddBackgrounds(SceneObject& object) {
+  auto& provider = object.AddComponent<DrumvanePayCatCounterBgProvider>();
+  std::set<EvalType> results;
+  for (const GameTypeFamilies& type : BuiltInGameTypes())
+    for (Paytable::Family family : type.families)
+      if (const auto* rows = PaytableValues::GetPaytable(family))
+        for (const PaytableValue& row : *rows) results.insert(row.eval);
+  for (EvalType eval : results) provider.EvalSpriteMap.push_back({eval, UiSprite("button_normal")});
+}
+
+void AddDrumvaneParts(const PokerScreenParts& parts, const PokerFamily& base) {
+  if (base.addExtras) base.addExtras(parts);
+  SceneObject& panel = AddFloatingImage(parts.canvas, "DrumvanePayCats", {1.0f, 0.5f}, {kCounterWidth + 16.0f, 420.0f});
+  engine::UiRect(panel).SetAnchoredPosition({-(kCounterWidth / 2 + 16.0f), 80.0f});
+  // Only the counters in use show.
+  panel.GetComponent<engine::Image>()->color = Color::Clear();
+  AddBackgrounds(panel);
+  SceneObject& page = engine::AddUiChild(panel, "PayCatPage");
+  engine::Stretch(page);
+  Column(page, 4.0f, engine::TextAnchor::UpperCenter);
+  for (int i = 0; i < kCountersPerPage; ++i) AddCounter(page, i);
+  auto& pager = panel.AddComponent<DrumvanePayCatPager>();
+  pager.Page = &page;
+  pager.PagingTime = kPagingTime;
+  panel.AddComponent<DrumvaneWinAnimator>().ShowTime = kShowTime;
+}
+
+PokerFamily MakeDrumvaneFamily() {
+  const PokerFamily base = ReelFamily({});
+  PokerFamily family = base;
+  family.sceneBase = GameName(Game::Drumvane);
+  family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<DrumvaneDealer>(); };
+  family.addExtras = [base](const PokerScreenParts& parts) { AddDrumvaneParts(parts, base); };
+  return family;
+}
+
+}  // namespace
+
+const PokerFamily& DrumvanePokerFamily() {
+  static const PokerFamily family = MakeDrumvaneFamily();
+  return family;
+}
+
+std::vector<PokerScreen> DrumvaneScreens() {
+  const PokerFamily& family = DrumvanePokerFamily();
+  return {{Game::Drumvane, 3, family.sceneBase, &family}};
+}
+
+}  // namespace scenes
