@@ -6,6 +6,7 @@
 #include "poker/core/paytable_controller.h"
 #include "poker/games/reels/mirevale_map_interface.h"
 #include "poker/games/reels/mirevale_paytable.h"
+#include "poker/games/reels/mirevale_views.h"
 #include "poker/round/bet_manager.h"
 #include "shell/log_manager.h"
 
@@ -43,7 +44,13 @@ void MirevaleBonusBehaviour::OnBetChanged() {
   active_ = false;
 }
 
-void MirevaleBonusBehaviour::OnBonusBetChanged(bool enabled) { enabled_ = enabled; }
+void MirevaleBonusBehaviour::OnBonusBetChanged(bool enabled) {
+  enabled_ = enabled;
+  MirevaleBonusUIController* panel = MirevaleBonusUIController::_instance();
+  if (!panel) return;
+  if (enabled) panel->SetMirevaleEnabled();
+  else panel->SetMirevaleDisabled();
+}
 
 void MirevaleBonusBehaviour::OnPaytableChanged(Paytable* paytable) {
   ready_ = false;

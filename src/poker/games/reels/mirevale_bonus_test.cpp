@@ -238,7 +238,8 @@ TEST_F(MirevaleMapLoadTest, AMissingOrFaultyMapLeavesTheBonusNotReady) {
   shortMap.pop_back();
   WriteMap("F1SF0.txt", shortMap);
   WriteMap("F1SF1.txt", {52});
-  for (Paytable::Family family : {Paytable::F1SF0, Paytable::F1SF1, Paytable::F1SF2}) {
+  // F8SF5 has no map in either folder: no bonus-card map is built for joker schedules.
+  for (Paytable::Family family : {Paytable::F1SF0, Paytable::F1SF1, Paytable::F8SF5}) {
     engine::LogCapture log;
     MirevaleBonusBehaviour& bonus = NewBehaviour();
     MirevalePaytable paytable;
