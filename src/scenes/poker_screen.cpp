@@ -76,6 +76,7 @@
 #include "scenes/varnel_screens.h"
 #include "scenes/screen_starter.h"
 #include "scenes/spin_screen.h"
+#include "scenes/mirevale_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -395,6 +396,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              CorlithWheelScreens(),
              PellmireScreens(),
              SpinScreens(),
+             MirevaleScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;

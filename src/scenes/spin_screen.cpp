@@ -237,8 +237,8 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   return pieces;
 }
 
-MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen&) {
-  const PokerFamily& family = SpinPokerFamily();
+MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen) {
+  const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
   SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
@@ -252,7 +252,7 @@ MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen&) {
 }
 
 std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerScreen& screen) {
-  const PokerFamily& family = SpinPokerFamily();
+  const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "OtherHands");
   engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 16.0f);
   engine::AddRow(area, 24.0f).childAlignment = engine::TextAnchor::MiddleCenter;
@@ -326,6 +326,8 @@ void AddReelConfig(const PokerScreenParts& parts) {
   }
 }
 
+}  // namespace
+
 PokerFamily MakeSpinFamily() {
   PokerFamily family = PlainPokerFamily();
   family.sceneBase = GameName(Game::Spin);
@@ -350,8 +352,6 @@ PokerFamily MakeSpinFamily() {
   family.footerMessages = {"PLAY <lines> LINES", "BET <maxBet> FOR THE TOP AWARD"};
   return family;
 }
-
-}  // namespace
 
 const PokerFamily& SpinPokerFamily() {
   static const PokerFamily family = MakeSpinFamily();

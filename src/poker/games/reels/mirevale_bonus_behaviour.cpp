@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/routine.h"
+
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/reels/mirevale_map_interface.h"
@@ -29,6 +31,18 @@ void MirevaleBonusBehaviour::OnEnable() {
   instance_ = this;
   betChanged_ = BetManager::onBetChanged.Subscribe([this] { OnBetChanged(); });
   paytableChanged_ = PaytableController::onPaytableChanged.Subscribe([this](Paytable* p) { OnPaytableChanged(p); });
+}
+
+// The screen's first paytable and bets may be in place before this is enabled.
+void MirevaleBonusBehaviour::Start() {
+  if (loadGeneration_ == 0) loading_ = true;
+  StartRoutine(LoadFirstMap());
+  OnBetChanged();
+}
+
+engine::Routine MirevaleBonusBehaviour::LoadFirstMap() {
+  co_await engine::Until([] { return PaytableController::Active() != nullptr; });
+  if (loadGeneration_ == 0) OnPaytableChanged(PaytableController::Active());
 }
 
 void MirevaleBonusBehaviour::OnDisable() {
@@ -59,12 +73,17 @@ void MirevaleBonusBehaviour::OnPaytableChanged(Paytable* paytable) {
 }
 
 void MirevaleBonusBehaviour::LoadByteMap(const Paytable& paytable) {
-  const int generation = loadGeneration_;
-  StartRoutine(MirevaleMapInterface::LoadByteMapForPaytable(paytable.family, [this, generation](std::vector<std::uint8_t> map) {
+  loading_ = true;
+  StartRoutine(LoadAndStore(paytable.family, loadGeneration_));
+}
+
+engine::Routine MirevaleBonusBehaviour::LoadAndStore(Paytable::Family family, int generation) {
+  co_await MirevaleMapInterface::LoadByteMapForPaytable(family, [this, generation](std::vector<std::uint8_t> map) {
     if (generation != loadGeneration_) return;
     cachedByteMap_ = std::move(map);
     ready_ = true;
-  }));
+  });
+  if (generation == loadGeneration_) loading_ = false;
 }
 
 void MirevaleBonusBehaviour::SetByteMapForTests(std::vector<std::uint8_t> map) {

@@ -7,9 +7,10 @@
 
 #include "engine/component.h"
 #include "engine/event.h"
+#include "engine/routine.h"
 #include "poker/core/pack.h"
+#include "poker/core/paytable.h"
 
-class Paytable;
 
 // A hand nobody sees: four random cards, then the map's card for them.
 class MirevaleSilentHand {
@@ -35,12 +36,15 @@ public:
   bool MirevaleActive() const { return active_; }
   // The active paytable's map is loaded and sound.
   bool Ready() const { return ready_; }
+  // A map is being read; it ends, loaded or refused, within a few frames.
+  bool Loading() const { return loading_; }
   const std::vector<std::uint8_t>& CachedByteMap() const { return cachedByteMap_; }
 
   // A prepared deck the next trigger takes instead of building one.
   std::unique_ptr<Pack> BonusPack;
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   void OnBetChanged();
@@ -65,11 +69,15 @@ public:
 
 private:
   void LoadByteMap(const Paytable& paytable);
+  // Loads the map of the screen's first paytable, which may be chosen before or after this starts.
+  engine::Routine LoadFirstMap();
+  engine::Routine LoadAndStore(Paytable::Family family, int generation);
 
   static inline MirevaleBonusBehaviour* instance_ = nullptr;
   bool enabled_ = false;
   bool active_ = false;
   bool ready_ = false;
+  bool loading_ = false;
   std::vector<std::uint8_t> cachedByteMap_;
   // Loads of earlier paytables that end late must not overwrite the current map.
   int loadGeneration_ = 0;

@@ -101,8 +101,23 @@ void MirevaleDealer::OnPreDrawState() {
 }
 
 void MirevaleDeal::OnStart() {
+  const MirevaleBonusBehaviour* bonus = MirevaleBonusBehaviour::_instance();
+  // A map being read arrives within frames: the deal waits for it rather than dropping the bonus.
+  if (bonus && bonus->Loading()) StartRoutine(BeginAfterLoad());
+  else BeginDeal();
+}
+
+engine::Routine MirevaleDeal::BeginAfterLoad() {
+  co_await engine::While([] {
+    const MirevaleBonusBehaviour* bonus = MirevaleBonusBehaviour::_instance();
+    return bonus && bonus->Loading();
+  });
+  BeginDeal();
+}
+
+void MirevaleDeal::BeginDeal() {
   MirevaleBonusBehaviour* bonus = MirevaleBonusBehaviour::_instance();
-  // Without a loaded map the round goes on without the bonus rather than waiting here.
+  // Without a map the round goes on without the bonus rather than waiting here.
   const bool ready = bonus && bonus->Ready();
   if (!ready && !notReadyLogged_) {
     LogManager::LogWarning("Bonus card map not loaded: dealing without the bonus");

@@ -40,6 +40,9 @@ public:
   void OnStart() override;
 
 private:
+  engine::Routine BeginAfterLoad();
+  void BeginDeal();
+
   bool notReadyLogged_ = false;
 };
 

@@ -69,6 +69,11 @@ void MirevaleBonusAnimationCallback::CallAnimationEnded() {
 
 engine::CanvasGroup* MirevaleBonusAnimationBehaviour::OwnGroup() const { return Object().GetComponent<engine::CanvasGroup>(); }
 
+void MirevaleBonusAnimationCallback::OnAnimationEvent(const std::string& function, const std::string&) {
+  if (function == "CallAnimationBegan") CallAnimationBegan();
+  else if (function == "CallAnimationEnded") CallAnimationEnded();
+}
+
 void MirevaleBonusAnimationBehaviour::Hide() { SetAlpha(OwnGroup(), 0.0f); }
 
 void MirevaleBonusAnimationBehaviour::Show() {

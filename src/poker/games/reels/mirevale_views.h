@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animator.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "poker/core/card_sprite_binding.h"
@@ -9,7 +10,6 @@
 #include "poker/round/spin_audio.h"
 
 namespace engine {
-class Animator;
 class Button;
 class CanvasGroup;
 class SceneObject;
@@ -45,14 +45,15 @@ private:
   engine::Subscription previous_;
 };
 
-// Relays the reveal clip's begin and end events.
-class MirevaleBonusAnimationCallback : public engine::Component {
+// Relays the reveal clip's begin and end events, which the clip names by these functions.
+class MirevaleBonusAnimationCallback : public engine::Component, public engine::AnimationEventReceiver {
 public:
   engine::Event<> OnAnimationBegan;
   engine::Event<> OnAnimationEnded;
 
   void CallAnimationBegan();
   void CallAnimationEnded();
+  void OnAnimationEvent(const std::string& function, const std::string& argument) override;
 };
 
 // The bonus picture on a hand's display: the reveal on the main hand, a still on the others.
