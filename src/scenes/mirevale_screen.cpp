@@ -102,7 +102,7 @@ void AddBonusPanel(const PokerScreenParts& parts) {
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({kPortraitContentWidth, 90.0f});
-  rect.SetAnchoredPosition({0.0f, 150.0f});
+  rect.SetAnchoredPosition({0.0f, 30.0f});
   auto& controller = panel.AddComponent<MirevaleBonusUIController>();
   controller.bonusCanvasGrp = &panel.AddComponent<engine::CanvasGroup>();
   SceneObject& indicator = engine::AddUiChild(panel, "MirevaleAvailable");
@@ -111,10 +111,10 @@ void AddBonusPanel(const PokerScreenParts& parts) {
   controller.enabledGrp = &indicator;
   SceneObject& buttons = engine::AddUiChild(panel, "MirevaleButtons");
   engine::Stretch(buttons);
-  controller.prevBtn = &AddTextButton(buttons, "MirevalePrevious", "PREV", {140, 80});
-  controller.nextBtn = &AddTextButton(buttons, "MirevaleNext", "NEXT", {140, 80});
-  engine::UiRect(controller.prevBtn->Object()).SetAnchoredPosition({-200.0f, 0.0f});
-  engine::UiRect(controller.nextBtn->Object()).SetAnchoredPosition({200.0f, 0.0f});
+  controller.prevBtn = &AddTextButton(buttons, "MirevalePrevious", "PREV", {120, 64});
+  controller.nextBtn = &AddTextButton(buttons, "MirevaleNext", "NEXT", {120, 64});
+  engine::UiRect(controller.prevBtn->Object()).SetAnchoredPosition({-270.0f, 0.0f});
+  engine::UiRect(controller.nextBtn->Object()).SetAnchoredPosition({270.0f, 0.0f});
   controller.buttonsGrp = &buttons;
   buttons.SetActive(false);
   parts.game.AddComponent<MirevaleBonusBehaviour>();
