@@ -117,6 +117,16 @@ TEST_F(MirevaleDealerTest, ManyExchangesNeverPutTwoEqualCardsInPlay) {
   ExpectEveryCardOnce();
 }
 
+TEST_F(MirevaleDealerTest, HandZerosCardsGoBackToTheBonusDeckAndItsOwnPackStaysWhole) {
+  hands[0]->ReturnAllCardsToPack();
+  EXPECT_EQ(hands[0]->BonusPack->Cards().size(), 52u);
+  EXPECT_EQ(hands[0]->Pack->Cards().size(), 52u);
+  // Outside the deal a column draws a card per row, from the bonus deck.
+  hands[0]->DealCard(0, false);
+  EXPECT_EQ(hands[0]->BonusPack->Cards().size(), 49u);
+  EXPECT_EQ(hands[0]->Pack->Cards().size(), 52u);
+}
+
 TEST_F(MirevaleDealerTest, ASwapWithoutADeckChangesNothing) {
   hands[0]->ClearBonusPack();
   const CardPtr before = hands[0]->Cards[4];

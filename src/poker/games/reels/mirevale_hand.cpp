@@ -8,13 +8,20 @@
 
 template <typename Step>
 auto MirevaleHand::WithActivePack(Step step) {
-  const bool swap = UseBonusPack && BonusPack;
-  if (swap) std::swap(Pack, BonusPack);
+  // The reel hand's steps call each other (a deal returns the slot's card first): only the
+  // outermost one swaps, or an inner one would swap the packs back.
+  const bool swap = UseBonusPack && BonusPack && !packsSwapped_;
+  if (swap) {
+    std::swap(Pack, BonusPack);
+    packsSwapped_ = true;
+  }
   struct Restore {
     MirevaleHand& hand;
     bool swapped;
     ~Restore() {
-      if (swapped) std::swap(hand.Pack, hand.BonusPack);
+      if (!swapped) return;
+      std::swap(hand.Pack, hand.BonusPack);
+      hand.packsSwapped_ = false;
     }
   } restore{*this, swap};
   return step();

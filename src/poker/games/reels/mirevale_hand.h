@@ -38,4 +38,6 @@ private:
   // Runs the reel hand's own step with the active pack standing in for the hand's pack.
   template <typename Step>
   auto WithActivePack(Step step);
+
+  bool packsSwapped_ = false;
 };
