@@ -53,11 +53,11 @@ engine::Routine MirevaleDealer::DealMirevale(MirevaleHand& mainHand) {
   if (view) view->StopPaylineCycle();
   co_await engine::While([view] { return view && view->IsSpinning(); });
   ShallTriggerBonus = false;
-  auto revealed = std::make_shared<bool>(false);
-  if (view) view->OnMirevaleAwarded([revealed] { *revealed = true; });
-  else *revealed = true;
+  revealDone_ = false;
+  if (view) view->OnMirevaleAwarded([this] { revealDone_ = true; });
+  else revealDone_ = true;
   if (MirevaleAudio* audio = AudioController::Get<MirevaleAudio>()) audio->PlayMirevaleAwarded();
-  co_await engine::Until([revealed] { return *revealed; });
+  co_await engine::Until([this] { return revealDone_; });
   mainHand.ReplaceMirevaleWithRealCard();
 }
 

@@ -33,6 +33,9 @@ public:
 
 private:
   MirevaleHand* MainHand() const;
+
+  // The reveal's end event has come; its callback may outlive the reveal's routine, never the dealer.
+  bool revealDone_ = false;
 };
 
 class MirevaleDeal : public SpinDealState {
