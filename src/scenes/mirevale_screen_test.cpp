@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/credit_manager.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "poker/core/paytable_controller.h"
@@ -98,6 +99,27 @@ TEST_F(MirevaleScreenTest, TriggeredRoundsWithExchangesNeverPutTwoEqualCardsInPl
     ASSERT_TRUE(RunUntil<Idle>());
     for (int h = 0; h < 3; ++h) ExpectNoCardInTwoPlaces(h);
   }
+}
+
+// Without a map (a paytable whose map never came) the round deals without the bonus instead of
+// waiting in the deal, and says so once.
+TEST_F(MirevaleScreenTest, WithoutAMapTheRoundDealsWithoutTheBonus) {
+  MirevaleBonusBehaviour::_instance()->OnPaytableChanged(nullptr);
+  ASSERT_FALSE(MirevaleBonusBehaviour::_instance()->Ready());
+  engine::LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    GameInterface::_instance()->DealPressed();
+    ASSERT_TRUE(RunUntil<MirevaleHold>() || RunUntil<Idle>());
+    EXPECT_FALSE(MirevaleBonusBehaviour::_instance()->MirevaleActive());
+    if (In<MirevaleHold>()) {
+      GameInterface::_instance()->DrawPressed();
+      ASSERT_TRUE(RunUntil<Idle>());
+    }
+  }
+  int warnings = 0;
+  for (const auto& entry : log.Entries())
+    if (entry.message.find("Bonus card map not loaded") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
