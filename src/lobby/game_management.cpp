@@ -180,6 +180,7 @@ std::vector<GameFamilies> BuildFamilyTable() {
       Game::Quellmark, {0},
       {P::Bonus, P::DoubleBonus, P::BonusDeluxe, P::DoubleDoubleBonus, P::TripleDoubleBonus, P::DeucesWild,
        P::DeucesWildBonus}));
+  table.push_back(SameAtEachCount(Game::SpinMirevale, {0}, FirstEight()));
   return table;
 }
 

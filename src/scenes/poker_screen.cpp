@@ -79,6 +79,7 @@
 #include "scenes/glm_spin_screen.h"
 #include "scenes/spin_screen.h"
 #include "scenes/vl_spin_screen.h"
+#include "scenes/mirevale_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -401,6 +402,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              GLMSpinScreens(),
              VLSpinScreens(),
              DrumvaneScreens(),
+             MirevaleScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
