@@ -181,7 +181,10 @@ std::map<std::string, SliceBorders> ReadSlices(const std::string& folder) {
 }
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {}
+    : renderer_(renderer), fonts_(std::move(fonts)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 UiRenderer::~UiRenderer() {
   for (auto& [path, texture] : textures_)
@@ -190,6 +193,8 @@ UiRenderer::~UiRenderer() {
     if (text.texture) SDL_DestroyTexture(text.texture);
   for (auto& [key, pixels] : pixelTextures_)
     if (pixels.loaded.texture) SDL_DestroyTexture(pixels.loaded.texture);
+  for (auto& [key, scaled] : scaled_)
+    if (scaled.texture) SDL_DestroyTexture(scaled.texture);
 }
 
 SDL_FPoint UiRenderer::ToTarget(Vector2 world) const {
@@ -451,6 +456,47 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
   });
 }
 
+SDL_Texture* UiRenderer::ScaledFor(const LoadedTexture& texture, int width, int height) {
+  const bool ownSize = width == texture.width && height == texture.height;
+  if (!software_ || ownSize || width <= 0 || height <= 0 || width > 4096 || height > 4096) return texture.texture;
+  auto [it, fresh] = scaled_.try_emplace({texture.texture, width, height});
+  ScaledTexture& entry = it->second;
+  // A size met only once (a scale tween's in-between frame) is drawn scaled as it is.
+  const bool metBefore = !fresh && entry.lastUsed < frame_;
+  entry.lastUsed = frame_;
+  if (entry.texture || !metBefore) return entry.texture ? entry.texture : texture.texture;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return texture.texture;
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.texture, 255);
+  SDL_RenderCopy(renderer_, texture.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  entry.texture = copy;
+  return copy;
+}
+
+void UiRenderer::ReleaseIdleScaled() {
+  std::erase_if(scaled_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void UiRenderer::DropScaledOf(SDL_Texture* texture) {
+  std::erase_if(scaled_, [&](auto& entry) {
+    if (std::get<0>(entry.first) != texture) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  ReleaseIdleScaled();
+}
+
 void UiRenderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
   if (batch_.texture == texture && SameClip(batch_.clip, clip)) return;
   Flush();
@@ -653,7 +699,18 @@ void UiRenderer::DrawImage(const Image& image, const Item& item) {
       }
     }
   }
+  if (texture) UseScaled(*texture, item, min, max);
   Quad(item, min, max, 0, 0, 1, 1, color);
+}
+
+void UiRenderer::UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max) {
+  const Affine2& m = item.world;
+  if (m.b != 0 || m.c != 0) return;
+  const SDL_FPoint topLeft = ToTarget(m.Apply({min.x, max.y})), bottomRight = ToTarget(m.Apply({max.x, min.y}));
+  if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
+  // The whole pixels the renderer fills for that rectangle.
+  const int width = static_cast<int>(bottomRight.x - topLeft.x), height = static_cast<int>(bottomRight.y - topLeft.y);
+  Use(ScaledFor(texture, width, height), item.clip);
 }
 
 void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
@@ -788,8 +845,9 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
   if (auto it = pixelTextures_.find(texture.get()); it != pixelTextures_.end() && !it->second.source.expired())
     return it->second.loaded.texture ? &it->second.loaded : nullptr;
   // Pictures that are gone give their textures back first.
-  std::erase_if(pixelTextures_, [](auto& entry) {
+  std::erase_if(pixelTextures_, [this](auto& entry) {
     if (!entry.second.source.expired()) return false;
+    DropScaledOf(entry.second.loaded.texture);
     if (entry.second.loaded.texture) SDL_DestroyTexture(entry.second.loaded.texture);
     return true;
   });

@@ -107,6 +107,27 @@ TEST_F(UiRendererTest, DecodedPicturesDrawTheirPixels) {
   ExpectRgb(At(180, kHeight - 1 - 75), {255, 0, 0}, "sprite over the picture, right pixel");
 }
 
+TEST_F(UiRendererTest, APictureDrawnAgainAtOneSizeLooksAsItDidScaled) {
+  // Four pixels, one half see-through; drawn at 60 x 40 through a tint, over grey.
+  auto picture = std::make_shared<Texture>(
+      Texture{"quarters", 2, 2, {0, 255, 0, 255, 255, 0, 0, 128, 0, 0, 255, 255, 255, 255, 255, 255}});
+  Solid(*canvas_, "Grey", {0, 0, 200, 100}, {0.5f, 0.5f, 0.5f, 1});
+  Image& image = WithImage(Panel(*canvas_, "Quarters", {30, 20, 60, 40}));
+  image.sprite = std::make_shared<Sprite>(Sprite{"quarters", {2, 2}, {}, picture});
+  image.color = {1, 1, 0.5f, 0.8f};
+  Render();
+  std::vector<Rgb> first;
+  for (int y = 15; y < 65; y += 3)
+    for (int x = 25; x < 95; x += 3) first.push_back(At(x, kHeight - 1 - y));
+  for (int frame = 0; frame < 3; ++frame) Render();
+  std::size_t i = 0;
+  for (int y = 15; y < 65; y += 3)
+    for (int x = 25; x < 95; x += 3, ++i) {
+      const std::string where = "x " + std::to_string(x) + ", y " + std::to_string(y);
+      ExpectRgb(At(x, kHeight - 1 - y), first[i], where.c_str());
+    }
+}
+
 TEST_F(UiRendererTest, HigherSortingOrderCoversACanvasEnabledLater) {
   canvas_->GetComponent<Canvas>()->sortingOrder = 5;
   Solid(*canvas_, "Front", {0, 0, 100, 100}, {1, 0, 0, 1});
