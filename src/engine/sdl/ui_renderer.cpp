@@ -427,8 +427,15 @@ void UiRenderer::Draw() {
 
 void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region) {
   region_ = region;
+  // What lies under a solid panel that fills the region is never seen.
+  std::size_t first = items.size();
+  while (region && first-- > 0 && !HidesTheRegion(items[first], *region)) {}
+  const bool hidden = region && first < items.size();
+  if (!hidden) first = 0;
   SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-  if (region) {
+  if (hidden) {
+    SDL_RenderSetClipRect(renderer_, &*region);
+  } else if (region) {
     SDL_RenderSetClipRect(renderer_, &*region);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &*region);
@@ -437,7 +444,8 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
   }
-  for (const Item& item : items) {
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const Item& item = items[i];
     if (region && !Overlaps(drawn_.at(item.graphic).bounds, *region)) continue;
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
     else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
@@ -497,6 +505,18 @@ void UiRenderer::DropScaledOf(SDL_Texture* texture) {
   ReleaseIdleScaled();
 }
 
+bool UiRenderer::HidesTheRegion(const Item& item, const SDL_Rect& region) const {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  if (!image || image->sprite || image->type != Image::Type::Simple) return false;
+  if (VertexColor(*image, true).a != 255 || item.world.b != 0 || item.world.c != 0) return false;
+  // The renderer fills whole pixels, cutting the fractions off: a pixel of room on each side.
+  Rectangle solid = TargetBounds(item.world, item.rect);
+  solid = {solid.x + 2, solid.y + 2, solid.width - 4, solid.height - 4};
+  if (item.clip) solid = Intersection(solid, ToRectangle(*item.clip));
+  return solid.x <= static_cast<float>(region.x) && solid.y <= static_cast<float>(region.y) &&
+         solid.XMax() >= static_cast<float>(region.x + region.w) && solid.YMax() >= static_cast<float>(region.y + region.h);
+}
+
 void UiRenderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
   if (batch_.texture == texture && SameClip(batch_.clip, clip)) return;
   Flush();
@@ -509,8 +529,13 @@ void UiRenderer::Flush() {
     const std::optional<SDL_Rect> clip = Intersect(batch_.clip, region_);
     if (clip) SDL_RenderSetClipRect(renderer_, &*clip);
     else SDL_RenderSetClipRect(renderer_, nullptr);
+    // Solid colour needs no blending, and the software renderer fills many times faster without it.
+    const bool solid = !batch_.texture && std::all_of(batch_.vertices.begin(), batch_.vertices.end(),
+                                                      [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
                        batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+    if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   batch_.vertices.clear();
   batch_.indices.clear();
@@ -856,7 +881,7 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
                                                             texture->width, texture->height, 32, texture->width * 4,
                                                             SDL_PIXELFORMAT_RGBA32);
   if (surface) {
-    loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    loaded.texture = InTargetFormat(surface);
     SDL_FreeSurface(surface);
   }
   if (loaded.texture) {
@@ -868,10 +893,22 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
   return stored.loaded.texture ? &stored.loaded : nullptr;
 }
 
+SDL_Texture* UiRenderer::InTargetFormat(SDL_Surface* surface) {
+  // The software renderer blends pixels laid out as the window's own several times faster than
+  // pixels in another order (a picture file's red first).
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  SDL_FreeSurface(converted);
+  return texture;
+}
+
 const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path, const std::string& fileName) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.texture ? &it->second : nullptr;
   LoadedTexture loaded;
-  loaded.texture = IMG_LoadTexture(renderer_, path.c_str());
+  if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    loaded.texture = InTargetFormat(surface);
+    SDL_FreeSurface(surface);
+  }
   if (!loaded.texture) {
     Log::Warning("Cannot load picture " + path + ": " + IMG_GetError());
   } else {

@@ -114,6 +114,8 @@ private:
   void BeginFrame();
   // region: draw only there, over what the target already shows.
   void DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region);
+  // A plain solid rectangle over the whole region: nothing drawn before it shows there.
+  bool HidesTheRegion(const Item& item, const SDL_Rect& region) const;
   std::uint64_t ItemDigest(const Item& item, const Graphic* previous) const;
   Rectangle ItemBounds(const Item& item);
   // A quad of local corners (lower-left, upper-right) with texture coordinates (u0, v0 at the top-left).
@@ -134,6 +136,8 @@ private:
   void DropScaledOf(SDL_Texture* texture);
   // An upright whole picture between local corners min and max: draws from its scaled copy.
   void UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max);
+  // A texture of the surface's pixels (the surface stays the caller's).
+  SDL_Texture* InTargetFormat(SDL_Surface* surface);
   const LoadedTexture* TextureFor(const Sprite& sprite);
   const LoadedTexture* TextureAt(const std::string& path, const std::string& fileName);
   // A texture made from decoded pixels (a downloaded picture), kept while the texture lives.
