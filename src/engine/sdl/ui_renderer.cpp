@@ -529,13 +529,8 @@ void UiRenderer::Flush() {
     const std::optional<SDL_Rect> clip = Intersect(batch_.clip, region_);
     if (clip) SDL_RenderSetClipRect(renderer_, &*clip);
     else SDL_RenderSetClipRect(renderer_, nullptr);
-    // Solid colour needs no blending, and the software renderer fills many times faster without it.
-    const bool solid = !batch_.texture && std::all_of(batch_.vertices.begin(), batch_.vertices.end(),
-                                                      [](const SDL_Vertex& v) { return v.color.a == 255; });
-    if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
                        batch_.indices.data(), static_cast<int>(batch_.indices.size()));
-    if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
   batch_.vertices.clear();
   batch_.indices.clear();
