@@ -181,7 +181,10 @@ std::map<std::string, SliceBorders> ReadSlices(const std::string& folder) {
 }
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {}
+    : renderer_(renderer), fonts_(std::move(fonts)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 UiRenderer::~UiRenderer() {
   for (auto& [path, texture] : textures_)
@@ -190,6 +193,8 @@ UiRenderer::~UiRenderer() {
     if (text.texture) SDL_DestroyTexture(text.texture);
   for (auto& [key, pixels] : pixelTextures_)
     if (pixels.loaded.texture) SDL_DestroyTexture(pixels.loaded.texture);
+  for (auto& [key, scaled] : scaled_)
+    if (scaled.texture) SDL_DestroyTexture(scaled.texture);
 }
 
 SDL_FPoint UiRenderer::ToTarget(Vector2 world) const {
@@ -428,8 +433,15 @@ void UiRenderer::Draw() {
 
 void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region) {
   region_ = region;
+  // What lies under a solid panel that fills the region is never seen.
+  std::size_t first = items.size();
+  while (region && first-- > 0 && !HidesTheRegion(items[first], *region)) {}
+  const bool hidden = region && first < items.size();
+  if (!hidden) first = 0;
   SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-  if (region) {
+  if (hidden) {
+    SDL_RenderSetClipRect(renderer_, &*region);
+  } else if (region) {
     SDL_RenderSetClipRect(renderer_, &*region);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &*region);
@@ -438,7 +450,8 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
   }
-  for (const Item& item : items) {
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const Item& item = items[i];
     if (region && !Overlaps(drawn_.at(item.graphic).bounds, *region)) continue;
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
     else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
@@ -455,6 +468,59 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+}
+
+SDL_Texture* UiRenderer::ScaledFor(const LoadedTexture& texture, int width, int height) {
+  const bool ownSize = width == texture.width && height == texture.height;
+  if (!software_ || ownSize || width <= 0 || height <= 0 || width > 4096 || height > 4096) return texture.texture;
+  auto [it, fresh] = scaled_.try_emplace({texture.texture, width, height});
+  ScaledTexture& entry = it->second;
+  // A size met only once (a scale tween's in-between frame) is drawn scaled as it is.
+  const bool metBefore = !fresh && entry.lastUsed < frame_;
+  entry.lastUsed = frame_;
+  if (entry.texture || !metBefore) return entry.texture ? entry.texture : texture.texture;
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return texture.texture;
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.texture, 255);
+  SDL_RenderCopy(renderer_, texture.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  entry.texture = copy;
+  return copy;
+}
+
+void UiRenderer::ReleaseIdleScaled() {
+  std::erase_if(scaled_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void UiRenderer::DropScaledOf(SDL_Texture* texture) {
+  std::erase_if(scaled_, [&](auto& entry) {
+    if (std::get<0>(entry.first) != texture) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  ReleaseIdleScaled();
+}
+
+bool UiRenderer::HidesTheRegion(const Item& item, const SDL_Rect& region) const {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  if (!image || image->sprite || image->type != Image::Type::Simple) return false;
+  if (VertexColor(*image, true).a != 255 || item.world.b != 0 || item.world.c != 0) return false;
+  // The renderer fills whole pixels, cutting the fractions off: a pixel of room on each side.
+  Rectangle solid = TargetBounds(item.world, item.rect);
+  solid = {solid.x + 2, solid.y + 2, solid.width - 4, solid.height - 4};
+  if (item.clip) solid = Intersection(solid, ToRectangle(*item.clip));
+  return solid.x <= static_cast<float>(region.x) && solid.y <= static_cast<float>(region.y) &&
+         solid.XMax() >= static_cast<float>(region.x + region.w) && solid.YMax() >= static_cast<float>(region.y + region.h);
 }
 
 void UiRenderer::Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip) {
@@ -680,7 +746,18 @@ void UiRenderer::DrawImageIn(const Image& image, const Item& item, SDL_Color col
       }
     }
   }
+  if (texture) UseScaled(*texture, item, min, max);
   Quad(item, min, max, 0, 0, 1, 1, color);
+}
+
+void UiRenderer::UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max) {
+  const Affine2& m = item.world;
+  if (m.b != 0 || m.c != 0) return;
+  const SDL_FPoint topLeft = ToTarget(m.Apply({min.x, max.y})), bottomRight = ToTarget(m.Apply({max.x, min.y}));
+  if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
+  // The whole pixels the renderer fills for that rectangle.
+  const int width = static_cast<int>(bottomRight.x - topLeft.x), height = static_cast<int>(bottomRight.y - topLeft.y);
+  Use(ScaledFor(texture, width, height), item.clip);
 }
 
 void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
@@ -815,8 +892,9 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
   if (auto it = pixelTextures_.find(texture.get()); it != pixelTextures_.end() && !it->second.source.expired())
     return it->second.loaded.texture ? &it->second.loaded : nullptr;
   // Pictures that are gone give their textures back first.
-  std::erase_if(pixelTextures_, [](auto& entry) {
+  std::erase_if(pixelTextures_, [this](auto& entry) {
     if (!entry.second.source.expired()) return false;
+    DropScaledOf(entry.second.loaded.texture);
     if (entry.second.loaded.texture) SDL_DestroyTexture(entry.second.loaded.texture);
     return true;
   });
@@ -825,7 +903,7 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
                                                             texture->width, texture->height, 32, texture->width * 4,
                                                             SDL_PIXELFORMAT_RGBA32);
   if (surface) {
-    loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    loaded.texture = InTargetFormat(surface);
     SDL_FreeSurface(surface);
   }
   if (loaded.texture) {
@@ -837,10 +915,22 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
   return stored.loaded.texture ? &stored.loaded : nullptr;
 }
 
+SDL_Texture* UiRenderer::InTargetFormat(SDL_Surface* surface) {
+  // The software renderer blends pixels laid out as the window's own several times faster than
+  // pixels in another order (a picture file's red first).
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  SDL_FreeSurface(converted);
+  return texture;
+}
+
 const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path, const std::string& fileName) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.texture ? &it->second : nullptr;
   LoadedTexture loaded;
-  loaded.texture = IMG_LoadTexture(renderer_, path.c_str());
+  if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    loaded.texture = InTargetFormat(surface);
+    SDL_FreeSurface(surface);
+  }
   if (!loaded.texture) {
     Log::Warning("Cannot load picture " + path + ": " + IMG_GetError());
   } else {

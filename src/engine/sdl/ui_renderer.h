@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -84,6 +85,12 @@ private:
     ComposedText* composed = nullptr;
     Rectangle quad;  // local units
   };
+  // A picture drawn again and again at one pixel size other than its own, scaled once: the
+  // software renderer blends an unscaled picture several times faster than it scales one.
+  struct ScaledTexture {
+    SDL_Texture* texture = nullptr;  // null until the size is asked for on a second frame
+    long lastUsed = 0;
+  };
   struct Batch {
     SDL_Texture* texture = nullptr;
     std::optional<SDL_Rect> clip;
@@ -109,6 +116,8 @@ private:
   void BeginFrame();
   // region: draw only there, over what the target already shows.
   void DrawItems(const std::vector<Item>& items, std::optional<SDL_Rect> region);
+  // A plain solid rectangle over the whole region: nothing drawn before it shows there.
+  bool HidesTheRegion(const Item& item, const SDL_Rect& region) const;
   std::uint64_t ItemDigest(const Item& item, const Graphic* previous) const;
   Rectangle ItemBounds(const Item& item);
   // A quad of local corners (lower-left, upper-right) with texture coordinates (u0, v0 at the top-left).
@@ -121,6 +130,16 @@ private:
   void Use(SDL_Texture* texture, const std::optional<SDL_Rect>& clip);
   void Flush();
 
+  // The picture scaled to width x height target pixels, or the picture itself where scaling it
+  // once would not pay (another renderer, a size seen for the first time).
+  SDL_Texture* ScaledFor(const LoadedTexture& texture, int width, int height);
+  void ReleaseIdleScaled();
+  // Before a texture is destroyed: its scaled copies go too.
+  void DropScaledOf(SDL_Texture* texture);
+  // An upright whole picture between local corners min and max: draws from its scaled copy.
+  void UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max);
+  // A texture of the surface's pixels (the surface stays the caller's).
+  SDL_Texture* InTargetFormat(SDL_Surface* surface);
   const LoadedTexture* TextureFor(const Sprite& sprite);
   const LoadedTexture* TextureAt(const std::string& path, const std::string& fileName);
   // A texture made from decoded pixels (a downloaded picture), kept while the texture lives.
@@ -141,6 +160,8 @@ private:
   std::map<const Texture*, PixelTexture> pixelTextures_;
   std::unordered_map<std::string, std::map<std::string, SliceBorders>> slices_;
   std::unordered_map<std::string, ComposedText> texts_;
+  std::map<std::tuple<SDL_Texture*, int, int>, ScaledTexture> scaled_;
+  bool software_ = false;
   Batch batch_;
   long frame_ = 0;
   float scaleX_ = 1, scaleY_ = 1;

@@ -107,6 +107,27 @@ TEST_F(UiRendererTest, DecodedPicturesDrawTheirPixels) {
   ExpectRgb(At(180, kHeight - 1 - 75), {255, 0, 0}, "sprite over the picture, right pixel");
 }
 
+TEST_F(UiRendererTest, APictureDrawnAgainAtOneSizeLooksAsItDidScaled) {
+  // Four pixels, one half see-through; drawn at 60 x 40 through a tint, over grey.
+  auto picture = std::make_shared<Texture>(
+      Texture{"quarters", 2, 2, {0, 255, 0, 255, 255, 0, 0, 128, 0, 0, 255, 255, 255, 255, 255, 255}});
+  Solid(*canvas_, "Grey", {0, 0, 200, 100}, {0.5f, 0.5f, 0.5f, 1});
+  Image& image = WithImage(Panel(*canvas_, "Quarters", {30, 20, 60, 40}));
+  image.sprite = std::make_shared<Sprite>(Sprite{"quarters", {2, 2}, {}, picture});
+  image.color = {1, 1, 0.5f, 0.8f};
+  Render();
+  std::vector<Rgb> first;
+  for (int y = 15; y < 65; y += 3)
+    for (int x = 25; x < 95; x += 3) first.push_back(At(x, kHeight - 1 - y));
+  for (int frame = 0; frame < 3; ++frame) Render();
+  std::size_t i = 0;
+  for (int y = 15; y < 65; y += 3)
+    for (int x = 25; x < 95; x += 3, ++i) {
+      const std::string where = "x " + std::to_string(x) + ", y " + std::to_string(y);
+      ExpectRgb(At(x, kHeight - 1 - y), first[i], where.c_str());
+    }
+}
+
 TEST_F(UiRendererTest, HigherSortingOrderCoversACanvasEnabledLater) {
   canvas_->GetComponent<Canvas>()->sortingOrder = 5;
   Solid(*canvas_, "Front", {0, 0, 100, 100}, {1, 0, 0, 1});
@@ -386,6 +407,35 @@ TEST_F(UiRendererTest, OnlyWhatChangedIsDrawnAgain) {
 
 // A small object whose line runs far outside its rectangle: the band is drawn where the points
 // are, and a retained frame redraws it where it moved to.
+TEST_F(UiRendererTest, AChangeOverAPanelRedrawsWhatThePanelLetsThrough) {
+  // A picture under a panel, and a small square that changes on the panel.
+  auto picture = std::make_shared<Texture>(Texture{"red", 1, 1, {255, 0, 0, 255}});
+  Image& under = WithImage(Panel(*canvas_, "Under", {0, 0, 200, 100}));
+  under.sprite = std::make_shared<Sprite>(Sprite{"red", {1, 1}, {}, picture});
+  Image& panel = Solid(*canvas_, "Panel", {20, 20, 160, 60}, {0, 0, 1, 1});
+  Image& square = Solid(*canvas_, "Square", {90, 40, 10, 10}, {0, 1, 0, 1});
+  struct Case {
+    float panelAlpha;
+    Rgb besideTheSquare;
+  };
+  for (const Case& c : {Case{1, {0, 0, 255}}, Case{0.5f, {128, 0, 127}}}) {
+    panel.color.a = c.panelAlpha;
+    Render();
+    // A mark on the panel beside the square: a redrawn region must cover it with the panel again.
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_Rect mark{88, kHeight - 1 - 45, 2, 3};
+    SDL_FillRect(surface_, &mark, SDL_MapRGB(surface_->format, 255, 255, 255));
+    square.color = {1, 1, 0, 1};
+    Frames(1);
+    EXPECT_TRUE(ui_->DrawIfChanged(true));
+    SDL_RenderFlush(renderer_);
+    const std::string where = "beside the square, panel alpha " + std::to_string(c.panelAlpha);
+    ExpectRgb(At(89, kHeight - 1 - 44), c.besideTheSquare, where.c_str());
+    ExpectRgb(At(95, kHeight - 1 - 45), {255, 255, 0}, "the changed square");
+    square.color = {0, 1, 0, 1};
+  }
+}
+
 TEST_F(UiRendererTest, LinesDrawABandThroughTheirPointsOutsideTheirRectangle) {
   UILineRenderer& line = Panel(*canvas_, "Line", {90, 40, 20, 20}).AddComponent<UILineRenderer>();
   line.color = {1, 0, 0, 1};
