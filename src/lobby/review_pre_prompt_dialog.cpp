@@ -13,6 +13,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "lobby/game_menu.h"
 #include "lobby/support_manager.h"
 #include "platform/device_info.h"
 #include "platform/url_opener.h"
@@ -164,6 +165,10 @@ void ReviewLowDialog::Start() {
 
 void RateButton::Start() {
   if (auto* button = GetComponent<engine::Button>()) click_ = button->onClick.Subscribe([this] { OnClick(); });
+  // A hidden button gets no enable of its own: each opening of the menu checks again.
+  menuChanged_ = GameMenu::OnStateChanged().Subscribe([this](bool open) {
+    if (open) UpdateVisibility();
+  });
   UpdateVisibility();
 }
 

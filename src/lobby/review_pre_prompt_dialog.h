@@ -86,5 +86,5 @@ public:
   std::unique_ptr<engine::Component> Clone() const override;
 
 private:
-  engine::Subscription click_, promptClosed_;
+  engine::Subscription click_, promptClosed_, menuChanged_;
 };
