@@ -40,6 +40,7 @@
 #include "keno/engine/keno_game_interface.h"
 #include "lobby/faq_dialog.h"
 #include "lobby/game_info_dialog.h"
+#include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/survey_dialog.h"
 #include "poker/round/game_interface.h"
 #include "tutorials/keno_tutorial.h"
@@ -363,10 +364,11 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     const std::map<std::string, std::function<void()>> pushes{
         {"FAQDialog", [] { DialogSystem::Push<FAQDialog>(DialogSystem::OpenMethod::Stack); }},
         {"GameInfoDialog", [] { DialogSystem::Push<GameInfoDialog>(DialogSystem::OpenMethod::Stack); }},
-        {"SurveyDialog", [] { DialogSystem::Push<SurveyDialog>(DialogSystem::OpenMethod::Stack); }}};
+        {"SurveyDialog", [] { DialogSystem::Push<SurveyDialog>(DialogSystem::OpenMethod::Stack); }},
+        {"ReviewPrePromptDialog", [] { DialogSystem::Push<ReviewPrePromptDialog>(DialogSystem::OpenMethod::Stack); }}};
     const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
     if (push == pushes.end()) {
-      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog";
+      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog|ReviewPrePromptDialog";
       return false;
     }
     push->second();

@@ -1,17 +1,23 @@
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/event.h"
 
-// Opens a dialog when the button on its object is pressed; what it opens is set by the scene.
+class Dialog;
+
+// A button a scene may point at a dialog; it has none to open, so a press only checks that one
+// is set.
 class DialogButton : public engine::Component {
 public:
-  std::function<void()> open;
+  Dialog* dialog = nullptr;
+  std::string placementName;
 
   void OnEnable() override;
   void OnDisable() override;
+  void OpenDialog() const;
   std::unique_ptr<engine::Component> Clone() const override;
 
 private:

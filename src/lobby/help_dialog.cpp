@@ -1,5 +1,7 @@
 #include "lobby/help_dialog.h"
 
+#include "shell/dialog_system.h"
+
 #include <utility>
 
 #include "engine/scene_object.h"
@@ -15,4 +17,9 @@ void HelpDialog::OnCreated() {
   const AppType running = AppConstants::App();
   for (const auto& [object, app] : texts)
     if (object) object->SetActive(app == running);
+}
+
+void OpenCorlithBonusRulesDialogButton::OpenDialogOfType() {
+  DialogSystem::Push<HundredHelpDialog>(DialogSystem::OpenMethod::Stack,
+                                        [this](HundredHelpDialog& dialog) { SetPlacementOverride(dialog); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/dialog.h"
+#include "shell/dialog_buttons.h"
 
 namespace engine {
 class SceneObject;
@@ -24,3 +25,10 @@ public:
 
 // The hundred-hand bonus rules; its content is all scene data.
 class HundredHelpDialog : public Dialog {};
+
+// The help dialog's bonus-rules button.
+class OpenCorlithBonusRulesDialogButton : public OpenDialogButton {
+public:
+  void OpenDialogOfType() override;
+  std::unique_ptr<engine::Component> Clone() const override { return CloneAs<OpenCorlithBonusRulesDialogButton>(); }
+};

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "lobby/settings_binding.h"
+#include "lobby/support_manager.h"
 #include "platform/url_opener.h"
 #include "shell/app_constants.h"
 #include "shell/utility.h"
@@ -34,6 +35,7 @@ void InviteSetting::Awake() {
     whatsAppButton->Object().SetActive(false);
   }
   smsClick_ = settings_binding::BindButton(smsButton, [this] { SmsPressed(); });
+  emailClick_ = settings_binding::BindButton(emailButton, [] { SupportManager::SendShareEmail(); });
 }
 
 void InviteSetting::SmsPressed() const { platform::UrlOpener::Current().Open("sms:?body=" + EncodedInvite()); }

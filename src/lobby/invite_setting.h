@@ -9,8 +9,7 @@ namespace engine {
 class Button;
 }  // namespace engine
 
-// Invites a friend by text message or through the messaging app; the e-mail button is bound by
-// the support e-mail.
+// Invites a friend by text message, through the messaging app or by e-mail.
 class InviteSetting : public engine::Component {
 public:
   static constexpr const char* InviteText = "Hey! Come play video poker with me! It's totally fun & FREE! ";
@@ -29,5 +28,5 @@ private:
   bool messagingInstalled_ = false;
   std::string messagingScheme_;
   std::string messagingPackage_;
-  engine::Subscription smsClick_, whatsAppClick_;
+  engine::Subscription smsClick_, whatsAppClick_, emailClick_;
 };

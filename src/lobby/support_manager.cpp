@@ -23,20 +23,29 @@
 #include "platform/url_opener.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/user_data.h"
+#include "services/web/federated_user_system.h"
+#include "services/web/social_login_service.h"
+#include "economy/vip_manager.h"
+#include "economy/daily_bonus_system.h"
+#include "economy/purchase_manager.h"
+#include "shell/loading.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
 #include "shell/utility.h"
 
 namespace {
 
-// A number or a numeric text; 0 when absent or unreadable.
-std::int64_t AwardAmount(const nlohmann::ordered_json& award) {
+// A whole number or a whole numeric text; 0 when absent, nullopt when it is anything else.
+std::optional<std::int64_t> AwardAmount(const nlohmann::ordered_json& award) {
   const auto amount = award.find("amount");
   if (amount == award.end()) return 0;
   if (amount->is_number_integer()) return amount->get<std::int64_t>();
-  if (amount->is_string()) return engine::ParseNumber<std::int64_t>(amount->get<std::string>()).value_or(0);
-  return 0;
+  if (amount->is_string()) return engine::ParseNumber<std::int64_t>(amount->get<std::string>());
+  return std::nullopt;
 }
+
+// The stored list keeps each entry's length in one byte.
+constexpr std::size_t MaxStoredKeyLength = 255;
 
 std::string AwardMessage(const nlohmann::ordered_json& award, std::int64_t amount) {
   const std::string coins = engine::Format::Number(amount) + " Coins!";
@@ -59,6 +68,7 @@ void SupportManager::CheckSupportAwards() {
     LogManager::Log("award array is null!");
     return;
   }
+  LogManager::Log("award array length: " + std::to_string(awards.size()));
   std::vector<std::string> completed = StoredStringArray::Get(CompletedKey);
   for (const auto& [key, award] : awards.items()) {
     if (!award.is_object()) {
@@ -66,11 +76,20 @@ void SupportManager::CheckSupportAwards() {
       return;
     }
     if (std::find(completed.begin(), completed.end(), key) != completed.end()) continue;
+    if (key.size() > MaxStoredKeyLength) {
+      LogManager::Log("award key too long to record, skipped: " + key.substr(0, 32) + "...");
+      continue;
+    }
+    const std::optional<std::int64_t> found = AwardAmount(award);
+    if (!found) {
+      LogManager::Log("award amount is not a whole number, skipped: " + key);
+      continue;
+    }
+    const std::int64_t amount = *found;
     completed.push_back(key);
-    const std::int64_t amount = AwardAmount(award);
     {
       // Paid and marked together when found: a dialog that a kill or a scene change removes
-      // has nothing left to pay. A key that cannot be stored is never granted.
+      // has nothing left to pay.
       const engine::StoredSettings::Transaction transaction;
       if (!StoredStringArray::Set(CompletedKey, completed)) return;
       CreditManager::AddCoins(amount);
@@ -92,51 +111,74 @@ void SupportManager::ShowSupportMessage(const std::string& message) {
   });
 }
 
-std::string SupportManager::EscapeForLink(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string escaped;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-      escaped.push_back(c);
-    } else {
-      escaped.push_back('%');
-      escaped.push_back(kHex[byte >> 4]);
-      escaped.push_back(kHex[byte & 0x0F]);
-    }
-  }
-  return escaped;
-}
+std::string SupportManager::MyEscapeURL(const std::string& text) { return Utility::PercentEncode(text); }
 
 namespace {
 
-std::string Stored(std::string_view key) { return engine::StoredSettings::GetString(std::string(key), "none"); }
+std::string StoredOr(const std::string& key, const std::string& fallback) {
+  return engine::StoredSettings::GetString(key, fallback);
+}
 
-// What support needs to find the player and the build.
-std::string Diagnostics() {
-  using Terms = AppConstants::SettingsKeys::TermsOfService;
-  const UserData& user = Persistence::UserDetails();
-  std::string block = "\n\n----------\n";
-  block += "App: " + AppConstants::AppName() + "\n";
-  block += "Version: " + std::string(ApplicationInfo::VersionNumber()) + " (" + Utility::buildNumber + ")\n";
-  block += "Platform: " + std::string("desktop") + "\n";
-  block += "Device ID: " + platform::DeviceInfo::UniqueDeviceIdentifier() + "\n";
-  block += "User ID: " + UserData::GetUserId() + "\n";
-  block += "Account ID: " + (user.kwid != 0 ? std::to_string(user.kwid) : std::string("Guest")) + "\n";
-  block += "Sessions: " + std::to_string(UserData::GetSessionCount()) + "\n";
-  block += "Terms first accepted: " + Stored(Terms::FirstDate) + "\n";
-  block += "Terms last accepted: " + Stored(Terms::CurrentDate) + "\n";
-  return block;
+std::string FirstLoginType() {
+  const std::vector<SocialLoginService*> services = FederatedUserSystem::GetAllLoggedInServices();
+  if (services.empty()) return "None";
+  return FederatedUserSystem::ProviderName(services.front()->ProviderType());
+}
+
+std::string InstallDate() {
+  const engine::DateTime now = engine::DateTime::SystemUtcNow().ToLocalTime();
+  return engine::Format::DateTimeText(now.AddDays(-UserData::GetDaysSinceInstall()), "G");
+}
+
+std::string VipText() {
+  return VIPManager::Enabled() ? std::to_string(VIPManager::Points()) : std::string("Disabled");
 }
 
 }  // namespace
 
+std::string SupportManager::SupportEmailBody(const std::string& report) {
+  using Terms = AppConstants::SettingsKeys::TermsOfService;
+  const UserData& user = Persistence::UserDetails();
+  std::string body = report;
+  body += "\r\n\nBundle: " + AppConstants::AppName();
+  body += "\nVersion: " + std::string(ApplicationInfo::VersionNumber()) + "." + Utility::buildNumber + "\n";
+  body += "Platform: " + std::string("desktop") + "\n";
+  body += "Store: Google";
+  body += "\nDevice Model: " + platform::DeviceInfo::DeviceModel();
+  body += "\nOperating System: " + platform::DeviceInfo::OperatingSystem();
+  body += "\nVendor ID: " + platform::DeviceInfo::UniqueDeviceIdentifier() + "\n";
+  body += "Install Date: " + InstallDate() + "\n";
+  body += std::string(64, '-') + "\nUser ID: " + StoredOr(Persistence::UserIdKey, "");
+  body += "\nLogin Type: " + FirstLoginType() + "\n";
+  body += "KWID: " + (user.kwid != 0 ? std::to_string(user.kwid) : std::string("Guest")) + "\n";
+  body += "Session: " + std::to_string(UserData::GetSessionCount()) + "\n";
+  body += "Last Wheel Win: " + engine::Format::Number(engine::StoredSettings::GetInt("lastWheelWin", 0)) + "\n";
+  body += "Daily Streak: " + std::to_string(DailyBonusSystem::DailyStreak()) + "\n";
+  body += "VIP: " + VipText() + "\n";
+  body += "XP: " + std::to_string(user.xp) + "\n";
+  body += "Loaded Game: " + Loading::LastLoadedGameString() + "\n";
+  body += "Denom: " + std::to_string(CreditManager::Denom()) + "\n";
+  body += "Last Purchase: " + StoredOr(PurchaseManager::LastPurchaseKey, "Unknown") + "\n";
+  body += std::string("Is Payer: ") + (user.IsPayer() ? "True" : "False") + "\n";
+  body += "T: " + StoredOr(std::string(Terms::FirstDate), "error") + " " +
+          StoredOr(std::string(Terms::CurrentDate), "error");
+  return body;
+}
+
 std::string SupportManager::SupportEmailLink(const std::string& report, const std::string& title) {
-  return "mailto:" + AppConstants::SupportEmail() + "?subject=" + EscapeForLink(title) +
-         "&body=" + EscapeForLink(report + Diagnostics());
+  return "mailto:" + AppConstants::SupportEmail() + "?subject=" + MyEscapeURL(title) +
+         "&body=" + MyEscapeURL(SupportEmailBody(report));
 }
 
 void SupportManager::SendSupportEmail(const std::string& report, const std::string& title) {
   Velkrin::LogSupportRequest();
   platform::UrlOpener::Current().Open(SupportEmailLink(report, title));
+  LogManager::Log("send support email");
 }
+
+std::string SupportManager::ShareEmailLink() {
+  return "mailto:?subject=" + MyEscapeURL(AppConstants::ShareEmailTitle()) + "&body=" +
+         MyEscapeURL(AppConstants::ShareEmailMessage() + " " + AppConstants::AttributionLinkURL());
+}
+
+void SupportManager::SendShareEmail() { platform::UrlOpener::Current().Open(ShareEmailLink()); }

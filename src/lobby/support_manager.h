@@ -22,6 +22,16 @@ public:
   static void SendSupportEmail(const std::string& report, const std::string& title);
   // The "mailto:" link SendSupportEmail opens.
   static std::string SupportEmailLink(const std::string& report, const std::string& title);
-  // Percent-escapes everything but letters, digits and "-._~".
-  static std::string EscapeForLink(const std::string& text);
+  // The report followed by the facts support needs to find the install and the player.
+  static std::string SupportEmailBody(const std::string& report);
+  // Opens the mail composer, no recipient, on the configured share title and message with the
+  // invite link.
+  static void SendShareEmail();
+  static std::string ShareEmailLink();
+  // Percent-escapes everything but letters, digits and "-._~"; a space is "%20".
+  static std::string MyEscapeURL(const std::string& text);
+
+  // Subject and report of the support buttons.
+  static constexpr const char* SupportSubject = "Support";
+  static constexpr const char* SupportReport = "<type description here>";
 };

@@ -94,6 +94,58 @@ TEST_F(SupportAwardsTest, NoAwardsForAnotherPlayerOrAnUnreadableList) {
   EXPECT_FALSE(engine::StoredSettings::HasKey(SupportManager::CompletedKey));
 }
 
+TEST_F(SupportAwardsTest, AnAwardThatCannotBeRecordedOrHasNoWholeAmountIsSkippedAndTheNextPaid) {
+  const std::string longKey(300, 'k');
+  RemoteConfigManager::SetActivatedValues(
+      {{"user_support_awards", R"({"p1": {")" + longKey + R"(": {"amount": 5}, "half": {"amount": 2.5},
+                                          "text": {"amount": "lots"}, "ok": {"amount": 40}}})"}});
+  const std::int64_t before = CreditManager::Credits();
+  SupportManager::CheckSupportAwards();
+  Step(5);
+  EXPECT_EQ(AwardDialogs(), 1u);
+  EXPECT_EQ(StoredStringArray::Get(SupportManager::CompletedKey), std::vector<std::string>{"ok"});
+  EXPECT_EQ(CreditManager::Credits(), before + 40);
+}
+
+TEST(SupportEmailTest, AGuestsMailCarriesEveryLineInOrder) {
+  engine::StoredSettings::UseInMemory();
+  Persistence::ResetForTests();
+  FederatedUserSystem::ResetForTests();
+  engine::StoredSettings::SetString("user_id", "p1");
+  engine::StoredSettings::SetInt("lastWheelWin", 12345);
+  const std::string body = SupportManager::SupportEmailBody(SupportManager::SupportReport);
+  const std::string lines[] = {
+      "<type description here>\r\n\nBundle: " + AppConstants::AppName() + "\nVersion: ",
+      "Platform: ", "Store: Google\nDevice Model: ", "\nOperating System: ", "\nVendor ID: ",
+      "\nInstall Date: ", "\n" + std::string(64, '-') + "\nUser ID: p1\nLogin Type: None\nKWID: Guest\nSession: ",
+      "\nLast Wheel Win: 12,345\nDaily Streak: ", "\nVIP: ", "\nXP: ", "\nLoaded Game: ", "\nDenom: ",
+      "\nLast Purchase: Unknown\nIs Payer: False\nT: error error"};
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = body.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\nin:\n" << body;
+    at = found + line.size();
+  }
+  EXPECT_EQ(at, body.size()) << "the terms line ends the body";
+  const std::string link = SupportManager::SupportEmailLink(body, SupportManager::SupportSubject);
+  EXPECT_NE(link.find("?subject=Support&body="), std::string::npos);
+  EXPECT_NE(link.find("KWID%3A%20Guest"), std::string::npos);
+  EXPECT_NE(link.find("T%3A%20error%20error"), std::string::npos);
+  EXPECT_EQ(link.find_first_of(" +\r\n"), std::string::npos);
+}
+
+TEST(SupportEmailTest, TheShareMailHasNoRecipientAndCarriesTheInviteLink) {
+  platform::UrlOpener::ResetForTests();
+  SupportManager::SendShareEmail();
+  const auto& opened = dynamic_cast<platform::RecordingUrlOpener&>(platform::UrlOpener::Current()).opened;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "mailto:?subject=" + SupportManager::MyEscapeURL(AppConstants::ShareEmailTitle()) + "&body=" +
+                           SupportManager::MyEscapeURL(AppConstants::ShareEmailMessage() + " " +
+                                                       AppConstants::AttributionLinkURL()));
+  EXPECT_EQ(opened[0].find(' '), std::string::npos);
+  platform::UrlOpener::ResetForTests();
+}
+
 TEST(SupportEmailTest, TitleAndReportAreEscapedSoTheyCannotAddFieldsToTheLink) {
   engine::StoredSettings::UseInMemory();
   platform::UrlOpener::ResetForTests();

@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <array>
@@ -105,5 +106,15 @@ std::string DeviceInfo::UniqueDeviceIdentifier() {
 }
 
 void DeviceInfo::SetUniqueDeviceIdentifierForTests(std::optional<std::string> id) { DeviceIdOverride() = std::move(id); }
+
+std::string DeviceInfo::DeviceModel() {
+  utsname name{};
+  return uname(&name) == 0 ? std::string(name.machine) : std::string();
+}
+
+std::string DeviceInfo::OperatingSystem() {
+  utsname name{};
+  return uname(&name) == 0 ? std::string(name.sysname) + " " + name.release : std::string();
+}
 
 }  // namespace platform

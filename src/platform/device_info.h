@@ -25,6 +25,10 @@ public:
   // system has none.
   static std::string UniqueDeviceIdentifier();
   static void SetUniqueDeviceIdentifierForTests(std::optional<std::string> id);
+
+  // The machine's hardware name ("x86_64"), and the system's name and release ("Linux 6.1.0").
+  static std::string DeviceModel();
+  static std::string OperatingSystem();
 };
 
 }  // namespace platform

@@ -49,6 +49,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "RoyalFlushClubDialog",
       "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
       "SeePaysDialog", "MoreGamesPopupDialog", "FAQDialog", "GameInfoDialog", "SurveyDialog", "SettingsDialog",
+      "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
   };
   return keys;
 }

@@ -30,6 +30,7 @@
 #include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/information_dialog_templates.h"
+#include "scenes/rating_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
 #include "scenes/player_dialog_templates.h"
 #include "scenes/settings_dialog_template.h"
@@ -286,6 +287,7 @@ void RegisterDialogTemplates() {
   RegisterPlayerDialogTemplates();
   RegisterSettingsDialogTemplates();
   RegisterInformationDialogTemplates();
+  RegisterRatingDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);

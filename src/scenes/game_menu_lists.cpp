@@ -24,6 +24,7 @@
 #include "lobby/keno_game_menu.h"
 #include "lobby/poker_game_menu.h"
 #include "lobby/poker_game_menu_tablet_layout_manager.h"
+#include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/scroll_controller.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
@@ -358,6 +359,7 @@ GameMenu& AddPokerMenu(engine::SceneObject& canvas, engine::SceneObject& panel) 
       [&menu] { menu.FacebookFriendsPressed(); };
   AddButton(lower, "InviteButton", "INVITE", "button_normal", 200, 56).Object().AddComponent<ButtonBinding>().onClick =
       [&menu] { menu.FacebookInvitePressed(); };
+  AddButton(lower, "RateButton", "RATE US", "button_normal", 200, 56).Object().AddComponent<RateButton>();
   auto& tablet = panel.AddComponent<PokerGameMenuTabletLayoutManager>();
   tablet.upperButtonsLayoutElement = upper.GetComponent<engine::LayoutElement>();
   tablet.lowerButtonsLayoutElement = lower.GetComponent<engine::LayoutElement>();

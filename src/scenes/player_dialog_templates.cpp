@@ -11,7 +11,6 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/dialog_button.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
 #include "lobby/more_game_button.h"
@@ -94,9 +93,7 @@ SceneObject& BuildHelpDialog(SceneObject& parent) {
   dialog.OmbriskText = helpText("OmbriskText", kOmbriskHelp);
   dialog.HundredText = helpText("HundredText", kHundredHelp);
   engine::Button& rules = AddTextButton(panel, "HundredBonusRulesBtn", "BONUS RULES", {260, 70});
-  rules.Object().AddComponent<DialogButton>().open = [] {
-    DialogSystem::Push<HundredHelpDialog>(DialogSystem::OpenMethod::Stack);
-  };
+  rules.Object().AddComponent<OpenCorlithBonusRulesDialogButton>();
   rules.Object().SetActive(false);
   dialog.HundredBonusRulesBtn = &rules.Object();
   dialog.closeButton = &AddTextButton(panel, "CloseButton", "OK", {180, 80});

@@ -11,7 +11,6 @@
 #include "engine/scene_object.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
-#include "lobby/dialog_button.h"
 #include "lobby/multiplier_see_pays_table.h"
 #include "lobby/see_pays_dialog.h"
 #include "poker/round/see_pays_controller.h"
@@ -23,6 +22,19 @@ namespace {
 
 using engine::SceneObject;
 using engine::TextAnchor;
+
+// The poker screen's pays button.
+class OpenPokerSeePaysButton : public engine::Component {
+public:
+  void Awake() override {
+    if (auto* button = GetComponent<engine::Button>())
+      click_ = button->onClick.Subscribe([] { DialogSystem::Push<SeePaysDialog>(DialogSystem::OpenMethod::Stack); });
+  }
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<OpenPokerSeePaysButton>(); }
+
+private:
+  engine::Subscription click_;
+};
 
 constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr float kViewWidth = 640.0f;
@@ -174,7 +186,7 @@ void AddSeePaysButton(SceneObject& strip) {
   rect.SetPivot({1, 0.5f});
   rect.SetSizeDelta(kSize);
   rect.SetAnchoredPosition({0, 0});
-  object.AddComponent<DialogButton>().open = [] { DialogSystem::Push<SeePaysDialog>(DialogSystem::OpenMethod::Stack); };
+  object.AddComponent<OpenPokerSeePaysButton>();
 }
 
 }  // namespace scenes

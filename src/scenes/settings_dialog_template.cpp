@@ -21,6 +21,7 @@
 #include "lobby/seasonal_card_back_setting.h"
 #include "lobby/settings_dialog.h"
 #include "lobby/settings_interface.h"
+#include "lobby/support_buttons.h"
 #include "lobby/trainer_setting.h"
 #include "lobby/volume_setting.h"
 #include "lobby/xp_status_setting.h"
@@ -192,10 +193,11 @@ SceneObject& BuildSettingsDialog(SceneObject& parent) {
   SceneObject& panel = AddDialogPanel(root, {660, 1180}, kPanelColour, 6, {30, 30, 20, 20});
   SceneObject& titleRow = ButtonRow(Row(panel, "SettingsTitleRow"));
   SceneObject& title = engine::AddUiChild(titleRow, "SettingsTitle");
-  engine::AddPreferredSize(title, 380, kRowHeight);
+  engine::AddPreferredSize(title, 270, kRowHeight);
   AddText(title, "OPTIONS", 32);
   dialog.helpBtn = &RowButton(titleRow, "SettingsHelpButton", "HELP", 110);
   dialog.SeePaysButton = &RowButton(titleRow, "SettingsSeePaysButton", "PAYS", 110);
+  RowButton(titleRow, "SettingsSupportButton", "SUPPORT", 110).Object().AddComponent<OpenSupportButton>();
   AddPlacedToggles(panel);
   SceneObject& content = engine::AddUiChild(panel, "SettingsContent");
   engine::AddPreferredSize(content, kRowWidth, 10 * (kRowHeight + 4));

@@ -1,0 +1,101 @@
+#include "lobby/email_signup_manager.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_test_fixture.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/stored_settings.h"
+#include "services/web/api_endpoints.h"
+#include "services/web/network_request.h"
+#include "web_fake.h"
+
+namespace {
+
+using fakes::FakeWebService;
+using fakes::ReplyKind;
+using fakes::WebRoute;
+
+TEST(EmailSignupAskTest, ListedSessionsAlwaysLaterOnesUntilADismissalNeverASignedInPlayer) {
+  const std::vector<int> sessions{2, 6};
+  struct Case {
+    int session;
+    bool dismissed, signedIn, asked;
+  };
+  const Case cases[] = {{1, false, false, false}, {2, true, false, true},  {4, false, false, false},
+                        {6, true, false, true},   {7, false, false, true}, {7, true, false, false},
+                        {2, false, true, false},  {9, false, true, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(EmailSignupManager::ShouldAsk(sessions, c.session, c.dismissed, c.signedIn), c.asked) << c.session;
+  EXPECT_FALSE(EmailSignupManager::ShouldAsk({}, 3, false, false));
+}
+
+TEST(EmailSignupTextTest, TheRewardAndTheGameNameAreFilledIn) {
+  EXPECT_EQ(EmailSignupDescription("Get {COIN_VALUE} coins for Video Poker news", 500), "Get 500 coins for Keno news");
+}
+
+class EmailSignupWebTest : public engine::EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::StoredSettings::UseInMemory();
+    NetworkRequest::ResetForTests();
+    setenv("TRESMONTE_WEB_CA", service.CaFile().c_str(), 1);
+    APIEndpoints::SetBaseServerUrl(service.BaseUrl());
+    NetworkRequest::Build(engine::CreateObject("Network"));
+  }
+  void TearDown() override {
+    unsetenv("TRESMONTE_WEB_CA");
+    NetworkRequest::ResetForTests();
+    EngineTest::TearDown();
+  }
+  static void AwaitReplies() {
+    for (int i = 0; i < 2'000; ++i) {
+      Step();
+      if (NetworkRequest::Instance()->InFlight() == 0) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  void Route(ReplyKind reply, const std::string& body) {
+    WebRoute route;
+    route.path = "/kw_api/email_opt_in/";
+    const std::string endpoint = APIEndpoints::EmailSignup();
+    route.query = endpoint.substr(endpoint.find('?') + 1);
+    route.formFields = std::vector<std::string>{"email"};
+    route.formValues = {{"email", "a@b.co"}};
+    route.reply = reply;
+    route.body = body;
+    service.SetRoute(route);
+  }
+  FakeWebService service;
+};
+
+TEST_F(EmailSignupWebTest, OnlyAConfirmedSignUpIsStored) {
+  struct Case {
+    ReplyKind reply;
+    const char* body;
+    bool stored;
+  };
+  const Case cases[] = {{ReplyKind::Json, R"({"success": false, "msg": ""})", false},
+                        {ReplyKind::Fail, "", false},
+                        {ReplyKind::BadJson, "", false},
+                        {ReplyKind::Json, R"({"success": true, "msg": ""})", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    Route(c.reply, c.body);
+    EmailSignupManager::OnEmailProvided("a@b.co");
+    AwaitReplies();
+    EXPECT_EQ(engine::StoredSettings::GetInt("email_signup_complete", 0), c.stored ? 1 : 0);
+    EXPECT_EQ(engine::StoredSettings::GetString("email_signup_response", ""), c.stored ? "a@b.co" : "");
+  }
+  ASSERT_EQ(service.Requests().size(), 4u);
+  EXPECT_TRUE(service.Faults().empty()) << service.Faults().front();
+  EXPECT_NE(service.Requests()[0].query.find("platform=android"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "lobby/review_pre_prompt_dialog.h"
+
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "economy/credit_manager.h"
+#include "engine/engine.h"
+#include "engine/formats.h"
+#include "engine/log.h"
+#include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/stored_settings.h"
+#include "platform/url_opener.h"
+#include "services/telemetry/remote_config_manager.h"
+#include "shell/app_config.h"
+#include "shell/app_constants.h"
+#include "shell/dialog_system.h"
+
+namespace {
+
+class RatingPromptTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine::Reset();
+    engine::StoredSettings::UseInMemory();
+    ResetServices();
+    engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+    DialogSystem::RegisterDefaultTemplate<ReviewPrePromptDialog>();
+    DialogSystem::RegisterDefaultTemplate<ReviewHighDialog>();
+    DialogSystem::RegisterDefaultTemplate<ReviewLowDialog>();
+    Configure(false);
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    ResetServices();
+    AppConstants::ResetForTests();
+    engine::Log::SetConsoleEnabled(true);
+  }
+  static void ResetServices() {
+    DialogSystem::ResetForTests();
+    RemoteConfigManager::ResetForTests();
+    CreditManager::ResetForTests();
+    platform::UrlOpener::ResetForTests();
+  }
+  static void Configure(bool inAppReview) {
+    AppConfig config;
+    config.ratingAward = 500;
+    config.inAppPlayStoreReviewEnabled = inAppReview;
+    config.bigWinRatingEnabled = true;
+    AppConstants::Configure(config);
+    if (inAppReview)
+      RemoteConfigManager::SetActivatedValues({{"enabled_features", R"(["in_app_play_store_review"])"}});
+  }
+  static void Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(1.0f / 60.0f);
+  }
+  template <typename T>
+  static bool Showing() {
+    return DialogSystem::Find<T>() != nullptr;
+  }
+  static ReviewPrePromptDialog& OpenPrompt() {
+    DialogSystem::Push<ReviewPrePromptDialog>(DialogSystem::OpenMethod::Stack);
+    Step(5);
+    auto* prompt = DialogSystem::Find<ReviewPrePromptDialog>();
+    EXPECT_NE(prompt, nullptr);
+    return *prompt;
+  }
+};
+
+TEST_F(RatingPromptTest, EachRatingPaysOnceAndLeadsToItsFollowUp) {
+  struct Case {
+    int rating;
+    bool inAppReview;
+    bool ratedBefore;
+    bool low, high;
+  };
+  const Case cases[] = {
+      {4, false, false, true, false},
+      {5, false, false, false, true},
+      {5, true, true, false, true},
+      // The desktop's review flow fails to launch: the store page is offered instead.
+      {5, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rating);
+    TearDown();
+    SetUp();
+    Configure(c.inAppReview);
+    if (c.ratedBefore) engine::StoredSettings::SetInt(ReviewPrePromptDialog::RatingKey, 3);
+    const std::int64_t before = CreditManager::Credits();
+    ReviewPrePromptDialog& prompt = OpenPrompt();
+    EXPECT_EQ(engine::StoredSettings::GetInt(ReviewPrePromptDialog::ShowCountKey, 0), 1);
+    prompt.SelectRating(c.rating);
+    prompt.SubmitRating();
+    prompt.SubmitRating();  // a double tap while the prompt closes
+    Step(60);
+    EXPECT_EQ(CreditManager::Credits(), before + 500) << "paid once";
+    EXPECT_EQ(engine::StoredSettings::GetInt(ReviewPrePromptDialog::RatingKey, 0), c.rating);
+    EXPECT_TRUE(engine::StoredSettings::HasKey(ReviewPrePromptDialog::DateLastRatedKey));
+    EXPECT_FALSE(Showing<ReviewPrePromptDialog>());
+    EXPECT_EQ(Showing<ReviewLowDialog>(), c.low);
+    EXPECT_EQ(Showing<ReviewHighDialog>(), c.high);
+  }
+}
+
+TEST_F(RatingPromptTest, NothingIsSubmittedBeforeAStarIsChosen) {
+  const std::int64_t before = CreditManager::Credits();
+  OpenPrompt().SubmitRating();
+  Step(5);
+  EXPECT_EQ(CreditManager::Credits(), before);
+  EXPECT_FALSE(engine::StoredSettings::HasKey(ReviewPrePromptDialog::RatingKey));
+}
+
+TEST(RatingAgeTest, CalendarMonthsDecideAndAnUnreadableDateCountsAsNeverRated) {
+  const auto seconds = [](int year, int month, int day) {
+    return engine::DateTime::FromParts(year, month, day, 12, 0, 0, 0, engine::DateTimeKind::Utc)->ToUnixSeconds();
+  };
+  const std::string jan31 = std::to_string(seconds(2025, 1, 31));
+  engine::Log::SetConsoleEnabled(false);
+  EXPECT_TRUE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo(jan31, seconds(2025, 5, 1)));
+  EXPECT_FALSE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo(jan31, seconds(2025, 4, 30)));
+  EXPECT_TRUE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo(std::to_string(seconds(2024, 12, 1)), seconds(2025, 4, 1)));
+  for (const char* bad : {"soon", "", "99999999999999999", "-99999999999999"})
+    EXPECT_TRUE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo(bad, seconds(2025, 5, 1))) << bad;
+  engine::Log::SetConsoleEnabled(true);
+}
+
+TEST_F(RatingPromptTest, TheRateButtonShowsFromTheFourthSessionUntilTheFirstRating) {
+  auto& button = engine::CreateObject("RateButton").AddComponent<RateButton>();
+  for (const auto& [session, rated, shown] : {std::tuple{3, false, false}, {4, false, true}, {9, true, false}}) {
+    engine::StoredSettings::SetInt("session", session);
+    if (rated) engine::StoredSettings::SetInt(ReviewPrePromptDialog::RatingKey, 5);
+    button.UpdateVisibility();
+    EXPECT_EQ(button.Object().ActiveSelf(), shown) << session;
+  }
+}
+
+}  // namespace
