@@ -38,6 +38,7 @@
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
 #include "scenes/four_card_ambrel_keno_screen.h"
+#include "scenes/keno_screen_parts.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -117,41 +118,6 @@ void BuildBoard(SceneObject& content, SceneObject& game) {
   auto& display = game.AddComponent<AmbrelKenoCardDisplayController>();
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number) display.boardValues.push_back(&BuildCell(board, number));
-}
-
-struct Rail {
-  SceneObject* rail = nullptr;
-  std::vector<engine::RectTransform*> targets;
-};
-
-Rail BuildRail(SceneObject& content) {
-  Rail built;
-  SceneObject& rail = engine::AddUiChild(content, "BallRail");
-  engine::AddPreferredSize(rail, kWidth, 2 * kBall + 8.0f);
-  Grid(rail, kBall, 8.0f, 10);
-  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) {
-    SceneObject& target = engine::AddUiChild(rail, "BallTarget" + std::to_string(i));
-    target.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.25f};
-    built.targets.push_back(target.Rect());
-  }
-  built.rail = &rail;
-  return built;
-}
-
-SceneObject& BuildBallTemplate(SceneObject& layer) {
-  SceneObject& ball = engine::AddUiChild(layer, "BallTemplate");
-  engine::UiRect(ball).SetSizeDelta({kBall, kBall});
-  auto& image = ball.AddComponent<engine::Image>();
-  image.sprite = UiSprite("keno_ball");
-  image.raycastTarget = false;
-  engine::Text& label = AddLabel(ball, "BallNumber", "", 22);
-  label.color = Color{0.05f, 0.05f, 0.1f, 1.0f};
-  auto& drawBall = ball.AddComponent<KenoDrawBall>();
-  drawBall.img = &image;
-  drawBall.valueText = &label;
-  drawBall.hitSprite = UiSprite("keno_ball_hit");
-  ball.SetActive(false);
-  return ball;
 }
 
 SceneObject& BuildPaytableRow(SceneObject& parent) {
@@ -370,7 +336,7 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   engine::AddPreferredSize(title, kWidth, 52.0f);
   AddText(title, "AMBREL KENO", 40).color = kGold;
 
-  const Rail rail = BuildRail(content);
+  const BallRail rail = BuildBallRail(content);
   BuildBoard(content, game);
   AmbrelPaytableBoard& paytable = BuildPaytable(content);
   const Meters meters = BuildMeters(content);

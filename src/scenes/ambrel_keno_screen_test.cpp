@@ -14,7 +14,6 @@
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/ambrel_bonus_animation.h"
 #include "keno/games/ambrel_keno_board_value.h"
@@ -27,26 +26,18 @@
 #include "engine/layout_group.h"
 #include "lobby/game_management.h"
 #include "lobby/progressive_win_dialog.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 #include "shell/dialog_system.h"
 
 namespace {
 
 // Spots 1 to 5 at bet 1 on the scarab screen; every draw is queued on the forced-draw panel.
-class AmbrelKenoScreenTest : public KenoTest {
+class AmbrelKenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    // Past the first level-up, so no dialog opens over the rounds.
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kAmbrelKenoScene);
-    Step(5);
+    KenoSceneTest::SetUp();
+    LoadScene(scenes::kAmbrelKenoScene);
     forced = &engine::CreateObject("ForcedDraws").AddComponent<KenoPick>();
     Step();
     game = AmbrelKenoGame::Instance();

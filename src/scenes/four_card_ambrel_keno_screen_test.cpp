@@ -15,7 +15,6 @@
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/ombrisk_bet_nag.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
@@ -25,7 +24,7 @@
 #include "keno/games/four_card_ambrel_paytable_board.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
@@ -52,19 +51,12 @@ TEST(FourCardAmbrelMultiplier, ThreeFourAndFiveComeAtOneSixthTwoThirdsAndOneSixt
 
 // The four-card scarab screen as the app loads it; every draw is queued on the forced-draw panel.
 // Card A marks 1 to 5, B 11 to 15, C 31 to 35, D 21 to 25.
-class FourCardAmbrelScreenTest : public KenoTest {
+class FourCardAmbrelScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
+    KenoSceneTest::SetUp();
     engine::AudioDevice::Install(nullptr);
-    engine::SceneManager::Instance().Load(scenes::kFourCardAmbrelKenoScene);
-    Step(5);
+    LoadScene(scenes::kFourCardAmbrelKenoScene);
     forced = &engine::CreateObject("ForcedDraws").AddComponent<KenoPick>();
     Step();
     game = FourCardAmbrelKenoGame::Instance();

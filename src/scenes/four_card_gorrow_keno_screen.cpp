@@ -202,16 +202,8 @@ FourCardGorrowAnimationController& BuildPterodactyl(FourCardGorrowKenoPaytableBo
   return controller;
 }
 
-void BuildBallSlots(const KenoScreenBuilt& built) {
-  SceneObject& slots = engine::AddUiChild(built.canvas, "GorrowBallSlots");
-  engine::Stretch(slots);
-  slots.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) engine::Stretch(engine::AddUiChild(slots, "Slot" + std::to_string(i)));
-  built.draw.drawBallParent = &slots;
-}
-
 void AddFourCardGorrowParts(const KenoScreenBuilt& built) {
-  BuildBallSlots(built);
+  BuildGorrowBallSlots(built);
   SceneObject& scenery = engine::AddUiChild(built.canvas, "GorrowScenery");
   engine::Stretch(scenery);
   scenery.AddComponent<engine::LayoutElement>().ignoreLayout = true;

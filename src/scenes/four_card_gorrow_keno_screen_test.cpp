@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/games/four_card_gorrow_animation_controller.h"
 #include "keno/games/four_card_gorrow_audio_manager.h"
 #include "keno/games/four_card_gorrow_game.h"
@@ -18,24 +17,17 @@
 #include "keno/games/four_card_gorrow_multiplier_egg.h"
 #include "keno/games/gorrow_keno_ball_draw_controller.h"
 #include "scenes/gorrow_keno_screen.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
 
 // The four-card Gorrow screen, loaded as the app loads it.
-class FourCardGorrowScreenTest : public KenoTest {
+class FourCardGorrowScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kFourCardGorrowScene);
-    Step(5);
+    KenoSceneTest::SetUp();
+    LoadScene(scenes::kFourCardGorrowScene);
     game = FourCardGorrowGame::Instance();
     display = dynamic_cast<FourCardGorrowKenoCardDisplayController*>(KenoCardDisplayController::Instance());
     pterodactyl = FourCardGorrowAnimationController::Instance();

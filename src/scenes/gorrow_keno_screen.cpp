@@ -135,6 +135,14 @@ engine::Animator& Scenery(SceneObject& layer, const std::string& name, const std
 
 }  // namespace
 
+void BuildGorrowBallSlots(const KenoScreenBuilt& built) {
+  SceneObject& slots = engine::AddUiChild(built.canvas, "GorrowBallSlots");
+  engine::Stretch(slots);
+  slots.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) engine::Stretch(engine::AddUiChild(slots, "Slot" + std::to_string(i)));
+  built.draw.drawBallParent = &slots;
+}
+
 void AddGorrowScenery(SceneObject& layer, GorrowAnimationController& controller) {
   controller.volcano = &Scenery(layer, "Volcano", "gorrow_volcano", 70, 150, 90, 2.0f);
   controller.dinosaur = &Scenery(layer, "Dinosaur", "gorrow_dinosaur", 650, 150, 80, 1.5f);
@@ -179,17 +187,8 @@ void BuildInformationPanels(SceneObject& canvas) {
   }
 }
 
-// One slot per draw index for the balls to fly in.
-void BuildBallSlots(const KenoScreenBuilt& built) {
-  SceneObject& slots = engine::AddUiChild(built.canvas, "GorrowBallSlots");
-  engine::Stretch(slots);
-  slots.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) engine::Stretch(engine::AddUiChild(slots, "Slot" + std::to_string(i)));
-  built.draw.drawBallParent = &slots;
-}
-
 void AddGorrowParts(const KenoScreenBuilt& built) {
-  BuildBallSlots(built);
+  BuildGorrowBallSlots(built);
   BuildScenery(built.canvas);
   BuildInformationPanels(built.canvas);
 }

@@ -10,6 +10,8 @@ class GorrowAnimationController;
 
 namespace scenes {
 
+struct KenoScreenBuilt;
+
 inline constexpr const char* kGorrowKenoScene = "GorrowKeno";
 // Its whole return per coin, the eggs included, stays at or below the coin at every spot count.
 inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::KenoTable09;
@@ -19,6 +21,8 @@ inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::Keno
 void BuildGorrowKenoScreen(engine::Scene& scene);
 // The volcano and the four characters, on layer (which fills the screen's canvas), for controller.
 void AddGorrowScenery(engine::SceneObject& layer, GorrowAnimationController& controller);
+// One slot per draw index for the balls to fly in.
+void BuildGorrowBallSlots(const KenoScreenBuilt& built);
 
 inline constexpr const char* kFourCardGorrowScene = "FourCardGorrow";
 // Four cards on the star board with four eggs each, the per-card multipliers on the pay rows and

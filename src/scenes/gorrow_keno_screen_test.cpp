@@ -14,7 +14,6 @@
 #include "keno/engine/keno_paytable_board.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/games/gorrow_animation_controller.h"
 #include "keno/games/gorrow_bonus_information_display.h"
 #include "keno/games/gorrow_keno_card_display_controller.h"
@@ -22,25 +21,18 @@
 #include "keno/games/gorrow_keno_paytable_board.h"
 #include "keno/games/gorrow_keno_pick_board_value.h"
 #include "lobby/game_menu.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
 
 // The single-card Gorrow screen, loaded as the app loads it.
-class GorrowKenoScreenTest : public KenoTest {
+class GorrowKenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
+    KenoSceneTest::SetUp();
     GorrowAnimationController::ResetForTests();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kGorrowKenoScene);
-    Step(5);
+    LoadScene(scenes::kGorrowKenoScene);
     game = dynamic_cast<GorrowKenoGame*>(KenoGame::Instance());
     display = dynamic_cast<GorrowKenoCardDisplayController*>(KenoCardDisplayController::Instance());
     ASSERT_NE(game, nullptr);

@@ -216,43 +216,6 @@ SceneObject& BuildBoard(SceneObject& content, SceneObject& game, const AddCellFn
   return board;
 }
 
-struct BallRail {
-  SceneObject* rail = nullptr;
-  std::vector<engine::RectTransform*> targets;
-};
-
-// The 20 places the drawn balls land on, two rows of ten.
-BallRail BuildBallRail(SceneObject& content) {
-  BallRail built;
-  SceneObject& rail = engine::AddUiChild(content, "BallRail");
-  engine::AddPreferredSize(rail, kContentWidth, 2 * kBallSize + 8.0f);
-  Grid(rail, kBallSize, 8.0f, 10);
-  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) {
-    SceneObject& target = engine::AddUiChild(rail, "BallTarget" + std::to_string(i));
-    target.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.25f};
-    built.targets.push_back(target.Rect());
-  }
-  built.rail = &rail;
-  return built;
-}
-
-// The ball every drawn number copies; it waits, inactive, in the layer the balls fly in.
-SceneObject& BuildBallTemplate(SceneObject& layer) {
-  SceneObject& ball = engine::AddUiChild(layer, "BallTemplate");
-  engine::UiRect(ball).SetSizeDelta({kBallSize, kBallSize});
-  auto& image = ball.AddComponent<engine::Image>();
-  image.sprite = UiSprite("keno_ball");
-  image.raycastTarget = false;
-  engine::Text& label = AddLabel(ball, "BallNumber", "", 22);
-  label.color = Color{0.05f, 0.05f, 0.1f, 1.0f};
-  auto& drawBall = ball.AddComponent<KenoDrawBall>();
-  drawBall.img = &image;
-  drawBall.valueText = &label;
-  drawBall.hitSprite = UiSprite("keno_ball_hit");
-  ball.SetActive(false);
-  return ball;
-}
-
 using AddAudioFn = std::function<KenoGameAudio&(SceneObject&)>;
 
 void BuildAudio(SceneObject& audio, const AddAudioFn& addAudio) {
@@ -1498,6 +1461,36 @@ KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
 }
 
 }  // namespace
+
+BallRail BuildBallRail(SceneObject& content) {
+  BallRail built;
+  SceneObject& rail = engine::AddUiChild(content, "BallRail");
+  engine::AddPreferredSize(rail, kContentWidth, 2 * kBallSize + 8.0f);
+  Grid(rail, kBallSize, 8.0f, 10);
+  for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) {
+    SceneObject& target = engine::AddUiChild(rail, "BallTarget" + std::to_string(i));
+    target.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.25f};
+    built.targets.push_back(target.Rect());
+  }
+  built.rail = &rail;
+  return built;
+}
+
+SceneObject& BuildBallTemplate(SceneObject& layer) {
+  SceneObject& ball = engine::AddUiChild(layer, "BallTemplate");
+  engine::UiRect(ball).SetSizeDelta({kBallSize, kBallSize});
+  auto& image = ball.AddComponent<engine::Image>();
+  image.sprite = UiSprite("keno_ball");
+  image.raycastTarget = false;
+  engine::Text& label = AddLabel(ball, "BallNumber", "", 22);
+  label.color = Color{0.05f, 0.05f, 0.1f, 1.0f};
+  auto& drawBall = ball.AddComponent<KenoDrawBall>();
+  drawBall.img = &image;
+  drawBall.valueText = &label;
+  drawBall.hitSprite = UiSprite("keno_ball_hit");
+  ball.SetActive(false);
+  return ball;
+}
 
 void BuildKenoTitleScreen(engine::Scene& scene, KenoBaseScreen base, const KenoTitleScreen& title) {
   BuildKenoScreen(scene, TitleScreen(base, title));

@@ -33,4 +33,14 @@ struct KenoScreenParts {
   engine::SceneObject* ballLayer = nullptr;
 };
 
+// The 20 places the drawn balls land on, two rows of ten.
+struct BallRail {
+  engine::SceneObject* rail = nullptr;
+  std::vector<engine::RectTransform*> targets;
+};
+
+BallRail BuildBallRail(engine::SceneObject& content);
+// The ball every drawn number copies; it waits, inactive, in the layer the balls fly in.
+engine::SceneObject& BuildBallTemplate(engine::SceneObject& layer);
+
 }  // namespace scenes

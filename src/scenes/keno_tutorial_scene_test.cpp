@@ -12,11 +12,10 @@
 #include "engine/text.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "poker/round/bet_button.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/federated_user_system.h"
 #include "shell/app_config.h"
@@ -32,25 +31,17 @@ constexpr const char* kCompleted = "You completed the tutorial!";
 
 // A keno screen loaded as the app loads it, its tutorial started as the prompt starts it, and
 // played through the screen's own controls.
-class KenoTutorialTest : public KenoTest {
+class KenoTutorialTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    // Past the first level-up, so only the games and the award move the balance.
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
+    KenoSceneTest::SetUp();
     AppConfig config = AppConstants::Config();
     config.tutorialAward = 2500;
     AppConstants::Configure(config);
   }
 
   void Open(const char* scene) {
-    engine::SceneManager::Instance().Load(scene);
-    Step(5);
+    LoadScene(scene);
     game = KenoGame::Instance();
     panel = KenoGameInterface::Instance();
     ASSERT_NE(game, nullptr);

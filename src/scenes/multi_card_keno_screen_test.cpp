@@ -9,14 +9,13 @@
 #include "keno/engine/keno_bet_nag.h"
 #include "keno/engine/keno_draw_controller.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/multi_card_keno_board_value.h"
 #include "keno/games/multi_card_keno_card_display_controller.h"
 #include "keno/games/multi_card_keno_game_interface.h"
 #include "keno/games/multi_card_keno_paytable_board.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
@@ -27,21 +26,13 @@ constexpr engine::Color kWhite = MultiCardKenoPaytableOverviewRow::NonPlayedColo
 
 // The multi-card screen as the app loads it; the next draw is known before it starts, so each
 // test marks the numbers it needs to hit or miss.
-class MultiCardKenoScreenTest : public KenoTest {
+class MultiCardKenoScreenTest : public KenoSceneTest {
 protected:
   static constexpr int kDrawSeed = 11;
 
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    // Past the first level-up, so no dialog covers the screen after a round.
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kMultiCardKenoScene);
-    Step(5);
+    KenoSceneTest::SetUp();
+    LoadScene(scenes::kMultiCardKenoScene);
     game = KenoGame::Instance();
     board = MultiCardKenoCardDisplayController::Instance();
     panel = MultiCardKenoGameInterface::Instance();

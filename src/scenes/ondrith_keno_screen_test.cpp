@@ -11,7 +11,6 @@
 #include "engine/random.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/games/eight_card_keno_paytable_board.h"
 #include "keno/games/keno_ondrith_card_display_controller.h"
 #include "keno/games/keno_ondrith_draw_controller.h"
@@ -22,7 +21,7 @@
 #include "keno/games/ondrith_logo.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
@@ -56,18 +55,11 @@ TEST(OndrithKenoPaytableTest, TheTitlesTableReturnsAtMostTheStakeAtEverySpotCoun
 }
 
 // The extra-ball screen, loaded as the app loads it.
-class OndrithKenoScreenTest : public KenoTest {
+class OndrithKenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    FederatedUserSystem::GetUser().xp = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kOndrithKenoScene);
-    Step(5);
+    KenoSceneTest::SetUp();
+    LoadScene(scenes::kOndrithKenoScene);
     game = KenoOndrithGame::Instance();
     board = KenoOndrithCardDisplayController::Instance();
     ASSERT_NE(game, nullptr);

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Kills the scarab keno screen with SIGKILL all through its sixth bonus round, at every frame around
+"""Kills a scarab keno screen with SIGKILL all through its sixth bonus round, at every frame around
 the moment that round ends, and checks the balance the next start reads: the paid game's win and
 the wins of every bonus round that had ended, each paid when it was won.
 
-Seed 20, fastest speed: spots 7 22 47 50 59 at bet 1 hit all five of the first draw (240 credits),
-whose last ball, 47, opens the bonus; its fifth and sixth bonus rounds win 6 credits each.
+Usage: kill_ambrel_bonus.py APP WORK [single|four-card]
+
+single (seed 20, fastest speed): spots 7 22 47 50 59 at bet 1 hit all five of the first draw
+(240 credits), whose last ball, 47, opens the bonus; its fifth and sixth bonus rounds win 6 credits each.
+four-card (seed 7, fastest speed, card A alone at bet 1): spots 33 43 50 22 hit all four of the first
+draw (45 credits), whose last ball, 33, opens the bonus; its fifth and sixth bonus rounds win 4 credits each.
 """
 import os
 import sys
@@ -13,10 +17,17 @@ from scripted_app import start as start_app, ask, fresh, finish, kill
 
 START = 1000
 BET = 1
-PAID_WIN = 240
-SEED = 20
-HEADER = ["load AmbrelKeno", "frames 5", "click SpeedButton", "click SpeedButton", "click BetOneButton",
-          "click Cell47", "click Cell7", "click Cell22", "click Cell50", "click Cell59", "click StartButton"]
+FASTEST_AT_BET_ONE = ["frames 5", "click SpeedButton", "click SpeedButton", "click BetOneButton"]
+# Each screen: its scene, its seed, the marks and start after the header, and the paid game's win.
+SCREENS = {
+    "single": ("AmbrelKeno", 20, ["click Cell47", "click Cell7", "click Cell22", "click Cell50", "click Cell59"],
+               240),
+    # The first press in the merged view leaves card A alone in play at bet 1.
+    "four-card": ("FourCardAmbrel", 7,
+                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45),
+}
+SCENE, SEED, MARKS, PAID_WIN = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]
+HEADER = [f"load {SCENE}"] + FASTEST_AT_BET_ONE + MARKS + ["click StartButton"]
 STEP = 10
 LIMIT = 60 * 80
 
@@ -52,7 +63,7 @@ def bonus_wins(app, work):
 
 def stored_balance(app, data_dir):
     process = start(app, data_dir)
-    credits = ask(process, ["load AmbrelKeno", "frames 5"], "CreditsText")
+    credits = ask(process, [f"load {SCENE}", "frames 5"], "CreditsText")
     finish(process)
     return int(credits["text"])
 

@@ -50,8 +50,10 @@ void AmbrelRollup::OnStart() {
     State::Rollup::OnStart();
     return;
   }
-  // Paid as each part was won; the roll-up only counts the sum up.
-  const int win = game->OnFinalRollupComplete();
+  CountUpPaidWin(game->OnFinalRollupComplete());
+}
+
+void AmbrelPaidBonusRollup::CountUpPaidWin(const int win) {
   if (win <= 0) {
     StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
     return;
@@ -64,7 +66,7 @@ void AmbrelRollup::OnStart() {
     BeginNextState();
 }
 
-engine::Routine AmbrelRollup::NextStateAtEndOfFrame() {
+engine::Routine AmbrelPaidBonusRollup::NextStateAtEndOfFrame() {
   co_await engine::EndOfFrame();
   BeginNextState();
 }

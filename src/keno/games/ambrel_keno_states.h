@@ -15,15 +15,21 @@ public:
 // The title's draw state: a paid game, and each free bonus round (no bet, a hand played).
 class AmbrelDraw : public State::Draw {};
 
-// After the bonus it counts up the paid game's win and the bonus wins together, already paid;
-// otherwise the plain keno roll-up.
-class AmbrelRollup : public State::Rollup {
-public:
-  void OnStart() override;
+// The roll-up of a scarab bonus whose wins were paid as each part was won: it only counts the sum up.
+class AmbrelPaidBonusRollup : public State::Rollup {
+protected:
+  void CountUpPaidWin(int win);
 
 private:
   // Not inside OnStart: the machine announces this state before the next one.
   engine::Routine NextStateAtEndOfFrame();
+};
+
+// After the bonus it counts up the paid game's win and the bonus wins together, already paid;
+// otherwise the plain keno roll-up.
+class AmbrelRollup : public AmbrelPaidBonusRollup {
+public:
+  void OnStart() override;
 };
 
 // The title's draw controller.

@@ -1,21 +1,9 @@
 #include "keno/games/four_card_ambrel_keno_states.h"
 
-#include "economy/credit_manager.h"
 #include "engine/random.h"
-#include "keno/engine/keno_game_audio.h"
-#include "keno/engine/keno_game_interface.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
-
-namespace {
-
-void BeginNextState() {
-  if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
-}
-
-}  // namespace
 
 void AmbrelFourCardBonus::OnStart() {
   FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
@@ -58,21 +46,5 @@ void AmbrelFourCardRollup::OnStart() {
     State::Rollup::OnStart();
     return;
   }
-  // Paid as each part was won; the roll-up only counts the sum up.
-  const int win = game->OnFinalRollupComplete();
-  if (win <= 0) {
-    StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
-    return;
-  }
-  const float seconds = CreditManager::GetRollupLength(win);
-  if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayRollup(seconds);
-  if (KenoGameInterface* panel = KenoGameInterface::Instance())
-    panel->Rollup(win, seconds, [] { BeginNextState(); });
-  else
-    BeginNextState();
-}
-
-engine::Routine AmbrelFourCardRollup::NextStateAtEndOfFrame() {
-  co_await engine::EndOfFrame();
-  BeginNextState();
+  CountUpPaidWin(game->OnFinalRollupComplete());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/routine.h"
 #include "keno/engine/keno_states.h"
+#include "keno/games/ambrel_keno_states.h"
 
 // The four-card scarab bonus between the paid game's draw and its roll-up: entered from the
 // trigger it chooses the multiplier and plays the introduction, entered again it only begins the
@@ -21,11 +22,7 @@ private:
 
 // After the bonus it counts up the paid game's win and the bonus wins together, already paid;
 // otherwise the plain keno roll-up.
-class AmbrelFourCardRollup : public State::Rollup {
+class AmbrelFourCardRollup : public AmbrelPaidBonusRollup {
 public:
   void OnStart() override;
-
-private:
-  // Not inside OnStart: the machine announces this state before the next one.
-  engine::Routine NextStateAtEndOfFrame();
 };
