@@ -29,29 +29,13 @@ constexpr int kOverlaySortingOrder = 40;
 constexpr Color kArrowColour{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Vector2 kArrowSize{36.0f, 36.0f};
 
-SceneObject& Over(SceneObject& parent, const std::string& name, const SceneObject* target) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  if (target) object.AddComponent<OverlayPlace>().target = target->Rect();
-  return object;
-}
-
 SceneObject& Arrow(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
-  SceneObject& arrow = Over(parent, name, target);
-  engine::UiRect(arrow).SetSizeDelta(kArrowSize);
-  if (auto* place = arrow.GetComponent<OverlayPlace>()) {
-    place->keepOwnSize = true;
-    place->offset = offset;
-  }
-  auto& image = arrow.AddComponent<engine::Image>();
-  image.color = kArrowColour;
-  image.raycastTarget = false;
-  arrow.SetActive(false);
-  return arrow;
+  return AddOverlayMarker(parent, name, target, offset, kArrowSize, kArrowColour);
 }
 
 engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& label,
                        const SceneObject* target) {
-  SceneObject& object = Over(parent, name, target);
+  SceneObject& object = AddOverlayChild(parent, name, target);
   object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
   auto& button = object.AddComponent<engine::Button>();
   button.interactable = false;
@@ -71,7 +55,7 @@ void BuildCards(SceneObject& canvas, const MainHandPiece& hand, CorlithTutorial&
   for (int i = 0; i < CorlithTutorial::kCards; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const SceneObject* card = at < hand.hand.cards.size() ? hand.hand.cards[at] : nullptr;
-    SceneObject& object = Over(canvas, "CorlithTutorialCard" + std::to_string(i), card);
+    SceneObject& object = AddOverlayChild(canvas, "CorlithTutorialCard" + std::to_string(i), card);
     object.AddComponent<engine::Image>().color = Color::Clear();
     tutorial.cardButtons[at] = &object.AddComponent<engine::Button>();
     tutorial.pointerArrowsHold[at] = &Arrow(canvas, "CorlithTutorialHoldArrow" + std::to_string(i), card, {0.0f, 95.0f});

@@ -40,7 +40,6 @@ using engine::Color;
 using engine::SceneObject;
 
 constexpr int kHundredHands = 100;
-constexpr const char* kPortraitSuffix = "_Portrait";
 // One credit a hand buys the wheel bonus.
 constexpr std::int32_t kWheelBonusBetPerHand = 1;
 constexpr float kWheelSize = 480.0f;
@@ -353,11 +352,8 @@ const PokerFamily& CorlithWheelPortraitPokerFamily() {
 }
 
 std::vector<PokerScreen> CorlithWheelScreens() {
-  const std::string name(GameName(Game::CorlithWheel));
-  return {
-      {Game::CorlithWheel, kHundredHands, name, &CorlithWheelPokerFamily()},
-      {Game::CorlithWheel, kHundredHands, name + kPortraitSuffix, &CorlithWheelPortraitPokerFamily()},
-  };
+  return LandscapeAndPortraitScreens(Game::CorlithWheel, kHundredHands, CorlithWheelPokerFamily(),
+                                     CorlithWheelPortraitPokerFamily());
 }
 
 }  // namespace scenes

@@ -20,25 +20,19 @@
 #include "poker/round/game_interface.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
-#include "poker/round/panel_test_fixture.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
-#include "scenes/register_all.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
 // The built Drumvane screen at ten lines, 5 a line, three hands.
-class DrumvaneScreenTest : public PanelTest {
+class DrumvaneScreenTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetBuiltScreen();
-    engine::Random::InitState(2);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    CreditManager::SetCoins(1000000);
-    engine::SceneManager::Instance().Load("Drumvane");
-    Run(0.5f);
+    OpenScreen("Drumvane", 2);
     ASSERT_NE(DrumvaneWinAnimator::Instance(), nullptr);
     LineBetManager& bets = *LineBetManager::_instance();
     while (bets.LinesBet() < 10) bets.IncrementLines();

@@ -27,28 +27,22 @@
 #include "poker/round/game_interface.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
-#include "poker/round/panel_test_fixture.h"
 #include "poker/round/rollup.h"
 #include "poker/round/swipeable_cards.h"
 #include "poker/round/state_manager.h"
-#include "scenes/register_all.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
 // The built Glintmark reel screen at ten lines, 5 a line and the full bonus bet.
-class GLMSpinScreenTest : public PanelTest {
+class GLMSpinScreenTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetBuiltScreen();
     GLMSpinBonusManager::ResetForTests();
     GLMSpinBonusAnimationManager::ResetForTests();
-    engine::Random::InitState(5);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    CreditManager::SetCoins(1000000);
-    engine::SceneManager::Instance().Load("GLMSpin");
-    Run(0.5f);
+    OpenScreen("GLMSpin", 5);
     ASSERT_NE(GLMSpinBonusManager::Instance(), nullptr);
     LineBetManager& bets = *LineBetManager::_instance();
     while (bets.LinesBet() < 10) bets.IncrementLines();

@@ -21,18 +21,9 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr engine::Color kAnswerColour{0.1f, 0.18f, 0.38f, 1.0f};
 constexpr float kLineWidth = 560.0f;
 constexpr float kQuestionWidth = 540.0f;
-
-SceneObject& TitledPanel(SceneObject& root, engine::Vector2 size, const std::string& title) {
-  SceneObject& panel = AddDialogPanel(root, size, kPanelColour, 14, {30, 30, 24, 24});
-  SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
-  engine::AddPreferredSize(titleArea, kLineWidth, 70);
-  AddLabel(titleArea, "Title", title, 32);
-  return panel;
-}
 
 // A column that takes its children's preferred heights.
 void FitColumn(SceneObject& object, float spacing) {
@@ -86,7 +77,7 @@ SceneObject& BuildFAQDialog(SceneObject& parent) {
   // Enabled once its questions are in place: their buttons listen from then on.
   root.SetActive(false);
   auto& dialog = root.AddComponent<FAQDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 900}, "FAQ");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 900}, "FAQ");
   dialog.faqContent = &AddQuestionList(panel, "FAQ", dialog.scroll);
   int number = 1;
   const FAQDialog::FAQConfigResponse builtIn = FAQDialog::GetFallBackValue();
@@ -102,7 +93,7 @@ SceneObject& BuildGameInfoDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "GameInfoDialog");
   root.SetActive(false);
   auto& dialog = root.AddComponent<GameInfoDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 900}, "GAME INFO");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 900}, "GAME INFO");
   dialog.gameInfo = &AddQuestionList(panel, "GameInfo", dialog.scroll);
   AddQuestion(*dialog.gameInfo, "GameInfoQuestion1",
               {"How are the games played?",
@@ -117,7 +108,7 @@ SceneObject& BuildGameInfoDialog(SceneObject& parent) {
 SceneObject& BuildSurveyDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "SurveyDialog");
   auto& dialog = root.AddComponent<SurveyDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 520}, "");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 520}, "");
   dialog.title = panel.FindInSubtree("Title")->GetComponent<engine::Text>();
   dialog.description = &AddPanelLine(panel, "SurveyDescription", "", 24, {kLineWidth, 200});
   dialog.surveyButton = &AddTextButton(panel, "SurveyButton", "", {320, 90});

@@ -19,24 +19,18 @@
 #include "poker/round/game_interface.h"
 #include "poker/round/hand_interface.h"
 #include "poker/round/idle.h"
-#include "poker/round/panel_test_fixture.h"
 #include "poker/round/state_manager.h"
-#include "scenes/register_all.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
 // The bonus-card screen at the maximum bet, its bonus made certain, once its map has loaded.
-class MirevaleScreenTest : public PanelTest {
+class MirevaleScreenTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetBuiltScreen();
-    engine::Random::InitState(23);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    CreditManager::SetCoins(100000000);
-    engine::SceneManager::Instance().Load("SpinMirevale");
-    Run(0.5f);
+    OpenScreen("SpinMirevale", 23, 100000000);
     ASSERT_NE(MirevaleDealer::_instance(), nullptr);
     for (const GameTypeConfig& type : PaytableController::Instance()->gameConfigs)
       for (Paytable* paytable : type.paytables) dynamic_cast<MirevalePaytable&>(*paytable).MirevaleActiveWeight = 999;

@@ -1,5 +1,6 @@
 #include "scenes/overlay_place.h"
 
+#include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 
@@ -15,6 +16,29 @@ void OverlayPlace::LateUpdate() {
   if (!keepOwnSize) rect->SetSizeDelta({world.width / scale, world.height / scale});
   const engine::Vector2 centre = world.Center();
   rect->SetPosition({centre.x + offset.x * scale, centre.y + offset.y * scale, 0.0f});
+}
+
+engine::SceneObject& AddOverlayChild(engine::SceneObject& parent, const std::string& name,
+                                     const engine::SceneObject* target) {
+  engine::SceneObject& object = engine::AddUiChild(parent, name);
+  if (target) object.AddComponent<OverlayPlace>().target = target->Rect();
+  return object;
+}
+
+engine::SceneObject& AddOverlayMarker(engine::SceneObject& parent, const std::string& name,
+                                      const engine::SceneObject* target, engine::Vector2 offset,
+                                      engine::Vector2 size, engine::Color colour) {
+  engine::SceneObject& marker = AddOverlayChild(parent, name, target);
+  engine::UiRect(marker).SetSizeDelta(size);
+  if (auto* place = marker.GetComponent<OverlayPlace>()) {
+    place->keepOwnSize = true;
+    place->offset = offset;
+  }
+  auto& image = marker.AddComponent<engine::Image>();
+  image.color = colour;
+  image.raycastTarget = false;
+  marker.SetActive(false);
+  return marker;
 }
 
 }  // namespace scenes

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/geometry.h"
 
 namespace engine {
 class RectTransform;
+class SceneObject;
 }
 
 namespace scenes {
@@ -20,5 +23,13 @@ public:
 
   void LateUpdate() override;
 };
+
+// An overlay control kept over target; without a target it stays where its own layout puts it.
+engine::SceneObject& AddOverlayChild(engine::SceneObject& parent, const std::string& name,
+                                     const engine::SceneObject* target);
+// A hidden marker of its own size and colour, offset from target's centre; it takes no touches.
+engine::SceneObject& AddOverlayMarker(engine::SceneObject& parent, const std::string& name,
+                                      const engine::SceneObject* target, engine::Vector2 offset,
+                                      engine::Vector2 size, engine::Color colour);
 
 }  // namespace scenes

@@ -39,7 +39,6 @@ using engine::SceneObject;
 using engine::TextAnchor;
 
 constexpr int kHands = 5;
-constexpr const char* kPortraitSuffix = "_Portrait";
 constexpr float kLandscapeWheelSize = 440.0f;
 constexpr float kPortraitWheelSize = 220.0f;
 constexpr Color kBonusGold{0.95f, 0.7f, 0.1f, 1.0f};
@@ -366,11 +365,7 @@ const PokerFamily& PellmirePortraitPokerFamily() {
 }
 
 std::vector<PokerScreen> PellmireScreens() {
-  const std::string name(GameName(Game::Pellmire));
-  return {
-      {Game::Pellmire, kHands, name, &PellmirePokerFamily()},
-      {Game::Pellmire, kHands, name + kPortraitSuffix, &PellmirePortraitPokerFamily()},
-  };
+  return LandscapeAndPortraitScreens(Game::Pellmire, kHands, PellmirePokerFamily(), PellmirePortraitPokerFamily());
 }
 
 }  // namespace scenes

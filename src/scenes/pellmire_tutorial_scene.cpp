@@ -33,19 +33,7 @@ constexpr Color kPointerColour{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Vector2 kPointerSize{36.0f, 36.0f};
 
 SceneObject& Pointer(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
-  SceneObject& pointer = engine::AddUiChild(parent, name);
-  engine::UiRect(pointer).SetSizeDelta(kPointerSize);
-  if (target) {
-    auto& place = pointer.AddComponent<OverlayPlace>();
-    place.target = target->Rect();
-    place.keepOwnSize = true;
-    place.offset = offset;
-  }
-  auto& image = pointer.AddComponent<engine::Image>();
-  image.color = kPointerColour;
-  image.raycastTarget = false;
-  pointer.SetActive(false);
-  return pointer;
+  return AddOverlayMarker(parent, name, target, offset, kPointerSize, kPointerColour);
 }
 
 // A canvas of its own on a control of the game's canvas, so its order can lift it.

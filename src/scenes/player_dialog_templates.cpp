@@ -28,7 +28,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr float kLineWidth = 560.0f;
 
@@ -38,15 +37,6 @@ engine::Text& LineText(SceneObject& panel, const std::string& name, const std::s
 
 SceneObject& Line(SceneObject& panel, const std::string& name, const std::string& text, int size, float height) {
   return LineText(panel, name, text, size, height).Object();
-}
-
-// The panel of a dialog that lays its lines out top to bottom under a "TitleArea" holding "Title".
-SceneObject& TitledPanel(SceneObject& root, engine::Vector2 size, const std::string& title) {
-  SceneObject& panel = AddDialogPanel(root, size, kPanelColour, 14, {30, 30, 24, 24});
-  SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
-  engine::AddPreferredSize(titleArea, kLineWidth, 70);
-  AddLabel(titleArea, "Title", title, 32);
-  return panel;
 }
 
 // ---- help
@@ -79,7 +69,7 @@ constexpr const char* kHundredBonusRules =
 SceneObject& BuildHelpDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "HelpDialog");
   auto& dialog = root.AddComponent<HelpDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 560}, "HOW TO PLAY");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 560}, "HOW TO PLAY");
   const auto helpText = [&panel](const std::string& name, const char* text) {
     SceneObject& line = Line(panel, name, text, 22, 260);
     line.SetActive(false);
@@ -103,7 +93,7 @@ SceneObject& BuildHelpDialog(SceneObject& parent) {
 SceneObject& BuildHundredHelpDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "HundredHelpDialog");
   auto& dialog = root.AddComponent<HundredHelpDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 480}, "BONUS RULES");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 480}, "BONUS RULES");
   Line(panel, "HundredBonusRules", kHundredBonusRules, 22, 260);
   dialog.closeButton = &AddTextButton(panel, "HundredHelpClose", "OK", {180, 80});
   return root;
@@ -114,7 +104,7 @@ SceneObject& BuildHundredHelpDialog(SceneObject& parent) {
 SceneObject& BuildProgressiveWinDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ProgressiveWinDialog");
   auto& dialog = root.AddComponent<ProgressiveWinDialog>();
-  SceneObject& panel = TitledPanel(root, {600, 420}, "JACKPOT!");
+  SceneObject& panel = AddTitledDialogPanel(root, {600, 420}, "JACKPOT!");
   Line(panel, "ProgressiveWinCaption", "YOU WON THE PROGRESSIVE JACKPOT", 24, 50);
   dialog.winLabel = &LineText(panel, "ProgressiveWinText", "", 48, 90);
   dialog.winLabel->color = kGold;
@@ -152,7 +142,7 @@ SceneObject& BuildKenoProgressiveDialog(SceneObject& parent) {
   // Enabled once its pots are in place: enabling lights the pot in play.
   root.SetActive(false);
   auto& dialog = root.AddComponent<KenoProgressiveDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 620}, "KENO JACKPOTS");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 620}, "KENO JACKPOTS");
   for (const int picks : {8, 7, 6}) AddPotRow(panel, dialog, picks);
   dialog.closeButton = &AddTextButton(panel, "KenoProgressiveClose", "OK", {180, 80});
   root.SetActive(true);
@@ -164,7 +154,7 @@ SceneObject& BuildKenoProgressiveDialog(SceneObject& parent) {
 SceneObject& BuildTutorialCompleteDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "TutorialCompleteDialog");
   auto& dialog = root.AddComponent<TutorialCompleteDialog>();
-  SceneObject& panel = TitledPanel(root, {600, 460}, "TUTORIAL COMPLETE!");
+  SceneObject& panel = AddTitledDialogPanel(root, {600, 460}, "TUTORIAL COMPLETE!");
   Line(panel, "TutorialCompleteCaption", "ENJOY YOUR REWARD", 24, 50);
   dialog.description = &LineText(panel, "TutorialCompleteReward", "", 48, 90);
   dialog.description->color = kGold;
@@ -201,7 +191,7 @@ SceneObject& AddSiblingTile(SceneObject& area, const AppData& app) {
 SceneObject& BuildMoreGamesPopupDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "MoreGamesPopupDialog");
   auto& dialog = root.AddComponent<MoreGamesPopupDialog>();
-  SceneObject& panel = TitledPanel(root, {620, 640}, "MORE GAMES");
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 640}, "MORE GAMES");
   SceneObject& area = engine::AddUiChild(panel, "MoreGameButton");
   engine::AddPreferredSize(area, kLineWidth, 300);
   auto& tile = area.AddComponent<MoreGameButton>();

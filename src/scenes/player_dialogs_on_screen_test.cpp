@@ -26,27 +26,24 @@
 #include "scenes/sibling_apps.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
 // Player dialogs over a built poker screen, opened through the app's dialog manager.
-class OnScreenDialogTest : public PanelTest {
+class OnScreenDialogTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetScreens();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    RegisterScreens();
   }
   void TearDown() override {
     PanelTest::TearDown();
     ResetScreens();
   }
   static void ResetScreens() {
-    ResetBuiltScreen();
-    DoubleUpManager::ResetInstance();
-    DoubleUpUIManager::ResetInstance();
-    DoubleUpStateManager::ResetDoubleUpInstance();
+    ResetScreenAndDoubleUp();
     VL::VLBaseBonusController::ResetForTests();
     VLBonusStreakController::ResetForTests();
   }

@@ -56,4 +56,8 @@ engine::SceneObject& AddFloatingImage(engine::SceneObject& parent, const std::st
 // A family's one-, three-, five- and ten-hand screens, named from its scene base.
 std::vector<PokerScreen> FamilyScreens(Game game, const PokerFamily& family);
 
+// A game's screen and its portrait twin, named after the game, the twin with "_Portrait" added.
+std::vector<PokerScreen> LandscapeAndPortraitScreens(Game game, int hands, const PokerFamily& landscape,
+                                                     const PokerFamily& portrait);
+
 }  // namespace scenes

@@ -358,6 +358,12 @@ std::vector<PokerScreen> FamilyScreens(Game game, const PokerFamily& family) {
   return screens;
 }
 
+std::vector<PokerScreen> LandscapeAndPortraitScreens(Game game, int hands, const PokerFamily& landscape,
+                                                     const PokerFamily& portrait) {
+  const std::string name(GameName(game));
+  return {{game, hands, name, &landscape}, {game, hands, name + "_Portrait", &portrait}};
+}
+
 const PokerFamily& PlainPokerFamily() {
   static const PokerFamily family = PlainFamily();
   return family;

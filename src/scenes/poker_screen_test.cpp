@@ -35,28 +35,25 @@
 #include "poker/round/game_interface.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_session.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
-class PokerScreenTest : public PanelTest {
+class PokerScreenTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetScreens();
     // The deals repeat from run to run.
     engine::Random::InitState(7);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    RegisterScreens();
   }
   void TearDown() override {
     PanelTest::TearDown();
     ResetScreens();
   }
   static void ResetScreens() {
-    ResetBuiltScreen();
-    DoubleUpManager::ResetInstance();
-    DoubleUpUIManager::ResetInstance();
-    DoubleUpStateManager::ResetDoubleUpInstance();
+    ResetScreenAndDoubleUp();
   }
 
   static void Load(const std::string& name) {

@@ -23,27 +23,24 @@
 #include "scenes/poker_screen.h"
 #include "scenes/register_all.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
-class PokerTablePiecesTest : public PanelTest {
+class PokerTablePiecesTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetScreens();
     engine::Random::InitState(11);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    RegisterScreens();
   }
   void TearDown() override {
     PanelTest::TearDown();
     ResetScreens();
   }
   static void ResetScreens() {
-    ResetBuiltScreen();
-    DoubleUpManager::ResetInstance();
-    DoubleUpUIManager::ResetInstance();
-    DoubleUpStateManager::ResetDoubleUpInstance();
+    ResetScreenAndDoubleUp();
   }
   static void Load(const std::string& name) {
     engine::SceneManager::Instance().Load(name);

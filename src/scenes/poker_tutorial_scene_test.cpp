@@ -26,19 +26,19 @@
 #include "poker/games/multihand/glm_manager.h"
 #include "tutorials/glm_tutorial.h"
 #include "tutorials/vl_tutorial.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
 // A poker screen loaded as the app loads it, its tutorial started through the panel's hook and
 // played through the overlay's buttons.
-class PokerTutorialTest : public PanelTest {
+class PokerTutorialTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetScreens();
     engine::Random::InitState(7);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    RegisterScreens();
     GiveCoins(1000);
     // Past the first level-up, so only the tutorial moves the balance.
     FederatedUserSystem::GetUser().level = 2;
@@ -52,10 +52,7 @@ protected:
     ResetScreens();
   }
   static void ResetScreens() {
-    ResetBuiltScreen();
-    DoubleUpManager::ResetInstance();
-    DoubleUpUIManager::ResetInstance();
-    DoubleUpStateManager::ResetDoubleUpInstance();
+    ResetScreenAndDoubleUp();
     VLTutorial::ResetForTests();
   }
 

@@ -202,6 +202,16 @@ engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 s
   return panel;
 }
 
+engine::SceneObject& AddTitledDialogPanel(engine::SceneObject& root, engine::Vector2 size, const std::string& title) {
+  constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
+  constexpr float kTitleWidth = 560.0f;
+  engine::SceneObject& panel = AddDialogPanel(root, size, kPanelColour, 14, {30, 30, 24, 24});
+  engine::SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
+  engine::AddPreferredSize(titleArea, kTitleWidth, 70);
+  AddLabel(titleArea, "Title", title, 32);
+  return panel;
+}
+
 engine::Text& AddPanelLine(engine::SceneObject& panel, const std::string& name, std::string text, int size,
                            engine::Vector2 box) {
   engine::SceneObject& line = engine::AddUiChild(panel, name);

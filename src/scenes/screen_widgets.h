@@ -75,6 +75,9 @@ engine::SceneObject& AddDialogRoot(engine::SceneObject& parent, const std::strin
 // bottom with that spacing and padding.
 engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 size, engine::Color colour, float spacing,
                                     engine::RectOffset padding);
+// The information and player dialogs' dark blue panel, its lines laid out top to bottom under a
+// "TitleArea" holding the "Title".
+engine::SceneObject& AddTitledDialogPanel(engine::SceneObject& root, engine::Vector2 size, const std::string& title);
 // A line of such a panel: a text of that size in a box of that preferred size.
 engine::Text& AddPanelLine(engine::SceneObject& panel, const std::string& name, std::string text, int size,
                            engine::Vector2 box);

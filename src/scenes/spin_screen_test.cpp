@@ -23,24 +23,18 @@
 #include "poker/round/draw.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
-#include "poker/round/panel_test_fixture.h"
 #include "poker/round/state_manager.h"
-#include "scenes/register_all.h"
+#include "scenes/built_screen_test_fixture.h"
 
 namespace {
 
 // The Spin screen at three hands and ten lines, its deals repeating from run to run.
-class SpinScreenTest : public PanelTest {
+class SpinScreenTest : public BuiltScreenTest {
 protected:
   void SetUp() override {
     PanelTest::SetUp();
     ResetBuiltScreen();
-    engine::Random::InitState(11);
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    CreditManager::SetCoins(1000000);
-    engine::SceneManager::Instance().Load("Spin");
-    Run(0.5f);
+    OpenScreen("Spin", 11);
     ASSERT_NE(SpinDealer::_instance(), nullptr);
     LineBetManager& bets = *LineBetManager::_instance();
     while (bets.LinesBet() < 10) bets.IncrementLines();

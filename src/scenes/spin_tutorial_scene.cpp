@@ -27,29 +27,13 @@ constexpr int kOverlaySortingOrder = 40;
 constexpr Color kHintColour{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Vector2 kHintSize{36.0f, 36.0f};
 
-SceneObject& Over(SceneObject& parent, const std::string& name, const SceneObject* target) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  if (target) object.AddComponent<OverlayPlace>().target = target->Rect();
-  return object;
-}
-
 SceneObject& Hint(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
-  SceneObject& hint = Over(parent, name, target);
-  engine::UiRect(hint).SetSizeDelta(kHintSize);
-  if (auto* place = hint.GetComponent<OverlayPlace>()) {
-    place->keepOwnSize = true;
-    place->offset = offset;
-  }
-  auto& image = hint.AddComponent<engine::Image>();
-  image.color = kHintColour;
-  image.raycastTarget = false;
-  hint.SetActive(false);
-  return hint;
+  return AddOverlayMarker(parent, name, target, offset, kHintSize, kHintColour);
 }
 
 engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& label,
                        const SceneObject* target) {
-  SceneObject& object = Over(parent, name, target);
+  SceneObject& object = AddOverlayChild(parent, name, target);
   object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
   auto& button = object.AddComponent<engine::Button>();
   AddLabel(object, "Label", label, 24);

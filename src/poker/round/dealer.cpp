@@ -114,18 +114,29 @@ engine::Routine Dealer::DealHands() {
   co_await engine::Seconds(0.1);
   for (int p = 0; p < 5 && p < CardCount(main); ++p) {
     co_await TimeUntilNextCard(1.0f);
-    if (p < static_cast<int>(picked.size()))
-      main->DealSpecificCard(p, *picked[static_cast<std::size_t>(p)], true);
-    else
-      main->DealCard(p, !instantDeal);
+    DealCardAt(*main, p, picked);
   }
-  co_await WaitForDealToComplete();
+  co_await FinishDeal(*main);
+}
+
+void Dealer::DealCardAt(Hands::Hand& hand, int position, const std::vector<CardPtr>& fixed) {
+  if (position < static_cast<int>(fixed.size()))
+    hand.DealSpecificCard(position, *fixed[static_cast<std::size_t>(position)], true);
+  else
+    hand.DealCard(position, !instantDeal);
+}
+
+bool Dealer::EndDealOnTopAward(const Hands::Hand& main) {
   OnDealHandComplete();
   const Paytable* paytable = PaytableController::Active();
-  if (paytable && main->Eval == paytable->TopAward()) {
-    HandleDealtTopAward();
-    co_return;
-  }
+  if (!paytable || main.Eval != paytable->TopAward()) return false;
+  HandleDealtTopAward();
+  return true;
+}
+
+engine::Routine Dealer::FinishDeal(Hands::Hand& main) {
+  co_await WaitForDealToComplete();
+  if (EndDealOnTopAward(main)) co_return;
   CopyMainHandDealToOtherHands(true, true);
   co_await AfterDealWait();
   StateComplete();

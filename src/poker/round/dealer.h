@@ -112,6 +112,13 @@ protected:
   // The next picked card, or the pack's next card, into the hand at this position.
   CardPtr DrawCardInto(Hands::Hand& hand, int position, const std::vector<CardPtr>& picked,
                        std::size_t& nextPick, bool hidden);
+  // The fixed card for this position when there is one, else the pack's next card.
+  void DealCardAt(Hands::Hand& hand, int position, const std::vector<CardPtr>& fixed);
+  // Prices the dealt main hand; true when it is the top award, which then ends the deal.
+  bool EndDealOnTopAward(const Hands::Hand& main);
+  // Once the deal's cards are out: the main hand is priced and, short of a top award, the other
+  // hands take the deal unseen and the phase ends.
+  engine::Routine FinishDeal(Hands::Hand& main);
 
   bool _isDrawingHand = false;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/time.h"
-#include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/corlith_win_display.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
@@ -76,12 +75,7 @@ engine::Routine CorlithDealer::DealHands() {
       main->DealCard(i, !instantDeal);
   }
   co_await WaitForDealToComplete();
-  OnDealHandComplete();
-  const Paytable* paytable = PaytableController::Active();
-  if (paytable && main->Eval == paytable->TopAward()) {
-    HandleDealtTopAward();
-    co_return;
-  }
+  if (EndDealOnTopAward(*main)) co_return;
   // Shown: the mini hands turn their cards with the main hand's. One deal sound for the copy:
   // a sound per card would start 495 clips in one frame, each on a source of its own.
   CopyMainHandDealToOtherHands(false, false);

@@ -7,7 +7,6 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "poker/core/eval_labels.h"
-#include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
@@ -57,17 +56,7 @@ engine::Routine GLMDealer::DealHands() {
     else
       main->DealCard(i, !instantDeal && !turbo);
   }
-  co_await WaitForDealToComplete();
-  OnDealHandComplete();
-  const Paytable* paytable = PaytableController::Active();
-  if (paytable && main->Eval == paytable->TopAward()) {
-    HandleDealtTopAward();
-    co_return;
-  }
-  // The other hands take the deal unseen; their cards show when they are held or drawn.
-  CopyMainHandDealToOtherHands(true, true);
-  co_await AfterDealWait();
-  StateComplete();
+  co_await FinishDeal(*main);
 }
 
 int GLMDealer::ChooseBonusCard(GLMManager& manager) { return manager.SetMultiplierCard(); }

@@ -7,10 +7,7 @@
 #include "poker/round/audio_controller.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/hand_interface.h"
-#include "poker/round/rollup.h"
 #include "poker/round/spin_audio.h"
-#include "poker/round/state_manager.h"
-#include "shell/log_manager.h"
 
 namespace {
 
@@ -47,11 +44,5 @@ void DrumvaneDealer::HandleDealtTopAward() {
 
 engine::Routine DrumvaneDealer::CycleWinAnimationsForTopAward() {
   co_await PresentWins();
-  StateManager* machine = StateManager::_instance();
-  State* state = machine ? machine->BeginState<States::Rollup>() : nullptr;
-  if (!state) {
-    LogManager::LogError("State not returned.");
-    co_return;
-  }
-  if (auto* rollup = dynamic_cast<States::Rollup*>(state)) rollup->SkipRollup();
+  BeginRollupWithoutCountUp();
 }

@@ -1,7 +1,5 @@
 #include "poker/games/reels/mirevale_dealer.h"
 
-#include "poker/core/paytable.h"
-#include "poker/core/paytable_controller.h"
 #include "poker/games/reels/mirevale_bonus_behaviour.h"
 #include "poker/games/reels/mirevale_hand.h"
 #include "poker/games/reels/mirevale_views.h"
@@ -29,21 +27,10 @@ engine::Routine MirevaleDealer::DealHands() {
     co_await TimeUntilNextCard(1.0f);
     if (p == 4 && ShallTriggerBonus)
       co_await DealMirevale(*main);
-    else if (p < static_cast<int>(picked.size()))
-      main->DealSpecificCard(p, *picked[static_cast<std::size_t>(p)], true);
     else
-      main->DealCard(p, !instantDeal);
+      DealCardAt(*main, p, picked);
   }
-  co_await WaitForDealToComplete();
-  OnDealHandComplete();
-  const Paytable* paytable = PaytableController::Active();
-  if (paytable && main->Eval == paytable->TopAward()) {
-    HandleDealtTopAward();
-    co_return;
-  }
-  CopyMainHandDealToOtherHands(true, true);
-  co_await AfterDealWait();
-  StateComplete();
+  co_await FinishDeal(*main);
 }
 
 engine::Routine MirevaleDealer::DealMirevale(MirevaleHand& mainHand) {

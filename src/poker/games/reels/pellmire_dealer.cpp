@@ -5,8 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "poker/core/paytable.h"
-#include "poker/core/paytable_controller.h"
 #include "poker/games/reels/pellmire_bonus_manager.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/game_audio.h"
@@ -98,21 +96,9 @@ engine::Routine PellmireDealer::DealHands() {
   co_await engine::Seconds(0.1f);
   for (int i = 0; i < static_cast<int>(main->Cards.size()); ++i) {
     co_await TimeUntilNextCard(1.0f);
-    if (i < static_cast<int>(fixed.size()))
-      main->DealSpecificCard(i, *fixed[static_cast<std::size_t>(i)], true);
-    else
-      main->DealCard(i, !instantDeal);
+    DealCardAt(*main, i, fixed);
   }
-  co_await WaitForDealToComplete();
-  OnDealHandComplete();
-  const Paytable* paytable = PaytableController::Active();
-  if (paytable && main->Eval == paytable->TopAward()) {
-    HandleDealtTopAward();
-    co_return;
-  }
-  CopyMainHandDealToOtherHands(true, true);
-  co_await AfterDealWait();
-  StateComplete();
+  co_await FinishDeal(*main);
 }
 
 void PellmireDealer::DisplayDealHandEval() {

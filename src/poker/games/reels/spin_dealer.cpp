@@ -79,15 +79,27 @@ void SpinDealer::HandleDealtTopAward() {
   instantDeal = false;
   ActiveGameRoutine = {};
   if (GameAudio* audio = AudioController::Get<GameAudio>()) audio->PlayTopAward();
+  HoldTheDealOnEveryHand();
+  EvaluateDealtTopAwardOnBetHands();
+  BeginRollupWithoutCountUp();
+}
+
+void SpinDealer::HoldTheDealOnEveryHand() {
   CopyMainHandDealToOtherHands(false, false);
   // The copies' deal spins would land fillers on the outer rows after the holds show the card
   // on every row.
   StopAllSpinning();
   const int cards = hands.empty() || !hands.front() ? 0 : static_cast<int>(hands.front()->Cards.size());
   for (int p = 0; p < cards; ++p) HoldCard(p, true);
+}
+
+void SpinDealer::EvaluateDealtTopAwardOnBetHands() {
   const std::int32_t betHands = std::min(HandsBet(), NumHands());
   for (std::int32_t i = 0; i < betHands; ++i)
     if (auto* hand = dynamic_cast<SpinHand*>(hands[static_cast<std::size_t>(i)])) hand->OnEvaluateDealtTopAward();
+}
+
+void SpinDealer::BeginRollupWithoutCountUp() {
   StateManager* machine = StateManager::_instance();
   State* state = machine ? machine->BeginState<States::Rollup>() : nullptr;
   if (!state) {

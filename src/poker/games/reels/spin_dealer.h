@@ -39,6 +39,11 @@ public:
 
 protected:
   void StopAllSpinning();
+  // A dealt top award: every hand shows the main hand's deal, still, with every card held.
+  void HoldTheDealOnEveryHand();
+  void EvaluateDealtTopAwardOnBetHands();
+  // Pays the round without counting the win up.
+  static void BeginRollupWithoutCountUp();
 
 private:
   bool AnyReelSpinning() const;
