@@ -159,12 +159,16 @@ TEST_F(ReelTemplateTest, TheRoundsCycleLandsEachRowOnItsHandAndKeepsHeldReelsSti
     system_->SetSymbolMap(dealer_->hands);
     const std::string heldFace = Visible(1, 1);
     manager_->SpinReels();
+    int frames = 0;
     bool heldMoved = false;
-    const int frames = FramesToStop();
-    ASSERT_GT(frames, 60);
-    for (int s = 0; s < kSegments; ++s) heldMoved = heldMoved || !AtRest(1, s) || !AtRest(3, s);
+    for (; frames < 600 && stopCount_ == 0; ++frames) {
+      Frames(1);
+      for (int s = 0; s < kSegments; ++s) heldMoved = heldMoved || !AtRest(1, s) || !AtRest(3, s);
+      heldMoved = heldMoved || Visible(1, 1) != heldFace;
+    }
+    ASSERT_EQ(stopCount_, 1);
+    EXPECT_GT(frames, 60);
     EXPECT_FALSE(heldMoved);
-    EXPECT_EQ(Visible(1, 1), heldFace);
     for (int r : {0, 2, 4}) {
       EXPECT_EQ(Visible(r, 1), FaceName(r)) << r;
       EXPECT_EQ(Visible(r, 2), FaceName(10 + r)) << r;
