@@ -269,6 +269,28 @@ TEST_F(ReelTemplateTest, APlainSegmentLandsOnItsTargetAndCopiesTheSegmentAbove) 
       EXPECT_EQ(one->GetCardShowingAt(slot)->Object().Rect()->LocalPosition().y, one->CardTargetY[static_cast<std::size_t>(slot)]);
 }
 
+// The middle row spins alone, held reels included, and lands on the first hand; the rows above
+// and below never move.
+TEST_F(ReelTemplateTest, TheMiddleRowSpinsAloneAndLandsOnTheFirstHand) {
+  Hold(2);
+  system_->SetSymbolMap(dealer_->hands);
+  manager_->SpinMiddleRow();
+  bool othersMoved = false;
+  bool heldSpun = false;
+  for (int frame = 0; frame < 600 && stopCount_ == 0; ++frame) {
+    Frames(1);
+    heldSpun = heldSpun || Segment(2, 1).IsSpinning();
+    for (int r = 0; r < kReels; ++r) othersMoved = othersMoved || !AtRest(r, 0) || !AtRest(r, 2);
+  }
+  ASSERT_EQ(stopCount_, 1);
+  EXPECT_TRUE(heldSpun);
+  EXPECT_FALSE(othersMoved);
+  for (int r = 0; r < kReels; ++r) {
+    EXPECT_EQ(Visible(r, 1), FaceName(r)) << r;
+    EXPECT_TRUE(AtRest(r, 1)) << r;
+  }
+}
+
 TEST_F(ReelTemplateTest, SetSpecificSymbolChangesTheVisibleCardOfTheHandsRow) {
   manager_->SetSpecificSymbol(1, 3, STSymbol(44));
   EXPECT_EQ(Visible(3, 2), FaceName(44));
