@@ -1255,6 +1255,23 @@ def ambrel_sound_jobs():
     ]
 
 
+def mirevale_bonus_card_svg():
+    """The bonus card's face while it stands for a card still to be chosen."""
+    w, h = CARD_W, CARD_H
+    body = card_blank(w, h, 16, True)
+    cx, cy, outer, inner = w / 2, h / 2 - 16, 88, 36
+    points = " ".join(f"{cx + (outer if i % 2 == 0 else inner) * math.sin(i * math.pi / 5):.1f},"
+                      f"{cy - (outer if i % 2 == 0 else inner) * math.cos(i * math.pi / 5):.1f}" for i in range(10))
+    body += f'<polygon points="{points}" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="4"/>'
+    body += text(w / 2, h - 62, "BONUS", 44, GOLD_DARK, extra='letter-spacing="3"')
+    body += text(w / 2, h - 28, "CARD", 28, BLACK, extra='letter-spacing="4"')
+    return svg_doc(w, h, body)
+
+
+def mirevale_jobs():
+    return [("mirevale/bonus_card", mirevale_bonus_card_svg())]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
@@ -1277,6 +1294,7 @@ def main():
             jobs += wheel_bonus_jobs()
             jobs += ambrel_jobs()
             jobs += gorrow_jobs()
+            jobs += mirevale_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -18,6 +18,7 @@
 #include "poker/games/reels/mirevale_views.h"
 #include "poker/round/idle.h"
 #include "poker/round/spin_audio.h"
+#include "scenes/card_sprites.h"
 #include "scenes/game_types.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
@@ -120,6 +121,13 @@ void AddBonusPanel(const PokerScreenParts& parts) {
   parts.game.AddComponent<MirevaleBonusBehaviour>();
 }
 
+// The placeholder shows the bonus picture on the reels; this binding replaces the plain one.
+void AddBonusCardFaces(const PokerScreenParts& parts) {
+  auto& faces = parts.game.AddChild("MirevaleCardFaces").AddComponent<MirevaleCardSpriteBinding>();
+  faces.spritePairs = StandardCardSpritePairs();
+  faces.staticMirevaleSprite = FolderSprite("mirevale", "bonus_card");
+}
+
 PokerFamily MakeMirevaleFamily() {
   PokerFamily family = ReelFamily({});
   const auto reelExtras = family.addExtras;
@@ -141,6 +149,7 @@ PokerFamily MakeMirevaleFamily() {
   family.addExtras = [reelExtras](const PokerScreenParts& parts) {
     if (reelExtras) reelExtras(parts);
     AddBonusPanel(parts);
+    AddBonusCardFaces(parts);
   };
   return family;
 }

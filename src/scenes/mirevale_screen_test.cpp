@@ -16,6 +16,9 @@
 #include "poker/games/reels/mirevale_dealer.h"
 #include "poker/games/reels/mirevale_hand.h"
 #include "poker/games/reels/mirevale_paytable.h"
+#include "poker/games/reels/mirevale_views.h"
+#include "poker/games/reels/spin_reel_single_segment.h"
+#include "poker/games/reels/spin_segment.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand_interface.h"
 #include "poker/round/idle.h"
@@ -114,6 +117,32 @@ TEST_F(MirevaleScreenTest, WithoutAMapTheRoundDealsWithoutTheBonus) {
   for (const auto& entry : log.Entries())
     if (entry.message.find("Bonus card map not loaded") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1);
+}
+
+// The screen's own binding gives the placeholder the bonus picture, so reel 4 spins it in
+// instead of the face the placeholder's empty card value would name (the two of spades).
+TEST_F(MirevaleScreenTest, ThePlaceholderSpinsInWithTheBonusPicture) {
+  ASSERT_NE(dynamic_cast<const MirevaleCardSpriteBinding*>(CardSpriteBinding::_instance()), nullptr);
+  GameInterface::_instance()->DealPressed();
+  bool shown = false;
+  for (int frame = 0; frame < 400 && !In<MirevaleHold>(); ++frame) {
+    Frame(0.02f);
+    for (int h = 0; h < 3; ++h) {
+      const auto* display = dynamic_cast<const SpinHandInterface*>(static_cast<Hands::Hand&>(HandAt(h)).Interface);
+      ASSERT_NE(display, nullptr);
+      const auto* reel = dynamic_cast<const SpinReelSingleSegment*>(display->Reels[4]);
+      ASSERT_NE(reel, nullptr);
+      for (int slot = 0; slot < reel->Segment->SlotCount(); ++slot) {
+        const SpinSegmentImage* image = reel->Segment->ImageAt(slot);
+        if (h == 0 && image->sprite && image->sprite->name == "bonus_card") shown = true;
+        if (dynamic_cast<const MirevaleCard*>(image->ShownCard().get())) {
+          EXPECT_EQ(image->SpriteName(), "bonus_card");
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(In<MirevaleHold>());
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@
 #include "scenes/spin_screen.h"
 #include "scenes/vl_spin_screen.h"
 #include "scenes/mirevale_screen.h"
+#include "scenes/reel_template_sample.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -409,6 +410,7 @@ const std::vector<PokerScreen>& AllPokerScreens() {
              VLSpinScreens(),
              DrumvaneScreens(),
              MirevaleScreens(),
+             ReelTemplateSampleScreens(),
          })
       all.insert(all.end(), family.begin(), family.end());
     return all;
