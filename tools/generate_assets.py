@@ -1234,6 +1234,45 @@ def ambrel_jobs():
     return jobs
 
 
+def ambrel_multiplier_svg(multiplier, glow):
+    """The bonus multiplier, gold on a dark plate; the glowing one has a soft halo behind it."""
+    halo = ('<circle cx="80" cy="80" r="76" fill="url(#halo)"/>' if glow else "")
+    body = (halo + '<rect x="22" y="36" width="116" height="88" rx="18" fill="#1e0f3c" stroke="#d9a520" stroke-width="5"/>'
+            + text(80, 106, f"{multiplier}X", 64, "#ffd650", extra='stroke="#3a2a00" stroke-width="2"'))
+    defs = ('<radialGradient id="halo"><stop offset="0.4" stop-color="#fff0a0" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#ffb000" stop-opacity="0"/></radialGradient>') if glow else ""
+    return svg_doc(160, 160, body, defs)
+
+
+def ambrel_border_svg(edge, width):
+    body = (f'<rect x="{width / 2}" y="{width / 2}" width="{400 - width}" height="{440 - width}" rx="18" '
+            f'fill="#140a28" stroke="{edge}" stroke-width="{width}"/>')
+    return svg_doc(400, 440, body)
+
+
+def ambrel_ball_svg(fill, edge):
+    body = (f'<circle cx="20" cy="20" r="18" fill="{fill}" stroke="{edge}" stroke-width="2.5"/>'
+            '<ellipse cx="14" cy="12" rx="6" ry="4" fill="#ffffff" fill-opacity="0.55"/>')
+    return svg_doc(40, 40, body)
+
+
+def four_card_ambrel_jobs():
+    """The four-card scarab screen: the bonus multipliers plain and glowing, the board's frame
+    for the paid and the bonus board, and the pay rows' balls."""
+    jobs = []
+    for m in (3, 4, 5):
+        jobs.append((f"ambrel/multiplier_{m}", ambrel_multiplier_svg(m, False)))
+        jobs.append((f"ambrel/multiplier_{m}_glow", ambrel_multiplier_svg(m, True)))
+    jobs += [
+        ("ambrel/border_small", ambrel_border_svg("#8c5a00", 6)),
+        ("ambrel/border_large", ambrel_border_svg("#ffd650", 14)),
+        ("ambrel/ball", ambrel_ball_svg("#f0f0f0", "#808080")),
+        ("ambrel/ball_hit", ambrel_ball_svg("#5adc78", "#146e32")),
+        ("ambrel/ball_gold", ambrel_ball_svg("#ffd650", "#8a6410")),
+    ]
+    return jobs
+
+
 def snd_ambrel_scarab(_rng):
     return arpeggio([784.0, 1046.5, 1318.5, 1568.0], 0.07, 0.8, 0.2)
 
@@ -1277,6 +1316,7 @@ def main():
             jobs += wheel_bonus_jobs()
             jobs += ambrel_jobs()
             jobs += gorrow_jobs()
+            jobs += four_card_ambrel_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -186,6 +186,10 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
   EXPECT_TRUE(Active("BonusGroup"));
   EXPECT_FALSE(Active("Buttons"));
+  // The round's win counts up before the figures change and the next round waits for it.
+  EXPECT_EQ(Text("BonusPlayedText"), "5");
+  Until([] { return Text("BonusPlayedText") == "6"; });
+  EXPECT_EQ(game->BonusRoundsRemaining(), 6);
   EXPECT_EQ(Text("BonusPlayedText"), "6");
   EXPECT_EQ(Text("BonusRemainingText"), "6");
   EXPECT_EQ(Text("BonusWinText"), std::to_string(6 * roundWin));
@@ -282,7 +286,7 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   for (; bonusBegan < 0 && frame < 7200; ++frame) Step();
   ASSERT_GE(bonusBegan, 0);
   EXPECT_TRUE(door->ActiveSelf());
-  EXPECT_TRUE(Active("LargeMultiplierText"));
+  EXPECT_TRUE(Active("LargeMultiplier"));
   const auto stepTo = [&](double seconds) {
     for (; frame < bonusBegan + static_cast<int>(seconds * 60.0 + 0.5); ++frame) Step();
   };
@@ -290,7 +294,7 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   EXPECT_FLOAT_EQ(doorY(), FourCardAmbrelBonusAnimation::OpenPosition);
   stepTo(3.2);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);
-  EXPECT_FALSE(Active("LargeMultiplierText"));
+  EXPECT_FALSE(Active("LargeMultiplier"));
   EXPECT_TRUE(Active("BonusGroup"));
   stepTo(6.0);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);

@@ -2,9 +2,20 @@
 
 #include <string>
 
+#include "economy/credit_manager.h"
+#include "engine/button.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "keno/engine/keno_game_audio.h"
+#include "keno/engine/multi_keno_card_display_controller.h"
+#include "keno/engine/zeva_zavat_button.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
+#include "poker/round/audio_controller.h"
+#include "poker/round/bet_button.h"
+#include "poker/round/bet_denom_picker_button.h"
+#include "poker/round/credit_counter.h"
+#include "poker/round/multi_stage_button.h"
 
 namespace {
 
@@ -14,6 +25,10 @@ void Show(engine::SceneObject* object, bool shown) {
 
 void Write(engine::Text* label, int value) {
   if (label) label->text = std::to_string(value);
+}
+
+void Usable(engine::Button* button, bool on) {
+  if (button) button->interactable = on;
 }
 
 }  // namespace
@@ -28,13 +43,47 @@ bool FourCardAmbrelGameInterface::HoldsBalance() const {
 }
 
 void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {
-  if (enabled) UpdateBonusRoundInfo(0, FourCardAmbrelKenoGame::NumberBonusRounds, 0);
   Show(bonusUIGroup, enabled);
   Show(playBar, !enabled);
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) Show(board->BonusMultiplierBox, enabled);
+  EnablePlayBarUI(!enabled);
+  if (bonusWinCounter) bonusWinCounter->SetValue(0);
+  ShowRoundFigures(0, AmountOfBonusRounds, 0);
 }
 
-void FourCardAmbrelGameInterface::UpdateBonusRoundInfo(int played, int remaining, int total) {
+void FourCardAmbrelGameInterface::EnablePlayBarUI(bool on) {
+  if (!on) StopAutoplay();
+  for (BetButton* bet : betBtns)
+    if (bet) bet->SetInteractable(on);
+  if (startButton) startButton->interactable = on;
+  Usable(eraseBtn, on);
+  Usable(quickPickBtn, on);
+  Usable(moreGamesBtn, on);
+  Usable(paysBtn, on);
+  Usable(helpBtn, on);
+  if (speedBtn) Usable(speedBtn->Btn, on);
+  if (denomBtn) denomBtn->SetInteractable(on);
+  if (auto* board = MultiKenoCardDisplayController::Instance(); board && board->boardsOverviewBtn)
+    board->boardsOverviewBtn->Object().SetActive(on);
+}
+
+void FourCardAmbrelGameInterface::ShowRoundFigures(int played, int remaining, int total) {
   Write(bonusPlayedLabel, played);
   Write(bonusRemainingLabel, remaining);
-  Write(bonusWinLabel, total);
+  if (bonusWinCounter && total > 0) bonusWinCounter->SetValue(total);
+}
+
+void FourCardAmbrelGameInterface::UpdateBonusRoundInfo(int played, int remaining, int roundWin, int total,
+                                                       std::function<void()> completion) {
+  if (roundWin <= 0 || !bonusWinCounter) {
+    ShowRoundFigures(played, remaining, total);
+    if (completion) completion();
+    return;
+  }
+  const float seconds = CreditManager::GetRollupLength(roundWin);
+  if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayRollup(seconds);
+  bonusWinCounter->TweenToValue(total, seconds, [this, played, remaining, total, completion] {
+    ShowRoundFigures(played, remaining, total);
+    if (completion) completion();
+  });
 }
