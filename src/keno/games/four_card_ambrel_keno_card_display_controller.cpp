@@ -61,7 +61,9 @@ void FourCardAmbrelKenoCardDisplayController::ShowCardButtons(bool shown) {
     if (button) button->Object().SetActive(shown);
 }
 
+// The cells learn the cards' marks first: a mark made without a press reaches no cell.
 void FourCardAmbrelKenoCardDisplayController::EnableBonusBoard() {
+  CacheCardStyles();
   for (FourCardAmbrelKenoBoardValue* cell : BoardValues()) cell->SetBonusRoundEnabled(true);
   if (border && borderLarge) border->sprite = borderLarge;
   if (betNagTop) betNagTop->SetActive(false);
@@ -89,6 +91,11 @@ void FourCardAmbrelKenoCardDisplayController::UpdateMultiplierSpite(int index) {
 // The merged marks, then what each card marked, so the bonus can show its cards' badges alone.
 void FourCardAmbrelKenoCardDisplayController::DisplayMergedBoard() {
   OmbriskDisplayController::DisplayMergedBoard();
+  CacheCardStyles();
+  for (FourCardAmbrelKenoBoardValue* cell : BoardValues()) cell->ReapplyBonusBadges();
+}
+
+void FourCardAmbrelKenoCardDisplayController::CacheCardStyles() {
   const KenoGame* game = KenoGame::Instance();
   if (!game) return;
   const std::vector<FourCardAmbrelKenoBoardValue*> cells = BoardValues();
@@ -97,5 +104,4 @@ void FourCardAmbrelKenoCardDisplayController::DisplayMergedBoard() {
     for (std::size_t i = 0; i < cells.size() && i < card->Values.size(); ++i)
       cells[i]->CacheStyle(style, card->Values[i]->IsPicked);
   }
-  for (FourCardAmbrelKenoBoardValue* cell : cells) cell->ReapplyBonusBadges();
 }

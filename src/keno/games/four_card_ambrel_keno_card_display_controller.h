@@ -51,4 +51,6 @@ public:
 
 private:
   void ShowCardButtons(bool shown);
+  // Each cell records which cards marked its number.
+  void CacheCardStyles();
 };
