@@ -1205,9 +1205,11 @@ def ambrel_digit_svg(digit):
     return svg_doc(72, 110, body)
 
 
-def ambrel_scarab_svg():
-    legs = "".join(f'<line x1="{31 - 24 * side}" y1="{y - 4}" x2="{31 + 24 * side}" y2="{y + 4}" '
-                   f'stroke="#0a3c3c" stroke-width="3"/>' for y in (28, 38, 48) for side in (-1, 1))
+def ambrel_scarab_svg(step=0):
+    """The scarab; step moves its legs for the frames it walks through."""
+    legs = "".join(f'<line x1="{31 - 24 * side}" y1="{y - 4 + step * side * (1 if k % 2 else -1)}" '
+                   f'x2="{31 + 24 * side}" y2="{y + 4 - step * side * (1 if k % 2 else -1)}" '
+                   f'stroke="#0a3c3c" stroke-width="3"/>' for k, y in enumerate((28, 38, 48)) for side in (-1, 1))
     body = (legs + '<ellipse cx="31" cy="37" rx="17" ry="20" fill="#148c82" stroke="#0a3c3c" stroke-width="2"/>'
             '<line x1="31" y1="20" x2="31" y2="56" stroke="#0a3c3c" stroke-width="2"/>'
             '<ellipse cx="31" cy="14" rx="9" ry="7" fill="#0f645f"/>')
@@ -1257,13 +1259,15 @@ def ambrel_ball_svg(fill, edge):
 
 
 def four_card_ambrel_jobs():
-    """The four-card scarab screen: the bonus multipliers plain and glowing, the board's frame
-    for the paid and the bonus board, and the pay rows' balls."""
+    """The four-card scarab screen: the bonus multipliers plain and glowing, the scarab's walking
+    frames, the board's frame for the paid and the bonus board, and the pay rows' balls."""
     jobs = []
     for m in (3, 4, 5):
         jobs.append((f"ambrel/multiplier_{m}", ambrel_multiplier_svg(m, False)))
         jobs.append((f"ambrel/multiplier_{m}_glow", ambrel_multiplier_svg(m, True)))
     jobs += [
+        ("ambrel/scarab_1", ambrel_scarab_svg(3)),
+        ("ambrel/scarab_2", ambrel_scarab_svg(-3)),
         ("ambrel/border_small", ambrel_border_svg("#8c5a00", 6)),
         ("ambrel/border_large", ambrel_border_svg("#ffd650", 14)),
         ("ambrel/ball", ambrel_ball_svg("#f0f0f0", "#808080")),

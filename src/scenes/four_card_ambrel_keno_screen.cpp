@@ -119,8 +119,9 @@ void AddFourCardAmbrelScarab(FourCardAmbrelKenoBoardValue& cell) {
   image.sprite = FolderSprite("ambrel", "scarab");
   image.raycastTarget = false;
   image.preserveAspect = true;
-  // The art has one picture so far; more frames flip through at the component's speed.
-  scarab.AddComponent<ScarabAnimate>().animatedImages = {image.sprite};
+  // It walks: legs one way, at rest, the other way, at rest.
+  scarab.AddComponent<ScarabAnimate>().animatedImages = {image.sprite, FolderSprite("ambrel", "scarab_1"), image.sprite,
+                                                         FolderSprite("ambrel", "scarab_2")};
   scarab.SetActive(false);
   cell.scarab = &scarab;
 }
