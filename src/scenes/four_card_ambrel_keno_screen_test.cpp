@@ -300,7 +300,9 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   const auto stepTo = [&](double seconds) {
     for (; frame < bonusBegan + static_cast<int>(seconds * 60.0 + 0.5); ++frame) Step();
   };
+  EXPECT_LT(large->Object().Rect()->LocalScale().x, 0.5f) << "it grows in";
   stepTo(2.0);
+  EXPECT_FLOAT_EQ(large->Object().Rect()->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(doorY(), FourCardAmbrelBonusAnimation::OpenPosition);
   stepTo(3.2);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);

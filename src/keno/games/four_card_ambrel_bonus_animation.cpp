@@ -65,6 +65,10 @@ void FourCardAmbrelBonusAnimation::SetPanelSprites(PanelState state) {
 void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, Action onOpened) {
   if (largeMultiplier) largeMultiplier->sprite = MultiplierSprite(multiplier, true);
   ShowImage(largeMultiplier, true);
+  if (engine::RectTransform* large = largeMultiplier ? largeMultiplier->Object().Rect() : nullptr) {
+    large->SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::Tweens::Scale(*large, 1.0f, LargeMultiplierScaleTime).SetTarget(this);
+  }
   if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->UpdateMultiplierSpite(multiplier - 3);
   if (startMulti) startMulti->sprite = MultiplierSprite(multiplier, false);
   if (FourCardAmbrelAudio* audio = Audio()) audio->MultiplierAppear();
