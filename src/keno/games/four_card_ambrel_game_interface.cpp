@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/multi_keno_card_display_controller.h"
 #include "keno/engine/zeva_zavat_button.h"
@@ -40,6 +41,13 @@ FourCardAmbrelGameInterface* FourCardAmbrelGameInterface::Instance() {
 bool FourCardAmbrelGameInterface::HoldsBalance() const {
   const FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
   return game && game->PaidNotCountedUp() > 0;
+}
+
+void FourCardAmbrelGameInterface::QuickPickPressed() {
+  KenoCardDisplayController* board = KenoCardDisplayController::Instance();
+  if (!board || board->IsQuickPicking) return;
+  StopAutoplay();
+  RunQuickPick(*board);
 }
 
 void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {

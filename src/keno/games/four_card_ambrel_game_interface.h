@@ -24,6 +24,8 @@ public:
   CreditCounter* bonusWinCounter = nullptr;
 
   bool HoldsBalance() const override;
+  // Quietly: no click and no check of the total bet.
+  void QuickPickPressed() override;
 
   void EnableBonusUI(bool enabled);
   // Every play control usable or not, the overview button shown or hidden; autoplay off first.
