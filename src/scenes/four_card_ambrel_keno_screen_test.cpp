@@ -189,6 +189,9 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
   EXPECT_TRUE(Active("BonusGroup"));
   EXPECT_FALSE(Active("Buttons"));
+  EXPECT_FALSE(Active("OverviewButton"));
+  EXPECT_FALSE(Active("CardButtonA")) << "the bonus board hides the card buttons";
+  EXPECT_FALSE(KenoGameInterface::Instance()->startButton->interactable);
   // The round's win counts up before the figures change and the next round waits for it.
   EXPECT_EQ(Text("BonusPlayedText"), "5");
   Until([] { return Text("BonusPlayedText") == "6"; });
@@ -321,6 +324,10 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   }
   ASSERT_GE(rollupBegan, 0);
   EXPECT_NEAR(rollupBegan - lastRoundEnded, 5 * 60, 3);
+  // The standard board is back behind the door, but its controls wait for the next pick.
+  EXPECT_TRUE(Active("OverviewButton"));
+  EXPECT_TRUE(Active("Buttons"));
+  EXPECT_FALSE(KenoGameInterface::Instance()->startButton->interactable);
   EXPECT_FALSE(door->ActiveSelf());
   EXPECT_TRUE(Active("DoorNoWin"));
   UntilPick();

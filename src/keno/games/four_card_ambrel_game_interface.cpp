@@ -54,13 +54,38 @@ void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {
   Show(bonusUIGroup, enabled);
   Show(playBar, !enabled);
   if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) Show(board->BonusMultiplierBox, enabled);
-  EnablePlayBarUI(!enabled);
+  // The controls come back with the next pick: a start pressed during the final count-up would
+  // skip it and leave the bonus unfinished.
+  if (enabled)
+    EnablePlayBarUI(false);
+  else
+    ShowOverviewButton(true);
   if (bonusWinCounter) bonusWinCounter->SetValue(0);
   ShowRoundFigures(0, AmountOfBonusRounds, 0);
 }
 
+bool FourCardAmbrelGameInterface::BonusUnfinished() {
+  const FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
+  return game && (game->IsBonusRound() || game->WasBonusRound);
+}
+
+void FourCardAmbrelGameInterface::OnBetChanged() {
+  EightCardKenoGameInterface::OnBetChanged();
+  if (BonusUnfinished()) SetPlayControlsUsable(false);
+}
+
+void FourCardAmbrelGameInterface::UpdatePickCount(int picks) {
+  EightCardKenoGameInterface::UpdatePickCount(picks);
+  if (BonusUnfinished()) SetPlayControlsUsable(false);
+}
+
 void FourCardAmbrelGameInterface::EnablePlayBarUI(bool on) {
   if (!on) StopAutoplay();
+  SetPlayControlsUsable(on);
+  ShowOverviewButton(on);
+}
+
+void FourCardAmbrelGameInterface::SetPlayControlsUsable(bool on) {
   for (BetButton* bet : betBtns)
     if (bet) bet->SetInteractable(on);
   if (startButton) startButton->interactable = on;
@@ -71,8 +96,11 @@ void FourCardAmbrelGameInterface::EnablePlayBarUI(bool on) {
   Usable(helpBtn, on);
   if (speedBtn) Usable(speedBtn->Btn, on);
   if (denomBtn) denomBtn->SetInteractable(on);
+}
+
+void FourCardAmbrelGameInterface::ShowOverviewButton(bool shown) {
   if (auto* board = MultiKenoCardDisplayController::Instance(); board && board->boardsOverviewBtn)
-    board->boardsOverviewBtn->Object().SetActive(on);
+    board->boardsOverviewBtn->Object().SetActive(shown);
 }
 
 void FourCardAmbrelGameInterface::ShowRoundFigures(int played, int remaining, int total) {

@@ -26,6 +26,10 @@ public:
   bool HoldsBalance() const override;
   // Quietly: no click and no check of the total bet.
   void QuickPickPressed() override;
+  // Neither the bets set at the bonus end nor the paid board brought back unlock the controls
+  // before the next pick.
+  void OnBetChanged() override;
+  void UpdatePickCount(int picks) override;
 
   void EnableBonusUI(bool enabled);
   // Every play control usable or not, the overview button shown or hidden; autoplay off first.
@@ -37,4 +41,8 @@ public:
 
 private:
   void ShowRoundFigures(int played, int remaining, int total);
+  void ShowOverviewButton(bool shown);
+  void SetPlayControlsUsable(bool on);
+  // From the bonus start to the end of its count-up.
+  static bool BonusUnfinished();
 };
