@@ -30,7 +30,6 @@ public:
   bool isBonus = false;
   // Scene data.
   engine::SceneObject* scarab = nullptr;
-  engine::Image* boardImg = nullptr;
   // By card index: that card marked this number.
   std::vector<bool> styleIndices;
   bool pickHiddenByBonusRoundDisplay = false;
