@@ -385,6 +385,19 @@ TEST_F(FourCardAmbrelScreenTest, ADrawnCellTakesTheSeasonsBoardColourOutsideTheB
   SeasonalController::ResetForTests();
 }
 
+TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreSize54AndNoLongerFitTheirCell) {
+  FourCardAmbrelKenoBoardValue& cell = *FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues()[0];
+  const int phoneSize = cell.number->fontSize;
+  cell.SetNumberTextSize();
+  EXPECT_EQ(cell.number->fontSize, phoneSize);
+  engine::Screen::SetSize(1536, 2048);
+  cell.number->resizeTextForBestFit = true;
+  cell.SetNumberTextSize();
+  EXPECT_EQ(cell.number->fontSize, FourCardAmbrelKenoBoardValue::kTabletNumberSize);
+  EXPECT_FALSE(cell.number->resizeTextForBestFit);
+  engine::Screen::SetSize(720, 1280);
+}
+
 // A card that wins what it is told to.
 class FixedWinCard : public KenoCard {
 public:
