@@ -1205,9 +1205,11 @@ def ambrel_digit_svg(digit):
     return svg_doc(72, 110, body)
 
 
-def ambrel_scarab_svg():
-    legs = "".join(f'<line x1="{31 - 24 * side}" y1="{y - 4}" x2="{31 + 24 * side}" y2="{y + 4}" '
-                   f'stroke="#0a3c3c" stroke-width="3"/>' for y in (28, 38, 48) for side in (-1, 1))
+def ambrel_scarab_svg(step=0):
+    """The scarab; step moves its legs for the frames it walks through."""
+    legs = "".join(f'<line x1="{31 - 24 * side}" y1="{y - 4 + step * side * (1 if k % 2 else -1)}" '
+                   f'x2="{31 + 24 * side}" y2="{y + 4 - step * side * (1 if k % 2 else -1)}" '
+                   f'stroke="#0a3c3c" stroke-width="3"/>' for k, y in enumerate((28, 38, 48)) for side in (-1, 1))
     body = (legs + '<ellipse cx="31" cy="37" rx="17" ry="20" fill="#148c82" stroke="#0a3c3c" stroke-width="2"/>'
             '<line x1="31" y1="20" x2="31" y2="56" stroke="#0a3c3c" stroke-width="2"/>'
             '<ellipse cx="31" cy="14" rx="9" ry="7" fill="#0f645f"/>')
@@ -1231,6 +1233,47 @@ def ambrel_jobs():
         jobs.append((f"ambrel/door_{kind}_left", ambrel_door_svg(top, bottom, left, False)))
         jobs.append((f"ambrel/door_{kind}_right", ambrel_door_svg(top, bottom, right, True)))
     jobs += [(f"ambrel/digit_{d}", ambrel_digit_svg(d)) for d in range(10)]
+    return jobs
+
+
+def ambrel_multiplier_svg(multiplier, glow):
+    """The bonus multiplier, gold on a dark plate; the glowing one has a soft halo behind it."""
+    halo = ('<circle cx="80" cy="80" r="76" fill="url(#halo)"/>' if glow else "")
+    body = (halo + '<rect x="22" y="36" width="116" height="88" rx="18" fill="#1e0f3c" stroke="#d9a520" stroke-width="5"/>'
+            + text(80, 106, f"{multiplier}X", 64, "#ffd650", extra='stroke="#3a2a00" stroke-width="2"'))
+    defs = ('<radialGradient id="halo"><stop offset="0.4" stop-color="#fff0a0" stop-opacity="0.9"/>'
+            '<stop offset="1" stop-color="#ffb000" stop-opacity="0"/></radialGradient>') if glow else ""
+    return svg_doc(160, 160, body, defs)
+
+
+def ambrel_border_svg(edge, width):
+    body = (f'<rect x="{width / 2}" y="{width / 2}" width="{400 - width}" height="{440 - width}" rx="18" '
+            f'fill="#140a28" stroke="{edge}" stroke-width="{width}"/>')
+    return svg_doc(400, 440, body)
+
+
+def ambrel_ball_svg(fill, edge):
+    body = (f'<circle cx="20" cy="20" r="18" fill="{fill}" stroke="{edge}" stroke-width="2.5"/>'
+            '<ellipse cx="14" cy="12" rx="6" ry="4" fill="#ffffff" fill-opacity="0.55"/>')
+    return svg_doc(40, 40, body)
+
+
+def four_card_ambrel_jobs():
+    """The four-card scarab screen: the bonus multipliers plain and glowing, the scarab's walking
+    frames, the board's frame for the paid and the bonus board, and the pay rows' balls."""
+    jobs = []
+    for m in (3, 4, 5):
+        jobs.append((f"ambrel/multiplier_{m}", ambrel_multiplier_svg(m, False)))
+        jobs.append((f"ambrel/multiplier_{m}_glow", ambrel_multiplier_svg(m, True)))
+    jobs += [
+        ("ambrel/scarab_1", ambrel_scarab_svg(3)),
+        ("ambrel/scarab_2", ambrel_scarab_svg(-3)),
+        ("ambrel/border_small", ambrel_border_svg("#8c5a00", 6)),
+        ("ambrel/border_large", ambrel_border_svg("#ffd650", 14)),
+        ("ambrel/ball", ambrel_ball_svg("#f0f0f0", "#808080")),
+        ("ambrel/ball_hit", ambrel_ball_svg("#5adc78", "#146e32")),
+        ("ambrel/ball_gold", ambrel_ball_svg("#ffd650", "#8a6410")),
+    ]
     return jobs
 
 
@@ -1295,6 +1338,7 @@ def main():
             jobs += ambrel_jobs()
             jobs += gorrow_jobs()
             jobs += mirevale_jobs()
+            jobs += four_card_ambrel_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

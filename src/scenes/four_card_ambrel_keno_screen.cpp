@@ -1,6 +1,9 @@
 #include "scenes/four_card_ambrel_keno_screen.h"
 
+#include <cctype>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/image.h"
@@ -16,7 +19,10 @@
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
+#include "keno/games/four_card_ambrel_keno_board_value.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
+#include "keno/games/four_card_ambrel_paytable_board.h"
+#include "poker/round/credit_counter.h"
 #include "keno/games/scarab_animate.h"
 #include "scenes/screen_widgets.h"
 
@@ -39,15 +45,28 @@ void BuildFourCardAmbrelDoor(SceneObject& canvas) {
   auto& image = door.AddComponent<engine::Image>();
   image.color = Color{0.22f, 0.14f, 0.05f, 1.0f};
   animation.bonusPanel = &image;
-  auto artwork = [&door](const std::string& name, const std::string& caption) {
+  // Each artwork is the pair of door halves of its kind.
+  auto artwork = [&door](const std::string& name, const std::string& kind) {
     SceneObject& object = engine::AddUiChild(door, name);
     engine::Stretch(object);
-    AddLabel(object, name + "Text", caption, 48).color = Color{1.0f, 0.82f, 0.3f, 1.0f};
+    for (const bool right : {false, true}) {
+      SceneObject& half = engine::AddUiChild(object, name + (right ? "Right" : "Left"));
+      engine::UiRect(half).SetAnchors({right ? 0.5f : 0.0f, 0.0f}, {right ? 1.0f : 0.5f, 1.0f});
+      engine::UiRect(half).SetSizeDelta({0, 0});
+      auto& picture = half.AddComponent<engine::Image>();
+      picture.sprite = FolderSprite("ambrel", "door_" + kind + (right ? "_right" : "_left"));
+      picture.raycastTarget = false;
+    }
     return &object;
   };
-  animation.startSprite = artwork("DoorStart", "12 FREE GAMES");
-  animation.finalWinSprite = artwork("DoorWin", "BONUS WIN");
-  animation.finalNoWinSprite = artwork("DoorNoWin", "NO BONUS WIN");
+  animation.startSprite = artwork("DoorStart", "start");
+  animation.finalWinSprite = artwork("DoorWin", "win");
+  animation.finalNoWinSprite = artwork("DoorNoWin", "nowin");
+  SceneObject& startMulti = engine::AddUiChild(*animation.startSprite, "DoorStartMultiplier");
+  engine::UiRect(startMulti).SetAnchors({0.35f, 0.6f}, {0.65f, 0.75f});
+  engine::UiRect(startMulti).SetSizeDelta({0, 0});
+  animation.startMulti = &startMulti.AddComponent<engine::Image>();
+  animation.startMulti->preserveAspect = true;
   SceneObject& win = engine::AddUiChild(door, "DoorWinBox");
   engine::UiRect(win).SetAnchors({0.0f, 0.3f}, {1.0f, 0.4f});
   engine::UiRect(win).SetSizeDelta({0, 0});
@@ -55,10 +74,74 @@ void BuildFourCardAmbrelDoor(SceneObject& canvas) {
   SceneObject& multiplier = engine::AddUiChild(holder, "LargeMultiplier");
   engine::UiRect(multiplier).SetAnchors({0.0f, 0.55f}, {1.0f, 0.75f});
   engine::UiRect(multiplier).SetSizeDelta({0, 0});
-  animation.largeMultiplier = &AddLabel(multiplier, "LargeMultiplierText", "", 160);
+  auto& large = multiplier.AddComponent<engine::Image>();
+  large.preserveAspect = true;
+  large.raycastTarget = false;
+  animation.largeMultiplier = &large;
+}
+
+std::vector<std::shared_ptr<const engine::Sprite>> MultiplierSprites(const std::string& suffix) {
+  std::vector<std::shared_ptr<const engine::Sprite>> sprites;
+  for (int multiplier = 3; multiplier <= 5; ++multiplier)
+    sprites.push_back(FolderSprite("ambrel", "multiplier_" + std::to_string(multiplier) + suffix));
+  return sprites;
+}
+
+// The board's frame, the prompt it hides in the bonus, the multipliers and the bonus badges.
+void DressFourCardAmbrelBoard(engine::Scene& scene, FourCardAmbrelKenoCardDisplayController& board,
+                              FourCardAmbrelKenoGame& game, SceneObject& multiplierBox) {
+  auto& border = scene.Find("BoardArea")->AddComponent<engine::Image>();
+  border.raycastTarget = false;
+  board.borderSmall = FolderSprite("ambrel", "border_small");
+  board.borderLarge = FolderSprite("ambrel", "border_large");
+  border.sprite = board.borderSmall;
+  board.border = &border;
+  board.betNagTop = scene.Find("BetNagLine");
+  board.multiplierSprites = MultiplierSprites("");
+  board.multiplierSpritesWithGlow = MultiplierSprites("_glow");
+  SceneObject& image = engine::AddUiChild(multiplierBox, "BonusMultiplierImage");
+  engine::Stretch(image);
+  board.bonusMultiplierBoxImage = &image.AddComponent<engine::Image>();
+  board.bonusMultiplierBoxImage->preserveAspect = true;
+  for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card)
+    game.boardBadges[static_cast<std::size_t>(card)] =
+        UiSprite(std::string("keno_badge_") + static_cast<char>(std::tolower(KenoCard::kLetters[card])));
+  game.boardBadges[FourCardAmbrelKenoBoardValue::kSharedBadge] = UiSprite("keno_badge_shared");
 }
 
 }  // namespace
+
+void AddFourCardAmbrelScarab(FourCardAmbrelKenoBoardValue& cell) {
+  SceneObject& scarab = engine::AddUiChild(cell.Object(), "Scarab" + cell.number->text);
+  scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(scarab);
+  auto& image = scarab.AddComponent<engine::Image>();
+  image.sprite = FolderSprite("ambrel", "scarab");
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  // It walks: legs one way, at rest, the other way, at rest.
+  scarab.AddComponent<ScarabAnimate>().animatedImages = {image.sprite, FolderSprite("ambrel", "scarab_1"), image.sprite,
+                                                         FolderSprite("ambrel", "scarab_2")};
+  scarab.SetActive(false);
+  cell.scarab = &scarab;
+}
+
+EightCardPaytableBoardRowDrawBall& AddFourCardAmbrelRowBall(SceneObject& object) {
+  auto& ball = object.AddComponent<FourCardAmbrelBoardRowDrawBall>();
+  ball.normalBall = FolderSprite("ambrel", "ball");
+  ball.hitBall = FolderSprite("ambrel", "ball_hit");
+  ball.goldBall = FolderSprite("ambrel", "ball_gold");
+  SceneObject& scarab = engine::AddUiChild(object, "BallScarab");
+  scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(scarab);
+  auto& image = scarab.AddComponent<engine::Image>();
+  image.sprite = FolderSprite("ambrel", "scarab");
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  scarab.SetActive(false);
+  ball.Scarab = &scarab;
+  return ball;
+}
 
 void AddAmbrelScreenSafeArea(SceneObject& content) {
   auto& safeArea = content.AddComponent<AmbrelScreenSafeArea>();
@@ -69,9 +152,10 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
   AddAmbrelScreenSafeArea(*scene.Find("KenoCanvas")->FindChild("Content"));
   auto* game = scene.Find("KenoGame")->GetComponent<FourCardAmbrelKenoGame>();
   for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card) {
-    SceneObject* button = scene.Find("CardButton" + std::string(1, KenoCard::kLetters[card]));
-    if (!button) continue;
-    SceneObject& dimmer = engine::AddUiChild(*button, "CardDimmer");
+    // Over the card's pay row: its card button is hidden through the bonus.
+    SceneObject* row = scene.Find("CardRow" + std::to_string(card));
+    if (!row) continue;
+    SceneObject& dimmer = engine::AddUiChild(*row, "CardDimmer");
     dimmer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::Stretch(dimmer);
     dimmer.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
@@ -86,34 +170,25 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
   engine::AddRow(group, 8.0f);
   auto counter = [&group](const std::string& name, const std::string& caption) -> engine::Text& {
     SceneObject& cell = engine::AddUiChild(group, name + "Cell");
-    engine::AddPreferredSize(cell, 200.0f, 96.0f);
+    engine::AddPreferredSize(cell, 170.0f, 96.0f);
     AddLabel(cell, name + "Caption", caption, 18).alignment = engine::TextAnchor::UpperCenter;
     return AddLabel(cell, name, "0", 34);
   };
   auto& panel = *scene.Find("Game")->GetComponent<FourCardAmbrelGameInterface>();
   panel.bonusPlayedLabel = &counter("BonusPlayedText", "PLAYED");
   panel.bonusRemainingLabel = &counter("BonusRemainingText", "REMAINING");
-  panel.bonusWinLabel = &counter("BonusWinText", "BONUS WIN");
+  engine::Text& bonusWin = counter("BonusWinText", "BONUS WIN");
+  auto& bonusWinCounter = bonusWin.Object().AddComponent<CreditCounter>();
+  bonusWinCounter.counter = &bonusWin;
+  panel.bonusWinCounter = &bonusWinCounter;
+  SceneObject& multiplierBox = engine::AddUiChild(group, "BonusMultiplierBox");
+  engine::AddPreferredSize(multiplierBox, 96.0f, 96.0f);
   panel.bonusUIGroup = &group;
   panel.playBar = &buttons;
   group.SetActive(false);
   BuildFourCardAmbrelDoor(*scene.Find("KenoCanvas"));
-  auto& board = *scene.Find("Game")->GetComponent<FourCardAmbrelKenoCardDisplayController>();
-  for (int number = 1; number <= KenoGame::kBoardSize; ++number) {
-    SceneObject* cell = scene.Find("Cell" + std::to_string(number));
-    if (!cell) continue;
-    SceneObject& scarab = engine::AddUiChild(*cell, "Scarab" + std::to_string(number));
-    scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-    engine::Stretch(scarab);
-    auto& image = scarab.AddComponent<engine::Image>();
-    image.sprite = FolderSprite("ambrel", "scarab");
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    // The art has one picture so far; more frames flip through at the component's speed.
-    scarab.AddComponent<ScarabAnimate>().animatedImages = {image.sprite};
-    scarab.SetActive(false);
-    board.scarabs.push_back(&scarab);
-  }
+  DressFourCardAmbrelBoard(scene, *scene.Find("Game")->GetComponent<FourCardAmbrelKenoCardDisplayController>(), *game,
+                           multiplierBox);
 }
 
 }  // namespace scenes

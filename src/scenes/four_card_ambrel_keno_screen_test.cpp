@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio_device.h"
+#include "engine/image.h"
 #include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
@@ -18,10 +19,12 @@
 #include "keno/engine/ombrisk_bet_nag.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
+#include "keno/games/four_card_ambrel_keno_board_value.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
+#include "lobby/seasonal_controller.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/keno_scene_test_fixture.h"
@@ -186,6 +189,13 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
   EXPECT_TRUE(Active("BonusGroup"));
   EXPECT_FALSE(Active("Buttons"));
+  EXPECT_FALSE(Active("OverviewButton"));
+  EXPECT_FALSE(Active("CardButtonA")) << "the bonus board hides the card buttons";
+  EXPECT_FALSE(KenoGameInterface::Instance()->startButton->interactable);
+  // The round's win counts up before the figures change and the next round waits for it.
+  EXPECT_EQ(Text("BonusPlayedText"), "5");
+  Until([] { return Text("BonusPlayedText") == "6"; });
+  EXPECT_EQ(game->BonusRoundsRemaining(), 6);
   EXPECT_EQ(Text("BonusPlayedText"), "6");
   EXPECT_EQ(Text("BonusRemainingText"), "6");
   EXPECT_EQ(Text("BonusWinText"), std::to_string(6 * roundWin));
@@ -282,15 +292,24 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   for (; bonusBegan < 0 && frame < 7200; ++frame) Step();
   ASSERT_GE(bonusBegan, 0);
   EXPECT_TRUE(door->ActiveSelf());
-  EXPECT_TRUE(Active("LargeMultiplierText"));
+  EXPECT_TRUE(Active("LargeMultiplier"));
+  const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
+  const auto chosen = static_cast<std::size_t>(game->Multiplier() - 3);
+  ASSERT_LT(chosen, 3u);
+  const auto* large = engine::SceneManager::Instance().FindObject("LargeMultiplier")->GetComponent<engine::Image>();
+  EXPECT_EQ(large->sprite, board->multiplierSpritesWithGlow[chosen]);
+  EXPECT_EQ(board->bonusMultiplierBoxImage->sprite, board->multiplierSprites[chosen]);
+  EXPECT_NE(board->multiplierSprites[chosen], nullptr);
   const auto stepTo = [&](double seconds) {
     for (; frame < bonusBegan + static_cast<int>(seconds * 60.0 + 0.5); ++frame) Step();
   };
+  EXPECT_LT(large->Object().Rect()->LocalScale().x, 0.5f) << "it grows in";
   stepTo(2.0);
+  EXPECT_FLOAT_EQ(large->Object().Rect()->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(doorY(), FourCardAmbrelBonusAnimation::OpenPosition);
   stepTo(3.2);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);
-  EXPECT_FALSE(Active("LargeMultiplierText"));
+  EXPECT_FALSE(Active("LargeMultiplier"));
   EXPECT_TRUE(Active("BonusGroup"));
   stepTo(6.0);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);
@@ -305,10 +324,78 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   }
   ASSERT_GE(rollupBegan, 0);
   EXPECT_NEAR(rollupBegan - lastRoundEnded, 5 * 60, 3);
+  // The standard board is back behind the door, but its controls wait for the next pick.
+  EXPECT_TRUE(Active("OverviewButton"));
+  EXPECT_TRUE(Active("Buttons"));
+  EXPECT_FALSE(KenoGameInterface::Instance()->startButton->interactable);
   EXPECT_FALSE(door->ActiveSelf());
   EXPECT_TRUE(Active("DoorNoWin"));
   UntilPick();
   EXPECT_EQ(drawMultipliers.size(), 13u);
+}
+
+// A and B trigger on the scarab 5, which both marked; D also marked A's 1; C and D sit out.
+TEST_F(FourCardAmbrelScreenTest, BonusBadgesShowOnlyThePlayingCardsSharedWhereTwoMarkedTheNumber) {
+  SetBets({2, 2, 2, 2});
+  game->Cards[1]->Values[4]->SetPicked(true, true);
+  game->Cards[3]->Values[0]->SetPicked(true, true);
+  Queue({1, 2, 3, 4, 11, 12, 13}, 5);
+  for (int round = 0; round < FourCardAmbrelKenoGame::NumberBonusRounds; ++round) Queue({}, 60);
+  const std::vector<FourCardAmbrelKenoBoardValue*> cells = FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues();
+  ASSERT_EQ(cells.size(), 80u);
+  const auto badgeShown = [&](int n) { return cells[static_cast<std::size_t>(n - 1)]->pickBadge->ActiveSelf(); };
+  const auto badgeOf = [&](int n) { return cells[static_cast<std::size_t>(n - 1)]->pickBadgeImage->sprite->name; };
+  const auto badge = [this](int i) { return game->boardBadges[static_cast<std::size_t>(i)]->name; };
+  Start();
+  Until([this] { return game->IsBonusRound(); });
+  ASSERT_TRUE(game->IsMultipleBonusCards());
+  // Checked once at the start and again after draws have redrawn the board.
+  for (int remaining : {FourCardAmbrelKenoGame::NumberBonusRounds, 6}) {
+    SCOPED_TRACE(remaining);
+    Until([&] { return game->BonusRoundsRemaining() == remaining; });
+    EXPECT_EQ(badgeOf(5), badge(FourCardAmbrelKenoBoardValue::kSharedBadge));
+    EXPECT_EQ(badgeOf(1), badge(0)) << "D sits out: 1 is A's alone";
+    EXPECT_EQ(badgeOf(11), badge(1));
+    EXPECT_TRUE(badgeShown(1) && badgeShown(5) && badgeShown(11));
+    for (int sittingOut : {31, 21}) {
+      EXPECT_FALSE(badgeShown(sittingOut)) << sittingOut;
+      EXPECT_TRUE(cells[static_cast<std::size_t>(sittingOut - 1)]->number->Object().ActiveSelf()) << sittingOut;
+    }
+  }
+  UntilPick();
+  EXPECT_TRUE(badgeShown(31) && badgeShown(21));
+  EXPECT_EQ(badgeOf(1), badge(FourCardAmbrelKenoBoardValue::kSharedBadge)) << "the merged board: A and D marked 1";
+  EXPECT_TRUE(std::none_of(cells.begin(), cells.end(), [](const auto* cell) { return cell->isBonus; }));
+}
+
+// A drawn cell takes the season's board colour while a season shows one; the bonus look never.
+TEST_F(FourCardAmbrelScreenTest, ADrawnCellTakesTheSeasonsBoardColourOutsideTheBonusLook) {
+  FourCardAmbrelKenoBoardValue& cell = *FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues()[40];
+  const KenoBoardValueBadgeStyles& style = *cell.Style();
+  cell.SetDrawn(true);
+  EXPECT_EQ(cell.buttonImage->color, style.drawnColor);
+  const engine::Color autumn{0.9f, 0.4f, 0.1f, 1.0f};
+  SeasonalController::Create().SetSeason(Season::Halloween, {}, {{SeasonalAsset::KenoBoardItem, autumn}});
+  cell.SetDrawn(true);
+  EXPECT_EQ(cell.buttonImage->color, autumn);
+  cell.SetBonusStyles();
+  EXPECT_EQ(cell.buttonImage->color, style.drawnColor);
+  cell.SetDrawn(false);
+  EXPECT_EQ(cell.buttonImage->color, style.normalColor);
+  SeasonalController::ResetForTests();
+}
+
+TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreSize54AndNoLongerFitTheirCell) {
+  FourCardAmbrelKenoBoardValue& cell = *FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues()[0];
+  const int phoneSize = cell.number->fontSize;
+  cell.SetNumberTextSize();
+  EXPECT_EQ(cell.number->fontSize, phoneSize);
+  engine::Screen::SetSize(1536, 2048);
+  cell.number->resizeTextForBestFit = true;
+  cell.SetNumberTextSize();
+  EXPECT_EQ(cell.number->fontSize, FourCardAmbrelKenoBoardValue::kTabletNumberSize);
+  EXPECT_FALSE(cell.number->resizeTextForBestFit);
+  engine::Screen::SetSize(720, 1280);
 }
 
 // A card that wins what it is told to.
@@ -338,6 +425,40 @@ TEST_F(FourCardAmbrelScreenTest, ACardRowTurnsGoldAtAHitAbove100CreditsUntilTheN
   board->OnLastGameCleared();
   EXPECT_FALSE(row->IsGold());
   EXPECT_EQ(row->paysLabel->color, normal);
+}
+
+// Balls are pictures: plain, hit, gold on a gold row (numbers in the hit colour a frame later),
+// the scarab over the scarab's ball; a clear puts every ball back to its plain picture.
+TEST_F(FourCardAmbrelScreenTest, ARowsBallsShowTheirPicturesTheGoldHitAndTheScarabUntilTheNextClear) {
+  auto* board = dynamic_cast<FourCardAmbrelPaytableBoard*>(EightCardKenoPaytableBoard::Instance());
+  auto* row = dynamic_cast<FourCardAmbrelPaytableBoardRow*>(board->RowFor(2));
+  ASSERT_NE(row, nullptr);
+  auto& plain = dynamic_cast<FourCardAmbrelBoardRowDrawBall&>(*row->drawBalls[0]);
+  auto& hit = dynamic_cast<FourCardAmbrelBoardRowDrawBall&>(*row->drawBalls[1]);
+  const auto picture = [](const FourCardAmbrelBoardRowDrawBall& ball) { return ball.ballImg->sprite->name; };
+  plain.Draw(7);
+  hit.Draw(9);
+  hit.OnHit();
+  EXPECT_EQ(picture(plain), "ball");
+  EXPECT_EQ(picture(hit), "ball_hit");
+  row->ShowScarab(9);
+  EXPECT_TRUE(hit.Scarab->ActiveSelf());
+  EXPECT_FALSE(plain.Scarab->ActiveSelf());
+  FixedWinCard big(2, 101);
+  board->OnHit(&big);
+  plain.OnHit();
+  EXPECT_EQ(picture(plain), "ball_gold");
+  Step();
+  EXPECT_EQ(plain.numberLabel->color, plain.hitColor);
+  EXPECT_EQ(hit.numberLabel->color, hit.hitColor);
+  board->OnLastGameCleared();
+  for (FourCardAmbrelBoardRowDrawBall* ball : {&plain, &hit}) {
+    EXPECT_EQ(picture(*ball), "ball");
+    EXPECT_EQ(ball->numberLabel->color, engine::Color::Black());
+    EXPECT_FALSE(ball->Scarab->ActiveSelf());
+    ball->OnHit();
+    EXPECT_EQ(picture(*ball), "ball_hit") << "the gold picture goes with the clear";
+  }
 }
 
 TEST_F(FourCardAmbrelScreenTest, TheContentKeepsInsideTheSafeArea) {

@@ -69,6 +69,7 @@
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
+#include "keno/games/four_card_ambrel_keno_board_value.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/multi_keno_card_display_controller_turbo_quick_pick.h"
@@ -1297,6 +1298,17 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addTutorial = nullptr;
   screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
   screen.addMultiBoard = Add<FourCardAmbrelKenoCardDisplayController>();
+  screen.addCell = [](const CellParts& parts) -> KenoBoardValue& {
+    auto& cell = WireBadgeCell<FourCardAmbrelKenoBoardValue>(parts);
+    AddFourCardAmbrelScarab(cell);
+    return cell;
+  };
+  screen.addStyles = [](SceneObject& object, int card) -> KenoBoardValueBadgeStyles& {
+    auto& style = object.AddComponent<FourCardAmbrelKenoBoardBonusValueStyles>();
+    style.index = card;
+    return style;
+  };
+  screen.addRowBall = AddFourCardAmbrelRowBall;
   screen.addAudio = [](SceneObject& object) -> KenoGameAudio& {
     auto& audio = object.AddComponent<FourCardAmbrelAudio>();
     audio.scarabHit = Clip("ambrel_scarab");

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Kills a scarab keno screen with SIGKILL all through its sixth bonus round, at every frame around
-the moment that round ends, and checks the balance the next start reads: the paid game's win and
-the wins of every bonus round that had ended, each paid when it was won.
+the moment that round is won and counted up, and checks the balance the next start reads: the paid
+game's win and the wins of every bonus round won so far, each paid when it was won.
 
 Usage: kill_ambrel_bonus.py APP WORK [single|four-card]
 
@@ -18,15 +18,17 @@ from scripted_app import start as start_app, ask, fresh, finish, kill
 START = 1000
 BET = 1
 FASTEST_AT_BET_ONE = ["frames 5", "click SpeedButton", "click SpeedButton", "click BetOneButton"]
-# Each screen: its scene, its seed, the marks and start after the header, and the paid game's win.
+# Each screen: its scene, its seed, the marks and start after the header, the paid game's win, and
+# whether a round's figures wait for its win to count up (else they change at once and the count
+# follows).
 SCREENS = {
     "single": ("AmbrelKeno", 20, ["click Cell47", "click Cell7", "click Cell22", "click Cell50", "click Cell59"],
-               240),
+               240, False),
     # The first press in the merged view leaves card A alone in play at bet 1.
     "four-card": ("FourCardAmbrel", 7,
-                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45),
+                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45, True),
 }
-SCENE, SEED, MARKS, PAID_WIN = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]
+SCENE, SEED, MARKS, PAID_WIN, FIGURES_AFTER_COUNT = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]
 HEADER = [f"load {SCENE}"] + FASTEST_AT_BET_ONE + MARKS + ["click StartButton"]
 STEP = 10
 LIMIT = 60 * 80
@@ -40,25 +42,50 @@ def played(dump):
     return int(dump["text"] or 0)
 
 
+def shown_win(process):
+    return int(ask(process, [], "BonusWinText")["text"].replace(",", "") or 0)
+
+
 def bonus_wins(app, work):
-    """The total of the first k bonus rounds for each k, and the frame at which each round ended,
-    from an uninterrupted run polled every few frames."""
+    """The total of the first k bonus rounds for each k, the frame at which each round's figures
+    changed, and the frame by which each winning round's count-up had begun, from an uninterrupted
+    run polled every few frames. A round is paid when won; its figures change once its win has
+    counted up, so the pay comes between the two."""
     process = start(app, fresh(os.path.join(work, "reference")))
-    totals, ends = {0: 0}, {}
+    totals, ends, counting = {0: 0}, {}, {}
     lines, frame, rounds = HEADER, 0, 0
     while rounds < 12 and frame < LIMIT:
         now = played(ask(process, lines + [f"frames {STEP}"], "BonusPlayedText"))
         frame += STEP
         lines = []
-        if now != rounds:
+        shown = shown_win(process)
+        changed = now != rounds
+        if changed:
             ends[now] = frame
             rounds = now
-        # The bonus counter has landed on the round's win well before the next round ends.
-        totals[rounds] = int(ask(process, [], "BonusWinText")["text"] or 0)
+        if not FIGURES_AFTER_COUNT:
+            # The count has landed well before the next round ends.
+            totals[rounds] = shown
+        elif changed:
+            totals[rounds] = shown
+        elif shown > totals[rounds] and rounds + 1 not in counting:
+            counting[rounds + 1] = frame
     finish(process)
     if rounds < 12:
         sys.exit(f"the bonus did not run its 12 rounds: {rounds}")
-    return totals, ends
+    return totals, ends, counting
+
+
+def expected_wins(totals, counting, rounds, shown, frames):
+    """The bonus wins a kill at this frame keeps: every round whose figures changed, and the next
+    one too once its count-up shows; near the start of a count-up the pay may just have come."""
+    if not FIGURES_AFTER_COUNT:
+        return {totals[rounds]}
+    if rounds < 12 and shown > totals[rounds]:
+        return {totals[rounds + 1]}
+    if rounds < 12 and frames > counting.get(rounds + 1, LIMIT) - STEP - 2:
+        return {totals[rounds], totals[rounds + 1]}
+    return {totals[rounds]}
 
 
 def stored_balance(app, data_dir):
@@ -70,22 +97,25 @@ def stored_balance(app, data_dir):
 
 def main():
     app, work = sys.argv[1], sys.argv[2]
-    totals, ends = bonus_wins(app, work)
+    totals, ends, counting = bonus_wins(app, work)
     print("bonus wins after each round:", totals)
     if totals[6] == totals[5] or totals[5] == 0:
         sys.exit("the first six bonus rounds win too little for the test to see their pays")
-    # Through the sixth round, and every frame around its end.
-    points = list(range(ends[5], ends[6] - STEP - 4, 40)) + list(range(ends[6] - STEP - 4, ends[6] + 3))
+    # Through the sixth round, and every frame from before its pay to after its figures change.
+    first = min(counting.get(6, ends[6]), ends[6]) - STEP - 4
+    points = list(range(ends[5], first, 40)) + list(range(first, ends[6] + 3))
     failures = []
     for number, frames in enumerate(points):
         data_dir = fresh(os.path.join(work, f"kill{number}"))
         process = start(app, data_dir)
         rounds = played(ask(process, HEADER + [f"frames {frames}"], "BonusPlayedText"))
+        shown = shown_win(process)
         kill(process)
-        expected = START - BET + PAID_WIN + totals[rounds]
+        expected = {START - BET + PAID_WIN + win for win in expected_wins(totals, counting, rounds, shown, frames)}
         found = stored_balance(app, data_dir)
-        print(f"kill {number}: {frames} frames, {rounds} rounds ended: stored {found}, expected {expected}")
-        if found != expected:
+        print(f"kill {number}: {frames} frames, {rounds} rounds ended, {shown} shown: stored {found}, "
+              f"expected {sorted(expected)}")
+        if found not in expected:
             failures.append(frames)
     if failures:
         sys.exit(f"balances lost or paid twice at frames {failures}")

@@ -10,6 +10,7 @@
 #include "engine/tween.h"
 #include "engine/tweens.h"
 #include "keno/games/four_card_ambrel_audio.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "poker/round/audio_controller.h"
 
 namespace {
@@ -24,6 +25,19 @@ void ShowText(engine::Text* text, bool shown) {
   if (text) text->Object().SetActive(shown);
 }
 
+void ShowImage(engine::Image* image, bool shown) {
+  if (image) image->Object().SetActive(shown);
+}
+
+// The board's multiplier picture of 3, 4 or 5, glowing or plain; none for another value.
+std::shared_ptr<const engine::Sprite> MultiplierSprite(int multiplier, bool glow) {
+  const FourCardAmbrelKenoCardDisplayController* board = FourCardAmbrelKenoCardDisplayController::Instance();
+  if (!board) return nullptr;
+  const auto& sprites = glow ? board->multiplierSpritesWithGlow : board->multiplierSprites;
+  const int index = multiplier - 3;
+  return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(index)] : nullptr;
+}
+
 }  // namespace
 
 void FourCardAmbrelBonusAnimation::OnEnable() { instance_ = this; }
@@ -34,7 +48,7 @@ void FourCardAmbrelBonusAnimation::OnDisable() {
 
 // The scene places the door open; it stays off until a bonus closes it.
 void FourCardAmbrelBonusAnimation::Start() {
-  ShowText(largeMultiplier, false);
+  ShowImage(largeMultiplier, false);
   EnableBonusPanel(false);
 }
 
@@ -49,8 +63,14 @@ void FourCardAmbrelBonusAnimation::SetPanelSprites(PanelState state) {
 }
 
 void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, Action onOpened) {
-  if (largeMultiplier) largeMultiplier->text = std::to_string(multiplier) + "X";
-  ShowText(largeMultiplier, true);
+  if (largeMultiplier) largeMultiplier->sprite = MultiplierSprite(multiplier, true);
+  ShowImage(largeMultiplier, true);
+  if (engine::RectTransform* large = largeMultiplier ? largeMultiplier->Object().Rect() : nullptr) {
+    large->SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::Tweens::Scale(*large, 1.0f, LargeMultiplierScaleTime).SetTarget(this);
+  }
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->UpdateMultiplierSpite(multiplier - 3);
+  if (startMulti) startMulti->sprite = MultiplierSprite(multiplier, false);
   if (FourCardAmbrelAudio* audio = Audio()) audio->MultiplierAppear();
   EnableBonusPanel(true);
   ShowText(winLabel, false);
@@ -58,7 +78,7 @@ void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, A
   const float shown = LargeMultiplierScaleTime + LargeMultiplierDisplayTime;
   CloseBonusPanel(
       [this, onClosed = std::move(onClosed), onOpened = std::move(onOpened)] {
-        ShowText(largeMultiplier, false);
+        ShowImage(largeMultiplier, false);
         if (onClosed) onClosed();
         OpenBonusPanels(onOpened, ClosedDuration, false);
       },

@@ -31,7 +31,9 @@ public:
   engine::SceneObject* finalWinSprite = nullptr;
   engine::SceneObject* finalNoWinSprite = nullptr;
   engine::Text* winLabel = nullptr;
-  engine::Text* largeMultiplier = nullptr;
+  // The glowing multiplier above the door, and the plain one on its start artwork.
+  engine::Image* largeMultiplier = nullptr;
+  engine::Image* startMulti = nullptr;
 
   void OnEnable() override;
   void OnDisable() override;

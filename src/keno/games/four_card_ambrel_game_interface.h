@@ -1,12 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "keno/games/eight_card_keno_game_interface.h"
+
+class CreditCounter;
 
 // The four-card scarab title's panel: the star controls, or during the bonus the rounds played
 // and remaining and the bonus win with the play controls locked; the balance display waits for
 // the combined roll-up while the title holds wins it has paid but not yet counted up.
 class FourCardAmbrelGameInterface : public EightCardKenoGameInterface {
 public:
+  static constexpr int AmountOfBonusRounds = 12;
+
   static FourCardAmbrelGameInterface* Instance();
 
   // Scene data.
@@ -14,10 +20,29 @@ public:
   engine::SceneObject* playBar = nullptr;
   engine::Text* bonusPlayedLabel = nullptr;
   engine::Text* bonusRemainingLabel = nullptr;
-  engine::Text* bonusWinLabel = nullptr;
+  // Counts the bonus win up round by round.
+  CreditCounter* bonusWinCounter = nullptr;
 
   bool HoldsBalance() const override;
+  // Quietly: no click and no check of the total bet.
+  void QuickPickPressed() override;
+  // Neither the bets set at the bonus end nor the paid board brought back unlock the controls
+  // before the next pick.
+  void OnBetChanged() override;
+  void UpdatePickCount(int picks) override;
 
   void EnableBonusUI(bool enabled);
-  void UpdateBonusRoundInfo(int played, int remaining, int total);
+  // Every play control usable or not, the overview button shown or hidden; autoplay off first.
+  void EnablePlayBarUI(bool on);
+  // A round that won counts the bonus win up to total over the win's roll-up length, with the
+  // roll-up sound, before the figures change and completion runs; one that did not changes them
+  // at once.
+  void UpdateBonusRoundInfo(int played, int remaining, int roundWin, int total, std::function<void()> completion);
+
+private:
+  void ShowRoundFigures(int played, int remaining, int total);
+  void ShowOverviewButton(bool shown);
+  void SetPlayControlsUsable(bool on);
+  // From the bonus start to the end of its count-up.
+  static bool BonusUnfinished();
 };

@@ -15,6 +15,7 @@
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
+#include "keno/games/four_card_ambrel_paytable_board.h"
 #include "lobby/game_config.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
@@ -83,9 +84,11 @@ void FourCardAmbrelKenoGame::OnStandardRoundComplete() {
   cachedLatestNumber = latestDrawNumber_;
   const bool trigger =
       std::any_of(Cards.begin(), Cards.end(), [this](const auto& card) { return card && Triggers(*card); });
-  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->ShowScarab(cachedLatestNumber);
-  if (trigger)
-    if (auto* audio = AudioController::Get<FourCardAmbrelAudio>()) audio->ScarabHit();
+  // The scarab's sound marks a bonus.
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->ShowScarab(cachedLatestNumber, !trigger);
+  if (EightCardKenoPaytableBoard* pays = EightCardKenoPaytableBoard::Instance())
+    for (EightCardKenoPaytableBoardRow* row : pays->cards)
+      if (auto* scarabRow = dynamic_cast<FourCardAmbrelPaytableBoardRow*>(row)) scarabRow->ShowScarab(cachedLatestNumber);
   if (!trigger) {
     Begin<State::Rollup>();
     return;
@@ -101,6 +104,7 @@ void FourCardAmbrelKenoGame::BeginBonusRounds() {
   // Paid now: a kill before the bonus ends loses nothing.
   PayNow(StandardWinnings);
   CacheStandardBoardState();
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->EnableBonusBoard();
   std::vector<bool> inactive(Cards.size(), false);
   for (const auto& card : Cards)
     if (card && !Triggers(*card)) card->SetBet(0, false);
@@ -121,6 +125,7 @@ void FourCardAmbrelKenoGame::BeginBonusRounds() {
 
 void FourCardAmbrelKenoGame::OnBonusBegin() {
   ClearLastGame();
+  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->SetBoardValuesBonusStyle();
   if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(true);
 }
 
@@ -129,12 +134,22 @@ void FourCardAmbrelKenoGame::OnBonusRoundComplete() {
   const int roundWin = TotalWinnings();
   BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, roundWin));
   PayNow(roundWin);
-  if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance())
-    screen->UpdateBonusRoundInfo(NumberBonusRounds - bonusRoundsRemaining, bonusRoundsRemaining, BonusTotalWinnings);
-  if (bonusRoundsRemaining <= 0)
-    OnAllBonusRoundsComplete();
-  else
-    StartRoutine(DelayBeforeNextBonusRound(), "DelayBeforeNextBonusRound");
+  // Through Instance: the count-up may land after this screen has gone.
+  auto next = [] {
+    FourCardAmbrelKenoGame* game = Instance();
+    if (!game) return;
+    if (game->bonusRoundsRemaining <= 0)
+      game->OnAllBonusRoundsComplete();
+    else
+      game->StartRoutine(game->DelayBeforeNextBonusRound(), "DelayBeforeNextBonusRound");
+  };
+  FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance();
+  if (!screen) {
+    next();
+    return;
+  }
+  screen->UpdateBonusRoundInfo(NumberBonusRounds - bonusRoundsRemaining, bonusRoundsRemaining, roundWin,
+                               BonusTotalWinnings, next);
 }
 
 engine::Routine FourCardAmbrelKenoGame::DelayBeforeNextBonusRound() {
@@ -162,7 +177,10 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
     if (game->cardDisplay) game->cardDisplay->ClearLastGame();
     OnBonusComplete.Raise();
     game->RehydrateCards();
-    if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->SetScarab(game->cachedLatestNumber - 1);
+    if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) {
+      board->LoadStandardBoardStyle();
+      board->SetScarab(game->cachedLatestNumber - 1);
+    }
     if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
   };
   auto opened = [] {

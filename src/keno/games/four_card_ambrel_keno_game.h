@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/event.h"
@@ -10,7 +11,8 @@
 
 namespace engine {
 class SceneObject;
-}
+struct Sprite;
+}  // namespace engine
 
 // The four-card title with the scarab: the last number of a paid game is the scarab, and every
 // winning card that picked it plays NumberBonusRounds free draws at one multiplier of 3, 4 or 5;
@@ -39,6 +41,8 @@ public:
 
   // Scene data: shown over a card that sits the bonus out.
   std::array<engine::SceneObject*, kCards> cardDimmers{};
+  // Scene data: each card's pick badge, and last the badge of a number two bonus cards marked.
+  std::array<std::shared_ptr<const engine::Sprite>, kCards + 1> boardBadges{};
   int BonusTotalWinnings = 0;
   int StandardWinnings = 0;
   bool WasBonusRound = false;
