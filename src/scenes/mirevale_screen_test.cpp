@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <chrono>
 
 #include <set>
 #include <vector>
@@ -39,7 +40,9 @@ protected:
       for (Paytable* paytable : type.paytables) dynamic_cast<MirevalePaytable&>(*paytable).MirevaleActiveWeight = 999;
     LineBetManager::_instance()->SetMaxBet();
     const MirevaleBonusBehaviour& bonus = *MirevaleBonusBehaviour::_instance();
-    for (int wait = 0; wait < 500 && !bonus.Ready(); ++wait) {
+    // The map loads on a worker thread; a loaded machine can take seconds.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!bonus.Ready() && std::chrono::steady_clock::now() < deadline) {
       Frame();
       usleep(2000);
     }
