@@ -13,6 +13,7 @@
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/vl_hand_multiplier.h"
+#include "poker/games/multihand/vl_multiplier_persistence.h"
 #include "poker/games/multihand/vl_multiplier_queue.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/payline_renderer.h"
@@ -153,6 +154,28 @@ std::vector<std::int32_t> NextMultipliers(const VLMultiplierQueue& queue) {
   std::vector<std::int32_t> next;
   for (const auto& line : queue.QueuedMultipliers()) next.push_back(line.empty() ? 1 : line.front());
   return next;
+}
+
+// What an Idle queued is stored as it is queued: a process that ends before the next save keeps
+// it.
+TEST_F(VLSpinScreenTest, WhatAnIdleQueuesIsStoredAtOnce) {
+  bool earnedSome = false;
+  for (int round = 0; round < 40 && !earnedSome; ++round) {
+    ASSERT_TRUE(PlayRound());
+    for (int h = 0; h < 3; ++h)
+      for (std::int32_t value : NextMultipliers(QueueOf(h))) earnedSome = earnedSome || value > 1;
+  }
+  ASSERT_TRUE(earnedSome);
+  const std::optional<VL::VLSaveContext> context = VL::CurrentSaveContext();
+  ASSERT_TRUE(context);
+  for (int h = 0; h < 3; ++h) {
+    const auto stored = VL::VLMultiplierPersistence::LoadMultipliers(context->game, context->familyType, context->numHands,
+                                                                     context->denomination, h);
+    ASSERT_TRUE(stored) << h;
+    VLMultiplierQueue loaded;
+    loaded.LoadSavedMultipliers(*stored);
+    EXPECT_EQ(NextMultipliers(loaded), NextMultipliers(QueueOf(h))) << h;
+  }
 }
 
 // The queues are stored a line a piece and read back when the screen is built again (a queued
