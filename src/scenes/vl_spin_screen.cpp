@@ -53,21 +53,14 @@ public:
 
 Controller::EventKey Shown(float time, bool shown) { return {time, "Shown", shown ? "1" : "0"}; }
 
-SceneObject& Place(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& rect = engine::UiRect(object);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(centre);
-  return object;
-}
-
-engine::Image& Picture(SceneObject& object, std::shared_ptr<const engine::Sprite> sprite) {
-  auto& image = object.AddComponent<engine::Image>();
+// A picture centred on a point of its parent, hidden until its view shows it.
+engine::Image& PictureAt(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size,
+                         std::shared_ptr<const engine::Sprite> sprite = nullptr) {
+  SceneObject& object = AddFloatingImage(parent, name, {0.5f, 0.5f}, size);
+  engine::UiRect(object).SetAnchoredPosition(centre);
+  auto& image = *object.GetComponent<engine::Image>();
   image.sprite = std::move(sprite);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
+  image.SetEnabled(false);
   return image;
 }
 
@@ -97,17 +90,18 @@ std::shared_ptr<const Controller> LineViewController() {
 // One line's view: its glow, the current multiplier and, beside it, the next one, which slides
 // over at the deal.
 VLHandMultiplier& AddLineView(SceneObject& column, const std::string& name, Vector2 centre, float size) {
-  SceneObject& view = Place(column, name, centre, {size, size});
-  SceneObject& glow = Place(view, name + "Glow", {0.0f, 0.0f}, {size * 1.2f, size * 1.2f});
-  engine::Image& glowImage = Picture(glow, VarnelSprite("line_glow"));
-  glowImage.SetEnabled(false);
-  SceneObject& current = Place(view, name + "Current", {0.0f, 0.0f}, {size, size});
-  Picture(current, nullptr).SetEnabled(false);
-  current.AddComponent<VLCurrentMultiplier>();
-  SceneObject& next = Place(view, name + "Next", {size * 0.85f, 0.0f}, {size * kNextScale, size * kNextScale});
-  Picture(next, nullptr).SetEnabled(false);
-  next.AddComponent<VLMultiplierSlider>();
-  view.AddComponent<AnimatedPicture>().image = &glowImage;
+  SceneObject& view = engine::AddUiChild(column, name);
+  view.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(view);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({size, size});
+  rect.SetAnchoredPosition(centre);
+  engine::Image& glow = PictureAt(view, name + "Glow", {0.0f, 0.0f}, {size * 1.2f, size * 1.2f}, VarnelSprite("line_glow"));
+  PictureAt(view, name + "Current", {0.0f, 0.0f}, {size, size}).Object().AddComponent<VLCurrentMultiplier>();
+  PictureAt(view, name + "Next", {size * 0.85f, 0.0f}, {size * kNextScale, size * kNextScale})
+      .Object()
+      .AddComponent<VLMultiplierSlider>();
+  view.AddComponent<AnimatedPicture>().image = &glow;
   view.AddComponent<engine::Animator>().SetController(LineViewController());
   return view.AddComponent<VLHandMultiplier>();
 }
@@ -133,10 +127,14 @@ void AddLineViews(const ReelHandPieces& reel) {
                                                  {slot.x + 2.0f + size / 2, slot.y}, size));
   }
   const float reelsWidth = 2 * (reel.lineSlots.empty() ? 0.0f : reel.lineSlots.front().x);
-  SceneObject& fire = Place(hand, prefix + "WinFire", {0.0f, 0.0f},
-                            {reelsWidth + 12.0f, reel.lineSlotHeight * static_cast<float>(reel.lineSlots.size()) + 12.0f});
-  Picture(fire, VarnelSprite("fire_frame")).preserveAspect = false;
-  hand.AddComponent<VLSpinHandFireController>().WinIndicatorFire = &fire;
+  engine::Image& fire =
+      PictureAt(hand, prefix + "WinFire", {0.0f, 0.0f},
+                {reelsWidth + 12.0f, reel.lineSlotHeight * static_cast<float>(reel.lineSlots.size()) + 12.0f},
+                VarnelSprite("fire_frame"));
+  // The controller switches the fire's object; its picture stays on.
+  fire.SetEnabled(true);
+  fire.preserveAspect = false;
+  hand.AddComponent<VLSpinHandFireController>().WinIndicatorFire = &fire.Object();
 }
 
 // Whether the line multipliers are earned, beside the win meter.
@@ -144,8 +142,6 @@ void AddBonusActiveImage(SceneObject& canvas) {
   SceneObject& object = AddFloatingImage(canvas, "VLSpinBonusActive", {1.0f, 0.0f}, {230.0f, 26.0f});
   engine::UiRect(object).SetAnchoredPosition({-125.0f, 680.0f});
   auto& image = *object.GetComponent<engine::Image>();
-  image.preserveAspect = true;
-  image.raycastTarget = false;
   auto& toggle = object.AddComponent<VLBonusActiveToggleImage>();
   toggle.ActiveSprite = VarnelSprite("bonus_active");
   toggle.InactiveSprite = VarnelSprite("bonus_inactive");
@@ -176,8 +172,6 @@ void AddBetNag(SceneObject& canvas) {
   engine::UiRect(object).SetAnchoredPosition({0.0f, -140.0f});
   auto& image = *object.GetComponent<engine::Image>();
   image.sprite = VarnelSprite("bet_nag");
-  image.preserveAspect = true;
-  image.raycastTarget = false;
   image.SetEnabled(false);
   object.AddComponent<AnimatedPicture>().image = &image;
   object.AddComponent<engine::Animator>().SetController(BetNagController());
@@ -189,8 +183,6 @@ void AddBigWin(SceneObject& canvas) {
   SceneObject& object = AddFloatingImage(canvas, "VLSpinBigWin", {0.5f, 0.5f}, {420.0f, 120.0f});
   auto& image = *object.GetComponent<engine::Image>();
   image.sprite = VarnelSprite("big_win");
-  image.preserveAspect = true;
-  image.raycastTarget = false;
   image.SetEnabled(false);
   object.AddComponent<AnimatedPicture>().image = &image;
   auto controller = std::make_shared<Controller>();
