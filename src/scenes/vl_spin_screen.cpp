@@ -137,10 +137,10 @@ void AddLineViews(const ReelHandPieces& reel) {
   hand.AddComponent<VLSpinHandFireController>().WinIndicatorFire = &fire.Object();
 }
 
-// Whether the line multipliers are earned, beside the win meter.
-void AddBonusActiveImage(SceneObject& canvas) {
-  SceneObject& object = AddFloatingImage(canvas, "VLSpinBonusActive", {1.0f, 0.0f}, {230.0f, 26.0f});
-  engine::UiRect(object).SetAnchoredPosition({-125.0f, 680.0f});
+// Whether the line multipliers are earned, under the title where the Varnel hand game says it.
+void AddBonusActiveImage(SceneObject& title) {
+  SceneObject& object = AddFloatingImage(title, "VLSpinBonusActive", {0.5f, 0.0f}, {300.0f, 24.0f});
+  engine::UiRect(object).SetPivot({0.5f, 1.0f});
   auto& image = *object.GetComponent<engine::Image>();
   auto& toggle = object.AddComponent<VLBonusActiveToggleImage>();
   toggle.ActiveSprite = VarnelSprite("bonus_active");
@@ -202,7 +202,7 @@ void AddVLSpinController(const PokerScreenParts& parts, const PokerFamily& base)
   AddVarnelMultiplierSprites(object);
   object.AddComponent<VLSpinMultiplierMapping>();
   object.AddComponent<VLSpinBonusController>();
-  AddBonusActiveImage(parts.canvas);
+  AddBonusActiveImage(parts.title);
   AddBetNag(parts.canvas);
   AddBigWin(parts.canvas);
 }
