@@ -192,10 +192,9 @@ PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, con
   return renderer;
 }
 
-// Line i's place beside the reels: the height of its marker on the main hand's left, at the
-// right.
-ReelHandPieces ReelHandLines(const HandPieces& hand, const ReelLook& look, bool mainHand, PaylineRenderer& renderer) {
-  ReelHandPieces pieces{hand, mainHand, &renderer, {}, look.Height() / kLines};
+// Line i's place at the reels' right edge, level with its marker on the main hand's left.
+ReelHandPieces ReelHandLines(const HandPieces& hand, const ReelLook& look, bool mainHand) {
+  ReelHandPieces pieces{hand, mainHand, {}, look.Height() / kLines};
   const float edge = look.Width() / 2 + look.spacing;
   for (int i = 0; i < kLines; ++i)
     pieces.lineSlots.push_back({edge, look.Height() / 2 - pieces.lineSlotHeight * (static_cast<float>(i) + 0.5f)});
@@ -247,7 +246,7 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   display.heldIndicators = held;
   renderer.HandInterface = &display;
   pieces.hand = &hand;
-  if (table.addHandParts) table.addHandParts(ReelHandLines(pieces, look, mainHand, renderer));
+  if (table.addHandParts) table.addHandParts(ReelHandLines(pieces, look, mainHand));
   return pieces;
 }
 

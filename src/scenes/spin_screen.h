@@ -16,8 +16,7 @@ namespace scenes {
 struct ReelHandPieces {
   HandPieces hand;
   bool mainHand = false;
-  PaylineRenderer* renderer = nullptr;
-  // Each pay line's place just right of the reels, in the hand's own space, in line order, and
+  // Each pay line's place at the reels' right edge, in the hand's own space, in line order, and
   // the height a line has there.
   std::vector<engine::Vector2> lineSlots;
   float lineSlotHeight = 0;

@@ -106,7 +106,7 @@ VLHandMultiplier& AddLineView(SceneObject& column, const std::string& name, Vect
   return view.AddComponent<VLHandMultiplier>();
 }
 
-// Each reel hand's line views, one per pay line beside its row of markers, and the fire round
+// Each reel hand's line views, one per pay line at its marker's height, and the fire round
 // its reels.
 void AddLineViews(const ReelHandPieces& reel) {
   SceneObject& hand = *reel.hand.object;
