@@ -5,15 +5,15 @@
 
 #include "engine/component.h"
 #include "engine/event.h"
-#include "engine/sprite.h"
-#include "poker/games/reels/payline_evaluator.h"
 
 namespace engine {
 class Animator;
 class Image;
 class SceneObject;
+struct Sprite;
 }  // namespace engine
 class PaylineRenderer;
+struct PaylineWinInfo;
 class State;
 class VLHandMultiplierController;
 
