@@ -1079,7 +1079,34 @@ def vl_jobs():
     for value in range(2, 13):
         for look in VL_LOOKS:
             jobs.append((f"varnel/multiplier_{value}_{look}", vl_face_svg(value, look)))
-    return jobs
+    return jobs + vl_spin_jobs()
+
+
+def vl_banner_svg(w, h, caption, size, fill, edge, ink):
+    return svg_doc(w, h, f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{h // 3}" fill="{fill}" '
+                         f'stroke="{edge}" stroke-width="4"/>' + text(w // 2, h // 2 + size * 0.36, caption, size, ink))
+
+
+def vl_fire_frame_svg():
+    """A ring of flame colours round a hand's reels, open in the middle."""
+    w, h = 460, 360
+    body = (f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="14" fill="none" stroke="url(#fire)" '
+            f'stroke-width="10"/><rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="10" fill="none" '
+            f'stroke="#ffd34d" stroke-width="3" stroke-opacity="0.8"/>')
+    return svg_doc(w, h, body, gradient("fire", "#ffb020", "#d8261a"))
+
+
+def vl_spin_jobs():
+    """The reel game's line glow, fire, status pictures, bet reminder and big-win banner."""
+    glow = svg_doc(96, 96, '<rect x="4" y="4" width="88" height="88" rx="20" fill="none" stroke="#ffd34d" '
+                           'stroke-width="8"/>')
+    return [("varnel/line_glow", glow), ("varnel/fire_frame", vl_fire_frame_svg()),
+            ("varnel/bonus_active", vl_banner_svg(400, 44, "LINE MULTIPLIERS ON", 24, "#5a0f0f", GOLD, "#ffd34d")),
+            ("varnel/bonus_inactive", vl_banner_svg(400, 44, "BET MAX FOR LINE MULTIPLIERS", 19, "#2a2a2a", "#777777",
+                                                    "#cfcfcf")),
+            ("varnel/bet_nag", vl_banner_svg(480, 44, "WINNING LINES EARN MULTIPLIERS", 20, "#0f2f5a", "#9fd3ff",
+                                             "#ffffff")),
+            ("varnel/big_win", vl_banner_svg(420, 120, "BIG WIN", 72, "#5a0f0f", GOLD, "#ffd34d"))]
 
 
 # --- hundred-hand result clips ---------------------------------------------------------------

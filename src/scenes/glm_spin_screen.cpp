@@ -196,6 +196,7 @@ PokerFamily MakeGLMSpinFamily() {
             &states.AddChild("Hold").AddComponent<GLMSpinHold>(), &states.AddChild("Draw").AddComponent<GLMSpinDrawState>(),
             &states.AddChild("Rollup").AddComponent<GLMRollup>()};
   };
+  family.addCardPick = AddGlintmarkCardPick;
   family.betButtons = [base](const PokerScreen& s) { return GLMSpinBetButtons(base, s); };
   family.addExtras = [base](const PokerScreenParts& parts) { AddGLMSpinParts(parts, base); };
   return family;

@@ -53,6 +53,10 @@ HandInterface& AddPlainHandDisplay(engine::SceneObject& object, bool mainHand);
 engine::SceneObject& AddFloatingImage(engine::SceneObject& parent, const std::string& name, engine::Vector2 anchor,
                                       engine::Vector2 size);
 
+// The round-multiplier games' card-pick tool, with the button that forces the next round's
+// multiplier.
+Pick::CardPickPanel& AddGlintmarkCardPick(engine::SceneObject& object);
+
 // A family's one-, three-, five- and ten-hand screens, named from its scene base.
 std::vector<PokerScreen> FamilyScreens(Game game, const PokerFamily& family);
 

@@ -296,11 +296,7 @@ PokerFamily GlintmarkFamily() {
   };
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GLMGameInterface>(); };
   family.addStates = RoundStates<Idle, States::Deal, GLMHold>;
-  family.addCardPick = [](SceneObject& o) -> Pick::CardPickPanel& {
-    auto& pick = o.AddComponent<GLMPick>();
-    pick.dealMultiplier = &AddPickMultiplier(o, "PickMultiplier", 60.0f);
-    return pick;
-  };
+  family.addCardPick = AddGlintmarkCardPick;
   family.addExtras = AddGlintmarkManager;
   return family;
 }
@@ -334,6 +330,12 @@ PokerFamily DoubleGlintmarkFamily() {
 }
 
 }  // namespace
+
+Pick::CardPickPanel& AddGlintmarkCardPick(SceneObject& object) {
+  auto& pick = object.AddComponent<GLMPick>();
+  pick.dealMultiplier = &AddPickMultiplier(object, "PickMultiplier", 60.0f);
+  return pick;
+}
 
 HandInterface& AddPlainHandDisplay(SceneObject& object, bool mainHand) {
   if (mainHand) return object.AddComponent<HandInterface>();

@@ -192,14 +192,23 @@ PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, con
   return renderer;
 }
 
+// Line i's place at the reels' right edge, level with its marker on the main hand's left.
+ReelHandPieces ReelHandLines(const HandPieces& hand, const ReelLook& look, bool mainHand) {
+  ReelHandPieces pieces{hand, mainHand, {}, look.Height() / kLines};
+  const float edge = look.Width() / 2 + look.spacing;
+  for (int i = 0; i < kLines; ++i)
+    pieces.lineSlots.push_back({edge, look.Height() / 2 - pieces.lineSlotHeight * (static_cast<float>(i) + 0.5f)});
+  return pieces;
+}
+
 // A reel hand: the five reels, the pay lines over them and, on the main hand, the tap areas
 // over the middle row that take holds.
 HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
                          const PokerFamily& family, const ReelTable& table) {
   SceneObject& handObject = engine::AddUiChild(parent, prefix.empty() ? "ReelHand" : prefix);
   // The reels lie outside the layout: the hand keeps their height however little room there is.
-  engine::LayoutElement& size =
-      engine::AddPreferredSize(handObject, look.Width() + (mainHand ? 100.0f : 8.0f), look.Height() + 8.0f);
+  engine::LayoutElement& size = engine::AddPreferredSize(
+      handObject, look.Width() + (mainHand ? 100.0f : 8.0f) + 2 * table.sideRoom, look.Height() + 8.0f);
   size.minHeight = size.preferredHeight;
   HandPieces pieces;
   pieces.object = &handObject;
@@ -237,6 +246,7 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   display.heldIndicators = held;
   renderer.HandInterface = &display;
   pieces.hand = &hand;
+  if (table.addHandParts) table.addHandParts(ReelHandLines(pieces, look, mainHand));
   return pieces;
 }
 

@@ -186,15 +186,6 @@ void AddStreakViews(const HandPieces& hand, bool main) {
   handObject.AddComponent<VLBonusStreakHandMultiplierController>().HandMultipliers = &view;
 }
 
-void AddMultiplierSprites(SceneObject& object) {
-  auto& sprites = object.AddComponent<VLMultiplierSprites>();
-  for (int value = 2; value <= kLargestMultiplier; ++value) {
-    sprites.Active.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_active"));
-    sprites.Next.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_next"));
-    sprites.Inactive.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_inactive"));
-  }
-}
-
 GameAudio& AddVarnelAudio(SceneObject& object) {
   auto& audio = object.AddComponent<VLAudioController>();
   audio.MultiplierLow = Clip("bet_2");
@@ -350,7 +341,7 @@ void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip, co
 
 void AddVarnelController(const PokerScreenParts& parts) {
   SceneObject& object = parts.game.AddChild("VLController");
-  AddMultiplierSprites(object);
+  AddVarnelMultiplierSprites(object);
   object.AddComponent<VLSingleMultiplierMapping>();
   object.AddComponent<VLSingleBonusController>();
 
@@ -369,7 +360,7 @@ void AddVarnelController(const PokerScreenParts& parts) {
 
 void AddBonusStreakController(const PokerScreenParts& parts) {
   SceneObject& object = parts.game.AddChild("VLBonusStreakController");
-  AddMultiplierSprites(object);
+  AddVarnelMultiplierSprites(object);
   if (parts.screen.hands >= 10)
     object.AddComponent<VLBonusStreakTenMultiplierMapping>();
   else if (parts.screen.hands >= 5)
@@ -493,6 +484,15 @@ std::vector<GameTypeConfig> VarnelGameTypes(SceneObject& holder, const BetLimits
     if (!config.paytables.empty()) configs.push_back(std::move(config));
   }
   return configs;
+}
+
+void AddVarnelMultiplierSprites(SceneObject& object) {
+  auto& sprites = object.AddComponent<VLMultiplierSprites>();
+  for (int value = 2; value <= kLargestMultiplier; ++value) {
+    sprites.Active.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_active"));
+    sprites.Next.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_next"));
+    sprites.Inactive.push_back(VarnelSprite("multiplier_" + std::to_string(value) + "_inactive"));
+  }
 }
 
 const PokerFamily& VarnelPokerFamily() { return VarnelFamilies().front(); }

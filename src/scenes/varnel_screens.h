@@ -22,6 +22,9 @@ const PokerFamily& VarnelBonusStreakPokerFamily();
 // the kings-or-better joker game.
 std::vector<GameTypeConfig> VarnelGameTypes(engine::SceneObject& holder, const BetLimits* betLimits, bool withJoker);
 
+// The multiplier pictures every Varnel screen's views take, active, next and inactive, 2 to 12.
+void AddVarnelMultiplierSprites(engine::SceneObject& object);
+
 // The three-, five- and ten-hand screens of each.
 std::vector<PokerScreen> VarnelScreens();
 std::vector<PokerScreen> VarnelBonusStreakScreens();

@@ -154,9 +154,9 @@ void VLGenericBonusController<T>::OnStateBegins(State* state) {
   } else if (dynamic_cast<Idle*>(state)) {
     const bool firstIdle = isFirstIdle;
     isFirstIdle = false;
-    // The round is over: what it queued survives a crash from here on.
-    SaveMultipliers();
     if (IsActive()) OnActiveIdle(firstIdle);
+    // The round is over: what it queued, here too, survives a crash from here on.
+    SaveMultipliers();
   }
 }
 
