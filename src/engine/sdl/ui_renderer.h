@@ -77,6 +77,8 @@ private:
     long lastUsed = 0;
   };
   struct Item;
+  struct GroupPath;
+  struct Walk;
   struct DrawnItem {
     std::uint64_t digest = 0;
     Rectangle bounds;  // target pixels
@@ -100,7 +102,7 @@ private:
 
   std::vector<Item> CollectAll() const;
   void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
-               long sequence, std::vector<Item>& items, long& index) const;
+               long sequence, Walk& walk) const;
   void DrawImage(const Image& image, const Item& item);
   void DrawImageIn(const Image& image, const Item& item, SDL_Color color);
   void DrawOutline(const Image& image, const Item& item, const Outline& outline, Uint8 imageAlpha);
@@ -131,8 +133,8 @@ private:
   void Flush();
 
   // The picture scaled to width x height target pixels, or the picture itself where scaling it
-  // once would not pay (another renderer, a size seen for the first time).
-  SDL_Texture* ScaledFor(const LoadedTexture& texture, int width, int height);
+  // once would not pay (another renderer, an unclipped size seen for the first time).
+  SDL_Texture* ScaledFor(const LoadedTexture& texture, int width, int height, bool clipped);
   void ReleaseIdleScaled();
   // Before a texture is destroyed: its scaled copies go too.
   void DropScaledOf(SDL_Texture* texture);
