@@ -845,8 +845,7 @@ void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
     texture = TextureFromPixels(image.texture);
   else if (image.texture && Content::IsInitialized())
     if (const AssetEntry* entry = Content::Locate(image.texture->name))
-      texture = TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
-                          std::filesystem::path(entry->path).filename().string());
+      texture = TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string());
   const SDL_Color color = VertexColor(image, item.alpha, true);
   if (color.a == 0) return;
   Use(texture ? texture->texture : nullptr, item.clip);
@@ -959,11 +958,10 @@ UiRenderer::ComposedText* UiRenderer::Compose(const Text& text, float size, floa
 const UiRenderer::LoadedTexture* UiRenderer::TextureFor(const Sprite& sprite) {
   if (sprite.texture && sprite.texture->HasPixels()) return TextureFromPixels(sprite.texture);
   if (!sprite.path.empty())
-    return TextureAt(sprite.path, std::filesystem::path(sprite.path).filename().string());
+    return TextureAt(sprite.path);
   if (!Content::IsInitialized()) Content::InitializeNow();
   if (const AssetEntry* entry = Content::Locate(sprite.name))
-    return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
-                     std::filesystem::path(entry->path).filename().string());
+    return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string());
   return nullptr;
 }
 
@@ -1003,8 +1001,9 @@ SDL_Texture* UiRenderer::InTargetFormat(SDL_Surface* surface) {
   return texture;
 }
 
-const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path, const std::string& fileName) {
+const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.texture ? &it->second : nullptr;
+  const std::string fileName = std::filesystem::path(path).filename().string();
   LoadedTexture loaded;
   if (SDL_Surface* surface = IMG_Load(path.c_str())) {
     loaded.texture = InTargetFormat(surface);

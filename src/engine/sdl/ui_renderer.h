@@ -143,7 +143,8 @@ private:
   // A texture of the surface's pixels (the surface stays the caller's).
   SDL_Texture* InTargetFormat(SDL_Surface* surface);
   const LoadedTexture* TextureFor(const Sprite& sprite);
-  const LoadedTexture* TextureAt(const std::string& path, const std::string& fileName);
+  // The picture in that file, with its borders from slices.json beside it.
+  const LoadedTexture* TextureAt(const std::string& path);
   // A texture made from decoded pixels (a downloaded picture), kept while the texture lives.
   const LoadedTexture* TextureFromPixels(const std::shared_ptr<const Texture>& texture);
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
