@@ -144,6 +144,65 @@ private:
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 
+// The rows [top, bottom) of an ARGB8888 picture whose pixels are all opaque: the longest run.
+std::pair<int, int> OpaqueRows(const SDL_Surface& picture) {
+  std::pair<int, int> best{0, 0};
+  int start = -1;
+  for (int y = 0; y <= picture.h; ++y) {
+    bool opaque = y < picture.h;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+    for (int x = 0; opaque && x < picture.w; ++x) opaque = (row[x] >> 24) == 0xFF;
+    if (opaque && start < 0) start = y;
+    if (!opaque && start >= 0) {
+      if (y - start > best.second - best.first) best = {start, y};
+      start = -1;
+    }
+  }
+  return best;
+}
+
+// Where in rect an image shows a picture of that size (none: 0 x 0): all of it, or centred at
+// the picture's shape.
+Rectangle PictureRect(const Image& image, int width, int height, Rectangle r) {
+  if (!image.preserveAspect || (image.type != Image::Type::Simple && image.type != Image::Type::Filled) ||
+      width <= 0 || height <= 0 || r.width <= 0 || r.height <= 0)
+    return r;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  if (r.width / r.height > aspect) {
+    const float w = r.height * aspect;
+    r.x += (r.width - w) / 2;
+    r.width = w;
+  } else {
+    const float h = r.width / aspect;
+    r.y += (r.height - h) / 2;
+    r.height = h;
+  }
+  return r;
+}
+
+// The parts of area that none of the rectangles cover.
+std::vector<SDL_Rect> Uncovered(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
+  std::vector<SDL_Rect> parts{area};
+  for (const SDL_Rect& cover : covers) {
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& part : parts) {
+      SDL_Rect overlap{};
+      if (!SDL_IntersectRect(&part, &cover, &overlap)) {
+        next.push_back(part);
+        continue;
+      }
+      const int partBottom = part.y + part.h, overlapBottom = overlap.y + overlap.h;
+      if (overlap.y > part.y) next.push_back({part.x, part.y, part.w, overlap.y - part.y});
+      if (overlapBottom < partBottom) next.push_back({part.x, overlapBottom, part.w, partBottom - overlapBottom});
+      if (overlap.x > part.x) next.push_back({part.x, overlap.y, overlap.x - part.x, overlap.h});
+      if (overlap.x + overlap.w < part.x + part.w)
+        next.push_back({overlap.x + overlap.w, overlap.y, part.x + part.w - overlap.x - overlap.w, overlap.h});
+    }
+    parts = std::move(next);
+  }
+  return parts;
+}
+
 enum class GraphicKind { Image, RawImage, Text, Particles, Line, Other };
 
 GraphicKind KindOf(const Graphic& graphic) {
@@ -520,9 +579,20 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
   }
+  // Opaque pictures of the region, each hiding what is drawn before it there.
+  std::vector<std::pair<std::size_t, SDL_Rect>> opaque;
+  if (region && software_)
+    for (std::size_t i = first; i < items.size(); ++i)
+      if (Overlaps(drawn_.at(items[i].graphic).bounds, *region))
+        if (const std::optional<SDL_Rect> area = OpaqueArea(items[i]))
+          if (SDL_Rect inRegion{}; SDL_IntersectRect(&*area, &*region, &inRegion)) opaque.emplace_back(i, inRegion);
+  std::size_t nextOpaque = 0;
   for (std::size_t i = first; i < items.size(); ++i) {
     const Item& item = items[i];
     if (region && !Overlaps(drawn_.at(item.graphic).bounds, *region)) continue;
+    while (nextOpaque < opaque.size() && opaque[nextOpaque].first <= i) ++nextOpaque;
+    coveredLater_.clear();
+    for (std::size_t k = nextOpaque; k < opaque.size(); ++k) coveredLater_.push_back(opaque[k].second);
     switch (item.kind) {
       case Item::Kind::Image: DrawImage(*static_cast<const Image*>(item.graphic), item); break;
       case Item::Kind::RawImage: DrawRawImage(*static_cast<const RawImage*>(item.graphic), item); break;
@@ -535,6 +605,7 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   region_.reset();
+  coveredLater_.clear();
 
   std::erase_if(texts_, [&](auto& entry) {
     if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
@@ -748,20 +819,7 @@ void UiRenderer::DrawOutline(const Image& image, const Item& item, const Outline
 void UiRenderer::DrawImageIn(const Image& image, const Item& item, SDL_Color color) {
   const LoadedTexture* texture = image.sprite ? TextureFor(*image.sprite) : nullptr;
   Use(texture ? texture->texture : nullptr, item.clip);
-  Rectangle r = item.rect;
-  if (texture && image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled) &&
-      texture->width > 0 && texture->height > 0 && r.width > 0 && r.height > 0) {
-    const float aspect = static_cast<float>(texture->width) / static_cast<float>(texture->height);
-    if (r.width / r.height > aspect) {
-      const float w = r.height * aspect;
-      r.x += (r.width - w) / 2;
-      r.width = w;
-    } else {
-      const float h = r.width / aspect;
-      r.y += (r.height - h) / 2;
-      r.height = h;
-    }
-  }
+  const Rectangle r = PictureRect(image, texture ? texture->width : 0, texture ? texture->height : 0, item.rect);
   const Vector2 min{r.x, r.y}, max{r.XMax(), r.YMax()};
 
   if (image.type == Image::Type::Sliced && texture && texture->borders.Any()) {
@@ -821,8 +879,51 @@ void UiRenderer::DrawImageIn(const Image& image, const Item& item, SDL_Color col
       }
     }
   }
-  if (texture) UseScaled(*texture, item, min, max);
+  if (texture) {
+    UseScaled(*texture, item, min, max);
+  } else if (!coveredLater_.empty()) {
+    FillAroundCovered(item, min, max, color);
+    return;
+  }
   Quad(item, min, max, 0, 0, 1, 1, color);
+}
+
+void UiRenderer::FillAroundCovered(const Item& item, Vector2 min, Vector2 max, SDL_Color color) {
+  const Rectangle bounds = TargetBounds(item.world, {min.x, min.y, max.x - min.x, max.y - min.y});
+  const int x0 = static_cast<int>(std::floor(bounds.x)) - 1, y0 = static_cast<int>(std::floor(bounds.y)) - 1;
+  SDL_Rect area{x0, y0, static_cast<int>(std::ceil(bounds.XMax())) + 1 - x0, static_cast<int>(std::ceil(bounds.YMax())) + 1 - y0};
+  if (const std::optional<SDL_Rect> clip = Intersect(item.clip, region_); clip && !SDL_IntersectRect(&area, &*clip, &area))
+    return;
+  for (const SDL_Rect& part : Uncovered(area, coveredLater_)) {
+    Use(nullptr, Intersect(item.clip, part));
+    Quad(item, min, max, 0, 0, 1, 1, color);
+  }
+}
+
+std::optional<SDL_Rect> UiRenderer::OpaqueArea(const Item& item) {
+  if (item.kind != Item::Kind::Image || Channel(item.alpha) != 255) return std::nullopt;
+  const Affine2& m = item.world;
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return std::nullopt;
+  const auto& image = *static_cast<const Image*>(item.graphic);
+  if (image.type != Image::Type::Simple || !image.sprite) return std::nullopt;
+  const LoadedTexture* texture = TextureFor(*image.sprite);
+  if (!texture || texture->opaqueRows.second <= texture->opaqueRows.first) return std::nullopt;
+  const Rectangle r = PictureRect(image, texture->width, texture->height, item.rect);
+  const SDL_FPoint topLeft = ToTarget(m.Apply({r.x, r.YMax()})), bottomRight = ToTarget(m.Apply({r.XMax(), r.y}));
+  const int width = static_cast<int>(bottomRight.x - topLeft.x), height = static_cast<int>(bottomRight.y - topLeft.y);
+  // Only a picture drawn unscaled keeps its opaque rows where they are; a scaled draw may shift them.
+  const bool ownSize = width == texture->width && height == texture->height;
+  const auto copy = scaled_.find({texture->texture, width, height});
+  if (!ownSize && (copy == scaled_.end() || !copy->second.texture)) return std::nullopt;
+  const float rowHeight = (bottomRight.y - topLeft.y) / static_cast<float>(texture->height);
+  // A pixel of room on each side for the rounding of the drawn rectangle.
+  const int left = static_cast<int>(std::ceil(topLeft.x)) + 1, right = static_cast<int>(std::floor(bottomRight.x)) - 1;
+  const int top = static_cast<int>(std::ceil(topLeft.y + texture->opaqueRows.first * rowHeight)) + 1;
+  const int bottom = static_cast<int>(std::floor(topLeft.y + texture->opaqueRows.second * rowHeight)) - 1;
+  if (right <= left || bottom <= top) return std::nullopt;
+  SDL_Rect area{left, top, right - left, bottom - top};
+  if (item.clip && !SDL_IntersectRect(&area, &*item.clip, &area)) return std::nullopt;
+  return area;
 }
 
 void UiRenderer::UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max) {
@@ -980,7 +1081,7 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
                                                             texture->width, texture->height, 32, texture->width * 4,
                                                             SDL_PIXELFORMAT_RGBA32);
   if (surface) {
-    loaded.texture = InTargetFormat(surface);
+    loaded = InTargetFormat(surface);
     SDL_FreeSurface(surface);
   }
   if (loaded.texture) {
@@ -992,13 +1093,15 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
   return stored.loaded.texture ? &stored.loaded : nullptr;
 }
 
-SDL_Texture* UiRenderer::InTargetFormat(SDL_Surface* surface) {
+UiRenderer::LoadedTexture UiRenderer::InTargetFormat(SDL_Surface* surface) {
   // The software renderer blends pixels laid out as the window's own several times faster than
   // pixels in another order (a picture file's red first).
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  LoadedTexture loaded;
+  loaded.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  if (converted) loaded.opaqueRows = OpaqueRows(*converted);
   SDL_FreeSurface(converted);
-  return texture;
+  return loaded;
 }
 
 const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path) {
@@ -1006,7 +1109,7 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path) 
   const std::string fileName = std::filesystem::path(path).filename().string();
   LoadedTexture loaded;
   if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-    loaded.texture = InTargetFormat(surface);
+    loaded = InTargetFormat(surface);
     SDL_FreeSurface(surface);
   }
   if (!loaded.texture) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -69,6 +70,7 @@ private:
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     SliceBorders borders;
+    std::pair<int, int> opaqueRows;  // [first, last) rows of only opaque pixels
   };
   struct ComposedText {
     SDL_Texture* texture = nullptr;
@@ -138,10 +140,14 @@ private:
   void ReleaseIdleScaled();
   // Before a texture is destroyed: its scaled copies go too.
   void DropScaledOf(SDL_Texture* texture);
+  // A solid rectangle between local corners min and max, left out where coveredLater_ lies.
+  void FillAroundCovered(const Item& item, Vector2 min, Vector2 max, SDL_Color color);
+  // Target pixels the item surely paints opaque (an upright picture's opaque rows drawn unscaled).
+  std::optional<SDL_Rect> OpaqueArea(const Item& item);
   // An upright whole picture between local corners min and max: draws from its scaled copy.
   void UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max);
   // A texture of the surface's pixels (the surface stays the caller's).
-  SDL_Texture* InTargetFormat(SDL_Surface* surface);
+  LoadedTexture InTargetFormat(SDL_Surface* surface);
   const LoadedTexture* TextureFor(const Sprite& sprite);
   // The picture in that file, with its borders from slices.json beside it.
   const LoadedTexture* TextureAt(const std::string& path);
@@ -173,6 +179,8 @@ private:
   std::unordered_map<const Graphic*, DrawnItem> drawn_;  // as last drawn
   bool valid_ = false;  // the target shows what drawn_ describes
   std::optional<SDL_Rect> region_;
+  // In a redrawn region: where opaque pictures drawn after the current item will cover it.
+  std::vector<SDL_Rect> coveredLater_;
 };
 
 }  // namespace engine::sdl

@@ -470,6 +470,43 @@ TEST_F(UiRendererTest, AMaskedPictureAtANewSizeLooksAsItWillOnLaterFrames) {
   EXPECT_EQ(differing, 0);
 }
 
+// A picture with see-through rows above its opaque ones moves over a panel: the panel is left
+// out only under the opaque rows, drawn at the picture's own size or from its scaled copy.
+TEST_F(UiRendererTest, APanelUnderAnOpaquePictureStillShowsThroughItsSeeThroughRows) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) pixels.insert(pixels.end(), {255, 0, 0, static_cast<std::uint8_t>(y < 3 ? 0 : 255)});
+  auto picture = std::make_shared<Texture>(Texture{"lower_rows", 20, 10, pixels});
+  Solid(*canvas_, "Panel", {10, 10, 180, 80}, {0, 0, 1, 1});
+  Image& image = WithImage(Panel(*canvas_, "Picture", {40, 30, 20, 10}));
+  image.sprite = std::make_shared<Sprite>(Sprite{"lower_rows", {20, 10}, {}, picture});
+  for (const float scale : {1.0f, 2.0f}) {
+    RectTransform& rect = *image.Object().Rect();
+    rect.SetSizeDelta({20 * scale, 10 * scale});
+    rect.SetAnchoredPosition({40, 30});
+    Render();
+    Render();  // a second frame at the size makes the scaled copy
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_Rect around{30, kHeight - 1 - 60, 70, 40};
+    SDL_FillRect(surface_, &around, SDL_MapRGB(surface_->format, 255, 255, 255));
+    rect.SetAnchoredPosition({41, 30});
+    Frames(1);
+    ASSERT_TRUE(ui_->DrawIfChanged(true));
+    SDL_RenderFlush(renderer_);
+    const std::string where = "drawn at " + std::to_string(static_cast<int>(scale)) + " times its size";
+    ExpectRgb(At(51, kHeight - 1 - static_cast<int>(30 + 9 * scale)), {0, 0, 255}, (where + ", see-through rows").c_str());
+    ExpectRgb(At(51, kHeight - 1 - static_cast<int>(30 + 3 * scale)), {255, 0, 0}, (where + ", opaque rows").c_str());
+    int other = 0;
+    for (int y = 30; y < 30 + 10 * static_cast<int>(scale); ++y)
+      for (int x = 41; x < 41 + 20 * static_cast<int>(scale); ++x) {
+        const Rgb p = At(x, kHeight - 1 - y);
+        const bool panel = p.r == 0 && p.g == 0 && p.b == 255, red = p.r == 255 && p.g == 0 && p.b == 0;
+        if (!panel && !red) ++other;
+      }
+    EXPECT_EQ(other, 0) << where << ": pixels neither the panel's nor the picture's";
+  }
+}
+
 // A small object whose line runs far outside its rectangle: the band is drawn where the points
 // are, and a retained frame redraws it where it moved to.
 TEST_F(UiRendererTest, AChangeOverAPanelRedrawsWhatThePanelLetsThrough) {
