@@ -5,8 +5,9 @@
 namespace engine {
 
 const Outline* Outline::LiveOn(const SceneObject& object) {
-  for (const Outline* outline : object.GetComponents<Outline>())
-    if (outline->Enabled() && !outline->IsDestroyed()) return outline;
+  for (const auto& component : object.Components())
+    if (const auto* outline = dynamic_cast<const Outline*>(component.get()); outline && outline->Enabled() && !outline->IsDestroyed())
+      return outline;
   return nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/content.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
@@ -38,8 +39,7 @@ constexpr int kMaxTiles = 4096;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
-SDL_Color VertexColor(const Graphic& graphic, bool useRgb) {
-  const float alpha = graphic.EffectiveAlpha();
+SDL_Color VertexColor(const Graphic& graphic, float alpha, bool useRgb) {
   if (!useRgb) return {255, 255, 255, Channel(alpha)};
   return {Channel(graphic.color.r), Channel(graphic.color.g), Channel(graphic.color.b), Channel(alpha)};
 }
@@ -144,19 +144,126 @@ private:
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 
+// The rows [top, bottom) of an ARGB8888 picture whose pixels are all opaque: the longest run.
+std::pair<int, int> OpaqueRows(const SDL_Surface& picture) {
+  std::pair<int, int> best{0, 0};
+  int start = -1;
+  for (int y = 0; y <= picture.h; ++y) {
+    bool opaque = y < picture.h;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+    for (int x = 0; opaque && x < picture.w; ++x) opaque = (row[x] >> 24) == 0xFF;
+    if (opaque && start < 0) start = y;
+    if (!opaque && start >= 0) {
+      if (y - start > best.second - best.first) best = {start, y};
+      start = -1;
+    }
+  }
+  return best;
+}
+
+// Where in rect an image shows a picture of that size (none: 0 x 0): all of it, or centred at
+// the picture's shape.
+Rectangle PictureRect(const Image& image, int width, int height, Rectangle r) {
+  if (!image.preserveAspect || (image.type != Image::Type::Simple && image.type != Image::Type::Filled) ||
+      width <= 0 || height <= 0 || r.width <= 0 || r.height <= 0)
+    return r;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  if (r.width / r.height > aspect) {
+    const float w = r.height * aspect;
+    r.x += (r.width - w) / 2;
+    r.width = w;
+  } else {
+    const float h = r.width / aspect;
+    r.y += (r.height - h) / 2;
+    r.height = h;
+  }
+  return r;
+}
+
+// The parts of area that none of the rectangles cover.
+std::vector<SDL_Rect> Uncovered(const SDL_Rect& area, const std::vector<SDL_Rect>& covers) {
+  std::vector<SDL_Rect> parts{area};
+  for (const SDL_Rect& cover : covers) {
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& part : parts) {
+      SDL_Rect overlap{};
+      if (!SDL_IntersectRect(&part, &cover, &overlap)) {
+        next.push_back(part);
+        continue;
+      }
+      const int partBottom = part.y + part.h, overlapBottom = overlap.y + overlap.h;
+      if (overlap.y > part.y) next.push_back({part.x, part.y, part.w, overlap.y - part.y});
+      if (overlapBottom < partBottom) next.push_back({part.x, overlapBottom, part.w, partBottom - overlapBottom});
+      if (overlap.x > part.x) next.push_back({part.x, overlap.y, overlap.x - part.x, overlap.h});
+      if (overlap.x + overlap.w < part.x + part.w)
+        next.push_back({overlap.x + overlap.w, overlap.y, part.x + part.w - overlap.x - overlap.w, overlap.h});
+    }
+    parts = std::move(next);
+  }
+  return parts;
+}
+
+enum class GraphicKind { Image, RawImage, Text, Particles, Line, Other };
+
+GraphicKind KindOf(const Graphic& graphic) {
+  if (dynamic_cast<const Image*>(&graphic)) return GraphicKind::Image;
+  if (dynamic_cast<const RawImage*>(&graphic)) return GraphicKind::RawImage;
+  if (dynamic_cast<const Text*>(&graphic)) return GraphicKind::Text;
+  if (dynamic_cast<const UiParticleSystem*>(&graphic)) return GraphicKind::Particles;
+  if (dynamic_cast<const UILineRenderer*>(&graphic)) return GraphicKind::Line;
+  return GraphicKind::Other;
+}
+
 }  // namespace
 
+// The enabled canvas groups from the root down to the object being walked, one level per object
+// that has any, so a graphic's alpha needs no walk up its parents.
+struct UiRenderer::GroupPath {
+  std::vector<const CanvasGroup*> groups;
+  std::vector<std::size_t> levelStarts;
+
+  void Push(const SceneObject& object) {
+    levelStarts.push_back(groups.size());
+    for (const auto& component : object.Components())
+      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->Enabled())
+        groups.push_back(group);
+    if (groups.size() == levelStarts.back()) levelStarts.pop_back();
+  }
+  // Multiplied as CanvasGroup::AlphaOf does, nearest group first, so the product is the same float.
+  float Alpha() const {
+    float alpha = 1.0f;
+    for (std::size_t level = levelStarts.size(); level-- > 0;) {
+      const std::size_t end = level + 1 < levelStarts.size() ? levelStarts[level + 1] : groups.size();
+      for (std::size_t i = levelStarts[level]; i < end; ++i) {
+        alpha *= groups[i]->alpha;
+        if (groups[i]->ignoreParentGroups) return alpha;
+      }
+    }
+    return alpha;
+  }
+};
+
 struct UiRenderer::Item {
+  using Kind = GraphicKind;
   int order = 0;
   long sequence = 0;
   long index = 0;
   const Graphic* graphic = nullptr;
+  Kind kind = Kind::Other;
+  float alpha = 1;  // the graphic's effective alpha
+  const Outline* outline = nullptr;
   Affine2 world;
   Rectangle rect;
   std::optional<SDL_Rect> clip;
   bool operator<(const Item& o) const {
     return std::tie(order, sequence, index) < std::tie(o.order, o.sequence, o.index);
   }
+};
+
+struct UiRenderer::Walk {
+  std::vector<Item> items;
+  long index = 0;
+  GroupPath groups;
 };
 
 std::map<std::string, SliceBorders> ReadSlices(const std::string& folder) {
@@ -209,7 +316,7 @@ std::optional<SDL_Rect> UiRenderer::ClipOf(const RectTransform& rect, const Affi
 }
 
 void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
-                         long sequence, std::vector<Item>& items, long& index) const {
+                         long sequence, Walk& walk) const {
   if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
   const RectTransform* rect = object.Rect();
   if (!rect) return;
@@ -220,31 +327,44 @@ void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::o
       sequence = UiRuntime::Sequence(canvas);
     }
   }
+  const std::size_t groupLevels = walk.groups.levelStarts.size(), groupCount = walk.groups.groups.size();
+  walk.groups.Push(object);
   const Affine2 world = parentWorld ? *parentWorld * rect->LocalMatrix() : rect->WorldMatrix();
   const Mask* mask = object.GetComponent<Mask>();
   const bool masking = mask && mask->Enabled();
   if (!masking || mask->showMaskGraphic) {
+    std::optional<float> groupAlpha;
     for (const auto& component : object.Components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (!graphic || !graphic->Enabled()) continue;
+      if (!groupAlpha) groupAlpha = walk.groups.Alpha();
+      const float alpha = graphic->color.a * *groupAlpha;
       // A see-through graphic (an invisible tap area) draws nothing, and showing or hiding it
       // changes nothing on screen.
-      if (!graphic || !graphic->Enabled() || graphic->EffectiveAlpha() <= 0.0f) continue;
-      items.push_back(Item{order, sequence, index++, graphic, world, rect->Rect(), clip});
+      if (alpha <= 0.0f) continue;
+      walk.items.push_back(Item{order, sequence, walk.index++, graphic, KindOf(*graphic), alpha,
+                                Outline::LiveOn(object), world, rect->Rect(), clip});
     }
   }
   if (masking) clip = Intersect(clip, ClipOf(*rect, world));
-  for (const auto& child : object.Children()) Collect(*child, &world, clip, order, sequence, items, index);
+  for (const auto& child : object.Children()) Collect(*child, &world, clip, order, sequence, walk);
+  walk.groups.levelStarts.resize(groupLevels);
+  walk.groups.groups.resize(groupCount);
 }
 
 std::vector<UiRenderer::Item> UiRenderer::CollectAll() const {
-  std::vector<Item> items;
-  long index = 0;
+  Walk walk;
   for (Canvas* canvas : UiRuntime::Canvases()) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
-    Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), items, index);
+    // Groups above the canvas count as well.
+    std::vector<const SceneObject*> above;
+    for (const SceneObject* o = canvas->Object().Parent(); o; o = o->Parent()) above.push_back(o);
+    walk.groups = {};
+    for (auto it = above.rbegin(); it != above.rend(); ++it) walk.groups.Push(**it);
+    Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), walk);
   }
-  std::stable_sort(items.begin(), items.end());
-  return items;
+  std::stable_sort(walk.items.begin(), walk.items.end());
+  return std::move(walk.items);
 }
 
 std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) const {
@@ -255,24 +375,29 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
   digest.Add(&graphic).Add(previous).Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty);
   digest.Add(item.rect.x).Add(item.rect.y).Add(item.rect.width).Add(item.rect.height);
   if (item.clip) digest.Add(item.clip->x).Add(item.clip->y).Add(item.clip->w).Add(item.clip->h);
-  digest.Add(graphic.color.r).Add(graphic.color.g).Add(graphic.color.b).Add(graphic.EffectiveAlpha());
-  if (const Outline* outline = Outline::LiveOn(graphic.Object()))
+  digest.Add(graphic.color.r).Add(graphic.color.g).Add(graphic.color.b).Add(item.alpha);
+  if (const Outline* outline = item.outline)
     digest.Add(outline->effectColor.r).Add(outline->effectColor.g).Add(outline->effectColor.b).Add(outline->effectColor.a)
         .Add(outline->effectDistance.x).Add(outline->effectDistance.y);
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (item.kind == Item::Kind::Image) {
+    const auto* image = static_cast<const Image*>(&graphic);
     digest.Add(image->sprite.get()).Add(image->SpriteName()).Add(static_cast<int>(image->type));
     digest.Add(static_cast<int>(image->fillMethod)).Add(image->FillAmount()).Add(image->preserveAspect);
-  } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+  } else if (item.kind == Item::Kind::RawImage) {
+    const auto* raw = static_cast<const RawImage*>(&graphic);
     digest.Add(raw->texture.get()).Add(raw->uvRect.x).Add(raw->uvRect.y).Add(raw->uvRect.width).Add(raw->uvRect.height);
-  } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+  } else if (item.kind == Item::Kind::Text) {
+    const auto* text = static_cast<const Text*>(&graphic);
     digest.Add(text->text).Add(text->font).Add(text->fontSize).Add(text->lineSpacing).Add(text->supportRichText);
     digest.Add(static_cast<int>(text->alignment)).Add(static_cast<int>(text->horizontalOverflow));
     // What best fit depends on besides the rectangle, so the size need not be searched each frame.
     digest.Add(text->resizeTextForBestFit).Add(text->resizeTextMinSize).Add(text->resizeTextMaxSize);
     digest.Add(static_cast<int>(text->verticalOverflow));
-  } else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(&graphic)) {
+  } else if (item.kind == Item::Kind::Particles) {
+    const auto* particles = static_cast<const UiParticleSystem*>(&graphic);
     for (const Rectangle& square : ParticleSquares(*particles, item)) digest.Add(square.x).Add(square.y).Add(square.width);
-  } else if (const auto* line = dynamic_cast<const UILineRenderer*>(&graphic)) {
+  } else if (item.kind == Item::Kind::Line) {
+    const auto* line = static_cast<const UILineRenderer*>(&graphic);
     digest.Add(line->sprite.get()).Add(line->lineThickness);
     for (const Vector2& point : line->points) digest.Add(point.x).Add(point.y);
   }
@@ -281,31 +406,34 @@ std::uint64_t UiRenderer::ItemDigest(const Item& item, const Graphic* previous) 
 
 Rectangle UiRenderer::ItemBounds(const Item& item) {
   Rectangle bounds = TargetBounds(item.world, item.rect);
-  if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-    if (const std::optional<TextPlacement> placed = PlaceText(*text, item)) {
+  if (item.kind == Item::Kind::Text) {
+    if (const std::optional<TextPlacement> placed = PlaceText(*static_cast<const Text*>(item.graphic), item)) {
       Rectangle quad = placed->quad;
-      if (const Outline* outline = Outline::LiveOn(text->Object())) {
+      if (const Outline* outline = item.outline) {
         const float dx = std::abs(outline->effectDistance.x), dy = std::abs(outline->effectDistance.y);
         quad = {quad.x - dx, quad.y - dy, quad.width + 2 * dx, quad.height + 2 * dy};
       }
       bounds = Union(bounds, TargetBounds(item.world, quad));
     }
   }
-  if (dynamic_cast<const Image*>(item.graphic))
-    if (const Outline* outline = Outline::LiveOn(item.graphic->Object())) {
+  if (item.kind == Item::Kind::Image)
+    if (const Outline* outline = item.outline) {
       const float dx = std::abs(outline->effectDistance.x), dy = std::abs(outline->effectDistance.y);
       const Rectangle& r = item.rect;
       bounds = Union(bounds, TargetBounds(item.world, {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy}));
     }
   // Particles fly outside their emitter's rectangle.
-  if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic))
-    for (const Rectangle& square : ParticleSquares(*particles, item)) bounds = Union(bounds, square);
+  if (item.kind == Item::Kind::Particles)
+    for (const Rectangle& square : ParticleSquares(*static_cast<const UiParticleSystem*>(item.graphic), item))
+      bounds = Union(bounds, square);
   // A line reaches wherever its points go.
-  if (const auto* line = dynamic_cast<const UILineRenderer*>(item.graphic))
-    if (!line->points.empty()) bounds = Union(bounds, TargetBounds(item.world, line->Bounds()));
-  if (item.clip) bounds = Intersection(bounds, ToRectangle(*item.clip));
-  // Anti-aliased edges reach a pixel beyond.
-  return {bounds.x - 2, bounds.y - 2, bounds.width + 4, bounds.height + 4};
+  if (item.kind == Item::Kind::Line)
+    if (const auto* line = static_cast<const UILineRenderer*>(item.graphic); !line->points.empty())
+      bounds = Union(bounds, TargetBounds(item.world, line->Bounds()));
+  // Anti-aliased edges reach a pixel beyond, but never past the clip: a masked picture changes
+  // only what its mask shows.
+  bounds = {bounds.x - 2, bounds.y - 2, bounds.width + 4, bounds.height + 4};
+  return item.clip ? Intersection(bounds, ToRectangle(*item.clip)) : bounds;
 }
 
 bool UiRenderer::DrawIfChanged(bool retainedTarget) {
@@ -383,9 +511,10 @@ std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
   std::vector<DrawnBox> boxes;
   for (const Item& item : CollectAll()) {
     const Graphic& graphic = *item.graphic;
-    const float alpha = graphic.EffectiveAlpha();
+    const float alpha = item.alpha;
     const std::string& name = graphic.Object().Name();
-    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    if (item.kind == Item::Kind::Text) {
+      const auto* text = static_cast<const Text*>(&graphic);
       if (text->text.empty() || alpha <= 0.0f) continue;
       const float wrap = text->horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
       const TextLayoutResult layout =
@@ -450,18 +579,33 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
   }
+  // Opaque pictures of the region, each hiding what is drawn before it there.
+  std::vector<std::pair<std::size_t, SDL_Rect>> opaque;
+  if (region && software_)
+    for (std::size_t i = first; i < items.size(); ++i)
+      if (Overlaps(drawn_.at(items[i].graphic).bounds, *region))
+        if (const std::optional<SDL_Rect> area = OpaqueArea(items[i]))
+          if (SDL_Rect inRegion{}; SDL_IntersectRect(&*area, &*region, &inRegion)) opaque.emplace_back(i, inRegion);
+  std::size_t nextOpaque = 0;
   for (std::size_t i = first; i < items.size(); ++i) {
     const Item& item = items[i];
     if (region && !Overlaps(drawn_.at(item.graphic).bounds, *region)) continue;
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(*image, item);
-    else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) DrawRawImage(*raw, item);
-    else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(*text, item);
-    else if (const auto* particles = dynamic_cast<const UiParticleSystem*>(item.graphic)) DrawParticles(*particles, item);
-    else if (const auto* line = dynamic_cast<const UILineRenderer*>(item.graphic)) DrawLine(*line, item);
+    while (nextOpaque < opaque.size() && opaque[nextOpaque].first <= i) ++nextOpaque;
+    coveredLater_.clear();
+    for (std::size_t k = nextOpaque; k < opaque.size(); ++k) coveredLater_.push_back(opaque[k].second);
+    switch (item.kind) {
+      case Item::Kind::Image: DrawImage(*static_cast<const Image*>(item.graphic), item); break;
+      case Item::Kind::RawImage: DrawRawImage(*static_cast<const RawImage*>(item.graphic), item); break;
+      case Item::Kind::Text: DrawText(*static_cast<const Text*>(item.graphic), item); break;
+      case Item::Kind::Particles: DrawParticles(*static_cast<const UiParticleSystem*>(item.graphic), item); break;
+      case Item::Kind::Line: DrawLine(*static_cast<const UILineRenderer*>(item.graphic), item); break;
+      case Item::Kind::Other: break;
+    }
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   region_.reset();
+  coveredLater_.clear();
 
   std::erase_if(texts_, [&](auto& entry) {
     if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
@@ -470,15 +614,16 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
   });
 }
 
-SDL_Texture* UiRenderer::ScaledFor(const LoadedTexture& texture, int width, int height) {
+SDL_Texture* UiRenderer::ScaledFor(const LoadedTexture& texture, int width, int height, bool clipped) {
   const bool ownSize = width == texture.width && height == texture.height;
   if (!software_ || ownSize || width <= 0 || height <= 0 || width > 4096 || height > 4096) return texture.texture;
   auto [it, fresh] = scaled_.try_emplace({texture.texture, width, height});
   ScaledTexture& entry = it->second;
-  // A size met only once (a scale tween's in-between frame) is drawn scaled as it is.
+  // A size met only once (a scale tween's in-between frame) is drawn scaled as it is, unless
+  // clipped: a clipped scaled draw samples rows and columns a pixel off from the copy.
   const bool metBefore = !fresh && entry.lastUsed < frame_;
   entry.lastUsed = frame_;
-  if (entry.texture || !metBefore) return entry.texture ? entry.texture : texture.texture;
+  if (entry.texture || !(metBefore || clipped)) return entry.texture ? entry.texture : texture.texture;
   SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return texture.texture;
   SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
@@ -512,9 +657,10 @@ void UiRenderer::DropScaledOf(SDL_Texture* texture) {
 }
 
 bool UiRenderer::HidesTheRegion(const Item& item, const SDL_Rect& region) const {
-  const auto* image = dynamic_cast<const Image*>(item.graphic);
-  if (!image || image->sprite || image->type != Image::Type::Simple) return false;
-  if (VertexColor(*image, true).a != 255 || item.world.b != 0 || item.world.c != 0) return false;
+  if (item.kind != Item::Kind::Image) return false;
+  const auto* image = static_cast<const Image*>(item.graphic);
+  if (image->sprite || image->type != Image::Type::Simple) return false;
+  if (Channel(item.alpha) != 255 || item.world.b != 0 || item.world.c != 0) return false;
   // The renderer fills whole pixels, cutting the fractions off: a pixel of room on each side.
   Rectangle solid = TargetBounds(item.world, item.rect);
   solid = {solid.x + 2, solid.y + 2, solid.width - 4, solid.height - 4};
@@ -619,7 +765,7 @@ std::vector<Rectangle> UiRenderer::ParticleSquares(const UiParticleSystem& drawn
 }
 
 void UiRenderer::DrawParticles(const UiParticleSystem& drawn, const Item& item) {
-  const SDL_Color color = VertexColor(drawn, true);
+  const SDL_Color color = VertexColor(drawn, item.alpha, true);
   if (color.a == 0) return;
   Use(nullptr, item.clip);
   for (const Rectangle& square : ParticleSquares(drawn, item)) {
@@ -634,7 +780,7 @@ void UiRenderer::DrawParticles(const UiParticleSystem& drawn, const Item& item) 
 
 void UiRenderer::DrawLine(const UILineRenderer& line, const Item& item) {
   const LoadedTexture* texture = line.sprite ? TextureFor(*line.sprite) : nullptr;
-  const SDL_Color color = VertexColor(line, true);
+  const SDL_Color color = VertexColor(line, item.alpha, true);
   if (color.a == 0) return;
   Use(texture ? texture->texture : nullptr, item.clip);
   for (const auto& quad : line.SegmentQuads()) {
@@ -648,9 +794,9 @@ void UiRenderer::DrawLine(const UILineRenderer& line, const Item& item) {
 }
 
 void UiRenderer::DrawImage(const Image& image, const Item& item) {
-  const SDL_Color color = VertexColor(image, true);
+  const SDL_Color color = VertexColor(image, item.alpha, true);
   if (color.a == 0) return;
-  if (const Outline* outline = Outline::LiveOn(image.Object())) DrawOutline(image, item, *outline, color.a);
+  if (item.outline) DrawOutline(image, item, *item.outline, color.a);
   DrawImageIn(image, item, color);
 }
 
@@ -673,20 +819,7 @@ void UiRenderer::DrawOutline(const Image& image, const Item& item, const Outline
 void UiRenderer::DrawImageIn(const Image& image, const Item& item, SDL_Color color) {
   const LoadedTexture* texture = image.sprite ? TextureFor(*image.sprite) : nullptr;
   Use(texture ? texture->texture : nullptr, item.clip);
-  Rectangle r = item.rect;
-  if (texture && image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled) &&
-      texture->width > 0 && texture->height > 0 && r.width > 0 && r.height > 0) {
-    const float aspect = static_cast<float>(texture->width) / static_cast<float>(texture->height);
-    if (r.width / r.height > aspect) {
-      const float w = r.height * aspect;
-      r.x += (r.width - w) / 2;
-      r.width = w;
-    } else {
-      const float h = r.width / aspect;
-      r.y += (r.height - h) / 2;
-      r.height = h;
-    }
-  }
+  const Rectangle r = PictureRect(image, texture ? texture->width : 0, texture ? texture->height : 0, item.rect);
   const Vector2 min{r.x, r.y}, max{r.XMax(), r.YMax()};
 
   if (image.type == Image::Type::Sliced && texture && texture->borders.Any()) {
@@ -746,8 +879,51 @@ void UiRenderer::DrawImageIn(const Image& image, const Item& item, SDL_Color col
       }
     }
   }
-  if (texture) UseScaled(*texture, item, min, max);
+  if (texture) {
+    UseScaled(*texture, item, min, max);
+  } else if (!coveredLater_.empty()) {
+    FillAroundCovered(item, min, max, color);
+    return;
+  }
   Quad(item, min, max, 0, 0, 1, 1, color);
+}
+
+void UiRenderer::FillAroundCovered(const Item& item, Vector2 min, Vector2 max, SDL_Color color) {
+  const Rectangle bounds = TargetBounds(item.world, {min.x, min.y, max.x - min.x, max.y - min.y});
+  const int x0 = static_cast<int>(std::floor(bounds.x)) - 1, y0 = static_cast<int>(std::floor(bounds.y)) - 1;
+  SDL_Rect area{x0, y0, static_cast<int>(std::ceil(bounds.XMax())) + 1 - x0, static_cast<int>(std::ceil(bounds.YMax())) + 1 - y0};
+  if (const std::optional<SDL_Rect> clip = Intersect(item.clip, region_); clip && !SDL_IntersectRect(&area, &*clip, &area))
+    return;
+  for (const SDL_Rect& part : Uncovered(area, coveredLater_)) {
+    Use(nullptr, Intersect(item.clip, part));
+    Quad(item, min, max, 0, 0, 1, 1, color);
+  }
+}
+
+std::optional<SDL_Rect> UiRenderer::OpaqueArea(const Item& item) {
+  if (item.kind != Item::Kind::Image || Channel(item.alpha) != 255) return std::nullopt;
+  const Affine2& m = item.world;
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return std::nullopt;
+  const auto& image = *static_cast<const Image*>(item.graphic);
+  if (image.type != Image::Type::Simple || !image.sprite) return std::nullopt;
+  const LoadedTexture* texture = TextureFor(*image.sprite);
+  if (!texture || texture->opaqueRows.second <= texture->opaqueRows.first) return std::nullopt;
+  const Rectangle r = PictureRect(image, texture->width, texture->height, item.rect);
+  const SDL_FPoint topLeft = ToTarget(m.Apply({r.x, r.YMax()})), bottomRight = ToTarget(m.Apply({r.XMax(), r.y}));
+  const int width = static_cast<int>(bottomRight.x - topLeft.x), height = static_cast<int>(bottomRight.y - topLeft.y);
+  // Only a picture drawn unscaled keeps its opaque rows where they are; a scaled draw may shift them.
+  const bool ownSize = width == texture->width && height == texture->height;
+  const auto copy = scaled_.find({texture->texture, width, height});
+  if (!ownSize && (copy == scaled_.end() || !copy->second.texture)) return std::nullopt;
+  const float rowHeight = (bottomRight.y - topLeft.y) / static_cast<float>(texture->height);
+  // A pixel of room on each side for the rounding of the drawn rectangle.
+  const int left = static_cast<int>(std::ceil(topLeft.x)) + 1, right = static_cast<int>(std::floor(bottomRight.x)) - 1;
+  const int top = static_cast<int>(std::ceil(topLeft.y + texture->opaqueRows.first * rowHeight)) + 1;
+  const int bottom = static_cast<int>(std::floor(topLeft.y + texture->opaqueRows.second * rowHeight)) - 1;
+  if (right <= left || bottom <= top) return std::nullopt;
+  SDL_Rect area{left, top, right - left, bottom - top};
+  if (item.clip && !SDL_IntersectRect(&area, &*item.clip, &area)) return std::nullopt;
+  return area;
 }
 
 void UiRenderer::UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max) {
@@ -757,7 +933,11 @@ void UiRenderer::UseScaled(const LoadedTexture& texture, const Item& item, Vecto
   if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) return;
   // The whole pixels the renderer fills for that rectangle.
   const int width = static_cast<int>(bottomRight.x - topLeft.x), height = static_cast<int>(bottomRight.y - topLeft.y);
-  Use(ScaledFor(texture, width, height), item.clip);
+  const std::optional<SDL_Rect> clip = Intersect(item.clip, region_);
+  const bool clipped = clip && (topLeft.x < static_cast<float>(clip->x) || topLeft.y < static_cast<float>(clip->y) ||
+                                bottomRight.x > static_cast<float>(clip->x + clip->w) ||
+                                bottomRight.y > static_cast<float>(clip->y + clip->h));
+  Use(ScaledFor(texture, width, height, clipped), item.clip);
 }
 
 void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
@@ -766,9 +946,8 @@ void UiRenderer::DrawRawImage(const RawImage& image, const Item& item) {
     texture = TextureFromPixels(image.texture);
   else if (image.texture && Content::IsInitialized())
     if (const AssetEntry* entry = Content::Locate(image.texture->name))
-      texture = TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
-                          std::filesystem::path(entry->path).filename().string());
-  const SDL_Color color = VertexColor(image, true);
+      texture = TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string());
+  const SDL_Color color = VertexColor(image, item.alpha, true);
   if (color.a == 0) return;
   Use(texture ? texture->texture : nullptr, item.clip);
   const Rectangle& uv = image.uvRect;
@@ -796,9 +975,9 @@ std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text,
 }
 
 void UiRenderer::DrawText(const Text& text, const Item& item) {
-  const SDL_Color vertex = VertexColor(text, false);
+  const SDL_Color vertex = VertexColor(text, item.alpha, false);
   if (vertex.a == 0) return;
-  if (const Outline* outline = Outline::LiveOn(text.Object())) DrawOutline(text, item, *outline, vertex.a);
+  if (item.outline) DrawOutline(text, item, *item.outline, vertex.a);
   const std::optional<TextPlacement> placed = PlaceText(text, item);
   if (!placed) return;
   const Rectangle& q = placed->quad;
@@ -880,11 +1059,10 @@ UiRenderer::ComposedText* UiRenderer::Compose(const Text& text, float size, floa
 const UiRenderer::LoadedTexture* UiRenderer::TextureFor(const Sprite& sprite) {
   if (sprite.texture && sprite.texture->HasPixels()) return TextureFromPixels(sprite.texture);
   if (!sprite.path.empty())
-    return TextureAt(sprite.path, std::filesystem::path(sprite.path).filename().string());
+    return TextureAt(sprite.path);
   if (!Content::IsInitialized()) Content::InitializeNow();
   if (const AssetEntry* entry = Content::Locate(sprite.name))
-    return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string(),
-                     std::filesystem::path(entry->path).filename().string());
+    return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string());
   return nullptr;
 }
 
@@ -903,7 +1081,7 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
                                                             texture->width, texture->height, 32, texture->width * 4,
                                                             SDL_PIXELFORMAT_RGBA32);
   if (surface) {
-    loaded.texture = InTargetFormat(surface);
+    loaded = InTargetFormat(surface);
     SDL_FreeSurface(surface);
   }
   if (loaded.texture) {
@@ -915,20 +1093,23 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared
   return stored.loaded.texture ? &stored.loaded : nullptr;
 }
 
-SDL_Texture* UiRenderer::InTargetFormat(SDL_Surface* surface) {
+UiRenderer::LoadedTexture UiRenderer::InTargetFormat(SDL_Surface* surface) {
   // The software renderer blends pixels laid out as the window's own several times faster than
   // pixels in another order (a picture file's red first).
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  LoadedTexture loaded;
+  loaded.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
+  if (converted) loaded.opaqueRows = OpaqueRows(*converted);
   SDL_FreeSurface(converted);
-  return texture;
+  return loaded;
 }
 
-const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path, const std::string& fileName) {
+const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.texture ? &it->second : nullptr;
+  const std::string fileName = std::filesystem::path(path).filename().string();
   LoadedTexture loaded;
   if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-    loaded.texture = InTargetFormat(surface);
+    loaded = InTargetFormat(surface);
     SDL_FreeSurface(surface);
   }
   if (!loaded.texture) {

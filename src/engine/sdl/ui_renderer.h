@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -69,6 +70,7 @@ private:
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     SliceBorders borders;
+    std::pair<int, int> opaqueRows;  // [first, last) rows of only opaque pixels
   };
   struct ComposedText {
     SDL_Texture* texture = nullptr;
@@ -77,6 +79,8 @@ private:
     long lastUsed = 0;
   };
   struct Item;
+  struct GroupPath;
+  struct Walk;
   struct DrawnItem {
     std::uint64_t digest = 0;
     Rectangle bounds;  // target pixels
@@ -100,7 +104,7 @@ private:
 
   std::vector<Item> CollectAll() const;
   void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
-               long sequence, std::vector<Item>& items, long& index) const;
+               long sequence, Walk& walk) const;
   void DrawImage(const Image& image, const Item& item);
   void DrawImageIn(const Image& image, const Item& item, SDL_Color color);
   void DrawOutline(const Image& image, const Item& item, const Outline& outline, Uint8 imageAlpha);
@@ -131,17 +135,22 @@ private:
   void Flush();
 
   // The picture scaled to width x height target pixels, or the picture itself where scaling it
-  // once would not pay (another renderer, a size seen for the first time).
-  SDL_Texture* ScaledFor(const LoadedTexture& texture, int width, int height);
+  // once would not pay (another renderer, an unclipped size seen for the first time).
+  SDL_Texture* ScaledFor(const LoadedTexture& texture, int width, int height, bool clipped);
   void ReleaseIdleScaled();
   // Before a texture is destroyed: its scaled copies go too.
   void DropScaledOf(SDL_Texture* texture);
+  // A solid rectangle between local corners min and max, left out where coveredLater_ lies.
+  void FillAroundCovered(const Item& item, Vector2 min, Vector2 max, SDL_Color color);
+  // Target pixels the item surely paints opaque (an upright picture's opaque rows drawn unscaled).
+  std::optional<SDL_Rect> OpaqueArea(const Item& item);
   // An upright whole picture between local corners min and max: draws from its scaled copy.
   void UseScaled(const LoadedTexture& texture, const Item& item, Vector2 min, Vector2 max);
   // A texture of the surface's pixels (the surface stays the caller's).
-  SDL_Texture* InTargetFormat(SDL_Surface* surface);
+  LoadedTexture InTargetFormat(SDL_Surface* surface);
   const LoadedTexture* TextureFor(const Sprite& sprite);
-  const LoadedTexture* TextureAt(const std::string& path, const std::string& fileName);
+  // The picture in that file, with its borders from slices.json beside it.
+  const LoadedTexture* TextureAt(const std::string& path);
   // A texture made from decoded pixels (a downloaded picture), kept while the texture lives.
   const LoadedTexture* TextureFromPixels(const std::shared_ptr<const Texture>& texture);
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
@@ -170,6 +179,8 @@ private:
   std::unordered_map<const Graphic*, DrawnItem> drawn_;  // as last drawn
   bool valid_ = false;  // the target shows what drawn_ describes
   std::optional<SDL_Rect> region_;
+  // In a redrawn region: where opaque pictures drawn after the current item will cover it.
+  std::vector<SDL_Rect> coveredLater_;
 };
 
 }  // namespace engine::sdl

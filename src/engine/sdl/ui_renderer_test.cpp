@@ -141,7 +141,19 @@ TEST_F(UiRendererTest, HigherSortingOrderCoversACanvasEnabledLater) {
 TEST_F(UiRendererTest, CanvasGroupAlphaAndHiddenObjectsAndMasks) {
   SceneObject& faded = Panel(*canvas_, "Faded", {0, 0, 50, 100});
   faded.AddComponent<CanvasGroup>().alpha = 0.5f;
-  Solid(faded, "Half", {0, 0, 50, 100}, {1, 1, 1, 1});
+  Solid(faded, "Half", {0, 0, 50, 50}, {1, 1, 1, 1});
+  // Nested groups multiply; a group that ignores its parents, or a disabled one, does not.
+  SceneObject& nested = Panel(faded, "Nested", {0, 50, 50, 50});
+  nested.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Solid(nested, "Quarter", {0, 0, 25, 50}, {1, 1, 1, 1});
+  SceneObject& ignoring = Panel(nested, "Ignoring", {25, 0, 25, 25});
+  CanvasGroup& own = ignoring.AddComponent<CanvasGroup>();
+  own.alpha = 0.5f;
+  own.ignoreParentGroups = true;
+  Solid(ignoring, "OwnHalf", {0, 0, 25, 25}, {1, 1, 1, 1});
+  SceneObject& off = Panel(nested, "Off", {25, 25, 25, 25});
+  off.AddComponent<CanvasGroup>().SetEnabled(false);
+  Solid(off, "StillQuarter", {0, 0, 25, 25}, {1, 1, 1, 1});
 
   Solid(*canvas_, "Hidden", {50, 0, 50, 100}, {1, 1, 1, 1}).Object().SetActive(false);
   Solid(*canvas_, "Disabled", {50, 0, 50, 100}, {1, 0, 0, 1}).SetEnabled(false);
@@ -151,7 +163,10 @@ TEST_F(UiRendererTest, CanvasGroupAlphaAndHiddenObjectsAndMasks) {
   Solid(window.Object(), "Spill", {-20, -20, 80, 80}, {0, 1, 0, 1});
   Render();
 
-  ExpectRgb(At(25, 50), {128, 128, 128}, "half alpha");
+  ExpectRgb(At(25, kHeight - 1 - 25), {128, 128, 128}, "half alpha");
+  ExpectRgb(At(12, kHeight - 1 - 75), {64, 64, 64}, "two groups of half alpha");
+  ExpectRgb(At(37, kHeight - 1 - 62), {128, 128, 128}, "a group that ignores its parents");
+  ExpectRgb(At(37, kHeight - 1 - 87), {64, 64, 64}, "a disabled group counts for nothing");
   ExpectRgb(At(75, 50), {0, 0, 0}, "inactive and disabled draw nothing");
   ExpectRgb(At(140, kHeight - 1 - 40), {0, 255, 0}, "inside the mask");
   ExpectRgb(At(110, kHeight - 1 - 40), {0, 0, 0}, "clipped left of the mask");
@@ -403,6 +418,93 @@ TEST_F(UiRendererTest, OnlyWhatChangedIsDrawnAgain) {
   SDL_RenderFlush(renderer_);
   ExpectRgb(At(130, kHeight - 1 - 15), {0, 0, 0}, "where the hidden image was");
   ExpectRgb(At(191, 1), {0, 0, 0}, "a whole frame clears the mark");
+}
+
+TEST_F(UiRendererTest, AChangeInsideAMaskRedrawsNothingOutsideIt) {
+  Image& window = Solid(*canvas_, "Window", {120, 20, 40, 40}, {0, 0, 1, 1});
+  window.Object().AddComponent<Mask>().showMaskGraphic = false;
+  Image& spill = Solid(window.Object(), "Spill", {-20, -20, 80, 80}, {0, 1, 0, 1});
+  Render();
+  // Marks a pixel beside each edge of the mask: none is drawn over again.
+  SDL_SetClipRect(surface_, nullptr);
+  const SDL_Rect marks[] = {{119, kHeight - 1 - 40, 1, 1}, {160, kHeight - 1 - 40, 1, 1},
+                            {140, kHeight - 1 - 60, 1, 1}, {140, kHeight - 1 - 19, 1, 1}};
+  for (const SDL_Rect& mark : marks) SDL_FillRect(surface_, &mark, SDL_MapRGB(surface_->format, 255, 255, 255));
+  spill.color = {1, 0, 0, 1};
+  Frames(1);
+  EXPECT_TRUE(ui_->DrawIfChanged(true));
+  SDL_RenderFlush(renderer_);
+  ExpectRgb(At(140, kHeight - 1 - 40), {255, 0, 0}, "the change inside the mask");
+  for (const SDL_Rect& mark : marks) {
+    const std::string where = "beside the mask at " + std::to_string(mark.x) + ", " + std::to_string(mark.y);
+    ExpectRgb(At(mark.x, mark.y), {255, 255, 255}, where.c_str());
+  }
+}
+
+// Stripes one pixel apart, stretched to an odd size and cut by a mask: the first frame at that
+// size must show the rows and columns the later frames (drawn from the scaled copy) show.
+TEST_F(UiRendererTest, AMaskedPictureAtANewSizeLooksAsItWillOnLaterFrames) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const bool on = (x + y) % 2 == 0;
+      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(on ? 255 : 0), 0, static_cast<std::uint8_t>(on ? 0 : 255), 255});
+    }
+  auto picture = std::make_shared<Texture>(Texture{"stripes", 9, 9, pixels});
+  Image& window = Solid(*canvas_, "Window", {33, 17, 41, 37}, {0, 0, 0, 1});
+  window.Object().AddComponent<Mask>().showMaskGraphic = false;
+  Image& image = WithImage(Panel(window.Object(), "Stripes", {-7, -5, 61, 53}));
+  image.sprite = std::make_shared<Sprite>(Sprite{"stripes", {9, 9}, {}, picture});
+  Render();
+  std::vector<Rgb> first;
+  for (int y = 17; y < 54; ++y)
+    for (int x = 33; x < 74; ++x) first.push_back(At(x, kHeight - 1 - y));
+  for (int frame = 0; frame < 2; ++frame) Render();
+  int differing = 0;
+  std::size_t i = 0;
+  for (int y = 17; y < 54; ++y)
+    for (int x = 33; x < 74; ++x, ++i) {
+      const Rgb now = At(x, kHeight - 1 - y);
+      if (now.r != first[i].r || now.b != first[i].b) ++differing;
+    }
+  EXPECT_EQ(differing, 0);
+}
+
+// A picture with see-through rows above its opaque ones moves over a panel: the panel is left
+// out only under the opaque rows, drawn at the picture's own size or from its scaled copy.
+TEST_F(UiRendererTest, APanelUnderAnOpaquePictureStillShowsThroughItsSeeThroughRows) {
+  std::vector<std::uint8_t> pixels;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) pixels.insert(pixels.end(), {255, 0, 0, static_cast<std::uint8_t>(y < 3 ? 0 : 255)});
+  auto picture = std::make_shared<Texture>(Texture{"lower_rows", 20, 10, pixels});
+  Solid(*canvas_, "Panel", {10, 10, 180, 80}, {0, 0, 1, 1});
+  Image& image = WithImage(Panel(*canvas_, "Picture", {40, 30, 20, 10}));
+  image.sprite = std::make_shared<Sprite>(Sprite{"lower_rows", {20, 10}, {}, picture});
+  for (const float scale : {1.0f, 2.0f}) {
+    RectTransform& rect = *image.Object().Rect();
+    rect.SetSizeDelta({20 * scale, 10 * scale});
+    rect.SetAnchoredPosition({40, 30});
+    Render();
+    Render();  // a second frame at the size makes the scaled copy
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_Rect around{30, kHeight - 1 - 60, 70, 40};
+    SDL_FillRect(surface_, &around, SDL_MapRGB(surface_->format, 255, 255, 255));
+    rect.SetAnchoredPosition({41, 30});
+    Frames(1);
+    ASSERT_TRUE(ui_->DrawIfChanged(true));
+    SDL_RenderFlush(renderer_);
+    const std::string where = "drawn at " + std::to_string(static_cast<int>(scale)) + " times its size";
+    ExpectRgb(At(51, kHeight - 1 - static_cast<int>(30 + 9 * scale)), {0, 0, 255}, (where + ", see-through rows").c_str());
+    ExpectRgb(At(51, kHeight - 1 - static_cast<int>(30 + 3 * scale)), {255, 0, 0}, (where + ", opaque rows").c_str());
+    int other = 0;
+    for (int y = 30; y < 30 + 10 * static_cast<int>(scale); ++y)
+      for (int x = 41; x < 41 + 20 * static_cast<int>(scale); ++x) {
+        const Rgb p = At(x, kHeight - 1 - y);
+        const bool panel = p.r == 0 && p.g == 0 && p.b == 255, red = p.r == 255 && p.g == 0 && p.b == 0;
+        if (!panel && !red) ++other;
+      }
+    EXPECT_EQ(other, 0) << where << ": pixels neither the panel's nor the picture's";
+  }
 }
 
 // A small object whose line runs far outside its rectangle: the band is drawn where the points
