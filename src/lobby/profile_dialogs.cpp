@@ -9,7 +9,7 @@
 #include "economy/xp_manager.h"
 #include "economy/cross_play_manager.h"
 #include "engine/button.h"
-#include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/layout_group.h"
 #include "engine/log.h"
@@ -268,7 +268,10 @@ void MenuPageSwapButtonsV3::ResetMenuButtons(const SpritePtr& sprite) {
 
 void MenuPageSwapButtonsV3::ShowLoading(bool state) {
   Show(loading, state);
-  if (content) content->SetEnabled(!state);
+  if (!content) return;
+  content->alpha = state ? 0.0f : 1.0f;
+  content->interactable = !state;
+  content->blocksRaycasts = !state;
 }
 
 engine::Event<ProfilePage>& TabButtonV3::OnClick() {

@@ -12,7 +12,7 @@
 
 namespace engine {
 class Button;
-class Canvas;
+class CanvasGroup;
 class HorizontalLayoutGroup;
 class Image;
 class Outline;
@@ -137,7 +137,8 @@ public:
   std::vector<TabButtonV3*> tabs;
   ProfileTabSpacer* profileTabSpacer = nullptr;
   bool loadedPages = false;
-  engine::Canvas* content = nullptr;
+  // The pages, faded out and closed to input while the tabs are made.
+  engine::CanvasGroup* content = nullptr;
   engine::SceneObject* loading = nullptr;
 
   void Awake() override;

@@ -9,7 +9,7 @@
 
 #include "economy/cross_play_manager.h"
 #include "engine/button.h"
-#include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/content.h"
 #include "engine/image.h"
 #include "engine/log.h"
@@ -157,7 +157,8 @@ TEST_F(ProfileTabsTest, OpenedOnFriendsWhileThePicturesLoadItShowsTheSpinnerThen
   MenuPageSwapButtonsV3& bar = *dialog.menuPageSwapButtons;
   EXPECT_FALSE(preloader.PreloadProfileSpriteComplete) << "the preloader waits for the cross-promotion set-up";
   EXPECT_TRUE(bar.loading->ActiveSelf());
-  EXPECT_FALSE(bar.content->Enabled());
+  EXPECT_FALSE(bar.content->interactable);
+  EXPECT_EQ(bar.content->alpha, 0.0f);
   EXPECT_TRUE(bar.tabs.empty());
   EXPECT_FALSE(Page(dialog, "FriendsPage").ActiveSelf());
 
@@ -165,7 +166,8 @@ TEST_F(ProfileTabsTest, OpenedOnFriendsWhileThePicturesLoadItShowsTheSpinnerThen
   ASSERT_TRUE(FramesUntil([&] { return bar.loadedPages; }));
   Frames(2);
   EXPECT_FALSE(bar.loading->ActiveSelf());
-  EXPECT_TRUE(bar.content->Enabled());
+  EXPECT_TRUE(bar.content->interactable);
+  EXPECT_EQ(bar.content->alpha, 1.0f);
   EXPECT_TRUE(Page(dialog, "FriendsPage").ActiveSelf());
   EXPECT_FALSE(Page(dialog, "ProfilePage").ActiveSelf());
   EXPECT_EQ(bar.background->SpriteName(), "3of3");

@@ -6,7 +6,7 @@
 
 #include "economy/credit_manager.h"
 #include "engine/button.h"
-#include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -29,7 +29,7 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.97f};
+constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color kDarkText{0.1f, 0.07f, 0.02f, 1.0f};
 constexpr engine::Vector2 kPanelSize{680, 1060};
@@ -54,10 +54,12 @@ engine::Text& AddStatRow(SceneObject& block, const std::string& name, const std:
   engine::AddPreferredSize(row, kLineWidth, 50);
   SceneObject& left = engine::AddUiChild(row, name + "Caption");
   engine::UiRect(left).SetAnchors({0, 0}, {0.55f, 1});
+  engine::UiRect(left).SetSizeDelta({0, 0});
   engine::Text& captionLabel = AddText(left, caption, 24, engine::TextAnchor::MiddleLeft);
   if (captionText) *captionText = &captionLabel;
   SceneObject& right = engine::AddUiChild(row, name + "Value");
   engine::UiRect(right).SetAnchors({0.55f, 0}, {1, 1});
+  engine::UiRect(right).SetSizeDelta({0, 0});
   engine::Text& value = AddText(right, "", 26, engine::TextAnchor::MiddleRight);
   value.color = kGold;
   return value;
@@ -134,7 +136,9 @@ SceneObject& AddProfilePage(SceneObject& pages) {
 // One sibling app's button: its badge, and over it while selected the ringed badge.
 SceneObject& BuildGameButton(SceneObject& parent, bool v3) {
   SceneObject& root = engine::AddUiChild(parent, "GameButton");
-  root.AddComponent<engine::Image>();
+  // The row keeps this size whether or not the button's layout element is on.
+  engine::UiRect(root).SetSizeDelta({110, 110});
+  root.AddComponent<engine::Image>().preserveAspect = true;
   root.AddComponent<engine::Button>();
   engine::AddPreferredSize(root, 110, 110);
   Profile::GameButton& button =
@@ -209,6 +213,8 @@ SceneObject& AddGamesPage(SceneObject& pages, bool v3) {
   layout.childAlignment = engine::TextAnchor::MiddleCenter;
   layout.childForceExpandWidth = false;
   layout.childForceExpandHeight = false;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
   row.AddComponent<GameButtonRow>();
   setup.gameRow = &row;
   setup.gameTemplate = std::make_shared<engine::Prefab>(
@@ -247,7 +253,7 @@ TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog) {
   pagesRect.SetAnchors({0, 0}, {1, 1});
   pagesRect.SetOffsetMin({0, 110});
   pagesRect.SetOffsetMax({0, -120});
-  pages.AddComponent<engine::Canvas>();
+  pages.AddComponent<engine::CanvasGroup>();
   engine::Button& close = AddTextButton(panel, "ProfileClose", "CLOSE", {200, 80});
   Place(close.Object(), {0.5f, 0}, {200, 80}, {0, 16});
   dialog.closeButton = &close;
@@ -328,7 +334,7 @@ SceneObject& BuildProfileDialogV3(SceneObject& parent) {
                 {ProfilePage::VIP, &vip}};
   tabs.background = panel.background;
   tabs.tabButtonTemplate = std::make_shared<engine::Prefab>("ProfileTab", BuildProfileTab);
-  tabs.content = pages.GetComponent<engine::Canvas>();
+  tabs.content = pages.GetComponent<engine::CanvasGroup>();
   tabs.loading = &loading;
   dialog.menuPageSwapButtons = &tabs;
   return root;
