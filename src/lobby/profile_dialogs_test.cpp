@@ -268,3 +268,12 @@ TEST_F(ProfileTabsTest, TheManageButtonSwapsPagesAndEnablingStartsOnTheProfile) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileTabsTest, ASignedOutPlayerIsOfferedTheFirstSignInAward) {
+  AppConstants::Configure({.facebookFirstTimeLoginAward = 2500});
+  EXPECT_EQ(ProfileDialog::UserMessageText(), "2500 FREE COINS WITH FIRST LOGIN!");
+}
+
+}  // namespace
