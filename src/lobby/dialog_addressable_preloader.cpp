@@ -10,7 +10,7 @@
 
 void DialogAddressablePreloader::Awake() {
   if (instance_ && instance_ != this) {
-    Object().Destroy();
+    Destroy();
     return;
   }
   instance_ = this;
@@ -38,7 +38,7 @@ engine::Routine DialogAddressablePreloader::PreloadProfileSprites() {
   TotalTabSprites = CountProfileTabs();
   ProfileTabSprites = std::make_unique<MultiAddressableAssetHandler<engine::Sprite>>(
       "ProfileTabs" + std::to_string(TotalTabSprites),
-      [weak = Object().Handle(), this](bool) {
+      [weak = Handle(), this](bool) {
         if (weak) PreloadProfileSpriteComplete = true;
       });
 }

@@ -211,7 +211,7 @@ TEST_F(ProfileTabsTest, ASecondPreloaderLeavesTheFirstRegisteredAndRemovesItself
   DialogAddressablePreloader& first = Preloader();
   DialogAddressablePreloader& second = Preloader();
   EXPECT_EQ(DialogAddressablePreloader::Instance(), &first);
-  EXPECT_TRUE(second.Object().IsDestroyed());
+  EXPECT_TRUE(second.IsDestroyed());
   ASSERT_TRUE(FramesUntil([&] { return first.PreloadProfileSpriteComplete; }));
   EXPECT_EQ(first.TotalTabSprites, 5);
   EXPECT_EQ(DialogAddressablePreloader::Instance(), &first);

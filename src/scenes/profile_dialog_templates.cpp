@@ -19,6 +19,7 @@
 #include "lobby/open_dialog_buttons.h"
 #include "lobby/profile_dialogs.h"
 #include "poker/round/credit_counter.h"
+#include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "shell/app_constants.h"
@@ -309,8 +310,10 @@ SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   const TabbedPanel panel = AddTabbedPanel(root, dialog);
   SceneObject& pages = *panel.pages;
   SceneObject& profile = AddProfilePage(pages);
-  SceneObject& achievements = AddCaptionPage(pages, "AchievementsPage", "ACHIEVEMENTS",
-                                             "Play every game to unlock achievements and their coin rewards.");
+  SceneObject& achievements = engine::AddUiChild(pages, "AchievementsPage");
+  engine::Stretch(achievements);
+  AddAchievementsList(achievements, 10, 10, 10);
+  achievements.SetActive(false);
   SceneObject& games = AddGamesPage(pages, true);
   SceneObject& friends =
       AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
