@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/credit_manager.h"
+#include "economy/vip_displays.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
@@ -234,6 +235,16 @@ SceneObject& AddCaptionPage(SceneObject& pages, const std::string& name, const s
   return page;
 }
 
+// The player's VIP tier and the way to what the tiers give.
+SceneObject& AddVipPage(SceneObject& pages) {
+  SceneObject& page = AddCaptionPage(pages, "VIPPage", "VIP", "Every purchase moves you up the VIP tiers.");
+  engine::Text& tier = AddLine(page, "VIPTierName", "", 34, 60);
+  tier.color = kGold;
+  tier.Object().AddComponent<VIPTierEffectsDisplay>().text = &tier;
+  AddTextButton(page, "VIPBenefitsButton", "VIP BENEFITS", {300, 70}).Object().AddComponent<OpenVIPDialog>();
+  return page;
+}
+
 // The panel every tabbed version shares: its tab-bar background, the pages' canvas and close.
 struct TabbedPanel {
   SceneObject* panel = nullptr;
@@ -317,7 +328,7 @@ SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   SceneObject& games = AddGamesPage(pages, true);
   SceneObject& friends =
       AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
-  SceneObject& vip = AddCaptionPage(pages, "VIPPage", "VIP", "Every purchase moves you up the VIP tiers.");
+  SceneObject& vip = AddVipPage(pages);
 
   SceneObject& loading = engine::AddUiChild(*panel.panel, "TabsLoading");
   Place(loading, {0.5f, 0.5f}, {120, 120}, {0, 0});
@@ -373,7 +384,7 @@ SceneObject& BuildProfileDialogV2(SceneObject& parent) {
   SceneObject& games = AddGamesPage(pages, false);
   SceneObject& friends =
       AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
-  SceneObject& vip = AddCaptionPage(pages, "VIPPage", "VIP", "Every purchase moves you up the VIP tiers.");
+  SceneObject& vip = AddVipPage(pages);
 
   SceneObject& bar = engine::AddUiChild(*panel.panel, "ProfileTabsV2");
   engine::Stretch(bar);
