@@ -277,3 +277,37 @@ TEST_F(ProfileTabsTest, ASignedOutPlayerIsOfferedTheFirstSignInAward) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileTabsTest, VersionTwoUsesItsVipTabSetOnlyWhileVipIsOn) {
+  for (const bool vip : {false, true}) {
+    SCOPED_TRACE(vip);
+    TurnOn({.vip = vip});
+    engine::SceneObject& canvas = MakeCanvas("Dialogs");
+    auto* dialog = engine::Prefab::Make("ProfileDialogV2")->Instantiate(canvas).GetComponent<ProfileDialogV2>();
+    dialog->OnCreated();
+    engine::Engine::Instance().StartRoutine(dialog->SelectPage(ProfilePage::VIP));
+    Frames(3);
+    const MenuPageSwapButtons& bar = *dialog->menuPageSwapButtons;
+    EXPECT_EQ(bar.vipActive, vip);
+    EXPECT_EQ(bar.menuPages.size(), vip ? 4u : 3u);
+    for (const TabButton* tab : bar.vipMenuPages) EXPECT_EQ(tab->Object().ActiveSelf(), vip);
+    for (const TabButton* tab : bar.nonVipMenuPages) EXPECT_EQ(tab->Object().ActiveSelf(), !vip);
+    EXPECT_EQ(dialog->Object().FindInSubtree("VIPPage")->ActiveSelf(), vip) << "no VIP tab, no VIP page";
+    dialog->Object().Destroy();
+    Frames(1);
+  }
+}
+
+TEST_F(ProfileTabsTest, AKenoAppsProfileCountsGamesAndHasNoRoyalFlushes) {
+  AppConstants::Configure({.app = AppType::Keno});
+  ProfileDialogV3& dialog = OpenDialog();
+  engine::Engine::Instance().StartRoutine(dialog.SelectPage(ProfilePage::Profile));
+  Frames(3);
+  EXPECT_EQ(dialog.Object().FindInSubtree("StatHandsDealtCaption")->GetComponent<engine::Text>()->text, "Games Played:");
+  EXPECT_EQ(dialog.Object().FindInSubtree("StatHandsWonCaption")->GetComponent<engine::Text>()->text, "Games Won:");
+  EXPECT_FALSE(dialog.Object().FindInSubtree("StatRoyalFlushes")->ActiveSelf());
+}
+
+}  // namespace
