@@ -352,6 +352,9 @@ void ProfileDialogV3::OnDisable() {
 engine::Routine ProfileDialogV3::SelectPage(ProfilePage page) {
   while (!menuPageSwapButtons || !menuPageSwapButtons->loadedPages) co_await engine::NextFrame();
   menuPageSwapButtons->SelectPage(page);
+  // The page it opened on counts as chosen too: with none, a friends or achievements button on the
+  // open dialog would push a second dialog, which is refused, and nothing would happen.
+  if (instance_ == this) openPage_ = page;
 }
 
 // ---- page parts

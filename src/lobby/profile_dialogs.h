@@ -212,7 +212,7 @@ public:
 
   // The enabled version-3 dialog, or none.
   static ProfileDialogV3* Instance() { return instance_; }
-  // The page last chosen by a tab while the dialog is enabled; Closed otherwise.
+  // The page last chosen by a tab, or opened by SelectPage, while the dialog is enabled; Closed otherwise.
   static ProfilePage OpenPage() { return openPage_; }
   static void SetOpenPage(ProfilePage page) { openPage_ = page; }
 
