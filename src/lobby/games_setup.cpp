@@ -113,9 +113,9 @@ engine::Routine GamesSetup::SetupButtons(std::optional<CrossPlayStatsResponse> s
     auto* button = gameTemplate->Instantiate(*gameRow).GetComponent<Profile::GameButton>();
     if (!button) continue;
     button->Object().SetName("Game" + app.AppConstantsName);
-    const AppStats* own = nullptr;
+    const CrossPlayAppStats* own = nullptr;
     if (stats)
-      for (const AppStats& entry : stats->apps)
+      for (const CrossPlayAppStats& entry : stats->apps)
         if (entry.kw_app == app.APIAppName) {
           own = &entry;
           break;
@@ -199,17 +199,17 @@ std::vector<AppData> GamesSetup::GetOrderedAppData(const std::vector<MoreGamesTo
   return ordered;
 }
 
-std::optional<AppStats> GamesSetup::GetFavApp(const std::vector<AppStats>& enabledStats) {
+std::optional<CrossPlayAppStats> GamesSetup::GetFavApp(const std::vector<CrossPlayAppStats>& enabledStats) {
   if (enabledStats.empty()) return std::nullopt;
   double mostHands = NumberOrZero(enabledStats.front().hands_played);
-  for (const AppStats& entry : enabledStats) mostHands = std::max(mostHands, NumberOrZero(entry.hands_played));
-  std::vector<const AppStats*> most;
-  for (const AppStats& entry : enabledStats)
+  for (const CrossPlayAppStats& entry : enabledStats) mostHands = std::max(mostHands, NumberOrZero(entry.hands_played));
+  std::vector<const CrossPlayAppStats*> most;
+  for (const CrossPlayAppStats& entry : enabledStats)
     if (NumberOrZero(entry.hands_played) == mostHands) most.push_back(&entry);
   if (most.size() == 1) return *most.front();
   double biggest = NumberOrZero(most.front()->biggest_win);
-  for (const AppStats* entry : most) biggest = std::max(biggest, NumberOrZero(entry->biggest_win));
-  for (const AppStats* entry : most)
+  for (const CrossPlayAppStats* entry : most) biggest = std::max(biggest, NumberOrZero(entry->biggest_win));
+  for (const CrossPlayAppStats* entry : most)
     if (NumberOrZero(entry->biggest_win) == biggest) return *entry;
   return *most.front();
 }
@@ -245,12 +245,12 @@ engine::Routine GamesSetupV3::SetupButtons(std::optional<CrossPlayStatsResponse>
   co_await configReady;
   const auto apps = ListedApps();
   if (!apps || !gameTemplate || !gameRow) co_return;
-  std::vector<AppStats> enabledStats;
+  std::vector<CrossPlayAppStats> enabledStats;
   if (stats)
-    for (const AppStats& entry : stats->apps)
+    for (const CrossPlayAppStats& entry : stats->apps)
       if (std::any_of(apps->begin(), apps->end(), [&entry](const AppData& app) { return app.APIAppName == entry.kw_app; }))
         enabledStats.push_back(entry);
-  const std::optional<AppStats> favourite = stats ? GetFavApp(enabledStats) : std::nullopt;
+  const std::optional<CrossPlayAppStats> favourite = stats ? GetFavApp(enabledStats) : std::nullopt;
   bool first = true;
   for (const AppData& app : *apps) {
     SetupGameButton(stats, enabledStats, app, favourite, first);
@@ -266,8 +266,8 @@ engine::Routine GamesSetupV3::SetupButtons(std::optional<CrossPlayStatsResponse>
 }
 
 void GamesSetupV3::SetupGameButton(const std::optional<CrossPlayStatsResponse>& stats,
-                                   const std::vector<AppStats>& enabledStats, const AppData& app,
-                                   const std::optional<AppStats>& favourite, bool first) {
+                                   const std::vector<CrossPlayAppStats>& enabledStats, const AppData& app,
+                                   const std::optional<CrossPlayAppStats>& favourite, bool first) {
   gameButtonsLoading[app.APIAppName] = true;
   auto* button = gameTemplate->Instantiate(*gameRow).GetComponent<Profile::GameButton>();
   if (!button) {
@@ -275,9 +275,9 @@ void GamesSetupV3::SetupGameButton(const std::optional<CrossPlayStatsResponse>& 
     return;
   }
   button->Object().SetName("Game" + app.AppConstantsName);
-  const AppStats* own = nullptr;
+  const CrossPlayAppStats* own = nullptr;
   if (stats && !enabledStats.empty())
-    for (const AppStats& entry : stats->apps)
+    for (const CrossPlayAppStats& entry : stats->apps)
       if (entry.kw_app == app.APIAppName) {
         own = &entry;
         break;
@@ -315,7 +315,7 @@ std::string GameButton::LoginMessageFor(const AppData& app) {
   return "Download these other exciting games and log in to see your stats!";
 }
 
-void GameButton::Init(const AppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame) {
+void GameButton::Init(const CrossPlayAppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame) {
   layoutElement = Object().GetComponent<engine::LayoutElement>();
   logo = Object().GetComponent<engine::Image>();
   gamesSetup = &page;
@@ -375,7 +375,7 @@ std::string GameButton::GetLastPlayed(const std::string& text) {
 
 }  // namespace Profile
 
-void GameButtonV3::Init(const AppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame) {
+void GameButtonV3::Init(const CrossPlayAppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame) {
   Profile::GameButton::Init(stats, page, app, isFavGame);
   if (layoutElement) layoutElement->SetEnabled(false);
 }

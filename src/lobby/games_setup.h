@@ -27,7 +27,7 @@ template <typename T>
 class AssetPathAddressableAssetHandler;
 class GameButtonRow;
 
-using AppStats = CrossPlayStatsResponse::AppStats;
+using CrossPlayAppStats = CrossPlayStatsResponse::AppStats;
 
 namespace Profile {
 class GameButton;
@@ -75,7 +75,7 @@ public:
   // The records in the toggles' order, the first whose remote name matches each; no match is skipped.
   static std::vector<AppData> GetOrderedAppData(const std::vector<MoreGamesToggle>& toggles);
   // The favourite among the listed apps' statistics: most hands, then biggest win, then first.
-  static std::optional<AppStats> GetFavApp(const std::vector<AppStats>& enabledStats);
+  static std::optional<CrossPlayAppStats> GetFavApp(const std::vector<CrossPlayAppStats>& enabledStats);
   // "$" and the decimal text with separators and two decimals; 0 when it does not parse.
   static std::string DollarText(const std::string& number);
   // The listed apps: the remote list's active entries, or the built-in names when it is absent.
@@ -120,8 +120,8 @@ protected:
   engine::Routine SetupButtons(std::optional<CrossPlayStatsResponse> stats) override;
 
 private:
-  void SetupGameButton(const std::optional<CrossPlayStatsResponse>& stats, const std::vector<AppStats>& enabledStats,
-                       const AppData& app, const std::optional<AppStats>& favourite, bool first);
+  void SetupGameButton(const std::optional<CrossPlayStatsResponse>& stats, const std::vector<CrossPlayAppStats>& enabledStats,
+                       const AppData& app, const std::optional<CrossPlayAppStats>& favourite, bool first);
   void SetGameIcon(const std::string& path, engine::Image* image, const std::string& loadingKey);
 };
 
@@ -142,7 +142,7 @@ public:
   std::int32_t index = 0;
   engine::Event<std::int32_t> OnClicked;
 
-  virtual void Init(const AppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame);
+  virtual void Init(const CrossPlayAppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame);
   virtual void Select();
   virtual void Unselect();
 
@@ -168,7 +168,7 @@ private:
 
 class GameButtonV3 : public Profile::GameButton {
 public:
-  void Init(const AppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame) override;
+  void Init(const CrossPlayAppStats* stats, GamesSetup& page, const AppData& app, bool isFavGame) override;
   void Select() override;
   void Unselect() override;
 };

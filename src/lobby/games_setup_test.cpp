@@ -23,8 +23,8 @@
 
 namespace {
 
-AppStats Stats(const std::string& app, const std::string& hands, const std::string& biggest) {
-  AppStats stats;
+CrossPlayAppStats Stats(const std::string& app, const std::string& hands, const std::string& biggest) {
+  CrossPlayAppStats stats;
   stats.kw_app = app;
   stats.hands_played = hands;
   stats.biggest_win = biggest;
@@ -34,7 +34,7 @@ AppStats Stats(const std::string& app, const std::string& hands, const std::stri
 TEST(GamesSetupFavourite, MostHandsWinsThenTheBiggestWinThenTheFirstInTheReply) {
   struct Case {
     const char* what;
-    std::vector<AppStats> stats;
+    std::vector<CrossPlayAppStats> stats;
     std::optional<std::string> favourite;
   };
   const std::vector<Case> cases{

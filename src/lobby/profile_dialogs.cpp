@@ -127,13 +127,13 @@ void ProfileDialog::OnBuyClicked() {
 
 // ---- version 2
 
-engine::Event<SpritePtr>& MenuPageSwapButtons::OnMenuButtonClicked() {
-  static engine::Event<SpritePtr> event;
+engine::Event<TabSprite>& MenuPageSwapButtons::OnMenuButtonClicked() {
+  static engine::Event<TabSprite> event;
   return event;
 }
 
 void MenuPageSwapButtons::Awake() {
-  reset_ = OnMenuButtonClicked().Subscribe([this](SpritePtr sprite) { ResetMenuButtons(sprite); });
+  reset_ = OnMenuButtonClicked().Subscribe([this](TabSprite sprite) { ResetMenuButtons(sprite); });
 }
 
 void MenuPageSwapButtons::Start() {
@@ -154,7 +154,7 @@ void MenuPageSwapButtons::SelectPage(ProfilePage page) {
   for (TabButton* tab : menuPages) tab->SetSelected(tab->profilePage == page);
 }
 
-void MenuPageSwapButtons::ResetMenuButtons(const SpritePtr& sprite) {
+void MenuPageSwapButtons::ResetMenuButtons(const TabSprite& sprite) {
   for (TabButton* tab : menuPages) {
     Show(tab->label, true);
     Show(tab->labelSelected, false);
@@ -189,14 +189,14 @@ engine::Routine ProfileDialogV2::SelectPage(ProfilePage page) {
 
 // ---- version 3
 
-engine::Event<SpritePtr>& MenuPageSwapButtonsV3::OnMenuButtonClicked() {
-  static engine::Event<SpritePtr> event;
+engine::Event<TabSprite>& MenuPageSwapButtonsV3::OnMenuButtonClicked() {
+  static engine::Event<TabSprite> event;
   return event;
 }
 
 void MenuPageSwapButtonsV3::Awake() {
   profileTabSpacer = Object().GetComponent<ProfileTabSpacer>();
-  reset_ = OnMenuButtonClicked().Subscribe([this](SpritePtr sprite) { ResetMenuButtons(sprite); });
+  reset_ = OnMenuButtonClicked().Subscribe([this](TabSprite sprite) { ResetMenuButtons(sprite); });
 }
 
 void MenuPageSwapButtonsV3::OnDestroy() { reset_ = {}; }
@@ -234,7 +234,7 @@ void MenuPageSwapButtonsV3::SetupPages() {
     if ((entry.name == ProfilePage::Games && !gamesOn) || (entry.name == ProfilePage::Achievements && !achievementsOn) ||
         (entry.name == ProfilePage::VIP && !vipOn))
       continue;
-    SpritePtr sprite;
+    TabSprite sprite;
     if (totalTabSprites < i)
       engine::Log::Error("More tabs than sprites");
     else if (preloader && preloader->ProfileTabSprites)
@@ -258,7 +258,7 @@ void MenuPageSwapButtonsV3::SelectPage(ProfilePage page) {
   for (TabButtonV3* tab : tabs) tab->SetSelected(tab->profilePage == page);
 }
 
-void MenuPageSwapButtonsV3::ResetMenuButtons(const SpritePtr& sprite) {
+void MenuPageSwapButtonsV3::ResetMenuButtons(const TabSprite& sprite) {
   for (TabButtonV3* tab : tabs) {
     if (tab->label) tab->label->Object().SetActive(true);
     if (tab->labelSelected) tab->labelSelected->Object().SetActive(false);
@@ -295,7 +295,7 @@ void TabButtonV3::SetSelected(bool selected) {
 }
 
 void TabButtonV3::SetupButton(const std::string& labelText, engine::SceneObject* pageObject, ProfilePage tabPage,
-                              SpritePtr background) {
+                              TabSprite background) {
   SetText(label, labelText);
   SetText(labelSelected, labelText);
   page = pageObject;

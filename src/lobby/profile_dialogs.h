@@ -30,7 +30,7 @@ enum class ProfilePage : std::int32_t { Profile = 0, Achievements = 1, Games = 2
 // The page's member name, which is also its tab label in version 3.
 std::string ProfilePageName(ProfilePage page);
 
-using SpritePtr = std::shared_ptr<const engine::Sprite>;
+using TabSprite = std::shared_ptr<const engine::Sprite>;
 
 // The single-page profile: the player's statistics, sign-in message, invite and coin balance.
 // Fields are scene data, not owned; any may be missing.
@@ -72,7 +72,7 @@ class ProfileTabSpacer;
 // Version 2's hand-laid tab bar: one tab set with a VIP tab, one without.
 class MenuPageSwapButtons : public engine::Component {
 public:
-  static engine::Event<SpritePtr>& OnMenuButtonClicked();
+  static engine::Event<TabSprite>& OnMenuButtonClicked();
 
   std::vector<TabButton*> vipMenuPages;
   std::vector<TabButton*> nonVipMenuPages;
@@ -87,7 +87,7 @@ public:
   void OnDisable() override;
 
   void SelectPage(ProfilePage page);
-  void ResetMenuButtons(const SpritePtr& sprite);
+  void ResetMenuButtons(const TabSprite& sprite);
 
 private:
   engine::Subscription reset_;
@@ -104,7 +104,7 @@ public:
   ProfilePage profilePage = ProfilePage::Profile;
   engine::SceneObject* label = nullptr;
   engine::SceneObject* labelSelected = nullptr;
-  SpritePtr selectedBackground;
+  TabSprite selectedBackground;
 
   void Awake() override { OnCreated(); }
   virtual void OnCreated();
@@ -129,7 +129,7 @@ public:
     engine::SceneObject* pageObject = nullptr;
   };
 
-  static engine::Event<SpritePtr>& OnMenuButtonClicked();
+  static engine::Event<TabSprite>& OnMenuButtonClicked();
 
   std::vector<Page> pages;
   engine::Image* background = nullptr;
@@ -148,7 +148,7 @@ public:
   void OnDestroy() override;
 
   void SelectPage(ProfilePage page);
-  void ResetMenuButtons(const SpritePtr& sprite);
+  void ResetMenuButtons(const TabSprite& sprite);
   void ShowLoading(bool state);
   void SetupPages();
 
@@ -168,13 +168,13 @@ public:
   ProfilePage profilePage = ProfilePage::Profile;
   engine::Text* label = nullptr;
   engine::Text* labelSelected = nullptr;
-  SpritePtr selectedBackground;
+  TabSprite selectedBackground;
 
   void Awake() override { OnCreated(); }
   virtual void OnCreated();
   virtual void SetSelected(bool selected);
   void SetupButton(const std::string& labelText, engine::SceneObject* pageObject, ProfilePage page,
-                   SpritePtr background);
+                   TabSprite background);
   void SetFontSize(float size);
 
 private:
