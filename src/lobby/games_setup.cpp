@@ -51,8 +51,6 @@ std::function<void(std::shared_ptr<engine::Sprite>)> IntoImage(engine::Image* im
 
 // ---- the page
 
-void GamesSetup::Awake() {}
-
 void GamesSetup::OnEnable() {
   login_ = FederatedUserSystem::OnLoginStateChange().Subscribe([this] { BuildGameList(); });
   // A build cut short by the page being hidden starts again when it shows.

@@ -56,7 +56,6 @@ public:
   engine::SceneObject* royalFlushSpacer = nullptr;
   std::vector<Profile::GameButton*> gameButtons;
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

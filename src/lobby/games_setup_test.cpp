@@ -159,6 +159,19 @@ TEST_F(GamesPageTest, TheKenoCaptionsFollowALowerCaseKenoInTheSelectedAppsName) 
             "Download these other exciting games and log in to see your stats!");
 }
 
+TEST_F(GamesPageTest, WithoutARemoteListTheBuiltInNamesAreListedInTheirOrder) {
+  RemoteConfigManager::SetActivatedValues({});
+  GamesSetup& page = MakePage();
+  page.Object().SetActive(true);
+  Frames(5);
+  // The built-in names start with Keno and list Spin later; the others are not on this bridge.
+  EXPECT_EQ(Names(page), (std::vector<std::string>{"GameKeno", "GameSpin"}));
+  RemoteConfigManager::SetActivatedValues({{"cross_promo_profile", R"([{"Name": "Keno", "Active": false}])"}});
+  FederatedUserSystem::OnLoginStateChange().Raise();
+  Frames(5);
+  EXPECT_TRUE(Names(page).empty()) << "a list with no active entry gives no buttons";
+}
+
 TEST_F(GamesPageTest, ShowsStatisticsWithSeparatorsAndZeroForTextsThatAreNoNumbers) {
   GamesSetup& page = MakePage();
   page.SetStats("1234", "x", "1234.5", "7", "", "ignored", "ignored");
