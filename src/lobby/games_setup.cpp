@@ -61,7 +61,6 @@ void GamesSetup::OnDisable() { login_ = {}; }
 
 void GamesSetup::BuildGameList() {
   build_.Stop();
-  setup_.Stop();
   built_ = false;
   build_ = StartRoutine(BuildGameListRoutine());
 }
@@ -76,11 +75,12 @@ engine::Routine GamesSetup::BuildGameListRoutine() {
     co_await request;
     stats = *reply;
   }
-  setup_ = StartRoutine(SetupButtons(std::move(stats)));
   if (openButton && !openBound_) {
     open_ = openButton->onClick.Subscribe([this] { OpenGameOrStorePage(); });
     openBound_ = true;
   }
+  engine::Routine setup = SetupButtons(std::move(stats));
+  co_await setup;
   built_ = true;
 }
 

@@ -89,7 +89,7 @@ protected:
 private:
   engine::Routine BuildGameListRoutine();
   engine::RoutineHandle build_;
-  engine::RoutineHandle setup_;
+  // The last build ran to its end; a build cut short by hiding the page runs again when it shows.
   bool built_ = false;
   bool openBound_ = false;
   engine::Subscription login_;

@@ -198,4 +198,21 @@ TEST_F(GamesPageTest, ANewBuildStopsTheEarlierOneSoEachAppHasOneButton) {
   EXPECT_EQ(Names(page), (std::vector<std::string>{"GameKeno", "GameSpin"})) << "a rebuild starts from an empty row";
 }
 
+TEST_F(GamesPageTest, ABuildCutShortByHidingThePageRunsAgainWhenItShows) {
+  GamesSetup& page = MakePage();
+  page.Object().SetActive(true);
+  Frames(3);
+  page.Object().SetActive(false);
+  RemoteConfigManager::SetActivatedValues({{"cross_promo_profile", R"([{"Name": "Spin", "Active": true}])"}});
+  Frames(3);
+  EXPECT_TRUE(Names(page).empty());
+  page.Object().SetActive(true);
+  Frames(5);
+  EXPECT_EQ(Names(page), std::vector<std::string>{"GameSpin"});
+  page.Object().SetActive(false);
+  page.Object().SetActive(true);
+  Frames(5);
+  EXPECT_EQ(Names(page), std::vector<std::string>{"GameSpin"}) << "a finished build is kept";
+}
+
 }  // namespace
