@@ -6,7 +6,11 @@
 #include "economy/vip_manager.h"
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
+#include "shell/addressable_asset_handler.h"
 #include "shell/app_constants.h"
+
+DialogAddressablePreloader::DialogAddressablePreloader() = default;
+DialogAddressablePreloader::~DialogAddressablePreloader() = default;
 
 void DialogAddressablePreloader::Awake() {
   if (instance_ && instance_ != this) {

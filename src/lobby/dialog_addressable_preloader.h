@@ -5,11 +5,12 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "shell/addressable_asset_handler.h"
 
 namespace engine {
 struct Sprite;
 }
+template <typename T>
+class MultiAddressableAssetHandler;
 
 // Loads the profile dialog's tab pictures early, once per scene, for as many tabs as the
 // features on at start give. A second preloader removes itself. Main thread only.
@@ -22,6 +23,9 @@ public:
   std::uint8_t TotalTabSprites = 0;
   // True once the load has ended, whatever its outcome.
   bool PreloadProfileSpriteComplete = false;
+
+  DialogAddressablePreloader();
+  ~DialogAddressablePreloader() override;
 
   void Awake() override;
   void Start() override;

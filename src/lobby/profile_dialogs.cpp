@@ -25,6 +25,7 @@
 #include "poker/round/credit_counter.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
+#include "shell/addressable_asset_handler.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "shell/number_extensions.h"
