@@ -4,10 +4,10 @@
 #include <string>
 
 #include "economy/credit_manager.h"
+#include "economy/cross_play_manager.h"
 #include "economy/purchase_dialog.h"
 #include "economy/vip_manager.h"
 #include "economy/xp_manager.h"
-#include "economy/cross_play_manager.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
