@@ -359,16 +359,18 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
     return false;
   });
-  // dialog NAME: pushes one of the dialogs no control on these screens opens.
+  // dialog NAME: pushes one of the dialogs no control on these screens opens; Friends opens the
+  // friends view of the profile version in force.
   engine::ScriptRunner::RegisterCommand("dialog", [](const std::vector<std::string>& words, std::string& error) {
     const std::map<std::string, std::function<void()>> pushes{
         {"FAQDialog", [] { DialogSystem::Push<FAQDialog>(DialogSystem::OpenMethod::Stack); }},
         {"GameInfoDialog", [] { DialogSystem::Push<GameInfoDialog>(DialogSystem::OpenMethod::Stack); }},
         {"SurveyDialog", [] { DialogSystem::Push<SurveyDialog>(DialogSystem::OpenMethod::Stack); }},
-        {"ReviewPrePromptDialog", [] { DialogSystem::Push<ReviewPrePromptDialog>(DialogSystem::OpenMethod::Stack); }}};
+        {"ReviewPrePromptDialog", [] { DialogSystem::Push<ReviewPrePromptDialog>(DialogSystem::OpenMethod::Stack); }},
+        {"Friends", [] { DialogSystem::OpenFriendsDialog(); }}};
     const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
     if (push == pushes.end()) {
-      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog|ReviewPrePromptDialog";
+      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog|ReviewPrePromptDialog|Friends";
       return false;
     }
     push->second();

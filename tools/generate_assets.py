@@ -1342,6 +1342,38 @@ def mirevale_jobs():
     return [("mirevale/bonus_card", mirevale_bonus_card_svg())]
 
 
+# Profile tab bars: "{i}of{N}" is the bar of N tabs with tab i lit. The cells sit where the
+# profile dialog's tab spacer puts its tabs (start 4, step 680 / N, width step - 8).
+PROFILE_TAB_BAR_W, PROFILE_TAB_BAR_H = 680, 100
+
+
+def profile_tab_bar_svg(lit, count):
+    step = PROFILE_TAB_BAR_W / count
+    body = f'<rect width="{PROFILE_TAB_BAR_W}" height="{PROFILE_TAB_BAR_H}" rx="14" fill="#0b1836"/>'
+    for k in range(count):
+        on = k + 1 == lit
+        fill, edge = ("url(#lit)", GOLD) if on else ("#1c2f5e", "#2f4a86")
+        body += (f'<rect x="{k * step + 4:.1f}" y="{8 if on else 14}" width="{step - 8:.1f}" '
+                 f'height="{PROFILE_TAB_BAR_H - (12 if on else 24)}" rx="12" fill="{fill}" stroke="{edge}" '
+                 f'stroke-width="{4 if on else 2}"/>')
+    defs = ('<linearGradient id="lit" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f6d36b"/>'
+            f'<stop offset="1" stop-color="{GOLD_DARK}"/></linearGradient>')
+    return svg_doc(PROFILE_TAB_BAR_W, PROFILE_TAB_BAR_H, body, defs)
+
+
+def selected_app_badge_svg(colour, edge, caption):
+    body = (f'<rect x="2" y="2" width="92" height="92" rx="20" fill="{GOLD}"/>'
+            f'<rect x="8" y="8" width="80" height="80" rx="16" fill="{colour}" stroke="{edge}" stroke-width="3"/>'
+            + text(48, 60, caption, 34, "#ffffff"))
+    return svg_doc(96, 96, body)
+
+
+def profile_jobs():
+    jobs = [(f"ui/profile_tabs/{n}/{i}of{n}", profile_tab_bar_svg(i, n)) for n in range(2, 6) for i in range(1, n + 1)]
+    jobs += [(f"ui/widgets/apps_selected/{app}", selected_app_badge_svg(*look)) for app, look in APP_BADGES.items()]
+    return jobs
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
@@ -1366,6 +1398,7 @@ def main():
             jobs += gorrow_jobs()
             jobs += mirevale_jobs()
             jobs += four_card_ambrel_jobs()
+            jobs += profile_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -93,16 +93,7 @@ SceneObject& BuildAchievementDialog(SceneObject& parent) {
   panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
   AddLabel(Place(panel, "AchievementsTitle", {0.5f, 1.0f}, {600, 80}, {0, -50}), "AchievementsTitleText",
            "ACHIEVEMENTS", 34);
-  SceneObject& list = engine::AddUiChild(panel, "AchievementsList");
-  engine::RectTransform& listRect = engine::UiRect(list);
-  listRect.SetAnchors({0, 0}, {1, 1});
-  listRect.SetOffsetMin({20, 120});
-  listRect.SetOffsetMax({-20, -100});
-  auto& grid = list.AddComponent<engine::RecyclingGrid>();
-  grid.cellPrefab = std::make_shared<engine::Prefab>(kRowTemplate, BuildRow);
-  grid.cellSize = {640, 110};
-  grid.spacing = {0, 8};
-  list.AddComponent<AchievementsScrollAdapter>();
+  AddAchievementsList(panel, 20, 120, 100);
   dialog.closeButton = &AddTextButton(panel, "AchievementsClose", "CLOSE", {180, 80});
   engine::RectTransform& close = engine::UiRect(dialog.closeButton->Object());
   close.SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -118,6 +109,20 @@ void EnsureAchievementHost() {
   SceneObject& canvas = AddPortraitCanvas(persistent, "Achievements", kAchievementSortingOrder);
   canvas.AddComponent<AchievementTracker>();
   BuildPopUp(canvas);
+}
+
+SceneObject& AddAchievementsList(SceneObject& parent, float side, float bottom, float top) {
+  SceneObject& list = engine::AddUiChild(parent, "AchievementsList");
+  engine::RectTransform& listRect = engine::UiRect(list);
+  listRect.SetAnchors({0, 0}, {1, 1});
+  listRect.SetOffsetMin({side, bottom});
+  listRect.SetOffsetMax({-side, -top});
+  auto& grid = list.AddComponent<engine::RecyclingGrid>();
+  grid.cellPrefab = std::make_shared<engine::Prefab>(kRowTemplate, BuildRow);
+  grid.cellSize = {640, 110};
+  grid.spacing = {0, 8};
+  list.AddComponent<AchievementsScrollAdapter>();
+  return list;
 }
 
 void RegisterAchievementDialogTemplates() {

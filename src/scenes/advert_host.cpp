@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "lobby/dialog_addressable_preloader.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/sibling_apps.h"
 
@@ -24,6 +25,8 @@ void AddAdvertHost() {
   persistent.CreateObject("AdManager").AddComponent<AdManager>();
   persistent.CreateObject("AppInvestigatorBridge").AddComponent<AppInvestigatorBridge>().appData = SiblingAppData();
   persistent.CreateObject("CrossPlayManager").AddComponent<CrossPlayManager>();
+  // The profile's tab pictures, for the tab count the features on at start give.
+  persistent.CreateObject("DialogAddressablePreloader").AddComponent<DialogAddressablePreloader>();
   persistent.CreateObject("RewardTimeManager").AddComponent<RewardTimeManager>();
   // The store's and the lobby's hourly buttons pay through this clock.
   if (!HourlyBonusSystem::Instance()) persistent.CreateObject("HourlyBonusSystem").AddComponent<HourlyBonusSystem>();

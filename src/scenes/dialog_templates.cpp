@@ -33,6 +33,7 @@
 #include "scenes/rating_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
 #include "scenes/player_dialog_templates.h"
+#include "scenes/profile_dialog_templates.h"
 #include "scenes/settings_dialog_template.h"
 #include "scenes/purchase_dialog_templates.h"
 #include "scenes/screen_widgets.h"
@@ -307,6 +308,7 @@ void RegisterDialogTemplates() {
   RegisterPurchaseDialogTemplates();
   RegisterAccountDialogTemplates();
   RegisterContestDialogTemplates();
+  RegisterProfileDialogTemplates();
 }
 
 }  // namespace scenes

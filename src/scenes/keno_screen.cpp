@@ -58,6 +58,7 @@
 #include "keno/games/eight_card_display_controller.h"
 #include "keno/games/eight_card_keno_bet_manager.h"
 #include "keno/games/eight_card_keno_game.h"
+#include "lobby/open_dialog_buttons.h"
 #include "keno/games/eight_card_keno_game_config.h"
 #include "keno/games/eight_card_keno_game_interface.h"
 #include "keno/games/eight_card_keno_paytable_board.h"
@@ -1013,9 +1014,12 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     help = &AddButton(footer, "HelpButton", "HELP", "button_normal", 120.0f, 64.0f);
     if (screen.spotsSelector) BuildSpotsSelector(footer, content);
   } else {
-    AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 160.0f, 64.0f)
+    AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 130.0f, 64.0f)
         .Object()
         .AddComponent<OpenSeePaysDialogButton>();
+    AddButton(footer, "KenoPotsButton", "POTS", "button_normal", 100.0f, 64.0f)
+        .Object()
+        .AddComponent<OpenKenoProgressivesDialog>();
   }
 
   // The layer the balls fly in, over the board.

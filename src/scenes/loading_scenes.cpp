@@ -20,6 +20,8 @@
 #include "engine/text.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "lobby/open_dialog_buttons.h"
+#include "lobby/profile_dialogs.h"
 #include "lobby/masthead_controller.h"
 #include "lobby/settings_events.h"
 #include "scenes/button_binding.h"
@@ -32,6 +34,7 @@
 #include "scenes/screen_widgets.h"
 #include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/leaderboard_display.h"
+#include "shell/dialog_system.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/loading_interface.h"
@@ -184,6 +187,12 @@ void AddLobbyEntries(engine::SceneObject& dropDown, MastheadController& masthead
   AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
   AddOpenerEntry<OpenContestDialogButton>(dropDown, "ContestEntry", "TOURNAMENT");
   AddOpenerEntry<OpenRoyalFlushWinnersDialogButton>(dropDown, "RoyalFlushClubEntry", "ROYAL FLUSH CLUB");
+  AddOpenerEntry<OpenGameInfoDialogButton>(dropDown, "GameInfoEntry", "GAME INFO");
+  AddTextButton(dropDown, "ProfileEntry", "PROFILE", {300, 72}).Object().AddComponent<ButtonBinding>().onClick =
+      [&dropDown] {
+        dropDown.SetActive(false);
+        DialogSystem::OpenProfileDialog(ProfilePage::Profile);
+      };
   const float height = 20.0f + 80.0f * static_cast<float>(dropDown.ChildCount());
   engine::UiRect(dropDown).SetSizeDelta({320, height});
 }

@@ -10,6 +10,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "lobby/open_dialog_buttons.h"
 #include "lobby/double_up_setting.h"
 #include "lobby/invite_setting.h"
 #include "lobby/like_setting.h"
@@ -203,6 +204,9 @@ SceneObject& BuildSettingsDialog(SceneObject& parent) {
   engine::AddPreferredSize(content, kRowWidth, 10 * (kRowHeight + 4));
   Column(content, 4.0f, engine::TextAnchor::UpperCenter);
   root.AddComponent<SettingsInterface>().content = &content;
+  SceneObject& faqRow = ButtonRow(Row(panel, "SettingsFAQRow"));
+  RowButton(faqRow, "SettingsFAQButton", "FAQ", 160).Object().AddComponent<OpenFAQDialogButton>().placementOverride =
+      "settings";
   dialog.closeButton = &AddTextButton(panel, "SettingsClose", "CLOSE", {200, 72});
   root.SetActive(true);
   return root;

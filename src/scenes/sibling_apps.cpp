@@ -19,9 +19,9 @@ AppData App(const std::string& name, const std::string& storeName) {
   app.AndroidBundleId = "com.tresmonte." + Lower(name);
   app.AppConstantsName = name;
   app.IOSUrlScheme = "tresmonte" + Lower(name) + "://";
-  // One badge serves selected and not.
+  // Both profile pages show the badge, ringed in gold while selected.
   app.UnselectedImageAddressable = app.UnselectedImageAddressableV3 = CrossPromoIconKey(name);
-  app.SelectedImageAddressable = app.SelectedImageAddressableV3 = CrossPromoIconKey(name);
+  app.SelectedImageAddressable = app.SelectedImageAddressableV3 = "widgets/apps_selected/" + name;
   app.AppStoreName = storeName;
   app.APIAppName = "tresmonte_" + Lower(name);
   return app;

@@ -1,0 +1,48 @@
+#include "lobby/dialog_addressable_preloader.h"
+
+#include <string>
+
+#include "economy/cross_play_manager.h"
+#include "economy/vip_manager.h"
+#include "engine/scene_object.h"
+#include "engine/sprite.h"
+#include "shell/addressable_asset_handler.h"
+#include "shell/app_constants.h"
+
+DialogAddressablePreloader::DialogAddressablePreloader() = default;
+DialogAddressablePreloader::~DialogAddressablePreloader() = default;
+
+void DialogAddressablePreloader::Awake() {
+  if (instance_ && instance_ != this) {
+    Destroy();
+    return;
+  }
+  instance_ = this;
+}
+
+void DialogAddressablePreloader::Start() {
+  if (instance_ == this) StartRoutine(PreloadProfileSprites());
+}
+
+void DialogAddressablePreloader::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+std::uint8_t DialogAddressablePreloader::CountProfileTabs() {
+  int count = 2;
+  if (CrossPlayManager::ProfileEnabled()) ++count;
+  if (VIPManager::Enabled()) ++count;
+  if (AppConstants::FeatureEnabled::Achievements()) ++count;
+  return static_cast<std::uint8_t>(count);
+}
+
+engine::Routine DialogAddressablePreloader::PreloadProfileSprites() {
+  engine::Until crossPlayReady = CrossPlayManager::WaitUntilReady();
+  co_await crossPlayReady;
+  TotalTabSprites = CountProfileTabs();
+  ProfileTabSprites = std::make_unique<MultiAddressableAssetHandler<engine::Sprite>>(
+      "ProfileTabs" + std::to_string(TotalTabSprites),
+      [weak = Handle(), this](bool) {
+        if (weak) PreloadProfileSpriteComplete = true;
+      });
+}

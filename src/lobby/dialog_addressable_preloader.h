@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace engine {
+struct Sprite;
+}
+template <typename T>
+class MultiAddressableAssetHandler;
+
+// Loads the profile dialog's tab pictures early, once per scene, for as many tabs as the
+// features on at start give. A second preloader removes itself. Main thread only.
+class DialogAddressablePreloader : public engine::Component {
+public:
+  static DialogAddressablePreloader* Instance() { return instance_; }
+
+  // The tab pictures by name ("2of4"); none before the load starts.
+  std::unique_ptr<MultiAddressableAssetHandler<engine::Sprite>> ProfileTabSprites;
+  std::uint8_t TotalTabSprites = 0;
+  // True once the load has ended, whatever its outcome.
+  bool PreloadProfileSpriteComplete = false;
+
+  DialogAddressablePreloader();
+  ~DialogAddressablePreloader() override;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Profile and Friends always, and one tab for each feature on.
+  static std::uint8_t CountProfileTabs();
+
+  static void ResetForTests() { instance_ = nullptr; }
+
+private:
+  engine::Routine PreloadProfileSprites();
+  static inline DialogAddressablePreloader* instance_ = nullptr;
+};
