@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/image.h"
 #include "engine/scene_object.h"
@@ -40,8 +41,11 @@ void AnnouncementsDialog::SetData(const AnnouncementData* data, bool skipCheck) 
   if (noAnnouncementsObject) noAnnouncementsObject->SetActive(data == nullptr);
   if (!data || !data->contents || !templateHandler) return;
   engine::SceneObject& cellTemplate = templateHandler->Object();
+  int number = 0;
   for (const AnnouncementContent& content : *data->contents) {
     engine::SceneObject& cell = engine::Instantiate(cellTemplate, cellTemplate.Parent());
+    // Numbered from 1, so each item can be told apart.
+    cell.SetName(cellTemplate.Name() + std::to_string(++number));
     cell.SetActive(true);
     if (auto* handler = cell.GetComponent<AnnouncementsCellHandler>())
       handler->SetData(GetIconForType(content.iconType), content.description);

@@ -8,6 +8,7 @@
 #include "engine/routine.h"
 #include "engine/stored_settings.h"
 #include "lobby/announcements_dialog.h"
+#include "lobby/game_menu.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
@@ -97,6 +98,8 @@ void AnnouncementsManager::Show(bool skipCheck) const {
 engine::Routine AnnouncementsManager::ShowOnStartUp() {
   co_await RemoteConfigManager::WaitUntilReady();
   co_await engine::Until([this] { return remoteConfigFetched; });
-  // A due daily bonus shows the news itself, after its own dialogs.
+  // The lobby loads once the daily bonus has read its clock, so by then a bonus due today is
+  // known; it shows the news itself, after its own dialogs.
+  co_await engine::Until([] { return GameMenu::Instance() != nullptr; });
   if (!DailyBonusSystem::IsBonusReady()) Show(false);
 }
