@@ -39,7 +39,8 @@ void AnnouncementsCellHandler::SetData(std::shared_ptr<const engine::Sprite> ico
 
 void AnnouncementsDialog::SetData(const AnnouncementData* data, bool skipCheck) {
   if (noAnnouncementsObject) noAnnouncementsObject->SetActive(data == nullptr);
-  if (!data || !data->contents || !templateHandler) return;
+  // Nothing to show is nothing seen: the publication stays unrecorded.
+  if (!data || !data->contents || data->contents->empty() || !templateHandler) return;
   engine::SceneObject& cellTemplate = templateHandler->Object();
   int number = 0;
   for (const AnnouncementContent& content : *data->contents) {
