@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/daily_bonus_system.h"
+#include "economy/purchase_dialog.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
@@ -259,6 +260,16 @@ TEST_F(LobbyBannersTest, TheOutOfCoinsBannerStaysUpForStoreAndRewardAndGoesOnClo
   outOfCredits->closeBtn->onClick.Raise();
   EXPECT_TRUE(Hidden(*outOfCredits));
   EXPECT_EQ(completed, 3);
+}
+
+TEST_F(LobbyBannersTest, AStorePurchaseTellsItsCoinsOnTheMessageBanner) {
+  auto& store = engine::CreateObject("Store").AddComponent<Store>();
+  auto& item = engine::CreateObject("StoreItem").AddComponent<StoreItem>();
+  item.creditValue = 5000;
+  store.PurchaseComplete(item);
+  EXPECT_TRUE(Showing(*generic));
+  EXPECT_EQ(generic->messageText->text, "5,000 added to credits.");
+  EXPECT_FALSE(generic->cancelBtn->Object().ActiveSelf());
 }
 
 }  // namespace
