@@ -91,6 +91,8 @@ public:
   static SeasonalController* Instance() { return instance_; }
   // False without a controller; with a season, includeFullSeasonal asks whether the games take it too.
   static bool SeasonalDisplayValid(bool includeFullSeasonal);
+  // Forgets the controller, as if the lobby were gone (tests).
+  static void ResetForTests() { instance_ = nullptr; }
 
   void Awake() override;
   void Start() override;

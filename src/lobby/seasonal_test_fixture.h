@@ -53,6 +53,7 @@ inline SeasonalController& StartSeason(const std::string& season, const std::vec
 }
 
 inline void Reset() {
+  SeasonalController::ResetForTests();
   RemoteConfigManager::ResetForTests();
   platform::DeviceInfo::SetNetworkReachableForTests(std::nullopt);
   engine::Content::Reset();
