@@ -25,7 +25,7 @@ for shape in 720x1280 1280x720 tablet; do
   mkdir -p "$out" "$work/$shape"
   # The phone shows everything; the other shapes what differs most there.
   case "$shape" in
-    720x1280) pictures="first_start second_start poker_round keno ambrel four_card_ambrel" ;;
+    720x1280) pictures="first_start second_start poker_round keno ambrel four_card_ambrel seasonal_news" ;;
     1280x720) pictures="first_start poker_round" ;;
     *) pictures="first_start keno" ;;
   esac

@@ -1374,6 +1374,96 @@ def profile_jobs():
     return jobs
 
 
+# --- seasonal sets and announcement icons ---------------------------------------------------
+
+# season: (lattice, lattice light, edge, accent, button top, button bottom, button edge, header top, header bottom)
+SEASONS = {
+    "Halloween": ("#2a0f3d", "#3f1a5a", "#120520", "#ff7a10", "#ff9a2a", "#c24a00", "#4a1a00", "#3a1050", "#120520"),
+    "Christmas": ("#0f5a2a", "#15783a", "#062a12", "#e8c040", "#e83a3a", "#9a0f1a", "#4a0508", "#9a0f1a", "#3a0508"),
+}
+
+
+def season_emblem(season, cx, cy, s, accent):
+    """A pumpkin for Halloween, a tree under a star for Christmas."""
+    if season == "Halloween":
+        return (f'<ellipse cx="{cx}" cy="{cy + s * 0.1}" rx="{s}" ry="{s * 0.8}" fill="{accent}" stroke="#3a1500" '
+                f'stroke-width="3"/><rect x="{cx - s * 0.1}" y="{cy - s * 0.95}" width="{s * 0.2}" '
+                f'height="{s * 0.3}" fill="#3a5a10"/>'
+                f'<path d="M{cx - s * 0.5} {cy - s * 0.1} l{s * 0.2} {-s * 0.25} l{s * 0.2} {s * 0.25} Z '
+                f'M{cx + s * 0.1} {cy - s * 0.1} l{s * 0.2} {-s * 0.25} l{s * 0.2} {s * 0.25} Z '
+                f'M{cx - s * 0.55} {cy + s * 0.25} Q{cx} {cy + s * 0.7} {cx + s * 0.55} {cy + s * 0.25} Z" '
+                f'fill="#1a0a00"/>')
+    return (f'<path d="M{cx} {cy - s} L{cx + s * 0.8} {cy + s * 0.7} L{cx - s * 0.8} {cy + s * 0.7} Z" '
+            f'fill="#1f8a3a" stroke="#062a12" stroke-width="3"/>'
+            f'<rect x="{cx - s * 0.12}" y="{cy + s * 0.7}" width="{s * 0.24}" height="{s * 0.3}" fill="#5a3a10"/>'
+            f'<circle cx="{cx}" cy="{cy - s}" r="{s * 0.18}" fill="{accent}"/>')
+
+
+def season_back_svg(season, w, h, dark=False):
+    lattice, light, edge, accent = SEASONS[season][:4]
+    if dark:
+        lattice, light = edge, lattice
+    r = 10 if w < 200 else 16
+    m = 8 if w < 200 else 14
+    cell = 14 if w < 200 else 22
+    defs = (f'<pattern id="lattice" width="{cell}" height="{cell}" patternUnits="userSpaceOnUse">'
+            f'<rect width="{cell}" height="{cell}" fill="{lattice}"/>'
+            f'<circle cx="{cell / 2}" cy="{cell / 2}" r="{cell / 4}" fill="{light}"/></pattern>')
+    body = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r}" fill="#ffffff" '
+            f'stroke="#9a9a9a" stroke-width="2"/>'
+            f'<rect x="{m}" y="{m}" width="{w - 2 * m}" height="{h - 2 * m}" rx="{r / 2}" '
+            f'fill="url(#lattice)" stroke="{edge}" stroke-width="3"/>')
+    body += season_emblem(season, w / 2, h / 2, w * 0.24, accent)
+    return svg_doc(w, h, body, defs)
+
+
+def season_header_svg(season):
+    w, h = 720, 64
+    top, bottom = SEASONS[season][7:9]
+    accent = SEASONS[season][3]
+    body = f'<rect width="{w}" height="{h}" fill="url(#header)"/>'
+    for i in range(9):
+        body += season_emblem(season, 40 + i * 80, h / 2, 16, accent)
+    return svg_doc(w, h, body, gradient("header", top, bottom))
+
+
+def season_jobs():
+    jobs = []
+    for season, colours in SEASONS.items():
+        folder = f"seasonal/{season.lower()}"
+        jobs += [
+            (f"{folder}/CardBack", season_back_svg(season, CARD_W, CARD_H)),
+            (f"{folder}/CardBackDark", season_back_svg(season, CARD_W, CARD_H, dark=True)),
+            (f"{folder}/SpinCardBack", season_back_svg(season, CARD_W, CARD_H)),
+            (f"{folder}/MiniCardBack", season_back_svg(season, MINI_W, MINI_H)),
+            (f"{folder}/Button", button_svg(*colours[4:7])),
+            (f"{folder}/LobbyHeader", season_header_svg(season)),
+        ]
+    return jobs
+
+
+ANNOUNCEMENT_ICONS = {
+    # id: (fill, edge, mark)
+    "info": ("#3f7be0", "#0f2c66", "i"),
+    "coins": (GOLD, GOLD_DARK, "$"),
+    "bonus": ("#1f8a3a", "#0b3a22", "+"),
+    "newgame": ("#c8102e", "#5a0a14", "NEW"),
+    "event": ("#8a2a91", "#2a0a30", "!"),
+}
+
+
+def announcement_icon_svg(fill, edge, mark):
+    size = 96
+    body = (f'<circle cx="48" cy="48" r="44" fill="{fill}" stroke="{edge}" stroke-width="4"/>'
+            + text(48, 62 if len(mark) == 1 else 58, mark, 44 if len(mark) == 1 else 28, "#ffffff"))
+    return svg_doc(size, size, body)
+
+
+def announcement_jobs():
+    return [(f"announcements/announcement_{name}", announcement_icon_svg(*look))
+            for name, look in ANNOUNCEMENT_ICONS.items()]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=ROOT, help="repository root (default: this script's parent)")
@@ -1399,6 +1489,7 @@ def main():
             jobs += mirevale_jobs()
             jobs += four_card_ambrel_jobs()
             jobs += profile_jobs()
+            jobs += season_jobs() + announcement_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

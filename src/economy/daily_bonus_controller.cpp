@@ -19,6 +19,7 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
+#include "lobby/announcements_manager.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/facebook_login.h"
@@ -338,6 +339,7 @@ void DailyBonusController::PlayOnWheelSource(const std::shared_ptr<const engine:
 
 void DailyBonusController::OpenPostBonusDialogs() {
   if (postBonusDialogs_) postBonusDialogs_();
+  AnnouncementsManager::ShowAnnouncement(false);
 }
 
 void DailyBonusController::SetPostBonusDialogs(std::function<void()> open) { postBonusDialogs_ = std::move(open); }

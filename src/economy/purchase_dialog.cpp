@@ -20,6 +20,7 @@
 #include "engine/text.h"
 #include "economy/credit_manager.h"
 #include "economy/hourly_bonus_button_interface.h"
+#include "lobby/base_notification.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
@@ -280,7 +281,8 @@ void Store::Purchase(StoreItem& item) {
 void Store::PurchaseComplete(StoreItem& item) {
   Purchasing = false;
   SetStoreItemsAvailable(true);
-  DialogSystem::OpenGenericDialog("", HourlyBonusButtonInterface::FormatN0(item.creditValue) + " added to credits.");
+  if (GenericNotification* banner = GenericNotification::instance)
+    banner->Open(HourlyBonusButtonInterface::FormatN0(item.creditValue) + " added to credits.", nullptr);
 }
 
 void StoreItem::Start() {

@@ -48,6 +48,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "ContestDialog", "ContestMenuDialog", "ContestCashOutDialog", "ContestResultDialog", "ContestRewardDialog",
       "RoyalFlushClubDialog",
       "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
+      "AnnouncementsDialog",
       "SeePaysDialog", "MoreGamesPopupDialog", "FAQDialog", "GameInfoDialog", "SurveyDialog", "SettingsDialog",
       "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
       "ProfileDialog", "ProfileDialogV2", "ProfileDialogV3",

@@ -32,6 +32,7 @@
 #include "scenes/information_dialog_templates.h"
 #include "scenes/rating_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
+#include "scenes/lobby_alerts.h"
 #include "scenes/player_dialog_templates.h"
 #include "scenes/profile_dialog_templates.h"
 #include "scenes/settings_dialog_template.h"
@@ -288,6 +289,7 @@ void RegisterDialogTemplates() {
   RegisterPlayerDialogTemplates();
   RegisterSettingsDialogTemplates();
   RegisterInformationDialogTemplates();
+  RegisterAnnouncementsDialogTemplate();
   RegisterRatingDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();

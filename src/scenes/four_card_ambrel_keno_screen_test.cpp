@@ -25,6 +25,7 @@
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
 #include "lobby/seasonal_controller.h"
+#include "lobby/seasonal_test_fixture.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/keno_scene_test_fixture.h"
@@ -374,15 +375,17 @@ TEST_F(FourCardAmbrelScreenTest, ADrawnCellTakesTheSeasonsBoardColourOutsideTheB
   const KenoBoardValueBadgeStyles& style = *cell.Style();
   cell.SetDrawn(true);
   EXPECT_EQ(cell.buttonImage->color, style.drawnColor);
-  const engine::Color autumn{0.9f, 0.4f, 0.1f, 1.0f};
-  SeasonalController::Create().SetSeason(Season::Halloween, {}, {{SeasonalAsset::KenoBoardItem, autumn}});
+  seasonal_test::StartSeason("Halloween", {"CardBack"});
+  const std::optional<engine::Color> autumn = SeasonalController::Instance()->GetSeasonalColorFor(SeasonalAsset::KenoBoardItem);
+  ASSERT_TRUE(autumn.has_value());
+  ASSERT_NE(*autumn, style.drawnColor);
   cell.SetDrawn(true);
-  EXPECT_EQ(cell.buttonImage->color, autumn);
+  EXPECT_EQ(cell.buttonImage->color, *autumn);
   cell.SetBonusStyles();
   EXPECT_EQ(cell.buttonImage->color, style.drawnColor);
   cell.SetDrawn(false);
   EXPECT_EQ(cell.buttonImage->color, style.normalColor);
-  SeasonalController::ResetForTests();
+  seasonal_test::Reset();
 }
 
 TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreSize54AndNoLongerFitTheirCell) {

@@ -29,6 +29,7 @@
 #include "scenes/advert_host.h"
 #include "scenes/dialog_host.h"
 #include "scenes/game_menu_lists.h"
+#include "scenes/lobby_alerts.h"
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
@@ -233,6 +234,8 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<NotificationManager>();
   // Open screens' card backs follow the settings' toggle through it.
   startUp.AddComponent<SettingsEvents>();
+  // The season and the news are read as soon as remote configuration has them.
+  AddLobbyNews(startUp);
   BuildLoadingScreen(scene);
   // Contests for the run: the back end was made at start-up, before this wakes.
   startUp.AddComponent<ContestController>();
@@ -266,6 +269,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   engine::SceneObject& dropDown = AddMastheadDropDown(bar, masthead);
   AddSignInEntry(dropDown, AddSignInPanel(canvas));
   AddLobbyEntries(dropDown, masthead);
+  AddLobbyAlerts(canvas, toggle);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}

@@ -4,6 +4,7 @@
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
+#include "lobby/announcements_manager.h"
 #include "lobby/masthead_controller.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
@@ -29,6 +30,11 @@ engine::SceneObject& AddMastheadDropDown(engine::SceneObject& masthead, Masthead
   AddTextButton(dropDown, "AdminEntry", "ADMIN", {220, 80}).Object().AddComponent<ButtonBinding>().onClick =
       [&controller] { controller.AdminPressed(); };
 #endif
+  // The news opens from here whether or not it was seen.
+  AddTextButton(dropDown, "AnnouncementsEntry", "ANNOUNCEMENTS", {220, 80})
+      .Object()
+      .AddComponent<ButtonBinding>()
+      .onClick = [] { AnnouncementsManager::ShowAnnouncement(true); };
   dropDown.SetActive(false);
   controller.dropDownMenu = &dropDown;
 

@@ -45,8 +45,9 @@ TEST_F(MastheadDropDownTest, TheMenuButtonTogglesTheDropDownAndOnlyADevelopmentB
   EXPECT_NE(dropDown->FindChild("AdminEntry"), nullptr);
 #else
   EXPECT_EQ(dropDown->FindChild("AdminEntry"), nullptr);
-  EXPECT_EQ(dropDown->ChildCount(), 0);
+  EXPECT_EQ(dropDown->ChildCount(), 1);
 #endif
+  EXPECT_NE(dropDown->FindChild("AnnouncementsEntry"), nullptr);
   menu->GetComponent<engine::Button>()->onClick.Raise();
   EXPECT_FALSE(dropDown->ActiveSelf());
 }

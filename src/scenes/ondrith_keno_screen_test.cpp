@@ -19,6 +19,7 @@
 #include "keno/games/ondrith_keno_badge_board_value.h"
 #include "keno/games/ondrith_keno_paytable_board_row.h"
 #include "keno/games/ondrith_logo.h"
+#include "lobby/seasonal_test_fixture.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/keno_scene_test_fixture.h"
@@ -126,6 +127,23 @@ TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCard
   EXPECT_EQ(Cell(shared).ondrithCard, OndrithKenoBadgeBoardValue::kNoCard);
   game->LoadCard(-1);
   EXPECT_FALSE(BadgeShown(shared));
+}
+
+TEST_F(OndrithKenoScreenTest, AnExtraBallCellTakesTheSeasonsColourOnlyWhileTheGamesTakeTheSeason) {
+  const engine::Color halloweenGreen{0.14f, 1, 0, 1};
+  for (const bool inGameSeasonals : {true, false}) {
+    SeasonalController& seasons = seasonal_test::StartSeason("Halloween", {"CardBack"}, inGameSeasonals);
+    game->LoadCard(-1);
+    OndrithKenoBadgeBoardValue& cell = Cell(7);
+    cell.TagLanding(0);
+    cell.SetDrawn(true);
+    const KenoBoardValueBadgeStyles* style = cell.Style();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(cell.buttonImage->color, inGameSeasonals ? halloweenGreen : style->drawnColor) << inGameSeasonals;
+    seasons.Object().Destroy();
+    seasonal_test::Reset();
+    Step();
+  }
 }
 
 TEST_F(OndrithKenoScreenTest, ACardRowTurnsGoldenAboveFiftyTimesItsBetAndBackAtTheNextClear) {

@@ -118,7 +118,8 @@ protected:
   }
 };
 
-// Every asset of a label, by name, loaded once at construction and kept for the process.
+// Every asset of a label, by name, loaded once at construction and kept for the process. An
+// asset's name is its key without the folder part ("Halloween/CardBack" is "CardBack").
 template <typename T>
 class MultiAddressableAssetHandler {
 public:
@@ -163,7 +164,8 @@ private:
     bool loaded = false;
     std::map<std::string, std::shared_ptr<T>> cache;
   };
-  static void AssignAddressablesToCache(State& state, std::shared_ptr<T> asset, const std::string& name) {
+  static void AssignAddressablesToCache(State& state, std::shared_ptr<T> asset, const std::string& key) {
+    const std::string name = key.substr(key.find_last_of('/') + 1);
     LogManager::Log("Assigning Addressable to cache: " + name);
     if (!state.cache.emplace(name, std::move(asset)).second) engine::Log::Error("Duplicate Asset Names");
   }

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
 #include "lobby/seasonal_controller.h"
+#include "lobby/seasonal_test_fixture.h"
 #include "shell/app_constants.h"
 #include "shell/app_specific_image.h"
 #include "shell/app_version_text.h"
@@ -16,18 +17,19 @@ namespace {
 using engine::SceneObject;
 
 const engine::Color kSceneColour{0.2f, 0.3f, 0.4f, 0.5f};
-const engine::Color kPumpkin{1.0f, 0.5f, 0.0f, 1.0f};
+// Halloween's colour of the offer dialog's price text.
+const engine::Color kHalloweenGreen{0.14f, 1.0f, 0.0f, 1.0f};
 
 class ShellImagesTest : public engine::UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
-    SeasonalController::ResetForTests();
+    seasonal_test::Reset();
     AppConstants::ResetForTests();
     canvas_ = &MakeCanvas();
   }
   void TearDown() override {
-    SeasonalController::ResetForTests();
+    seasonal_test::Reset();
     AppConstants::ResetForTests();
     UiTest::TearDown();
   }
@@ -57,7 +59,7 @@ protected:
 };
 
 TEST_F(ShellImagesTest, SeasonalImageWithoutASeasonFallsBackOnlyWhenAskedTo) {
-  SeasonalController::Create();
+  seasonal_test::StartSeasonalController("None");
   const Seasonal fallback = MakeSeasonalImage(true);
   EXPECT_FALSE(fallback.image->Enabled());
   EXPECT_TRUE(fallback.linked->ActiveSelf());
@@ -69,18 +71,16 @@ TEST_F(ShellImagesTest, SeasonalImageWithoutASeasonFallsBackOnlyWhenAskedTo) {
 }
 
 TEST_F(ShellImagesTest, SeasonalImageTakesTheSeasonsPictureInItsOwnColours) {
-  SeasonalController::Create().SetSeason(Season::Halloween,
-                                         {{SeasonalAsset::Button, engine::Sprite::Named("halloween_button")}});
+  seasonal_test::StartSeason("Halloween", {"Button"});
   const Seasonal themed = MakeSeasonalImage(true);
-  EXPECT_EQ(themed.image->SpriteName(), "halloween_button");
+  EXPECT_EQ(themed.image->SpriteName(), "Halloween/Button");
   EXPECT_EQ(themed.image->color, engine::Color::White());
   EXPECT_TRUE(themed.image->Enabled());
   EXPECT_FALSE(themed.linked->ActiveSelf());
 }
 
 TEST_F(ShellImagesTest, ASeasonWithoutThePictureFallsBackTheSameWay) {
-  SeasonalController::Create().SetSeason(Season::Christmas,
-                                         {{SeasonalAsset::CardBack, engine::Sprite::Named("christmas_back")}});
+  seasonal_test::StartSeason("Christmas", {"CardBack"});
   const Seasonal fallback = MakeSeasonalImage(true);
   EXPECT_FALSE(fallback.image->Enabled());
   EXPECT_TRUE(fallback.linked->ActiveSelf());
@@ -93,7 +93,7 @@ TEST_F(ShellImagesTest, WithoutASeasonalControllerTheSceneLookStays) {
 }
 
 TEST_F(ShellImagesTest, SeasonalColoursTintImagesAndTextsThatHaveARow) {
-  SeasonalController::Create().SetSeason(Season::Halloween, {}, {{SeasonalAsset::Button, kPumpkin}});
+  seasonal_test::StartSeason("Halloween", {"CardBack"});
   auto make = [this](SeasonalAsset asset) {
     SceneObject& imageObject = Panel(*canvas_, "ColourImage", {0, 0, 10, 10});
     auto& image = imageObject.AddComponent<engine::Image>();
@@ -105,20 +105,24 @@ TEST_F(ShellImagesTest, SeasonalColoursTintImagesAndTextsThatHaveARow) {
     textObject.AddComponent<SeasonalColourText>().seasonalAsset = asset;
     return std::pair{&image, &text};
   };
-  const auto [tintedImage, tintedText] = make(SeasonalAsset::Button);
+  const auto [tintedImage, tintedText] = make(SeasonalAsset::OfferDialogPriceTextColor);
   const auto [plainImage, plainText] = make(SeasonalAsset::CardBack);
   Frames(1);
-  EXPECT_EQ(tintedImage->color, kPumpkin);
-  EXPECT_EQ(tintedText->color, kPumpkin);
+  EXPECT_EQ(tintedImage->color, kHalloweenGreen);
+  EXPECT_EQ(tintedText->color, kHalloweenGreen);
   EXPECT_EQ(plainImage->color, kSceneColour);
   EXPECT_EQ(plainText->color, kSceneColour);
+}
 
-  // The colour table counts only while its season is active.
-  SeasonalController::Instance()->SetSeason(Season::None, {}, {{SeasonalAsset::Button, kPumpkin}});
-  const auto [offSeasonImage, offSeasonText] = make(SeasonalAsset::Button);
+TEST_F(ShellImagesTest, SeasonalColoursCountOnlyWhileTheirSeasonIsActive) {
+  // Halloween without pictures of its own is no season.
+  seasonal_test::StartSeason("Halloween", {});
+  SceneObject& imageObject = Panel(*canvas_, "ColourImage", {0, 0, 10, 10});
+  auto& image = imageObject.AddComponent<engine::Image>();
+  image.color = kSceneColour;
+  imageObject.AddComponent<SeasonalColourImage>().seasonalAsset = SeasonalAsset::OfferDialogPriceTextColor;
   Frames(1);
-  EXPECT_EQ(offSeasonImage->color, kSceneColour);
-  EXPECT_EQ(offSeasonText->color, kSceneColour);
+  EXPECT_EQ(image.color, kSceneColour);
 }
 
 TEST_F(ShellImagesTest, AppSpecificImageRemovesItsObjectInAnAppWithoutAnEntry) {

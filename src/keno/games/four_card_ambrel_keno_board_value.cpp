@@ -16,9 +16,8 @@ namespace {
 
 // The season's keno board colour, while a season is shown and its table has one.
 std::optional<engine::Color> SeasonalDrawnColor() {
-  const SeasonalController* seasons = SeasonalController::Instance();
-  if (!seasons || !IsActive(seasons->ActiveSeason())) return std::nullopt;
-  return seasons->GetSeasonalColorFor(SeasonalAsset::KenoBoardItem);
+  if (!SeasonalController::SeasonalDisplayValid(true)) return std::nullopt;
+  return SeasonalController::Instance()->GetSeasonalColorFor(SeasonalAsset::KenoBoardItem);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ void OndrithKenoBadgeBoardValue::SetDrawn(bool drawn) {
   }
   if (!buttonImage) return;
   const SeasonalController* seasons = SeasonalController::Instance();
-  const auto seasonal = seasons ? seasons->GetSeasonalColorFor(SeasonalAsset::KenoBoardItem) : std::nullopt;
+  const auto seasonal = SeasonalController::SeasonalDisplayValid(true)
+                            ? seasons->GetSeasonalColorFor(SeasonalAsset::KenoBoardItem)
+                            : std::nullopt;
   if (seasonal)
     buttonImage->color = *seasonal;
   else if (const KenoBoardValueBadgeStyles* style = Style())
