@@ -19,6 +19,7 @@
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/ombrisk_display_controller.h"
 #include "poker/round/state_manager.h"
+#include "scenes/gorrow_keno_screen.h"
 #include "scenes/keno_screen.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
@@ -254,5 +255,33 @@ TEST_F(StarKenoScreenTest, TheSpotSelectorShowsItsFacesAndStartsNoQuickPickWhile
   EXPECT_FALSE(board->IsQuickPicking);
   EXPECT_NE(Star().NumQuickPicks, 9);
 }
+
+struct ClickCase {
+  const char* scene;
+  const char* click;
+  const char* otherClick;
+};
+
+class SelectionClickTest : public StarKenoScreenTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SelectionClickTest, CardAndOverviewPressesPlayTheBoardsOwnClickOnly) {
+  const ClickCase& c = GetParam();
+  Open(c.scene);
+  const long clicks = PlayedTimes(c.click);
+  const long others = PlayedTimes(c.otherClick);
+  board->OnCardSelected(1);
+  EXPECT_EQ(board->ActiveCard, game->Cards[1].get());
+  board->OnOverviewSelected();
+  EXPECT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Overview);
+  EXPECT_EQ(PlayedTimes(c.click), clicks + 2);
+  EXPECT_EQ(PlayedTimes(c.otherClick), others);
+}
+
+// The eight-card and four-card Gorrow boards take the app's click; the plain star board keeps
+// the keno click.
+INSTANTIATE_TEST_SUITE_P(Boards, SelectionClickTest,
+                         ::testing::Values(ClickCase{scenes::kEightCardKenoScene, "click", "keno_pick"},
+                                           ClickCase{scenes::kFourCardGorrowScene, "click", "keno_pick"},
+                                           ClickCase{scenes::kStarKenoScene, "keno_pick", "click"}));
 
 }  // namespace

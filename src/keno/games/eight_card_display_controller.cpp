@@ -1,36 +1,12 @@
 #include "keno/games/eight_card_display_controller.h"
 
-#include "engine/scene_object.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 
-namespace {
-
-void AppClick() {
+void EightCardDisplayController::PlaySelectionClick() const {
   if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
-}
-
-}  // namespace
-
-void EightCardDisplayController::OnCardSelected(int index) {
-  AppClick();
-  if (KenoGame* game = KenoGame::Instance()) game->LoadCard(index);
-  if (singleView) singleView->SetActive(true);
-  OnSingleView.Raise();
-  for (engine::SceneObject* page : overviews)
-    if (page) page->SetActive(false);
-}
-
-void EightCardDisplayController::OnOverviewSelected() {
-  AppClick();
-  OnOverview.Raise();
-  const int lastPage = static_cast<int>(overviews.size()) - 1;
-  if (CurrentDisplayState == DisplayState::Overview && CurrentOverviewIndex == lastPage)
-    LoadDrawState();
-  else
-    LoadOverviewState();
 }
 
 engine::Routine EightCardDisplayController::QuickPickCards(CardList cards) {

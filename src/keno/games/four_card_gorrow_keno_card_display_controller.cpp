@@ -76,23 +76,8 @@ void FourCardGorrowKenoCardDisplayController::OnStartGame() {
   LoadOverviewState();
 }
 
-void FourCardGorrowKenoCardDisplayController::OnCardSelected(int index) {
+void FourCardGorrowKenoCardDisplayController::PlaySelectionClick() const {
   if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
-  if (KenoGame* game = KenoGame::Instance()) game->LoadCard(index);
-  if (singleView) singleView->SetActive(true);
-  OnSingleView.Raise();
-  for (engine::SceneObject* page : overviews)
-    if (page) page->SetActive(false);
-}
-
-void FourCardGorrowKenoCardDisplayController::OnOverviewSelected() {
-  if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
-  OnOverview.Raise();
-  const int lastPage = static_cast<int>(overviews.size()) - 1;
-  if (CurrentDisplayState == DisplayState::Overview && CurrentOverviewIndex == lastPage)
-    LoadDrawState();
-  else
-    LoadOverviewState();
 }
 
 engine::Routine FourCardGorrowKenoCardDisplayController::ErasePicks_DrawView(bool silent) {

@@ -32,7 +32,8 @@ public:
 };
 
 // The four-card Gorrow board: on each egg step one egg on every card's mini board, removed when
-// the last game is cleared; the overview is on screen for the draw.
+// the last game is cleared; the overview is on screen for the draw; card and overview presses
+// play the app's click.
 class FourCardGorrowKenoCardDisplayController : public OmbriskDisplayController {
 public:
   static constexpr engine::Color kNormalTextColour{0.6901961f, 0.4392157f, 0.1254902f, 1.0f};
@@ -49,8 +50,6 @@ public:
   void OnDestroy() override;
   void ClearLastGame() override;
   void OnStartGame() override;
-  void OnCardSelected(int index) override;
-  void OnOverviewSelected() override;
   engine::Routine ErasePicks_DrawView(bool silent) override;
 
   void OnDrawEgg(int eggNumber);
@@ -58,6 +57,9 @@ public:
   void SetValueTextColours(std::optional<engine::Color> colour);
   void InitialiseEggObjectsInSceneArray();
   static void ResetEggs();
+
+protected:
+  void PlaySelectionClick() const override;
 
 private:
   engine::Subscription drawEgg_;
