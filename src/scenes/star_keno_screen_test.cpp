@@ -284,4 +284,29 @@ INSTANTIATE_TEST_SUITE_P(Boards, SelectionClickTest,
                                            ClickCase{scenes::kFourCardGorrowScene, "click", "keno_pick"},
                                            ClickCase{scenes::kStarKenoScene, "keno_pick", "click"}));
 
+class DrawViewEraseTest : public StarKenoScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DrawViewEraseTest, AnEraseOnTheMergedBoardWalksTheCardsAndEndsOnTheEmptyMergedBoard) {
+  Open(GetParam());
+  ASSERT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Draw);
+  for (std::size_t card = 0; card < game->Cards.size(); ++card) MarkOn(static_cast<int>(card), 3);
+  board->DisplayMergedBoard();
+  ASSERT_TRUE(board->boardValues[0]->IsPicked);
+  panel->ErasePressed();
+  Step();
+  EXPECT_TRUE(board->IsErasing);
+  EXPECT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Single) << "each card shown in turn";
+  StepSeconds(0.4f * static_cast<float>(game->Cards.size()) + 0.5f);
+  EXPECT_FALSE(board->IsErasing);
+  EXPECT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Draw);
+  for (const auto& card : game->Cards) EXPECT_EQ(card->Picked(), 0);
+  for (const KenoBoardValue* cell : board->boardValues) EXPECT_FALSE(cell->IsPicked);
+  EXPECT_TRUE(panel->quickPickBtn->interactable);
+  EXPECT_TRUE(panel->eraseBtn->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, DrawViewEraseTest,
+                         ::testing::Values(scenes::kEightCardKenoScene, scenes::kFourCardGorrowScene,
+                                           scenes::kStarKenoScene));
+
 }  // namespace

@@ -122,10 +122,14 @@ engine::Routine FourAndEightCardKenoDisplayController::ErasePicks_DrawView(bool 
     game->LoadCard(card->Index);
     co_await engine::Seconds(QuickPickWaitTime);
   }
-  LoadDrawState();
-  ValidateSelectionState();
+  ReturnToDrawViewAfterErase();
   IsErasing = false;
   EnablePanelQuickPickAndErase();
+}
+
+void FourAndEightCardKenoDisplayController::ReturnToDrawViewAfterErase() {
+  LoadDrawState();
+  ValidateSelectionState();
 }
 
 engine::Routine FourAndEightCardKenoDisplayController::ErasePicks_Overview(bool silent) {

@@ -34,4 +34,7 @@ protected:
   // The quick pick's count once its minimum is checked.
   void CheckNumQuickPicks();
   void EnablePanelQuickPickAndErase() const;
+  // The end of the draw-view erase's walk through the cards: the merged draw board again, the
+  // selection checked.
+  virtual void ReturnToDrawViewAfterErase();
 };

@@ -3,8 +3,6 @@
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "keno/engine/keno_game.h"
-#include "keno/engine/keno_game_audio.h"
 #include "keno/games/four_card_gorrow_game.h"
 #include "keno/games/gorrow_keno_ball_draw_controller.h"
 #include "poker/round/app_audio.h"
@@ -80,23 +78,10 @@ void FourCardGorrowKenoCardDisplayController::PlaySelectionClick() const {
   if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
 }
 
-engine::Routine FourCardGorrowKenoCardDisplayController::ErasePicks_DrawView(bool silent) {
-  KenoGame* game = KenoGame::Instance();
-  if (!game) co_return;
-  IsErasing = true;
-  const CardList cards = AllCards();
-  for (KenoCard* card : cards) card->ClearPicks();
-  for (KenoCard* card : cards) {
-    if (!silent)
-      if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->Erase();
-    game->LoadCard(card->Index);
-    co_await engine::Seconds(QuickPickWaitTime);
-  }
+void FourCardGorrowKenoCardDisplayController::ReturnToDrawViewAfterErase() {
   ShowMergedDrawBoard();
   ValidateSelectionState();
   LoadDrawState();
-  IsErasing = false;
-  EnablePanelQuickPickAndErase();
 }
 
 void FourCardGorrowKenoCardDisplayController::SetValueTextColours(std::optional<engine::Color> colour) {

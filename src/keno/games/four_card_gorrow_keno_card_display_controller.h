@@ -50,7 +50,6 @@ public:
   void OnDestroy() override;
   void ClearLastGame() override;
   void OnStartGame() override;
-  engine::Routine ErasePicks_DrawView(bool silent) override;
 
   void OnDrawEgg(int eggNumber);
   // Every main-board number in the colour, or in the normal colour without one.
@@ -60,6 +59,8 @@ public:
 
 protected:
   void PlaySelectionClick() const override;
+  // The merged board is drawn and the selection checked while the last card is still shown.
+  void ReturnToDrawViewAfterErase() override;
 
 private:
   engine::Subscription drawEgg_;
