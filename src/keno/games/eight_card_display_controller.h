@@ -11,4 +11,5 @@ public:
 
 protected:
   void PlaySelectionClick() const override;
+  void ShowQuickPickedCard(const KenoCard& card, int position, int count) override;
 };
