@@ -13,7 +13,7 @@ draw (45 credits), whose last ball, 33, opens the bonus; its fifth and sixth bon
 import os
 import sys
 
-from scripted_app import start as start_app, ask, fresh, finish, kill
+from scripted_app import start, ask, fresh, finish, killed_after, stored_balance
 
 START = 1000
 BET = 1
@@ -32,10 +32,6 @@ STEP = 10
 LIMIT = 60 * 80
 
 
-def start(app, data_dir):
-    return start_app(app, data_dir, seed=SEED)
-
-
 def played(dump):
     return int(dump["text"] or 0)
 
@@ -43,7 +39,7 @@ def played(dump):
 def bonus_wins(app, work):
     """The total of the first k bonus rounds for each k, and the frame at which each round ended,
     from an uninterrupted run polled every few frames."""
-    process = start(app, fresh(os.path.join(work, "reference")))
+    process = start(app, fresh(os.path.join(work, "reference")), SEED)
     totals, ends = {0: 0}, {}
     lines, frame, rounds = HEADER, 0, 0
     while rounds < 12 and frame < LIMIT:
@@ -61,13 +57,6 @@ def bonus_wins(app, work):
     return totals, ends
 
 
-def stored_balance(app, data_dir):
-    process = start(app, data_dir)
-    credits = ask(process, [f"load {SCENE}", "frames 5"], "CreditsText")
-    finish(process)
-    return int(credits["text"])
-
-
 def main():
     app, work = sys.argv[1], sys.argv[2]
     totals, ends = bonus_wins(app, work)
@@ -79,11 +68,9 @@ def main():
     failures = []
     for number, frames in enumerate(points):
         data_dir = fresh(os.path.join(work, f"kill{number}"))
-        process = start(app, data_dir)
-        rounds = played(ask(process, HEADER + [f"frames {frames}"], "BonusPlayedText"))
-        kill(process)
+        rounds = played(killed_after(app, data_dir, HEADER + [f"frames {frames}"], "BonusPlayedText", SEED))
         expected = START - BET + PAID_WIN + totals[rounds]
-        found = stored_balance(app, data_dir)
+        found = stored_balance(app, data_dir, SCENE, seed=SEED)
         print(f"kill {number}: {frames} frames, {rounds} rounds ended: stored {found}, expected {expected}")
         if found != expected:
             failures.append(frames)
