@@ -5,12 +5,10 @@
 
 #include "engine/audio_device.h"
 #include "engine/image.h"
-#include "engine/random.h"
 #include "engine/text.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/multi_keno_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/eight_card_keno_game_config.h"
@@ -20,33 +18,26 @@
 #include "keno/games/ombrisk_display_controller.h"
 #include "poker/round/state_manager.h"
 #include "scenes/gorrow_keno_screen.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
-#include "services/web/federated_user_system.h"
 
 namespace {
 
 constexpr const char* kFourCardOverviewRows = "FourCardKenoOverviewRows";
 
 // A four- or eight-card keno screen loaded as the app loads it, played through its own parts.
-class StarKenoScreenTest : public KenoTest {
+class StarKenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    KenoSceneTest::SetUp();
     engine::SceneManager::Instance().RegisterBuilder(kFourCardOverviewRows, [](engine::Scene& scene) {
       scenes::BuildFourCardKenoScreen(scene, scenes::FourCardPaytable::OverviewRows);
     });
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    engine::Random::InitState(7);
     engine::AudioDevice::Install(nullptr);
   }
 
   void Open(const char* scene) {
-    engine::SceneManager::Instance().Load(scene);
-    Step(5);
+    LoadScene(scene);
     game = KenoGame::Instance();
     bets = KenoBetManager::Instance();
     panel = KenoGameInterface::Instance();
