@@ -80,7 +80,6 @@ protected:
       for (int n = 1; n <= 2; ++n) card->Values[static_cast<std::size_t>(n - 1)]->SetPicked(true, true);
     }
   }
-  static bool InPick() { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
   // Frames from the start of a draw to the next Pick.
   int PlayFrames() {
     StateManager::_instance()->BeginNextState();

@@ -40,8 +40,6 @@ protected:
   }
   void Mark(int number) { KenoCardDisplayController::Instance()->boardValues[static_cast<std::size_t>(number - 1)]->OnButtonPressed(); }
   void BetOne() { KenoBetManager::Instance()->IncreaseBet(1); }
-  State* Current() const { return StateManager::_instance()->ActiveState(); }
-  bool InPick() const { return dynamic_cast<State::Pick*>(Current()) != nullptr; }
   void Hold(double seconds) {
     engine::PointerEventData data;
     start->OnPointerDown(data);

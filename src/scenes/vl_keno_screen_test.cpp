@@ -31,11 +31,6 @@ protected:
   }
 
   VLKenoCard& Card(int index) const { return dynamic_cast<VLKenoCard&>(*game->Cards[static_cast<std::size_t>(index)]); }
-  static State* Current() { return StateManager::_instance()->ActiveState(); }
-  template <typename T>
-  static bool In() {
-    return dynamic_cast<T*>(Current()) != nullptr;
-  }
 
   // The 20 numbers the next draw takes, from a seed set again when the game starts.
   std::vector<int> SeedNextDraw(std::uint64_t seed) {
