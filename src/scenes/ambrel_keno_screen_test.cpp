@@ -78,11 +78,6 @@ protected:
     numbers.push_back(last);
     for (int n : numbers) forced->AddPicked(n);
   }
-  State* Current() const { return StateManager::_instance()->ActiveState(); }
-  template <typename T>
-  bool In() const {
-    return dynamic_cast<T*>(Current()) != nullptr;
-  }
   void Start() { KenoGameInterface::Instance()->startButton->Click(); }
   // Frames until the predicate holds, at most two minutes of game time.
   template <typename Pred>

@@ -7,14 +7,12 @@
 #include "engine/image.h"
 #include "engine/random.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/keno_win_helper.h"
 #include "keno/games/glm_keno_displays.h"
 #include "keno/games/glm_keno_game.h"
 #include "keno/games/keno_glm_pick.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "scenes/multiplier_keno_screens.h"
-#include "scenes/register_all.h"
-#include "services/web/federated_user_system.h"
 
 namespace {
 
@@ -68,17 +66,12 @@ TEST(GLMKenoSpin, NoTwoRollsInARowShowTheSameFaceAndEveryOtherFaceComes) {
   EXPECT_EQ(GLMKenoGame::NextRollFace(-1, 0), 0);
 }
 
-class GlintmarkKenoScreenTest : public KenoTest {
+class GlintmarkKenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    KenoSceneTest::SetUp();
     GiveCoins(100000);
-    FederatedUserSystem::GetUser().level = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kFourCardGlintmarkScene);
-    Step(5);
+    LoadScene(scenes::kFourCardGlintmarkScene);
     game = GLMKenoGame::Instance();
     ASSERT_NE(game, nullptr);
     ASSERT_NE(game->MainFlash(), nullptr);
@@ -87,7 +80,6 @@ protected:
       for (int n = 1; n <= 2; ++n) card->Values[static_cast<std::size_t>(n - 1)]->SetPicked(true, true);
     }
   }
-  static bool InPick() { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
   // Frames from the start of a draw to the next Pick.
   int PlayFrames() {
     StateManager::_instance()->BeginNextState();

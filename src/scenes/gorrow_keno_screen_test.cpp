@@ -47,7 +47,6 @@ protected:
     return *dynamic_cast<GorrowKenoPickBoardValue*>(display->boardValues[static_cast<std::size_t>(number - 1)]);
   }
   void Mark(int number) const { Cell(number).OnButtonPressed(); }
-  static bool InPick() { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
   static void UntilPick() {
     for (int i = 0; i < 3600 && !InPick(); ++i) Step();
   }

@@ -3,7 +3,9 @@
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/screen.h"
+#include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
+#include "poker/round/state_manager.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
 
@@ -26,4 +28,11 @@ protected:
     engine::SceneManager::Instance().Load(scene);
     Step(5);
   }
+  static State* Current() { return StateManager::_instance()->ActiveState(); }
+  // Whether the round's state is a T (a subclass counts).
+  template <typename T>
+  static bool In() {
+    return dynamic_cast<T*>(Current()) != nullptr;
+  }
+  static bool InPick() { return In<State::Pick>(); }
 };

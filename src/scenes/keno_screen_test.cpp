@@ -14,6 +14,7 @@
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "lobby/level_up_dialog.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "scenes/register_all.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/federated_user_system.h"
@@ -21,18 +22,11 @@
 namespace {
 
 // The single-card keno screen, loaded as the app loads it, played through its own controls.
-class KenoScreenTest : public KenoTest {
+class KenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
-    GiveCoins(1000);
-    // Past the first level-up, so the rounds here pay only their wins.
-    SetLevel(2, 2);
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load(scenes::kClassicKenoScene);
-    Step(5);
+    KenoSceneTest::SetUp();
+    LoadScene(scenes::kClassicKenoScene);
     game = KenoGame::Instance();
     panel = KenoGameInterface::Instance();
     ASSERT_NE(game, nullptr);
@@ -46,8 +40,6 @@ protected:
   }
   void Mark(int number) { KenoCardDisplayController::Instance()->boardValues[static_cast<std::size_t>(number - 1)]->OnButtonPressed(); }
   void BetOne() { KenoBetManager::Instance()->IncreaseBet(1); }
-  State* Current() const { return StateManager::_instance()->ActiveState(); }
-  bool InPick() const { return dynamic_cast<State::Pick*>(Current()) != nullptr; }
   void Hold(double seconds) {
     engine::PointerEventData data;
     start->OnPointerDown(data);

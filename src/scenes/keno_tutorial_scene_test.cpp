@@ -79,7 +79,6 @@ protected:
     panel->startButton->Click();
     Step();
   }
-  bool InPick() const { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
   static void TapAnywhere() {
     engine::EventSystem::Current().PointerDown({5, 5});
     engine::EventSystem::Current().PointerUp({5, 5});

@@ -61,7 +61,6 @@ protected:
     Step();
     for (int i = 0; i < 3600 && !InPick(); ++i) Step();
   }
-  bool InPick() const { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
   KenoCard& Card(int index) const { return *game->Cards[static_cast<std::size_t>(index)]; }
   static void Mark(KenoCard& card, std::initializer_list<int> numbers) {
     for (int number : numbers) card.GetBoardValue(number)->SetPicked(true, true);

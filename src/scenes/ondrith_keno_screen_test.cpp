@@ -78,7 +78,6 @@ protected:
         missed.push_back(n);
     return missed;
   }
-  bool InPick() const { return dynamic_cast<State::Pick*>(StateManager::_instance()->ActiveState()) != nullptr; }
 
   KenoOndrithGame* game = nullptr;
   KenoOndrithCardDisplayController* board = nullptr;

@@ -5,12 +5,10 @@
 
 #include "engine/audio_device.h"
 #include "engine/image.h"
-#include "engine/random.h"
 #include "engine/text.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/multi_keno_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/eight_card_keno_game_config.h"
@@ -19,33 +17,27 @@
 #include "keno/games/four_card_keno_paytable_board.h"
 #include "keno/games/ombrisk_display_controller.h"
 #include "poker/round/state_manager.h"
+#include "scenes/gorrow_keno_screen.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
-#include "services/web/federated_user_system.h"
 
 namespace {
 
 constexpr const char* kFourCardOverviewRows = "FourCardKenoOverviewRows";
 
 // A four- or eight-card keno screen loaded as the app loads it, played through its own parts.
-class StarKenoScreenTest : public KenoTest {
+class StarKenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    KenoSceneTest::SetUp();
     engine::SceneManager::Instance().RegisterBuilder(kFourCardOverviewRows, [](engine::Scene& scene) {
       scenes::BuildFourCardKenoScreen(scene, scenes::FourCardPaytable::OverviewRows);
     });
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    engine::Random::InitState(7);
     engine::AudioDevice::Install(nullptr);
   }
 
   void Open(const char* scene) {
-    engine::SceneManager::Instance().Load(scene);
-    Step(5);
+    LoadScene(scene);
     game = KenoGame::Instance();
     bets = KenoBetManager::Instance();
     panel = KenoGameInterface::Instance();
@@ -254,5 +246,58 @@ TEST_F(StarKenoScreenTest, TheSpotSelectorShowsItsFacesAndStartsNoQuickPickWhile
   EXPECT_FALSE(board->IsQuickPicking);
   EXPECT_NE(Star().NumQuickPicks, 9);
 }
+
+struct ClickCase {
+  const char* scene;
+  const char* click;
+  const char* otherClick;
+};
+
+class SelectionClickTest : public StarKenoScreenTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SelectionClickTest, CardAndOverviewPressesPlayTheBoardsOwnClickOnly) {
+  const ClickCase& c = GetParam();
+  Open(c.scene);
+  const long clicks = PlayedTimes(c.click);
+  const long others = PlayedTimes(c.otherClick);
+  board->OnCardSelected(1);
+  EXPECT_EQ(board->ActiveCard, game->Cards[1].get());
+  board->OnOverviewSelected();
+  EXPECT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Overview);
+  EXPECT_EQ(PlayedTimes(c.click), clicks + 2);
+  EXPECT_EQ(PlayedTimes(c.otherClick), others);
+}
+
+// The eight-card and four-card Gorrow boards take the app's click; the plain star board keeps
+// the keno click.
+INSTANTIATE_TEST_SUITE_P(Boards, SelectionClickTest,
+                         ::testing::Values(ClickCase{scenes::kEightCardKenoScene, "click", "keno_pick"},
+                                           ClickCase{scenes::kFourCardGorrowScene, "click", "keno_pick"},
+                                           ClickCase{scenes::kStarKenoScene, "keno_pick", "click"}));
+
+class DrawViewEraseTest : public StarKenoScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DrawViewEraseTest, AnEraseOnTheMergedBoardWalksTheCardsAndEndsOnTheEmptyMergedBoard) {
+  Open(GetParam());
+  ASSERT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Draw);
+  for (std::size_t card = 0; card < game->Cards.size(); ++card) MarkOn(static_cast<int>(card), 3);
+  board->DisplayMergedBoard();
+  ASSERT_TRUE(board->boardValues[0]->IsPicked);
+  panel->ErasePressed();
+  Step();
+  EXPECT_TRUE(board->IsErasing);
+  EXPECT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Single) << "each card shown in turn";
+  StepSeconds(0.4f * static_cast<float>(game->Cards.size()) + 0.5f);
+  EXPECT_FALSE(board->IsErasing);
+  EXPECT_EQ(board->CurrentDisplayState, KenoCardDisplayController::DisplayState::Draw);
+  for (const auto& card : game->Cards) EXPECT_EQ(card->Picked(), 0);
+  for (const KenoBoardValue* cell : board->boardValues) EXPECT_FALSE(cell->IsPicked);
+  EXPECT_TRUE(panel->quickPickBtn->interactable);
+  EXPECT_TRUE(panel->eraseBtn->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, DrawViewEraseTest,
+                         ::testing::Values(scenes::kEightCardKenoScene, scenes::kFourCardGorrowScene,
+                                           scenes::kStarKenoScene));
 
 }  // namespace

@@ -3,34 +3,25 @@
 #include <algorithm>
 
 #include "engine/image.h"
-#include "engine/random.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/multi_keno_game_interface.h"
 #include "keno/games/vl_keno_card_display_controller.h"
 #include "poker/round/bet_button.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "scenes/keno_screen.h"
-#include "scenes/register_all.h"
-#include "services/web/federated_user_system.h"
 
 namespace {
 
 // The eight-card screen on the Varnel board display, with one of the two Varnel panels.
-class VarnelKenoScreenTest : public KenoTest, public ::testing::WithParamInterface<scenes::VarnelPanel> {
+class VarnelKenoScreenTest : public KenoSceneTest, public ::testing::WithParamInterface<scenes::VarnelPanel> {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    KenoSceneTest::SetUp();
     const scenes::VarnelPanel kind = GetParam();
     engine::SceneManager::Instance().RegisterBuilder(
         "VarnelEightCard", [kind](engine::Scene& scene) { scenes::BuildVarnelEightCardKenoScreen(scene, kind); });
-    GiveCoins(1000);
-    FederatedUserSystem::GetUser().level = 2;
-    engine::Random::InitState(7);
-    engine::SceneManager::Instance().Load("VarnelEightCard");
-    Step(5);
+    LoadScene("VarnelEightCard");
     game = KenoGame::Instance();
     board = dynamic_cast<VLKenoCardDisplayController*>(KenoCardDisplayController::Instance());
     panel = MultiKenoGameInterface::Instance();

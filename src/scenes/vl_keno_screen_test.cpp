@@ -8,41 +8,29 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_test_fixture.h"
 #include "keno/games/vl_keno_card.h"
 #include "keno/games/vl_keno_game.h"
 #include "keno/games/vl_keno_paytable_board.h"
 #include "lobby/bet_denom_select_dialog.h"
+#include "scenes/keno_scene_test_fixture.h"
 #include "scenes/multiplier_keno_screens.h"
-#include "scenes/register_all.h"
-#include "services/web/federated_user_system.h"
 
 namespace {
 
 // Both Varnel screens, played through their state machines.
-class VLKenoScreenTest : public KenoTest, public ::testing::WithParamInterface<const char*> {
+class VLKenoScreenTest : public KenoSceneTest, public ::testing::WithParamInterface<const char*> {
 protected:
   void SetUp() override {
-    KenoTest::SetUp();
-    engine::Screen::SetSize(720, 1280);
-    scenes::RegisterAll();
+    KenoSceneTest::SetUp();
     GiveCoins(100000);
-    FederatedUserSystem::GetUser().level = 2;
-    engine::Random::InitState(7);
     log = std::make_unique<engine::LogCapture>();
-    engine::SceneManager::Instance().Load(GetParam());
-    Step(5);
+    LoadScene(GetParam());
     game = VLKenoGame::Instance();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->Cards.size(), 4u);
   }
 
   VLKenoCard& Card(int index) const { return dynamic_cast<VLKenoCard&>(*game->Cards[static_cast<std::size_t>(index)]); }
-  static State* Current() { return StateManager::_instance()->ActiveState(); }
-  template <typename T>
-  static bool In() {
-    return dynamic_cast<T*>(Current()) != nullptr;
-  }
 
   // The 20 numbers the next draw takes, from a seed set again when the game starts.
   std::vector<int> SeedNextDraw(std::uint64_t seed) {

@@ -13,7 +13,7 @@ draw (45 credits), whose last ball, 33, opens the bonus; its fifth and sixth bon
 import os
 import sys
 
-from scripted_app import start as start_app, ask, fresh, finish, kill
+from scripted_app import ask, fresh, finish, kill, start as start_app, stored_balance
 
 START = 1000
 BET = 1
@@ -88,13 +88,6 @@ def expected_wins(totals, counting, rounds, shown, frames):
     return {totals[rounds]}
 
 
-def stored_balance(app, data_dir):
-    process = start(app, data_dir)
-    credits = ask(process, [f"load {SCENE}", "frames 5"], "CreditsText")
-    finish(process)
-    return int(credits["text"])
-
-
 def main():
     app, work = sys.argv[1], sys.argv[2]
     totals, ends, counting = bonus_wins(app, work)
@@ -112,7 +105,7 @@ def main():
         shown = shown_win(process)
         kill(process)
         expected = {START - BET + PAID_WIN + win for win in expected_wins(totals, counting, rounds, shown, frames)}
-        found = stored_balance(app, data_dir)
+        found = stored_balance(app, data_dir, SCENE, seed=SEED)
         print(f"kill {number}: {frames} frames, {rounds} rounds ended, {shown} shown: stored {found}, "
               f"expected {sorted(expected)}")
         if found not in expected:

@@ -8,10 +8,9 @@ Optional arguments after the three: the scene, the press and the flag's key of a
 (kill_corlith_tutorial_award.py APP SCRIPT WORK [SCENE PRESS KEY]).
 """
 import os
-import sqlite3
 import sys
 
-from scripted_app import start, ask, kill, fresh
+from scripted_app import fresh, killed_after, stored_balance, stored_setting, script_lines
 
 AWARD = 2500
 FRAMES = 11
@@ -22,36 +21,11 @@ PRESS = "click TutorialCompleteCollect"
 KEY = "T"
 
 
-def tutorial_lines(script):
-    lines = []
-    with open(script) as source:
-        for line in source:
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            lines.append(line)
-            if line == PRESS:
-                return lines
-    sys.exit("the tutorial script has no collect")
-
-
-def stored_state(app, data_dir):
-    """(balance, completion flag) as the next start finds them."""
-    process = start(app, data_dir)
-    credits = int(ask(process, [f"load {SCENE}", "frames 5"], "CreditsText")["text"])
-    process.stdin.close()
-    process.wait(timeout=60)
-    with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
-        row = db.execute("select value from settings where key = ?", (KEY,)).fetchone()
-    return credits, (row is not None and row[0] == 1)
-
-
 def killed_at(app, work, lines, frames):
+    """(balance, completion flag) as the next start finds them."""
     data_dir = fresh(os.path.join(work, f"kill{len(lines)}-{frames}"))
-    process = start(app, data_dir)
-    ask(process, lines + [f"frames {frames}"], "CreditsText")
-    kill(process)
-    return stored_state(app, data_dir)
+    killed_after(app, data_dir, lines + [f"frames {frames}"])
+    return stored_balance(app, data_dir, SCENE), stored_setting(data_dir, KEY) == 1
 
 
 def main():
@@ -59,7 +33,7 @@ def main():
     app, script, work = sys.argv[1], sys.argv[2], sys.argv[3]
     if len(sys.argv) == 7:
         SCENE, PRESS, KEY = sys.argv[4], sys.argv[5], sys.argv[6]
-    lines = tutorial_lines(script)
+    lines = script_lines(script, PRESS)
     before, flagged = killed_at(app, work, lines[:-1], 0)
     if flagged:
         sys.exit("the flag is set before the press")

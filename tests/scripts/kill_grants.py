@@ -13,7 +13,7 @@ import os
 import sqlite3
 import sys
 
-from scripted_app import start, ask, finish, kill, fresh
+from scripted_app import start, ask, finish, fresh, killed_after
 
 START = 1000
 COLLECT = "click BellquistCardCollect"
@@ -127,9 +127,7 @@ def main():
     for number, tail in enumerate(points):
         data_dir = fresh(os.path.join(work, f"kill{number}"))
         grant.prepare(data_dir)
-        process = start(app, data_dir)
-        ask(process, grant.header + tail, "CreditsText")
-        kill(process)
+        killed_after(app, data_dir, grant.header + tail)
         passed, found = grant.after_restart(app, data_dir)
         where = " / ".join(tail)
         print(f"kill {number}: {where}: {found}")

@@ -8,10 +8,9 @@ The script is fed through standard input, so the app stops at a known frame (see
 """
 import json
 import os
-import sqlite3
 import sys
 
-from scripted_app import start, ask, finish, kill, fresh
+from scripted_app import start, ask, finish, kill, fresh, killed_after, stored_setting
 
 HEADER = ["load Poker_SinglePlay", "frames 5", "click BetOneButton", "click DealButton", "frames 120",
           "click DrawButton"]
@@ -22,9 +21,8 @@ FRAMES_AFTER_DIALOG = 10
 
 
 def stored_record(data_dir):
-    with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
-        row = db.execute("SELECT value FROM settings WHERE key = 'user_state'").fetchone()
-    return json.loads(row[0]) if row else {}
+    record = stored_setting(data_dir, "user_state")
+    return json.loads(record) if record is not None else {}
 
 
 def dialog_open(dump):
@@ -80,9 +78,7 @@ def main():
     failures = []
     for frame in range(max(0, stored_at - 3), shown_at + FRAMES_AFTER_DIALOG):
         data_dir = fresh(os.path.join(work, f"kill{frame}"))
-        process = start(app, data_dir)
-        ask(process, HEADER + [f"frames {frame}"], "CreditsText")
-        kill(process)
+        killed_after(app, data_dir, HEADER + [f"frames {frame}"])
         record = stored_record(data_dir)
         paid = record.get("level") == 2
         expected = base + LEVEL_COINS if paid else base

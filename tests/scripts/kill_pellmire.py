@@ -12,7 +12,7 @@ import os
 import shutil
 import sys
 
-from scripted_app import start, ask, fresh, finish, kill
+from scripted_app import start, ask, fresh, finish, killed_after, stored_balance
 
 PICKS = ['click "Pick Seven of Spades"', 'click "Pick Seven of Clubs"', 'click "Pick Seven of Hearts"',
          'click "Pick Two of Diamonds"', 'click "Pick Nine of Spades"']
@@ -30,20 +30,11 @@ def credits(dump):
     return int(dump["text"])
 
 
-def stored_balance(app, data_dir):
-    process = start(app, data_dir)
-    found = credits(ask(process, ["load Pellmire", "frames 10"], "CreditsText"))
-    finish(process)
-    return found
-
-
 def kill_after(app, work, name, lines):
     """Runs the header and lines, kills, and answers the balance the next start reads."""
     data_dir = fresh(os.path.join(work, name))
-    process = start(app, data_dir)
-    ask(process, HEADER + lines, "CreditsText")
-    kill(process)
-    found = stored_balance(app, data_dir)
+    killed_after(app, data_dir, HEADER + lines)
+    found = stored_balance(app, data_dir, "Pellmire", frames=10)
     shutil.rmtree(data_dir, ignore_errors=True)
     return found
 

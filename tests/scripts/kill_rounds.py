@@ -10,10 +10,9 @@ own: the kills here fall in the later rounds.
 """
 import os
 import random
-import signal
 import sys
 
-from scripted_app import start, ask, fresh
+from scripted_app import start, ask, finish, fresh, kill, killed_after, stored_balance
 
 ROUNDS = 12
 KILLS = 16
@@ -36,14 +35,6 @@ def rounds_lines(first, last):
     return [line for number in range(first, last + 1) for line in round_lines(number)]
 
 
-def stored_balance(app, data_dir):
-    process = start(app, data_dir)
-    credits = ask(process, ["load Poker_SinglePlay", "frames 5"], "CreditsText")
-    process.stdin.close()
-    process.wait(timeout=60)
-    return int(credits["text"])
-
-
 def reference_balances(app, work):
     """The balance after each round of an uninterrupted run, the start first."""
     process = start(app, fresh(os.path.join(work, "reference")))
@@ -52,9 +43,7 @@ def reference_balances(app, work):
     for number in range(1, ROUNDS + 1):
         balances.append(int(ask(process, lines + round_lines(number), "CreditsText")["text"]))
         lines = []
-    process.stdin.close()
-    if process.wait(timeout=60) != 0:
-        sys.exit(f"the reference run failed: {process.stderr.read()}")
+    finish(process)
     return balances
 
 
@@ -77,8 +66,7 @@ def first_result_frame(app, work, round_number):
     while not label_shown(label) and frame < DRAW_FRAMES:
         frame += 1
         label = ask(process, ["frames 1"], "HandLabel")
-    process.send_signal(signal.SIGKILL)
-    process.wait(timeout=60)
+    kill(process)
     return frame
 
 
@@ -105,19 +93,16 @@ def main():
         sys.exit(f"the seeded rounds win too rarely to test anything: {balances}")
     failures = []
     points = kill_points(app, work, balances)
-    for kill, (round_number, after_draw, frames) in enumerate(points):
+    for number, (round_number, after_draw, frames) in enumerate(points):
         lines = lines_until(round_number, after_draw, frames)
-        data_dir = fresh(os.path.join(work, f"kill{kill}"))
-        process = start(app, data_dir)
-        label = ask(process, lines, "HandLabel")
-        process.send_signal(signal.SIGKILL)
-        process.wait(timeout=60)
+        data_dir = fresh(os.path.join(work, f"kill{number}"))
+        label = killed_after(app, data_dir, lines, "HandLabel")
 
         before, after = balances[round_number - 1], balances[round_number]
         expected = after if after_draw and label_shown(label) else before - BET
-        found = stored_balance(app, data_dir)
+        found = stored_balance(app, data_dir, "Poker_SinglePlay")
         where = f"round {round_number}, {'draw' if after_draw else 'deal'} + {frames} frames"
-        print(f"kill {kill}: {where}: stored {found}, expected {expected}")
+        print(f"kill {number}: {where}: stored {found}, expected {expected}")
         if found != expected:
             failures.append(where)
     if failures:

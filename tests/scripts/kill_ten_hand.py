@@ -11,10 +11,9 @@ The script is fed through standard input, as in kill_rounds.py, so each kill lan
 import concurrent.futures
 import os
 import shutil
-import signal
 import sys
 
-from scripted_app import start, ask, fresh
+from scripted_app import start, ask, finish, fresh, killed_after, stored_balance
 
 ROUNDS = {
     # The second fastest speed keeps the reveal short, with a pause between every card still.
@@ -66,29 +65,16 @@ def reference(app, work):
     while frame < ROUND.get("round_frames", ROUND_FRAMES) and credits(ask(process, ["frames 1"], "CreditsText")) == before:
         frame += 1
     after = before + credits(ask(process, [f"frames {ROUND.get('round_frames', ROUND_FRAMES)}"], "WinText"))
-    process.stdin.close()
-    if process.wait(timeout=60) != 0:
-        sys.exit(f"the reference run failed: {process.stderr.read()}")
+    finish(process)
     return before, after, frame
-
-
-def stored_balance(app, data_dir):
-    process = start(app, data_dir, ROUND["seed"])
-    found = credits(ask(process, [f"load {ROUND['game']}", "frames 10"], "CreditsText"))
-    process.stdin.close()
-    process.wait(timeout=60)
-    return found
 
 
 def kill_at(app, work, frames):
     """Kills after the draw and frames more frames (None: just before the draw); the stored balance."""
     data_dir = fresh(os.path.join(work, f"kill{'-before' if frames is None else frames}"))
-    process = start(app, data_dir, ROUND["seed"])
     lines = HEADER if frames is None else HEADER + ["click DrawButton", f"frames {frames}"]
-    ask(process, lines, "CreditsText")
-    process.send_signal(signal.SIGKILL)
-    process.wait(timeout=60)
-    found = stored_balance(app, data_dir)
+    killed_after(app, data_dir, lines, seed=ROUND["seed"])
+    found = stored_balance(app, data_dir, ROUND["game"], frames=10, seed=ROUND["seed"])
     shutil.rmtree(data_dir, ignore_errors=True)
     return found
 

@@ -7,27 +7,12 @@ The tutorial's script is the classic keno tutorial's, fed through standard input
 of its second game, so the app stops at a known frame.
 """
 import os
-import signal
-import sqlite3
 import sys
 
-from scripted_app import start, ask, fresh
+from scripted_app import start, ask, fresh, kill, killed_after, stored_balance, stored_setting, script_lines
 
 AWARD = 2500
 AROUND = 4
-
-
-def tutorial_lines(script):
-    lines = []
-    with open(script) as source:
-        for line in source:
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            lines.append(line)
-            if line == "click LevelUpClose":
-                return lines
-    sys.exit("the tutorial script has no level-up close")
 
 
 def completed(dump):
@@ -42,36 +27,22 @@ def award_frame(app, work, lines):
     while not completed(text) and frame < 1200:
         frame += 1
         text = ask(process, ["frames 1"], "TutorialText")
-    process.send_signal(signal.SIGKILL)
-    process.wait(timeout=60)
+    kill(process)
     if not completed(text):
         sys.exit("the tutorial never completed")
     return frame
 
 
-def stored_state(app, data_dir):
-    """(balance, completion flag) as the next start finds them."""
-    process = start(app, data_dir)
-    credits = int(ask(process, ["load ClassicKeno", "frames 5"], "CreditsText")["text"])
-    process.stdin.close()
-    process.wait(timeout=60)
-    with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
-        row = db.execute("select value from settings where key = 'T'").fetchone()
-    return credits, (row is not None and row[0] == 1)
-
-
 def killed_at(app, work, name, lines, frames):
+    """(balance, completion flag) as the next start finds them."""
     data_dir = fresh(os.path.join(work, name))
-    process = start(app, data_dir)
-    ask(process, lines + [f"frames {frames}"], "CreditsText")
-    process.send_signal(signal.SIGKILL)
-    process.wait(timeout=60)
-    return stored_state(app, data_dir)
+    killed_after(app, data_dir, lines + [f"frames {frames}"])
+    return stored_balance(app, data_dir, "ClassicKeno"), stored_setting(data_dir, "T") == 1
 
 
 def main():
     app, script, work = sys.argv[1], sys.argv[2], sys.argv[3]
-    lines = tutorial_lines(script)
+    lines = script_lines(script, "click LevelUpClose")
     shown = award_frame(app, work, lines)
     before, flagged = killed_at(app, work, "before", lines, 0)
     if flagged:

@@ -7,6 +7,7 @@ import json
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 
@@ -44,3 +45,40 @@ def fresh(folder):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     return folder
+
+
+def killed_after(app, data_dir, lines, dump_path="CreditsText", seed=7):
+    """Starts in data_dir, feeds lines, kills the app once it dumped dump_path; answers the dump."""
+    process = start(app, data_dir, seed)
+    dump = ask(process, lines, dump_path)
+    kill(process)
+    return dump
+
+
+def stored_balance(app, data_dir, scene, frames=5, seed=7):
+    """The balance the next start in data_dir shows on scene."""
+    process = start(app, data_dir, seed)
+    credits = int(ask(process, [f"load {scene}", f"frames {frames}"], "CreditsText")["text"])
+    finish(process)
+    return credits
+
+
+def stored_setting(data_dir, key):
+    """The value stored under key in data_dir's settings; None when there is none."""
+    with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
+        row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+    return row[0] if row else None
+
+
+def script_lines(path, last):
+    """The commands of a script file up to and including the line last."""
+    lines = []
+    with open(path) as source:
+        for line in source:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            lines.append(line)
+            if line == last:
+                return lines
+    sys.exit(f"{path} has no line {last!r}")

@@ -65,8 +65,12 @@ void KenoCardDisplayController::LoadSingleCardState(KenoCard* card) {
   }
 }
 
-void KenoCardDisplayController::OnCardSelected(int index) {
+void KenoCardDisplayController::PlaySelectionClick() const {
   if (KenoGameAudio* audio = Audio()) audio->PlayClick();
+}
+
+void KenoCardDisplayController::OnCardSelected(int index) {
+  PlaySelectionClick();
   if (KenoGame* game = KenoGame::Instance()) game->LoadCard(index);
 }
 

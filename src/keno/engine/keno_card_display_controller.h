@@ -60,6 +60,8 @@ public:
   bool IsHitValue(int number) const;
 
 protected:
+  // The sound of a card or overview press: the keno click.
+  virtual void PlaySelectionClick() const;
   KenoBoardValue* CellFor(int number) const;
   // The routine of the single-card quick pick, for the boards that wrap it.
   engine::Routine SingleCardQuickPick(Completion completion);

@@ -4,8 +4,6 @@
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_game.h"
-#include "keno/engine/keno_game_audio.h"
-#include "poker/round/audio_controller.h"
 
 namespace {
 
@@ -149,7 +147,7 @@ void MultiKenoCardDisplayController::LoadPage(int page) {
 }
 
 void MultiKenoCardDisplayController::OnOverviewSelected() {
-  if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayClick();
+  PlaySelectionClick();
   OnOverview.Raise();
   const int lastPage = static_cast<int>(overviews.size()) - 1;
   if (CurrentDisplayState == DisplayState::Overview && CurrentOverviewIndex == lastPage)

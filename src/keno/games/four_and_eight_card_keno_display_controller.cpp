@@ -47,7 +47,7 @@ void FourAndEightCardKenoDisplayController::EnablePanelQuickPickAndErase() const
 
 engine::Routine FourAndEightCardKenoDisplayController::QuickPick(Completion completion) {
   if (CurrentDisplayState == DisplayState::Single) {
-    co_await VLKenoCardDisplayController::QuickPick(std::move(completion));
+    co_await QuickPickShownCard(std::move(completion));
     co_return;
   }
   if (QuickPickSpeed() > 0.0f && ActiveCard) DisableSelection(ActiveCard->Index);
@@ -79,17 +79,28 @@ engine::Routine FourAndEightCardKenoDisplayController::QuickPickAllCards() {
   game->OnQuickPick(false);
 }
 
+engine::Routine FourAndEightCardKenoDisplayController::QuickPickShownCard(Completion completion) {
+  return VLKenoCardDisplayController::QuickPick(std::move(completion));
+}
+
 engine::Routine FourAndEightCardKenoDisplayController::QuickPickCards(CardList cards) {
-  KenoGame* game = KenoGame::Instance();
-  if (!game) co_return;
-  for (KenoCard* card : cards) {
-    card->QuickPick(NumQuickPicks);
-    if (CurrentDisplayState == DisplayState::Overview)
-      LoadCardIntoOverview(card->Index);
-    else
-      game->LoadCard(card->Index);
+  if (!KenoGame::Instance()) co_return;
+  const int count = static_cast<int>(cards.size());
+  for (int position = 0; position < count; ++position) {
+    KenoCard& card = *cards[static_cast<std::size_t>(position)];
+    QuickPickCard(card, position);
+    ShowQuickPickedCard(card, position, count);
     co_await engine::Seconds(QuickPickWaitTime);
   }
+}
+
+void FourAndEightCardKenoDisplayController::QuickPickCard(KenoCard& card, int) { card.QuickPick(NumQuickPicks); }
+
+void FourAndEightCardKenoDisplayController::ShowQuickPickedCard(const KenoCard& card, int, int) {
+  if (CurrentDisplayState == DisplayState::Overview)
+    LoadCardIntoOverview(card.Index);
+  else if (KenoGame* game = KenoGame::Instance())
+    game->LoadCard(card.Index);
 }
 
 void FourAndEightCardKenoDisplayController::EraseAllInstant() {
@@ -122,10 +133,14 @@ engine::Routine FourAndEightCardKenoDisplayController::ErasePicks_DrawView(bool 
     game->LoadCard(card->Index);
     co_await engine::Seconds(QuickPickWaitTime);
   }
-  LoadDrawState();
-  ValidateSelectionState();
+  ReturnToDrawViewAfterErase();
   IsErasing = false;
   EnablePanelQuickPickAndErase();
+}
+
+void FourAndEightCardKenoDisplayController::ReturnToDrawViewAfterErase() {
+  LoadDrawState();
+  ValidateSelectionState();
 }
 
 engine::Routine FourAndEightCardKenoDisplayController::ErasePicks_Overview(bool silent) {

@@ -23,6 +23,8 @@ public:
   virtual engine::Routine ErasePicks_DrawView(bool silent);
   // Each card of the list in turn, then the pause, also after the last.
   virtual engine::Routine QuickPickCards(CardList cards);
+  // The quick pick of the single-card view.
+  virtual engine::Routine QuickPickShownCard(Completion completion);
 
   // Every card's picks cleared without events, its board redrawn.
   void EraseAllInstant();
@@ -34,4 +36,11 @@ protected:
   // The quick pick's count once its minimum is checked.
   void CheckNumQuickPicks();
   void EnablePanelQuickPickAndErase() const;
+  // One card's spots in a walk through the cards; position is its place in the list.
+  virtual void QuickPickCard(KenoCard& card, int position);
+  // The card just filled: its mini board in the overview, else the card shown singly.
+  virtual void ShowQuickPickedCard(const KenoCard& card, int position, int count);
+  // The end of the draw-view erase's walk through the cards: the merged draw board again, the
+  // selection checked.
+  virtual void ReturnToDrawViewAfterErase();
 };

@@ -3,8 +3,6 @@
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "keno/engine/keno_game.h"
-#include "keno/engine/keno_game_audio.h"
 #include "keno/games/four_card_gorrow_game.h"
 #include "keno/games/gorrow_keno_ball_draw_controller.h"
 #include "poker/round/app_audio.h"
@@ -76,42 +74,14 @@ void FourCardGorrowKenoCardDisplayController::OnStartGame() {
   LoadOverviewState();
 }
 
-void FourCardGorrowKenoCardDisplayController::OnCardSelected(int index) {
+void FourCardGorrowKenoCardDisplayController::PlaySelectionClick() const {
   if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
-  if (KenoGame* game = KenoGame::Instance()) game->LoadCard(index);
-  if (singleView) singleView->SetActive(true);
-  OnSingleView.Raise();
-  for (engine::SceneObject* page : overviews)
-    if (page) page->SetActive(false);
 }
 
-void FourCardGorrowKenoCardDisplayController::OnOverviewSelected() {
-  if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
-  OnOverview.Raise();
-  const int lastPage = static_cast<int>(overviews.size()) - 1;
-  if (CurrentDisplayState == DisplayState::Overview && CurrentOverviewIndex == lastPage)
-    LoadDrawState();
-  else
-    LoadOverviewState();
-}
-
-engine::Routine FourCardGorrowKenoCardDisplayController::ErasePicks_DrawView(bool silent) {
-  KenoGame* game = KenoGame::Instance();
-  if (!game) co_return;
-  IsErasing = true;
-  const CardList cards = AllCards();
-  for (KenoCard* card : cards) card->ClearPicks();
-  for (KenoCard* card : cards) {
-    if (!silent)
-      if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->Erase();
-    game->LoadCard(card->Index);
-    co_await engine::Seconds(QuickPickWaitTime);
-  }
+void FourCardGorrowKenoCardDisplayController::ReturnToDrawViewAfterErase() {
   ShowMergedDrawBoard();
   ValidateSelectionState();
   LoadDrawState();
-  IsErasing = false;
-  EnablePanelQuickPickAndErase();
 }
 
 void FourCardGorrowKenoCardDisplayController::SetValueTextColours(std::optional<engine::Color> colour) {

@@ -32,7 +32,8 @@ public:
 };
 
 // The four-card Gorrow board: on each egg step one egg on every card's mini board, removed when
-// the last game is cleared; the overview is on screen for the draw.
+// the last game is cleared; the overview is on screen for the draw; card and overview presses
+// play the app's click.
 class FourCardGorrowKenoCardDisplayController : public OmbriskDisplayController {
 public:
   static constexpr engine::Color kNormalTextColour{0.6901961f, 0.4392157f, 0.1254902f, 1.0f};
@@ -49,15 +50,17 @@ public:
   void OnDestroy() override;
   void ClearLastGame() override;
   void OnStartGame() override;
-  void OnCardSelected(int index) override;
-  void OnOverviewSelected() override;
-  engine::Routine ErasePicks_DrawView(bool silent) override;
 
   void OnDrawEgg(int eggNumber);
   // Every main-board number in the colour, or in the normal colour without one.
   void SetValueTextColours(std::optional<engine::Color> colour);
   void InitialiseEggObjectsInSceneArray();
   static void ResetEggs();
+
+protected:
+  void PlaySelectionClick() const override;
+  // The merged board is drawn and the selection checked while the last card is still shown.
+  void ReturnToDrawViewAfterErase() override;
 
 private:
   engine::Subscription drawEgg_;

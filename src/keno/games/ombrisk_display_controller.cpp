@@ -73,15 +73,8 @@ void OmbriskDisplayController::OnPickPressed(KenoBoardValue&) {
   ValidatePickState();
 }
 
-engine::Routine OmbriskDisplayController::QuickPick(Completion completion) {
+engine::Routine OmbriskDisplayController::QuickPickShownCard(Completion completion) {
   KenoGame* game = KenoGame::Instance();
-  if (CurrentDisplayState != DisplayState::Single) {
-    if (QuickPickSpeed() > 0.0f && ActiveCard) DisableSelection(ActiveCard->Index);
-    co_await QuickPickAllCards();
-    EnableSelection(true);
-    if (completion) completion();
-    co_return;
-  }
   IsQuickPicking = true;
   if (game) game->OnQuickPick(true);
   EraseAllPicks(true);
@@ -115,18 +108,9 @@ engine::Routine OmbriskDisplayController::QuickPickAllCards() {
   if (CurrentDisplayState == DisplayState::Single) LoadDrawState();
 }
 
-engine::Routine OmbriskDisplayController::QuickPickCards(CardList cards) {
-  KenoGame* game = KenoGame::Instance();
-  if (!game) co_return;
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (KenoGameAudio* audio = AudioController::Get<KenoGameAudio>()) audio->QuickPick();
-    cards[i]->QuickPick(QuickPicksFor(static_cast<int>(i)));
-    if (CurrentDisplayState == DisplayState::Overview)
-      LoadCardIntoOverview(cards[i]->Index);
-    else
-      game->LoadCard(cards[i]->Index);
-    co_await engine::Seconds(QuickPickWaitTime);
-  }
+void OmbriskDisplayController::QuickPickCard(KenoCard& card, int position) {
+  if (KenoGameAudio* audio = AudioController::Get<KenoGameAudio>()) audio->QuickPick();
+  card.QuickPick(QuickPicksFor(position));
 }
 
 void OmbriskDisplayController::EraseAllPicks(bool silent) {

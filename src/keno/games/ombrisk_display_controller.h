@@ -21,12 +21,11 @@ public:
   void OnPickPressed(KenoBoardValue& cell) override;
   void EraseAllPicks(bool silent) override;
   void ClearLastGame() override;
-  engine::Routine QuickPick(Completion completion) override;
   void SetNumQuickPicks(int picks) override;
   void DisableSelection(int enabledIndex) override;
   void StartPick() override;
   engine::Routine QuickPickAllCards() override;
-  engine::Routine QuickPickCards(CardList cards) override;
+  engine::Routine QuickPickShownCard(Completion completion) override;
 
   // Card selection and the overview mini-boards go off for the draw.
   void OnDrawStateBegins();
@@ -45,6 +44,8 @@ public:
 protected:
   // The count card index quick picks; NumQuickPicks where no count was made.
   int QuickPicksFor(int cardIndex) const;
+  // With the quick-pick sound, and the count made for its place in the list.
+  void QuickPickCard(KenoCard& card, int position) override;
 
 private:
   engine::Routine FlashHitBadgesRoutine();
