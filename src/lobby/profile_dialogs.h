@@ -40,5 +40,3 @@ private:
 };
 
 class FriendsDialog : public Dialog {};
-// Sends gifts to friends; a push without its template is dropped, logged.
-class SendGiftsDialog : public Dialog {};
