@@ -4,6 +4,7 @@
 
 #include "engine/button.h"
 #include "engine/canvas_group.h"
+#include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "lobby/friend_cells.h"
@@ -82,8 +83,7 @@ void FriendsDialogContent::PopulateTable() {
   for (const nlohmann::json& person : *friends) {
     const std::string id = Text(person, "id");
     LogManager::Log("Create a gift cell for this friend " + id);
-    engine::SceneObject& made = engine::Instantiate(*friendCellTemplate, contentArea);
-    made.SetActive(true);
+    engine::SceneObject& made = friendCellTemplate->Instantiate(*contentArea);
     engine::UiRect(made).SetLocalScale(engine::Vector3::One());
     auto* cell = made.GetComponent<FriendCell>();
     if (!cell) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Prefab;
 class SceneObject;
 }  // namespace engine
 class FriendCell;
@@ -17,7 +19,7 @@ class FriendsDialogContent : public engine::Component {
 public:
   static constexpr const char* MissingReferencesWarning = "Cannot populate friends table, missing references.";
 
-  engine::SceneObject* friendCellTemplate = nullptr;
+  std::shared_ptr<engine::Prefab> friendCellTemplate;
   engine::SceneObject* contentArea = nullptr;
   engine::SceneObject* inviteButton = nullptr;
   engine::SceneObject* noFriendsText = nullptr;

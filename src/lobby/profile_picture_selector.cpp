@@ -2,6 +2,7 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "lobby/avatar_controller.h"
 #include "services/web/federated_user_system.h"
@@ -65,9 +66,7 @@ void ProfilePictureSelector::OnDisable() {
 }
 
 ProfilePictureCell& ProfilePictureSelector::MakeCell() {
-  engine::SceneObject& made = engine::Instantiate(*cellTemplate, cellParent);
-  made.SetActive(true);
-  return *made.GetComponent<ProfilePictureCell>();
+  return *cellTemplate->Instantiate(*cellParent).GetComponent<ProfilePictureCell>();
 }
 
 void ProfilePictureSelector::UpdateSocialPictures() {

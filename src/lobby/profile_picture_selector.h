@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class Prefab;
 class SceneObject;
 }  // namespace engine
 
@@ -41,7 +43,7 @@ private:
 // once a picture is active.
 class ProfilePictureSelector : public Dialog {
 public:
-  engine::SceneObject* cellTemplate = nullptr;
+  std::shared_ptr<engine::Prefab> cellTemplate;
   engine::SceneObject* cellParent = nullptr;
 
   void OnEnable() override;
