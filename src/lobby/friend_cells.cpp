@@ -4,7 +4,7 @@
 #include "engine/text.h"
 #include "engine/toggle.h"
 #include "lobby/send_gifts_dialog.h"
-#include "shell/dialog_system.h"
+#include "engine/scene_object.h"
 #include "shell/utilities.h"
 
 namespace {
@@ -31,7 +31,7 @@ void LeaderboardCell::SetFriendImage(const std::shared_ptr<const engine::Texture
   ShowTexture(friendImage, texture);
 }
 
-void SendGiftCell::Awake() {
+void SendGiftCell::Start() {
   if (checkbox) checkboxChange_ = checkbox->onValueChanged.Subscribe([this](bool) { OnClickCheckbox(); });
 }
 
@@ -42,7 +42,8 @@ void SendGiftCell::Select(bool selected) {
 bool SendGiftCell::IsSelected() const { return checkbox && checkbox->IsOn(); }
 
 void SendGiftCell::OnClickCheckbox() {
-  if (auto* dialog = DialogSystem::Find<SendGiftsDialog>()) dialog->OnEnableDisableGiftCell();
+  // The row sits inside the dialog that made it.
+  if (auto* dialog = Object().GetComponentInParent<SendGiftsDialog>()) dialog->OnEnableDisableGiftCell();
 }
 
 void SendGiftCell::SetFriendName(const std::string& name) { SetLabel(friendName, name); }

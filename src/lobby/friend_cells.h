@@ -50,10 +50,11 @@ public:
   engine::Text* friendName = nullptr;
   engine::Toggle* checkbox = nullptr;
 
-  void Awake() override;
+  // Binds the checkbox: the layout sets it after the cell is made.
+  void Start() override;
   void Select(bool selected);
   bool IsSelected() const;
-  // Tells the open send-gifts dialog a tick changed.
+  // Tells the send-gifts dialog it sits in that a tick changed.
   void OnClickCheckbox();
   void SetFriendName(const std::string& name);
   void SetFriendImage(const std::shared_ptr<const engine::Texture>& texture);

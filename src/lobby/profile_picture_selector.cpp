@@ -15,7 +15,7 @@ using PictureData = ProfilePictureController::PictureData;
 
 // ---- ProfilePictureCell
 
-void ProfilePictureCell::Awake() {
+void ProfilePictureCell::Start() {
   if (button)
     click_ = button->onClick.Subscribe([this] {
       if (data_) ProfilePictureController::SetActivePicture(*data_);

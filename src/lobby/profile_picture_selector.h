@@ -24,7 +24,8 @@ public:
   engine::Image* image = nullptr;
   engine::SceneObject* selectionImage = nullptr;
 
-  void Awake() override;
+  // Binds the button: the layout sets it after the cell is made.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 

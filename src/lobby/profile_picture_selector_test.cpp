@@ -46,6 +46,7 @@ protected:
     selector.cellTemplate = cell;
     selector.cellParent = &cells;
     root.SetActive(true);
+    Step();
     return selector;
   }
 
