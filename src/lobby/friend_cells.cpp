@@ -25,12 +25,6 @@ void SetLabel(engine::Text* label, const std::string& text) {
 void FriendCell::SetFriendName(const std::string& name) { SetLabel(friendName, name); }
 void FriendCell::SetFriendImage(const std::shared_ptr<const engine::Texture>& texture) { ShowTexture(friendImage, texture); }
 
-void LeaderboardCell::SetFriendName(const std::string& name) { SetLabel(friendName, name); }
-void LeaderboardCell::SetTime(const std::string& date) { SetLabel(time, date); }
-void LeaderboardCell::SetFriendImage(const std::shared_ptr<const engine::Texture>& texture) {
-  ShowTexture(friendImage, texture);
-}
-
 void SendGiftCell::Start() {
   if (checkbox) checkboxChange_ = checkbox->onValueChanged.Subscribe([this](bool) { OnClickCheckbox(); });
 }

@@ -7,7 +7,6 @@
 #include "engine/event.h"
 
 namespace engine {
-class Button;
 class Image;
 class Text;
 class Toggle;
@@ -23,22 +22,6 @@ public:
 
   void SetFriendName(const std::string& name);
   // The whole texture, centred; none changes nothing.
-  void SetFriendImage(const std::shared_ptr<const engine::Texture>& texture);
-};
-
-// A friend's row of a contest leaderboard.
-class LeaderboardCell : public engine::Component {
-public:
-  std::string facebookId;
-  engine::Image* friendImage = nullptr;
-  engine::Text* friendName = nullptr;
-  engine::Text* score = nullptr;
-  engine::Text* time = nullptr;
-  engine::Text* gameType = nullptr;
-  engine::Button* viewButton = nullptr;
-
-  void SetFriendName(const std::string& name);
-  void SetTime(const std::string& date);
   void SetFriendImage(const std::shared_ptr<const engine::Texture>& texture);
 };
 

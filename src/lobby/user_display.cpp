@@ -18,7 +18,7 @@
 using Provider = FederatedUserSystem::SocialLoginProvider;
 
 void UserDisplay::TakePlaceholder() {
-  if (placeholderTaken_) return;
+  if (placeholderTaken_ || !profileImage) return;
   placeholderTaken_ = true;
   if (profileImage) noProfilePic_ = profileImage->sprite;
 }

@@ -20,7 +20,9 @@
 #include "engine/text.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "lobby/avatar_controller.h"
 #include "lobby/masthead_controller.h"
+#include "lobby/profile_picture_controller.h"
 #include "lobby/settings_events.h"
 #include "scenes/button_binding.h"
 #include "scenes/account_dialog_templates.h"
@@ -30,6 +32,7 @@
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/user_display_scene.h"
 #include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/leaderboard_display.h"
 #include "shell/engine_config.h"
@@ -209,6 +212,9 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<FederatedUserSystem>().AvailableLoginTypes = {FederatedUserSystem::SocialLoginProvider::Google,
                                                                      FederatedUserSystem::SocialLoginProvider::Facebook,
                                                                      FederatedUserSystem::SocialLoginProvider::Apple};
+  // The player's picture follows the sign-ins once both these are ready.
+  startUp.AddComponent<AvatarController>();
+  startUp.AddComponent<ProfilePictureController>();
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
@@ -257,6 +263,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   engine::SceneObject& dropDown = AddMastheadDropDown(bar, masthead);
   AddSignInEntry(dropDown, AddSignInPanel(canvas));
   AddLobbyEntries(dropDown, masthead);
+  AddUserDisplay(canvas);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}
