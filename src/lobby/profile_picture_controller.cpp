@@ -144,8 +144,8 @@ std::optional<PictureData> PictureData::FromJson(const std::string& text) {
 // ---- the player's own picture
 
 void ProfilePictureController::Awake() {
-  // Read now, so a damaged stored record is dropped before anyone asks.
-  if (const auto stored = Active()) SetActiveProfilePicData(stored);
+  // Written back in the stored form; a record that does not read is dropped.
+  SetActiveProfilePicData(Active());
   AvatarController::CallWhenInitialised([handle = Handle()] {
     FederatedUserSystem::CallWhenInitialised([handle] {
       if (auto* controller = dynamic_cast<ProfilePictureController*>(handle.Get())) controller->Initialise();
@@ -361,15 +361,21 @@ void ProfilePictureController::GetPictureTexture(const PictureData& data, Pictur
 }
 
 void ProfilePictureController::GetTextureFromServerPictureData(const nlohmann::json& entry, PictureCallback callback) {
-  std::optional<PictureData> data;
+  std::optional<PictureData> avatar;
+  std::string facebookId;
   if (entry.is_object()) {
-    if (const auto avatar = entry.find("avatar_data"); avatar != entry.end() && avatar->is_object()) {
-      data = PictureData::FromJson(avatar->dump());
-    } else if (const auto id = entry.find("facebook_id"); id != entry.end() && id->is_string() &&
-                                                          !id->get<std::string>().empty()) {
-      data = PictureData{static_cast<std::int32_t>(PictureType::Facebook), id->get<std::string>()};
-    }
+    if (const auto found = entry.find("avatar_data"); found != entry.end() && found->is_object())
+      avatar = PictureData::FromJson(found->dump());
+    else if (const auto id = entry.find("facebook_id"); id != entry.end() && id->is_string())
+      facebookId = id->get<std::string>();
   }
+  GetTextureFromServerPictureData(avatar, facebookId, std::move(callback));
+}
+
+void ProfilePictureController::GetTextureFromServerPictureData(const std::optional<PictureData>& avatar,
+                                                               const std::string& facebookId, PictureCallback callback) {
+  std::optional<PictureData> data = avatar;
+  if (!data && !facebookId.empty()) data = PictureData{static_cast<std::int32_t>(PictureType::Facebook), facebookId};
   if (!data) {
     if (callback) callback(nullptr);
     return;

@@ -61,6 +61,9 @@ public:
   static void GetPictureTexture(const PictureData& data, PictureCallback callback);
   // From a server entry's "avatar_data" or "facebook_id"; none (at once) with neither.
   static void GetTextureFromServerPictureData(const nlohmann::json& entry, PictureCallback callback);
+  // A leaderboard row's parts: its avatar record when present, else its Facebook id when not empty.
+  static void GetTextureFromServerPictureData(const std::optional<PictureData>& avatar, const std::string& facebookId,
+                                              PictureCallback callback);
   static std::optional<PictureData> GetPictureDataFor(const SocialLoginService* service);
   static std::optional<PictureData> GetKWPictureData();
   static PictureType SocialProviderToPictureType(const SocialLoginService* service);

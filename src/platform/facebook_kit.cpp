@@ -104,7 +104,7 @@ void DesktopFacebookKit::Install(std::shared_ptr<SecureStore> sessionStore) {
     if (word == "photo" && kit) return kit->GivePhoto(error);
     const auto outcome = ParseOutcome(word);
     if (!outcome || !kit) {
-      error = kit ? "signin facebook wants success, limited, cancel, error, expired or photo"
+      error = kit ? "signin facebook wants success, limited, cancel, error or expired, or photo"
                   : "the desktop sign-in kit is not installed";
       return false;
     }
