@@ -76,7 +76,10 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
   rect.SetPivot({0.5f, 1});
   rect.SetSizeDelta(kSummarySize);
   rect.SetAnchoredPosition(kSummaryPosition);
-  summary.AddComponent<engine::Image>().color = {0, 0, 0, 0.35f};
+  auto& backdrop = summary.AddComponent<engine::Image>();
+  backdrop.color = {0, 0, 0, 0.35f};
+  // Only the picture takes clicks; the rest of the top bar's strip stays free.
+  backdrop.raycastTarget = false;
   // The bar reads the level table.
   summary.AddComponent<XPLevelProgression>();
 
