@@ -40,6 +40,8 @@
 #include "keno/engine/keno_game_interface.h"
 #include "lobby/faq_dialog.h"
 #include "lobby/game_info_dialog.h"
+#include "lobby/profile_dialogs.h"
+#include "lobby/profile_picture_selector.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/survey_dialog.h"
 #include "poker/round/game_interface.h"
@@ -367,10 +369,13 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
         {"GameInfoDialog", [] { DialogSystem::Push<GameInfoDialog>(DialogSystem::OpenMethod::Stack); }},
         {"SurveyDialog", [] { DialogSystem::Push<SurveyDialog>(DialogSystem::OpenMethod::Stack); }},
         {"ReviewPrePromptDialog", [] { DialogSystem::Push<ReviewPrePromptDialog>(DialogSystem::OpenMethod::Stack); }},
-        {"Friends", [] { DialogSystem::OpenFriendsDialog(); }}};
+        {"Friends", [] { DialogSystem::OpenFriendsDialog(); }},
+        {"FriendsDialog", [] { DialogSystem::Push<FriendsDialog>(DialogSystem::OpenMethod::Stack); }},
+        {"ProfilePictureSelector", [] { DialogSystem::Push<ProfilePictureSelector>(DialogSystem::OpenMethod::Stack); }}};
     const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
     if (push == pushes.end()) {
-      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog|ReviewPrePromptDialog|Friends";
+      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog|ReviewPrePromptDialog|Friends|FriendsDialog|"
+              "ProfilePictureSelector";
       return false;
     }
     push->second();

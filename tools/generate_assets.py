@@ -408,6 +408,15 @@ def ui_jobs():
     return jobs
 
 
+def profile_placeholder_jobs():
+    """The player's picture placeholder: a head and shoulders on a round plate."""
+    s = 96
+    body = ('<circle cx="48" cy="48" r="46" fill="#20305a" stroke="#c9a227" stroke-width="3"/>'
+            '<circle cx="48" cy="38" r="17" fill="#9aa4bf"/>'
+            '<path d="M18 82 C22 62 34 58 48 58 C62 58 74 62 78 82 Z" fill="#9aa4bf"/>')
+    return [("ui/profile_placeholder", svg_doc(s, s, body))]
+
+
 def keno_ball_svg(fill, edge):
     s = 64
     defs = (f'<radialGradient id="shine" cx="0.35" cy="0.3" r="0.75">'
@@ -1490,6 +1499,7 @@ def main():
             jobs += four_card_ambrel_jobs()
             jobs += profile_jobs()
             jobs += season_jobs() + announcement_jobs()
+            jobs += profile_placeholder_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

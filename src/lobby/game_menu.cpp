@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "lobby/game_config.h"
 #include "lobby/profile_dialogs.h"
+#include "lobby/send_gifts_dialog.h"
 #include "platform/share_sheet.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"

@@ -310,5 +310,3 @@ private:
 };
 
 class FriendsDialog : public Dialog {};
-// Sends gifts to friends; a push without its template is dropped, logged.
-class SendGiftsDialog : public Dialog {};

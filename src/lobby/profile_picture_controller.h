@@ -2,41 +2,101 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/sprite.h"
+#include <nlohmann/json_fwd.hpp>
 
-// The player's profile pictures. Only the record the standings carry exists so far: no picture
-// is chosen until the profile pages come.
-class ProfilePictureController {
+#include "engine/component.h"
+#include "engine/event.h"
+
+namespace engine {
+struct Texture;
+}
+class SocialLoginService;
+struct AvatarData;
+
+// The player's profile picture from one of four sources (the web account, Facebook, Google, an
+// app avatar), and any player's picture from the record the standings carry. One component on
+// the start-up object; its state is static (one player per device). Main thread only.
+class ProfilePictureController : public engine::Component {
 public:
+  enum class PictureType : std::int32_t { None = -1, Cardavel = 0, Facebook = 1, Google = 2, Apple = 3, Avatar = 4 };
+
+  // The active choice, also sent with leaderboard and contest entries. The type travels as its
+  // number, so it stays an integer here.
   struct PictureData {
     std::int32_t PictureType = 0;
     std::string Data{};
+
+    ProfilePictureController::PictureType Type() const;
+    // "PictureType: Facebook, Data: 123".
+    std::string ToString() const;
+    // {"PictureType":1,"Data":"123"}, the stored form.
+    std::string ToJson() const;
+    // None for a text that is not such an object or a type outside -1..4.
+    static std::optional<PictureData> FromJson(const std::string& text);
+    bool operator==(const PictureData&) const = default;
   };
 
-  static std::optional<PictureData> ActiveProfilePicData() { return std::nullopt; }
-
+  using Texture = std::shared_ptr<engine::Texture>;
   using PictureCallback = std::function<void(std::shared_ptr<const engine::Texture>)>;
   using PictureSource = std::function<void(const PictureData&, PictureCallback)>;
-  // Fetches the record's picture and calls back with it, possibly frames later. Without a
-  // picture source the callback gets none at once.
-  static void GetPictureTexture(const PictureData& data, PictureCallback callback) {
-    if (!callback) return;
-    if (Source()) {
-      Source()(data, std::move(callback));
-      return;
-    }
-    callback(nullptr);
-  }
-  // Where pictures come from (tests, later the profile pages); none resets it.
-  static void SetPictureSource(PictureSource source) { Source() = std::move(source); }
+
+  static constexpr const char* ActiveProfilePicPlayerPrefsKey = "profile_pic_active";
+  static constexpr const char* ProfilePicCachePrefix = "profile_pic";
+
+  void Awake() override;
+
+  static std::shared_ptr<const engine::Texture> CurrentUserPicture();
+  static const std::optional<PictureData>& ActiveProfilePicData();
+  // Stores the record, or removes the stored key for none.
+  static void SetActiveProfilePicData(std::optional<PictureData> data);
+  static void SetActivePicture(const PictureData& data);
+  static void SetActivePicture(PictureType type, const std::string& data);
+  static std::shared_ptr<const engine::Texture> GetProfilePicture(const PictureData& data);
+  // Any player's picture; the callback may run frames later, or never when the provider is missing.
+  static void GetPictureTexture(const PictureData& data, PictureCallback callback);
+  // From a server entry's "avatar_data" or "facebook_id"; none (at once) with neither.
+  static void GetTextureFromServerPictureData(const nlohmann::json& entry, PictureCallback callback);
+  // A leaderboard row's parts: its avatar record when present, else its Facebook id when not empty.
+  static void GetTextureFromServerPictureData(const std::optional<PictureData>& avatar, const std::string& facebookId,
+                                              PictureCallback callback);
+  static std::optional<PictureData> GetPictureDataFor(const SocialLoginService* service);
+  static std::optional<PictureData> GetKWPictureData();
+  static PictureType SocialProviderToPictureType(const SocialLoginService* service);
+  static PictureType SocialProviderToPictureType(int provider);
+  static int PictureTypeToSocialProvider(PictureType type);
+  static bool IsDefaultKW(const std::string& address);
+  // The address another player's account picture is fetched from, or none when the record's
+  // data would reach past the web service's own paths.
+  static std::optional<std::string> ServerPictureAddress(const std::string& data);
+  static std::string CacheKeyForServerPicture(const std::string& data);
+  static void SetCurrentAvatarPic(const AvatarData* avatar);
+
+  static engine::Event<>& OnCurrentUserPictureChange();
+  static engine::Event<>& OnAvailablePicturesChanged();
+
+  // Run once both the avatar catalogue and the sign-in are ready.
+  void Initialise();
+  static void RequestKWPicture();
+  static void SetKWPicActive();
+  static void SetSocialPicActive(const SocialLoginService* service);
+  static void OnProfilePictureReceived(PictureType type, std::shared_ptr<const engine::Texture> texture);
+
+  // Tests replace where other players' pictures come from; none restores the real sources.
+  static void SetPictureSource(PictureSource source);
+  static void ResetForTests();
 
 private:
-  static PictureSource& Source() {
-    static PictureSource source;
-    return source;
-  }
+  void LoadProfilePictures();
+  void MigrateExistingSystem();
+  void OnSocialLogin(SocialLoginService* service);
+  void OnKWSignIn();
+  void OnLogOut();
+  static void RequestPicture(SocialLoginService& service, bool openSelectorIfNoneActive);
+
+  engine::Subscription socialLogin_, kwLogin_, logOut_;
 };

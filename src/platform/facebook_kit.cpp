@@ -1,5 +1,7 @@
 #include "platform/facebook_kit.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -83,13 +85,26 @@ std::optional<DesktopFacebookKit::Outcome> DesktopFacebookKit::ParseOutcome(cons
   return found->second;
 }
 
+bool DesktopFacebookKit::GivePhoto(std::string& error) {
+  // The test web service stands in for the network's picture host.
+  const char* web = std::getenv("TRESMONTE_WEB_URL");
+  if (!web || !*web) {
+    error = "signin facebook photo needs the test web service (TRESMONTE_WEB_URL)";
+    return false;
+  }
+  account.PictureIsSilhouette = false;
+  account.PictureUrl = std::string(web) + "/graph/" + account.UserId + "/picture.png";
+  return true;
+}
+
 void DesktopFacebookKit::Install(std::shared_ptr<SecureStore> sessionStore) {
   SocialNetworkSdk::Set(std::make_unique<DesktopFacebookKit>(std::move(sessionStore)));
   ScriptedSignIn::Register("facebook", [](const std::string& word, std::string& error) {
-    const auto outcome = ParseOutcome(word);
     auto* kit = dynamic_cast<DesktopFacebookKit*>(&SocialNetworkSdk::Current());
+    if (word == "photo" && kit) return kit->GivePhoto(error);
+    const auto outcome = ParseOutcome(word);
     if (!outcome || !kit) {
-      error = kit ? "signin facebook wants success, limited, cancel, error or expired"
+      error = kit ? "signin facebook wants success, limited, cancel, error or expired, or photo"
                   : "the desktop sign-in kit is not installed";
       return false;
     }

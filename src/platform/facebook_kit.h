@@ -144,6 +144,8 @@ public:
   // Makes this kit the installed social network library with its session in sessionStore, and
   // lets scripts choose the next sign-in's outcome ("signin facebook OUTCOME").
   static void Install(std::shared_ptr<SecureStore> sessionStore);
+  // The account gets a picture of its own, served by the test web service ("signin facebook photo").
+  bool GivePhoto(std::string& error);
 
   bool IsInitialized() const override { return SocialNetworkSdkStandIn::IsInitialized(); }
   void Init(InitCallback onInitComplete, HideCallback onHide) override;

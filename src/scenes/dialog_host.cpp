@@ -52,6 +52,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "SeePaysDialog", "MoreGamesPopupDialog", "FAQDialog", "GameInfoDialog", "SurveyDialog", "SettingsDialog",
       "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
       "ProfileDialog", "ProfileDialogV2", "ProfileDialogV3",
+      "ProfilePictureSelector", "FriendsDialog", "SendGiftsDialog",
   };
   return keys;
 }

@@ -1,3 +1,4 @@
+#include "scenes/social_dialog_templates.h"
 #include "scenes/dialog_templates.h"
 
 #include <array>
@@ -293,6 +294,7 @@ void RegisterDialogTemplates() {
   RegisterRatingDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();
+  RegisterSocialDialogTemplates();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);
   engine::Prefab::Register("VideoAwardPredictiveDialog", BuildVideoAwardPredictiveDialog);
   engine::Prefab::Register("NotificationDialog", [](SceneObject& parent) -> SceneObject& {

@@ -22,7 +22,9 @@
 #include "lobby/game_menu.h"
 #include "lobby/open_dialog_buttons.h"
 #include "lobby/profile_dialogs.h"
+#include "lobby/avatar_controller.h"
 #include "lobby/masthead_controller.h"
+#include "lobby/profile_picture_controller.h"
 #include "lobby/settings_events.h"
 #include "scenes/button_binding.h"
 #include "scenes/account_dialog_templates.h"
@@ -33,6 +35,7 @@
 #include "scenes/masthead_drop_down.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/user_display_scene.h"
 #include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/leaderboard_display.h"
 #include "shell/dialog_system.h"
@@ -219,6 +222,9 @@ void BuildMotherScene(engine::Scene& scene) {
   startUp.AddComponent<FederatedUserSystem>().AvailableLoginTypes = {FederatedUserSystem::SocialLoginProvider::Google,
                                                                      FederatedUserSystem::SocialLoginProvider::Facebook,
                                                                      FederatedUserSystem::SocialLoginProvider::Apple};
+  // The player's picture follows the sign-ins once both these are ready.
+  startUp.AddComponent<AvatarController>();
+  startUp.AddComponent<ProfilePictureController>();
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
@@ -270,6 +276,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   AddSignInEntry(dropDown, AddSignInPanel(canvas));
   AddLobbyEntries(dropDown, masthead);
   AddLobbyAlerts(canvas, toggle);
+  AddUserDisplay(canvas);
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}

@@ -182,6 +182,7 @@ void VisitConfig(AppConfig& config, Visit&& visit) {
   visit("shareEmailMessage", config.shareEmailMessage);
   visit("kwSupportUrl", config.kwSupportUrl);
   visit("forgotPasswordUrl", config.forgotPasswordUrl);
+  visit("kwDefaultAvatarPath", config.kwDefaultAvatarPath);
   visit("webServiceOrigin", config.webServiceOrigin);
   visit("kwPersonalDataRequestUrl", config.kwPersonalDataRequestUrl);
   visit("kwFacebookUrl", config.kwFacebookUrl);

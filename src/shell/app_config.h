@@ -106,6 +106,8 @@ struct AppConfig {
   std::string shareEmailMessage{};
   std::string kwSupportUrl = "https://www.tresmonte.example/support";
   // The web account's forgot-password page.
+  // The web service's picture of an account without one of its own, a path on the service.
+  std::string kwDefaultAvatarPath = "/static/img/default_avatar.png";
   std::string forgotPasswordUrl = "https://www.tresmonte.example/accounts/password/reset/";
   // The web service's HTTPS origin, without a trailing slash.
   std::string webServiceOrigin = "https://www.tresmonte.example";

@@ -196,6 +196,10 @@ std::optional<std::string> FileCache::EscapeFilename(const std::string& key) {
   return name;
 }
 
+std::string FileCache::HashedKeyPart(const std::string& text) {
+  return Hex(Digest(EVP_sha256(), text.data(), text.size()));
+}
+
 fs::path FileCache::CacheBasePath() { return engine::Paths::Cache() / "fileCache"; }
 
 std::optional<fs::path> FileCache::GetFilePathForKey(const std::string& key) {

@@ -44,6 +44,8 @@ public:
   // Keys as file names: "%" first, then NUL and "/" become "%" and four hex digits. A key that is
   // empty, "." or ".." cannot be stored; one whose name would pass 200 bytes is named by its hash.
   static std::optional<std::string> EscapeFilename(const std::string& key);
+  // The SHA-256 of a text in hex: a key part made from data other players send.
+  static std::string HashedKeyPart(const std::string& text);
   static std::filesystem::path CacheBasePath();
   static std::optional<std::filesystem::path> GetFilePathForKey(const std::string& key);
   static std::optional<std::filesystem::path> GetHashFilePathForKey(const std::string& key);

@@ -76,6 +76,7 @@ ReplyKind ReplyKindFrom(const std::string& text) {
   if (text == "500") return ReplyKind::ServerError;
   if (text == "late") return ReplyKind::Late;
   if (text == "none") return ReplyKind::None;
+  if (text == "png") return ReplyKind::Png;
   throw std::invalid_argument("fake web service: unknown reply \"" + text + "\"");
 }
 
@@ -250,6 +251,12 @@ void FakeWebService::Handle(const httplib::Request& request, httplib::Response& 
       response.status = 500;
       response.set_content(route->body, "application/json");
       break;
+    case ReplyKind::Png: {
+      // A 4x4 orange picture, for the routes that stand for pictures.
+      static const std::string picture("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x04\x08\x06\x00\x00\x00\xa9\xf1\x9e\x7e\x00\x00\x00\x12\x49\x44\x41\x54\x78\x9c\x63\x38\x51\xa1\xf1\x1f\x19\x33\x90\x2e\x00\x00\x18\xc7\x26\x71\x37\xc6\x1e\x5a\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 75);
+      response.set_content(picture, "image/png");
+      break;
+    }
     default: response.set_content(route->body, "application/json"); break;
   }
 }

@@ -22,7 +22,7 @@ struct Response;
 namespace fakes {
 
 // How the fake answers a request that met its route's rules.
-enum class ReplyKind { Json, Fail, BadJson, ServerError, Late, None };
+enum class ReplyKind { Json, Fail, BadJson, ServerError, Late, None, Png };
 
 // One endpoint the fake serves and the rules a request to it must meet.
 struct WebRoute {

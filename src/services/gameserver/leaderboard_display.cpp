@@ -328,11 +328,12 @@ void LeaderBoardDisplay::SetCell(LeaderboardCell& row, const nlohmann::json& dat
   if (cell->DisplayName) row.SetFriendName(*cell->DisplayName);
   if (cell->GameType) plain(row.gameTypeText, *cell->GameType);
   SetTime(row, *cell, date);
-  if (cell->AvatarData) {
+  if (cell->AvatarData || (cell->FacebookID && !cell->FacebookID->empty())) {
     engine::Weak<engine::Component> target = row.Handle();
-    ProfilePictureController::GetPictureTexture(*cell->AvatarData, [target](std::shared_ptr<const engine::Texture> texture) {
-      if (auto* shown = static_cast<LeaderboardCell*>(target.Get())) shown->SetFriendImage(texture);
-    });
+    ProfilePictureController::GetTextureFromServerPictureData(
+        cell->AvatarData, cell->FacebookID.value_or(""), [target](std::shared_ptr<const engine::Texture> texture) {
+          if (auto* shown = static_cast<LeaderboardCell*>(target.Get())) shown->SetFriendImage(texture);
+        });
   }
 }
 

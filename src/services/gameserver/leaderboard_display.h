@@ -23,6 +23,7 @@
 namespace engine {
 class Image;
 class Text;
+struct Sprite;
 }  // namespace engine
 
 namespace UI {

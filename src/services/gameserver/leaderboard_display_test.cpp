@@ -148,6 +148,22 @@ TEST_F(LeaderboardDisplayTest, TheClubAsksASignedOutPlayerToSignInAndChecksNothi
   EXPECT_EQ(dialog.connectionHandler.blockerGroup->alpha, 0.0f);
 }
 
+TEST_F(LeaderboardDisplayTest, AnEarlierBackendRowShowsItsAvatarElseItsFacebookPicture) {
+  std::vector<ProfilePictureController::PictureData> asked;
+  ProfilePictureController::SetPictureSource(
+      [&asked](const ProfilePictureController::PictureData& data, ProfilePictureController::PictureCallback) {
+        asked.push_back(data);
+      });
+  engine::SceneObject& object = engine::CreateObject("Legacy");
+  auto& list = object.AddComponent<LeaderBoardDisplay>();
+  auto& row = object.AddChild("Row").AddComponent<LeaderboardCell>();
+  const auto now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  list.SetCell(row, {{"facebook_id", "55"}}, now);
+  list.SetCell(row, {{"facebook_id", "56"}, {"avatar_data", {{"PictureType", 4}, {"Data", "fox"}}}}, now);
+  list.SetCell(row, {{"facebook_id", ""}}, now);
+  EXPECT_EQ(asked, (std::vector<ProfilePictureController::PictureData>{{1, "55"}, {4, "fox"}}));
+}
+
 TEST_F(LeaderboardDisplayTest, TheEarlierBackendsRowsWordAgesAndAmounts) {
   using engine::TimeSpan;
   EXPECT_EQ(LeaderBoardDisplay::FormatTimeDiff(TimeSpan::FromParts(0, 3, 5, 0)), "3 Hours Ago");

@@ -447,6 +447,15 @@ TEST_F(FacebookLoginTest, TheSignInScriptCommandChoosesTheKitsNextOutcome) {
   EXPECT_EQ(Kit().nextOutcome, Outcome::Limited);
   EXPECT_FALSE(platform::ScriptedSignIn::SetNext("facebook", "maybe", error));
   EXPECT_NE(error.find("success, limited, cancel, error or expired"), std::string::npos);
+  // A picture of the account's own, on the test web service.
+  unsetenv("TRESMONTE_WEB_URL");
+  EXPECT_FALSE(platform::ScriptedSignIn::SetNext("facebook", "photo", error));
+  EXPECT_TRUE(Kit().account.PictureIsSilhouette);
+  setenv("TRESMONTE_WEB_URL", "https://127.0.0.1:9", 1);
+  EXPECT_TRUE(platform::ScriptedSignIn::SetNext("facebook", "photo", error));
+  unsetenv("TRESMONTE_WEB_URL");
+  EXPECT_FALSE(Kit().account.PictureIsSilhouette);
+  EXPECT_EQ(Kit().account.PictureUrl, "https://127.0.0.1:9/graph/1000001/picture.png");
   platform::ScriptedSignIn::ResetForTests();
 }
 

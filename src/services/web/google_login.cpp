@@ -135,7 +135,8 @@ std::optional<std::string> GoogleLogin::GetProfilePictureData() const {
 }
 
 void GoogleLogin::GetPicture(const std::string& pictureData, PictureCallback callback) {
-  FileCache::GetTexture(PictureCacheKeyPrefix + pictureData, pictureData, std::move(callback));
+  // The address may come from another player: hashed before it names a file.
+  FileCache::GetTexture(PictureCacheKeyPrefix + FileCache::HashedKeyPart(pictureData), pictureData, std::move(callback));
 }
 
 void GoogleLogin::Register() {
