@@ -337,14 +337,16 @@ void DailyBonusController::PlayOnWheelSource(const std::shared_ptr<const engine:
 }
 
 void DailyBonusController::OpenPostBonusDialogs() {
-  if (postBonusDialogs_) postBonusDialogs_();
+  if (OnPostBonusDialogs().HasSubscribers()) OnPostBonusDialogs().Raise();
 }
 
-void DailyBonusController::SetPostBonusDialogs(std::function<void()> open) { postBonusDialogs_ = std::move(open); }
+engine::Event<>& DailyBonusController::OnPostBonusDialogs() {
+  static engine::Event<> event;
+  return event;
+}
 void DailyBonusController::SetGameFriendCount(std::function<int()> count) { gameFriendCount_ = std::move(count); }
 
 void DailyBonusController::ResetForTests() {
   instance_ = nullptr;
-  postBonusDialogs_ = nullptr;
   gameFriendCount_ = nullptr;
 }

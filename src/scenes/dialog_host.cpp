@@ -50,6 +50,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
       "SeePaysDialog", "MoreGamesPopupDialog", "FAQDialog", "GameInfoDialog", "SurveyDialog", "SettingsDialog",
       "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
+      "EmailSignupDialog",
   };
   return keys;
 }

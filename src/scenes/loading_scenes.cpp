@@ -19,6 +19,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "lobby/game_management.h"
+#include "lobby/email_signup_manager.h"
 #include "lobby/game_menu.h"
 #include "lobby/masthead_controller.h"
 #include "lobby/settings_events.h"
@@ -227,6 +228,8 @@ void BuildMotherScene(engine::Scene& scene) {
   BuildLoadingScreen(scene);
   // Contests for the run: the back end was made at start-up, before this wakes.
   startUp.AddComponent<ContestController>();
+  // Guests are asked for an e-mail address at start and after each daily bonus.
+  startUp.AddComponent<EmailSignupManager>();
 }
 
 void BuildGameMenuScene(engine::Scene& scene) {
