@@ -397,7 +397,7 @@ SceneObject& AddSignInPanel(SceneObject& canvas) {
 }
 
 void AddSignInEntry(SceneObject& dropDown, SceneObject& panel) {
-  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {300, 72});
+  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {300, 56});
   entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown, &panel] {
     dropDown.SetActive(false);
     panel.SetActive(true);
