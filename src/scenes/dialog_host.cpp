@@ -36,7 +36,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "AchievementDialog", "FirstLoginDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
-      "AdminDialog", "WelcomeDialog",
+      "AdminDialog",
 #endif
       "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
       "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
@@ -50,7 +50,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "HundredHelpDialog", "ProgressiveWinDialog", "KenoProgressiveDialog", "TutorialCompleteDialog",
       "SeePaysDialog", "MoreGamesPopupDialog", "FAQDialog", "GameInfoDialog", "SurveyDialog", "SettingsDialog",
       "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
-      "EmailSignupDialog",
+      "EmailSignupDialog", "WelcomeDialog", "TutorialPromptDialog",
   };
   return keys;
 }
