@@ -397,7 +397,7 @@ SceneObject& AddSignInPanel(SceneObject& canvas) {
 }
 
 void AddSignInEntry(SceneObject& dropDown, SceneObject& panel) {
-  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {300, 56});
+  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {340, 64});
   entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown, &panel] {
     dropDown.SetActive(false);
     panel.SetActive(true);

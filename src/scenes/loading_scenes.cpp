@@ -170,7 +170,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
 template <typename Opener>
 void AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
-  engine::Button& entry = AddTextButton(dropDown, name, text, {300, 56});
+  engine::Button& entry = AddTextButton(dropDown, name, text, {340, 64});
   entry.Object().AddComponent<Opener>();
   // An entry that opens something hides the drop-down.
   entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown] { dropDown.SetActive(false); };

@@ -18,7 +18,7 @@ namespace scenes {
 namespace {
 
 constexpr float kBarHeight = kTopBarHeight - 16;
-constexpr engine::Vector2 kEntrySize{300, 56};
+constexpr engine::Vector2 kEntrySize{340, 64};
 // Left of the bar: the corner where a development build puts its pick button; right: GAMES.
 constexpr float kLeftInset = 112, kRightInset = 136;
 
@@ -44,7 +44,7 @@ engine::Button& Entry(engine::SceneObject& dropDown, const std::string& name, co
 
 CreditCounter& AddBalance(engine::SceneObject& bar) {
   engine::SceneObject& balance = engine::AddUiChild(bar, "MastheadCredits");
-  PlaceInBar(balance, 1, 150, -196);
+  PlaceInBar(balance, 1, 120, -196);
   balance.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};
   auto& counter = balance.AddComponent<CreditCounter>();
   counter.counter = &AddLabel(balance, "MastheadCreditsText", "0", 24);
@@ -64,9 +64,9 @@ MastheadController& AddMasthead(engine::SceneObject& canvas) {
   bar.AddComponent<engine::CanvasGroup>();
   auto& masthead = bar.AddComponent<MastheadController>();
   masthead.masthead = &rect;
-  masthead.profileBtn = &BarButton(bar, "MastheadProfileButton", "PROFILE", 0, 110, 0);
+  masthead.profileBtn = &BarButton(bar, "MastheadProfileButton", "PROFILE", 0, 140, 0);
   // The player's picture and name go here, between PROFILE and the balance.
-  PlaceInBar(engine::AddUiChild(bar, "MastheadUserDisplay"), 0, 0, 116);
+  PlaceInBar(engine::AddUiChild(bar, "MastheadUserDisplay"), 0, 0, 146);
   masthead.creditCounter = &AddBalance(bar);
   BarButton(bar, "MastheadBuyButton", "BUY", 1, 80, -110).Object().AddComponent<ButtonBinding>().onClick =
       [&masthead] { masthead.BuyPressed(); };
