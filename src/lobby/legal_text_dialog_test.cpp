@@ -50,12 +50,14 @@ protected:
     AppConfig config;
     config.termsAndConditionsURL = service.BaseUrl() + "/kw_api/docs/terms/";
     config.privacyPolicyURL = service.BaseUrl() + "/kw_api/docs/privacy/";
+    config.californiaConsumerProtectionActURL = service.BaseUrl() + "/kw_api/docs/ccpa/";
     AppConstants::Configure(config);
     platform::DeviceInfo::SetNetworkReachableForTests(true);
     NetworkRequest::Build(engine::CreateObject("Network"));
     engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
     DialogSystem::RegisterDefaultTemplate<TermsAndConditionsDialog>();
     DialogSystem::RegisterDefaultTemplate<PrivacyPolicyDialog>();
+    DialogSystem::RegisterDefaultTemplate<CCPADialog>();
   }
   void TearDown() override {
     unsetenv("TRESMONTE_WEB_CA");
@@ -113,9 +115,12 @@ protected:
 
 TEST_F(LegalTextFetchTest, ATextIsFetchedOncePerDialogClassAndShownCleaned) {
   Route("/kw_api/docs/terms/", ReplyKind::Json, R"({"text":"<h2>Terms</h2>\nWe&rsquo;re fair."})");
+  Route("/kw_api/docs/ccpa/", ReplyKind::Json, R"({"text":"Your data."})");
   EXPECT_EQ(Opened<TermsAndConditionsDialog>(), "Terms\nWe're fair.");
+  EXPECT_EQ(Opened<CCPADialog>(), "Your data.");
   EXPECT_EQ(Opened<TermsAndConditionsDialog>(), "Terms\nWe're fair.");
   EXPECT_EQ(Requests("/kw_api/docs/terms/"), 1u) << "the second opening shows the kept text";
+  EXPECT_EQ(Requests("/kw_api/docs/ccpa/"), 1u);
   EXPECT_TRUE(service.Faults().empty());
 }
 
