@@ -43,7 +43,10 @@ void TutorialPromptDialog::OnPlayTutorial() {
   const std::optional<GameLoadInfo> game = GameManagement::GetGameLoadInfo(Game::FourCardKenoNew);
   if (!game) return;
   tutorialRequested_ = true;
-  Loading::Load(*game, 0.0f, [this] { StartTutorial(); });
+  // The callback holds a handle, not the dialog: a load that outlasts it calls nothing freed.
+  Loading::Load(*game, 0.0f, [self = Handle()] {
+    if (auto* dialog = dynamic_cast<TutorialPromptDialog*>(self.Get())) dialog->StartTutorial();
+  });
 }
 
 void TutorialPromptDialog::StartTutorial() {
