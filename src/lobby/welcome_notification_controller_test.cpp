@@ -1,6 +1,7 @@
 #include "lobby/welcome_notification_controller.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "lobby/notification_dialog.h"
+#include "platform/permission_service.h"
 #include "lobby/tutorial_prompt_dialog.h"
 #include "lobby/welcome_dialog.h"
 #include "services/telemetry/ab_test_core.h"
@@ -46,6 +48,7 @@ protected:
     CreditManager::ResetForTests();
     AppConstants::ResetForTests();
     WelcomeNotificationController::ResetForTests();
+    platform::PermissionService::ResetForTests();
   }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) Step();
@@ -94,6 +97,22 @@ TEST_F(WelcomeSequenceTest, StageZeroAsksForNotificationsFirstAndItsCloseWelcome
   Frames(40);
   EXPECT_EQ(engine::StoredSettings::GetInt("notification_permission_request_scheduled", 0), 1);
   EXPECT_NE(Showing<WelcomeDialog>(), nullptr);
+}
+
+TEST_F(WelcomeSequenceTest, AllowingClosesAtOnceAndTheSystemAskFollowsTheClosedDialog) {
+  auto permissions = std::make_shared<platform::StandInPermissionService>();
+  platform::PermissionService::Install(permissions);
+  engine::StoredSettings::SetInt("notification_permission_request_scheduled", 1);
+  NotificationDialogAt(0);
+  WelcomeNotificationController::OpenWelcome();
+  Frames(5);
+  ASSERT_NE(Showing<NotificationDialog>(), nullptr);
+  Showing<NotificationDialog>()->OnAllow();
+  EXPECT_EQ(engine::StoredSettings::GetInt("notification_permission_request_scheduled", 1), 0);
+  for (int i = 0; i < 600 && permissions->requests == 0; ++i) Step();
+  EXPECT_EQ(Showing<NotificationDialog>(), nullptr);
+  EXPECT_EQ(permissions->requests, 1);
+  EXPECT_NE(Showing<WelcomeDialog>(), nullptr) << "the first session's welcome follows";
 }
 
 TEST_F(WelcomeSequenceTest, StageOneSchedulesALaterAskAndWelcomesAtOnce) {
