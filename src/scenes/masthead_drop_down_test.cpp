@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/credit_manager.h"
+#include "economy/daily_bonus_controller.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
@@ -65,6 +66,7 @@ protected:
     RemoteConfigManager::ResetForTests();
     CreditManager::ResetForTests();
     AppConstants::ResetForTests();
+    DailyBonusController::ResetForTests();
   }
   void Press(const char* name) const {
     engine::SceneObject* object = masthead->Object().FindInSubtree(name);
@@ -128,6 +130,22 @@ TEST_F(MastheadDropDownTest, TheBalanceCountsToEachChangeEvenWhileTheBarIsHidden
   EXPECT_EQ(masthead->creditCounter->CurrentValue, CreditManager::Credits());
   EXPECT_EQ(masthead->Object().FindInSubtree("MastheadCreditsText")->GetComponent<engine::Text>()->text,
             std::to_string(CreditManager::Credits()));
+}
+
+TEST_F(MastheadDropDownTest, WhileTheDailyBonusShowsTheBalanceWaitsAndCatchesUpWhenTheBonusCompletes) {
+  const std::int64_t before = masthead->creditCounter->CurrentValue;
+  auto& bonus = engine::CreateObject("DailyBonus").AddComponent<DailyBonusController>();
+  bonus.AwardBonus(0, nullptr);
+  ASSERT_TRUE(bonus.IsActive());
+  CreditManager::AddCoins(700);
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_EQ(masthead->creditCounter->CurrentValue, before) << "the bonus screen rolls the balance up itself";
+  // The bonus screen gone, as at its end.
+  bonus.Object().Destroy();
+  Step();
+  DailyBonusController::OnDailyBonusComplete().Raise();
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_EQ(masthead->creditCounter->CurrentValue, CreditManager::Credits());
 }
 
 }  // namespace
