@@ -19,7 +19,6 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
-#include "lobby/announcements_manager.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/facebook_login.h"
@@ -338,15 +337,16 @@ void DailyBonusController::PlayOnWheelSource(const std::shared_ptr<const engine:
 }
 
 void DailyBonusController::OpenPostBonusDialogs() {
-  if (postBonusDialogs_) postBonusDialogs_();
-  AnnouncementsManager::ShowAnnouncement(false);
+  if (OnPostBonusDialogs().HasSubscribers()) OnPostBonusDialogs().Raise();
 }
 
-void DailyBonusController::SetPostBonusDialogs(std::function<void()> open) { postBonusDialogs_ = std::move(open); }
+engine::Event<>& DailyBonusController::OnPostBonusDialogs() {
+  static engine::Event<> event;
+  return event;
+}
 void DailyBonusController::SetGameFriendCount(std::function<int()> count) { gameFriendCount_ = std::move(count); }
 
 void DailyBonusController::ResetForTests() {
   instance_ = nullptr;
-  postBonusDialogs_ = nullptr;
   gameFriendCount_ = nullptr;
 }

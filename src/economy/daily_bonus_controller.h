@@ -85,8 +85,9 @@ public:
   static const WheelSegmentData& RowFor(int r);
   static Direction SwipeDirection(engine::Vector2 press, engine::Vector2 release);
   static void OpenPostBonusDialogs();
-  // The dialogs after a bonus (tutorial prompt, offers, ...); none when unset.
-  static void SetPostBonusDialogs(std::function<void()> open);
+  // Raised two seconds after the roll-up, as the panel fades: where the lobby's own checks after
+  // a bonus (the e-mail sign-up, ...) open their dialogs.
+  static engine::Event<>& OnPostBonusDialogs();
   // Where the friend count comes from; 0 without a social service.
   static void SetGameFriendCount(std::function<int()> count);
   // Skips the roll-up counters to their end.
@@ -123,7 +124,6 @@ private:
   void SetCounters(std::int64_t value);
 
   static inline DailyBonusController* instance_ = nullptr;
-  static inline std::function<void()> postBonusDialogs_;
   static inline std::function<int()> gameFriendCount_;
 
   bool active_ = false;

@@ -99,8 +99,9 @@ protected:
 };
 
 TEST_F(DailyBonusWheelTest, ABonusPaysItsPartsOnceAndReportsCompletionAfterThePanelHides) {
-  int completions = 0, completeEvents = 0;
+  int completions = 0, completeEvents = 0, postBonusChecks = 0;
   auto sub = DailyBonusController::OnDailyBonusComplete().Subscribe([&] { ++completeEvents; });
+  auto postBonus = DailyBonusController::OnPostBonusDialogs().Subscribe([&] { ++postBonusChecks; });
   controller->AwardBonus(30, [&] { ++completions; });
   controller->AwardBonus(30, [&] { ++completions; });  // ignored while showing
   EXPECT_EQ(controller->ReturnWin(), 25 * AppConstants::DailyAwardBonusPerDay()) << "the streak counts 25 days at most";
@@ -111,6 +112,7 @@ TEST_F(DailyBonusWheelTest, ABonusPaysItsPartsOnceAndReportsCompletionAfterThePa
   ASSERT_TRUE(RunUntil([&] { return !controller->IsActive(); }));
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(completeEvents, 1);
+  EXPECT_EQ(postBonusChecks, 1);
   EXPECT_EQ(CreditManager::Credits(), paid) << "paid once";
   EXPECT_EQ(wheel->lastSegment, 0) << "the wheel is reset at the finish";
 }

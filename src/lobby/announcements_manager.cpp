@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/daily_bonus_controller.h"
 #include "economy/daily_bonus_system.h"
 #include "engine/routine.h"
 #include "engine/stored_settings.h"
@@ -62,9 +63,14 @@ void AnnouncementsManager::Awake() { instance_ = this; }
 
 void AnnouncementsManager::OnEnable() {
   fetched_ = RemoteConfigManager::OnConfigFetched().Subscribe([this] { OnConfigFetched(); });
+  // The daily bonus's own showing, once its dialogs are done.
+  afterBonus_ = DailyBonusController::OnPostBonusDialogs().Subscribe([] { ShowAnnouncement(false); });
 }
 
-void AnnouncementsManager::OnDisable() { fetched_.Reset(); }
+void AnnouncementsManager::OnDisable() {
+  fetched_.Reset();
+  afterBonus_.Reset();
+}
 
 void AnnouncementsManager::Start() { StartRoutine(ShowOnStartUp(), "ShowOnStartUp"); }
 

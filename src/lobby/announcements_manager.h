@@ -63,4 +63,5 @@ private:
   std::optional<AnnouncementData> announcementData;
   bool remoteConfigFetched = false;
   engine::Subscription fetched_;
+  engine::Subscription afterBonus_;
 };

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/daily_bonus_controller.h"
+#include "economy/daily_bonus_system.h"
 #include "engine/button.h"
 #include "engine/input_field.h"
 #include "engine/scene_object.h"
@@ -40,6 +42,8 @@ void ReadJson(const nlohmann::json& json, EmailSignupResponse& reply) {
   web_json::Read(json, "maint", reply.maint);
   web_json::Read(json, "msg", reply.msg);
 }
+
+bool SignedUp() { return engine::StoredSettings::GetInt(std::string(Keys::EmailProvidedPrefsKey), 0) != 0; }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -92,11 +96,34 @@ std::optional<EmailSignupManager::EmailSignupConfig> EmailSignupManager::ReadCon
   }
 }
 
+void EmailSignupManager::Awake() {
+  instance_ = this;
+  afterBonus_ = DailyBonusController::OnPostBonusDialogs().Subscribe([] { CheckEmailSignupAfterBonus(); });
+}
+
+void EmailSignupManager::Start() { StartRoutine(CheckOnStart()); }
+
+void EmailSignupManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+engine::Routine EmailSignupManager::CheckOnStart() {
+  engine::Until configReady = RemoteConfigManager::WaitUntilReady();
+  co_await configReady;
+  engine::Routine clockReady = DailyBonusSystem::WaitForInitialisation({});
+  co_await std::move(clockReady);
+  if (DailyBonusSystem::IsBonusReady() || SignedUp()) co_return;
+  AskWhenSignInIsReady(ReadConfig().value_or(FallbackConfig()));
+}
+
 void EmailSignupManager::CheckEmailSignupAfterBonus() {
-  if (engine::StoredSettings::GetInt(std::string(Keys::EmailProvidedPrefsKey), 0) != 0) return;
+  if (SignedUp()) return;
   const std::optional<EmailSignupConfig> config = ReadConfig();
-  if (!config) return;
-  FederatedUserSystem::CallWhenInitialised([config = *config] {
+  if (config) AskWhenSignInIsReady(*config);
+}
+
+void EmailSignupManager::AskWhenSignInIsReady(const EmailSignupConfig& config) {
+  FederatedUserSystem::CallWhenInitialised([config] {
     const bool dismissed = engine::StoredSettings::GetInt(std::string(Keys::EmailNotProvidedPrefsKey), 0) != 0;
     if (ShouldAsk(config.sessions, UserData::GetSessionCount(), dismissed, FederatedUserSystem::IsSignedIn()))
       ShowEmailSignupDialog(config.reward);

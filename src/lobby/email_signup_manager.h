@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/event.h"
+#include "engine/routine.h"
 #include "shell/dialog.h"
 
 namespace engine {
@@ -15,14 +17,26 @@ class Text;
 }  // namespace engine
 
 // Asks guests at chosen sessions for an e-mail address for the mailing list and posts it to the
-// web service. Main thread only.
-class EmailSignupManager {
+// web service. One lives for the run: it checks once at start and after each daily bonus's own
+// dialogs. Main thread only.
+class EmailSignupManager : public engine::Component {
 public:
   struct EmailSignupConfig {
     std::vector<int> sessions;
     int reward = 0;
   };
   static constexpr const char* ConfigKey = "email_signup";
+  // The start-up check's configuration when the remote one is absent.
+  static EmailSignupConfig FallbackConfig() { return {{3, 4, 5}, 1000}; }
+
+  static EmailSignupManager* Instance() { return instance_; }
+  static bool Enabled() { return instance_ != nullptr; }
+
+  void Awake() override;
+  // Starts the start-up check: once remote configuration and the daily-bonus clock are ready, and
+  // unless a daily bonus is due (the after-bonus check then covers the session).
+  void Start() override;
+  void OnDestroy() override;
 
   // The remote configuration; nullopt when absent or unreadable.
   static std::optional<EmailSignupConfig> ReadConfig();
@@ -35,6 +49,14 @@ public:
   // Posts the address; a confirmed sign-up stores it, and the service's message shows.
   static void OnEmailProvided(const std::string& address);
   static void OnEmailDialogDismissed();
+
+private:
+  engine::Routine CheckOnStart();
+  // Once sign-in has initialised: the show test with this configuration.
+  static void AskWhenSignInIsReady(const EmailSignupConfig& config);
+
+  static inline EmailSignupManager* instance_ = nullptr;
+  engine::Subscription afterBonus_;
 };
 
 // The sign-up dialog's description with the advertised reward filled in.

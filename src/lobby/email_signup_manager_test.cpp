@@ -2,16 +2,23 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "economy/daily_bonus_controller.h"
+#include "economy/daily_bonus_system.h"
+#include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
+#include "engine/formats.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
+#include "services/telemetry/remote_config_manager.h"
 #include "services/web/api_endpoints.h"
+#include "shell/dialog_system.h"
 #include "services/web/network_request.h"
 #include "web_fake.h"
 
@@ -96,6 +103,73 @@ TEST_F(EmailSignupWebTest, OnlyAConfirmedSignUpIsStored) {
   ASSERT_EQ(service.Requests().size(), 4u);
   EXPECT_TRUE(service.Faults().empty()) << service.Faults().front();
   EXPECT_NE(service.Requests()[0].query.find("platform=android"), std::string::npos);
+}
+
+class EmailSignupCheckTest : public engine::EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::StoredSettings::UseInMemory();
+    Reset();
+    engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+    DialogSystem::RegisterDefaultTemplate<EmailSignupDialog>();
+  }
+  void TearDown() override {
+    Reset();
+    EngineTest::TearDown();
+  }
+  static void Reset() {
+    DialogSystem::ResetForTests();
+    RemoteConfigManager::ResetForTests();
+    DailyBonusSystem::ResetForTests();
+    engine::Clock::Reset();
+  }
+  // A guest in the given session, with the daily bonus's window opening at 08:00 UTC of the first day.
+  static void StartManager(int session, const char* utcTime, std::map<std::string, std::string> remote = {}) {
+    engine::StoredSettings::SetInt("session", session);
+    engine::Clock::SetFixed(engine::Format::ParseRoundTrip(utcTime)->ToSystemTime());
+    RemoteConfigManager::SetActivatedValues(std::move(remote));
+    DailyBonusSystem::CheckBonusValidity();
+    engine::CreateObject("EmailSignup").AddComponent<EmailSignupManager>();
+    for (int i = 0; i < 10; ++i) Step();
+  }
+  static bool Asked() { return DialogSystem::Find<EmailSignupDialog>() != nullptr; }
+};
+
+TEST_F(EmailSignupCheckTest, TheStartUpCheckFallsBackToSessionsThreeToFiveAndLeavesADueBonusToTheAfterBonusCheck) {
+  struct Case {
+    int session;
+    const char* time;
+    bool asked;
+  };
+  const Case cases[] = {{3, "2026-03-04T06:00:00Z", true},
+                        {2, "2026-03-04T06:00:00Z", false},
+                        {3, "2026-03-04T09:00:00Z", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.session) + " " + c.time);
+    TearDown();
+    SetUp();
+    StartManager(c.session, c.time);
+    EXPECT_EQ(Asked(), c.asked);
+  }
+}
+
+TEST_F(EmailSignupCheckTest, AfterTheBonusOnlyARemoteConfigurationAsksAndASignedUpPlayerNever) {
+  StartManager(3, "2026-03-04T09:00:00Z");
+  DailyBonusController::OnPostBonusDialogs().Raise();
+  Step();
+  EXPECT_FALSE(Asked()) << "no fallback after the bonus";
+
+  RemoteConfigManager::SetActivatedValues({{"email_signup", R"({"sessions": [3], "reward": 500})"}});
+  engine::StoredSettings::SetInt("email_signup_complete", 1);
+  DailyBonusController::OnPostBonusDialogs().Raise();
+  Step();
+  EXPECT_FALSE(Asked()) << "signed up already";
+
+  engine::StoredSettings::SetInt("email_signup_complete", 0);
+  DailyBonusController::OnPostBonusDialogs().Raise();
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_TRUE(Asked());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "keno/engine/keno_game_interface.h"
 #include "lobby/game_menu.h"
 #include "lobby/support_manager.h"
 #include "platform/device_info.h"
@@ -80,7 +81,8 @@ void ReviewPrePromptDialog::BigWinRateUsCheck() {
 void ReviewPrePromptDialog::Start() {
   inAppReviewEnabled_ = AppConstants::FeatureEnabled::InAppPlayStoreReview() &&
                         RemoteConfigManager::GetFeatureEnabled(InAppReviewFeature, false);
-  const std::string placement = "NewUser";
+  KenoGameInterface* kenoPanel = KenoGameInterface::Instance();
+  const std::string placement = kenoPanel && kenoPanel->isBigWin ? "BigWin" : "NewUser";
   if (headingText) headingText->SetText("HOW ARE WE DOING?");
   if (summaryText) summaryText->SetText(AppConstants::RatingsSummaryPrePromptText());
   if (rewardExplanation) rewardExplanation->SetText("Submit your rating and receive a participation reward");
@@ -96,6 +98,8 @@ void ReviewPrePromptDialog::Start() {
     starClicks_.push_back(toggles[i]->onValueChanged.Subscribe([this, star](bool) { SelectRating(star); }));
   }
   if (submitButton) submitClick_ = submitButton->onClick.Subscribe([this] { SubmitRating(); });
+  // The flag names this prompt only: a later opening from the menu is not a big win's.
+  if (kenoPanel) kenoPanel->isBigWin = false;
 }
 
 void ReviewPrePromptDialog::SelectRating(int value) {
@@ -163,14 +167,16 @@ void ReviewLowDialog::Start() {
   });
 }
 
-void RateButton::Start() {
+void RateButton::Awake() {
   if (auto* button = GetComponent<engine::Button>()) click_ = button->onClick.Subscribe([this] { OnClick(); });
-  // A hidden button gets no enable of its own: each opening of the menu checks again.
+  // Subscribed before the first enable hides the button, which would then never start: each
+  // opening of the menu checks again.
   menuChanged_ = GameMenu::OnStateChanged().Subscribe([this](bool open) {
     if (open) UpdateVisibility();
   });
-  UpdateVisibility();
 }
+
+void RateButton::Start() { UpdateVisibility(); }
 
 void RateButton::OnEnable() { UpdateVisibility(); }
 

@@ -79,6 +79,7 @@ private:
 class RateButton : public engine::Component {
 public:
   static constexpr int MinimumSessionsAbove = 3;
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnClick();

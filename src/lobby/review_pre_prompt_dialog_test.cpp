@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
+#include "keno/engine/keno_game_interface.h"
+#include "lobby/game_menu.h"
+#include "services/telemetry/recording_velkrin_adapter.h"
 #include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/telemetry/velkrin.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
@@ -44,6 +49,7 @@ protected:
     RemoteConfigManager::ResetForTests();
     CreditManager::ResetForTests();
     platform::UrlOpener::ResetForTests();
+    Velkrin::ResetForTests();
   }
   static void Configure(bool inAppReview) {
     AppConfig config;
@@ -114,6 +120,24 @@ TEST_F(RatingPromptTest, NothingIsSubmittedBeforeAStarIsChosen) {
   EXPECT_FALSE(engine::StoredSettings::HasKey(ReviewPrePromptDialog::RatingKey));
 }
 
+TEST_F(RatingPromptTest, AKenoBigWinNamesThePromptsPlacementOnceThenTheMenusOpeningIsANewUsers) {
+  const auto analytics = Tolvane::RecordingVelkrinAdapter::Install(Tolvane::RecordingVelkrinAdapter::TypedName);
+  auto& panel = engine::CreateObject("KenoPanel").AddComponent<KenoGameInterface>();
+  panel.isBigWin = true;
+  const auto placements = [&analytics] {
+    std::vector<std::string> shown;
+    for (const auto& call : analytics->calls)
+      if (call.operation == "LogAppRatingPromptShow")
+        shown.push_back(Tolvane::RecordingVelkrinAdapter::ArgumentText(call.arguments.at(1)));
+    return shown;
+  };
+  OpenPrompt().Close();
+  Step(30);
+  EXPECT_FALSE(panel.isBigWin);
+  OpenPrompt();
+  EXPECT_EQ(placements(), (std::vector<std::string>{"BigWin", "NewUser"}));
+}
+
 TEST(RatingAgeTest, CalendarMonthsDecideAndAnUnreadableDateCountsAsNeverRated) {
   const auto seconds = [](int year, int month, int day) {
     return engine::DateTime::FromParts(year, month, day, 12, 0, 0, 0, engine::DateTimeKind::Utc)->ToUnixSeconds();
@@ -128,6 +152,8 @@ TEST(RatingAgeTest, CalendarMonthsDecideAndAnUnreadableDateCountsAsNeverRated) {
   engine::Log::SetConsoleEnabled(true);
 }
 
+using RateButtonMenuTest = RatingPromptTest;
+
 TEST_F(RatingPromptTest, TheRateButtonShowsFromTheFourthSessionUntilTheFirstRating) {
   auto& button = engine::CreateObject("RateButton").AddComponent<RateButton>();
   for (const auto& [session, rated, shown] : {std::tuple{3, false, false}, {4, false, true}, {9, true, false}}) {
@@ -136,6 +162,17 @@ TEST_F(RatingPromptTest, TheRateButtonShowsFromTheFourthSessionUntilTheFirstRati
     button.UpdateVisibility();
     EXPECT_EQ(button.Object().ActiveSelf(), shown) << session;
   }
+}
+
+TEST_F(RateButtonMenuTest, AButtonHiddenFromItsFirstFrameComesBackWhenTheMenuOpensLater) {
+  engine::StoredSettings::SetInt("session", 2);
+  engine::SceneObject& object = engine::CreateObject("RateButton");
+  object.AddComponent<RateButton>();
+  engine::Engine::Instance().Step(1.0f / 60);
+  ASSERT_FALSE(object.ActiveSelf());
+  engine::StoredSettings::SetInt("session", 4);
+  GameMenu::OnStateChanged().Raise(true);
+  EXPECT_TRUE(object.ActiveSelf());
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "lobby/terms_of_service_controller.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
 #include "lobby/legal_text_dialog.h"
 #include "platform/url_opener.h"
+#include "services/web/network_request.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/responsible_play_dialog.h"
@@ -55,6 +60,100 @@ int& Opened() {
 bool AcceptedVersionIsCurrent() {
   return engine::StoredSettings::HasKey(Key(Keys::CurrentVersion)) &&
          engine::StoredSettings::GetString(Key(Keys::CurrentVersion)) == kTosVersion;
+}
+
+// The reply's JSON wrapper and markup, removed in this order after the escapes are resolved.
+const std::vector<std::pair<std::string, std::string>>& ReplacementText() {
+  static const std::vector<std::pair<std::string, std::string>> table{
+      {"{\"text\":\"", ""}, {"\"}", ""},        {"&rdquo;", "\""}, {"&ldquo;", "\""},
+      {"&rsquo;", "'"},      {"<h2>", ""},         {"</h2>", ""},   {"<indent>", ""},
+      {"</indent>", ""}};
+  return table;
+}
+
+void ReplaceAll(std::string& text, const std::string& pattern, const std::string& replacement) {
+  for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size()))
+    text.replace(at, pattern.size(), replacement);
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The value of `digits` hex digits at text[at], or none when they are not all there.
+std::optional<char32_t> Hex(const std::string& text, std::size_t at, std::size_t digits) {
+  if (at + digits > text.size()) return std::nullopt;
+  char32_t value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<char32_t>(digit);
+  }
+  return value;
+}
+
+// A \uXXXX escape at text[at] (a surrogate pair counts as one), decoded; its length in `length`.
+std::optional<char32_t> UnicodeEscape(const std::string& text, std::size_t at, std::size_t& length) {
+  const std::optional<char32_t> unit = Hex(text, at + 2, 4);
+  if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return std::nullopt;
+  length = 6;
+  if (*unit < 0xD800 || *unit > 0xDBFF) return unit;
+  if (text.compare(at + 6, 2, "\\u") != 0) return std::nullopt;
+  const std::optional<char32_t> low = Hex(text, at + 8, 4);
+  if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
+  length = 12;
+  return 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+}
+
+// Backslash escapes as a text of the web pages writes them; one that does not parse stays.
+std::string UnescapeBackslashes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] != '\\' || at + 1 == text.size()) {
+      out += text[at++];
+      continue;
+    }
+    const char next = text[at + 1];
+    std::size_t length = 2;
+    std::optional<char32_t> code;
+    switch (next) {
+      case 'n': code = U'\n'; break;
+      case 'r': code = U'\r'; break;
+      case 't': code = U'\t'; break;
+      case 'f': code = U'\f'; break;
+      case 'v': code = U'\v'; break;
+      case '"': case '\'': case '\\': case '/': code = static_cast<char32_t>(next); break;
+      case 'u': code = UnicodeEscape(text, at, length); break;
+      case 'x':
+        code = Hex(text, at + 2, 2);
+        length = 4;
+        break;
+      default: break;
+    }
+    if (!code) {
+      out += text[at++];
+      continue;
+    }
+    AppendUtf8(out, *code);
+    at += length;
+  }
+  return out;
 }
 
 }  // namespace
@@ -118,9 +217,42 @@ engine::Routine TermsOfServiceController::OpenResponsiblePlayDialog(Callback sta
   return PushWhenDialogsLoaded<ResponsiblePlayDialog>(std::move(stalled), std::move(complete));
 }
 
+engine::Routine TermsOfServiceController::GetTermsAndConditionsText(TextCallback callback) {
+  return GetTextFromURL(AppConstants::TermsAndConditionsURL(), std::move(callback));
+}
+
+engine::Routine TermsOfServiceController::GetPrivacyPolicyText(TextCallback callback) {
+  return GetTextFromURL(AppConstants::PrivacyPolicyURL(), std::move(callback));
+}
+
+engine::Routine TermsOfServiceController::GetCCPAText(TextCallback callback) {
+  return GetTextFromURL(AppConstants::CaliforniaConsumerProtectionActURL(), std::move(callback));
+}
+
+engine::Routine TermsOfServiceController::GetTextFromURL(std::string url, TextCallback callback) {
+  // The reply may come after the caller is gone: it owns nothing the routine holds.
+  auto answered = std::make_shared<bool>(false);
+  NetworkRequest::SendGetRequest(url, [answered, callback](const std::string& reply) {
+    *answered = true;
+    const bool fetched = reply != NetworkRequest::FailedReply;
+    if (callback) callback(fetched ? BuildText(reply) : reply, fetched);
+  });
+  engine::Until replied([answered] { return *answered; });
+  co_await replied;
+}
+
+std::string TermsOfServiceController::BuildText(const std::string& text) {
+  std::string built = UnescapeBackslashes(text);
+  for (const auto& [pattern, replacement] : ReplacementText()) ReplaceAll(built, pattern, replacement);
+  return built;
+}
+
 int TermsOfServiceController::OpenCount() { return Opened(); }
 
 void TermsOfServiceController::ResetForTests() {
   Opened() = 0;
   TermsOfServiceDialog::ResetForTests();
+  TermsAndConditionsDialog::ResetForTests();
+  PrivacyPolicyDialog::ResetForTests();
+  CCPADialog::ResetForTests();
 }

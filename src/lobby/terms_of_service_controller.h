@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/routine.h"
 
@@ -32,6 +33,17 @@ public:
   static engine::Routine OpenCCPADialog(Callback stalled = {}, Callback complete = {});
   // Always the responsible-play dialog, whatever the switch.
   static engine::Routine OpenResponsiblePlayDialog(Callback stalled = {}, Callback complete = {});
+
+  // The text fetched from the configured source, or on failure the request's error with fetched
+  // false. The routine ends when the callback has run; a run without a web client never ends.
+  using TextCallback = std::function<void(const std::string& text, bool fetched)>;
+  static engine::Routine GetTermsAndConditionsText(TextCallback callback);
+  static engine::Routine GetPrivacyPolicyText(TextCallback callback);
+  static engine::Routine GetCCPAText(TextCallback callback);
+  static engine::Routine GetTextFromURL(std::string url, TextCallback callback);
+  // Resolves the backslash escapes (a malformed one stays as written), then strips the reply's
+  // JSON wrapper and light markup and turns the quote entities into plain quotes.
+  static std::string BuildText(const std::string& text);
 
   // How many terms dialogs OpenTermsOfServiceDialog pushed (tests).
   static int OpenCount();

@@ -1,12 +1,69 @@
 #include "lobby/tutorial_prompt_dialog.h"
 
+#include <string>
+
+#include "economy/promo_manager.h"
+#include "engine/button.h"
+#include "engine/formats.h"
+#include "engine/text.h"
+#include "lobby/game_management.h"
+#include "lobby/game_menu.h"
+#include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/remote_dialog_switch.h"
+#include "services/telemetry/velkrin.h"
+#include "shell/app_constants.h"
+#include "shell/loading.h"
+#include "tutorials/keno_tutorial.h"
 
 namespace {
 
 constexpr const char* kSwitchKey = "tutorial_prompt_dialog";
+constexpr RemoteDialogSwitch FallBackValue{true, 0};
+
+RemoteDialogSwitch Settings() { return RemoteDialogSwitch::Read(kSwitchKey, FallBackValue); }
 
 }  // namespace
 
-bool TutorialPromptDialog::Enabled() { return RemoteDialogSwitch::Read(kSwitchKey).Enabled; }
-std::int32_t TutorialPromptDialog::DisplayStage() { return RemoteDialogSwitch::Read(kSwitchKey).DisplayStage; }
+bool TutorialPromptDialog::Enabled() { return Settings().Enabled; }
+std::int32_t TutorialPromptDialog::DisplayStage() { return Settings().DisplayStage; }
+bool TutorialPromptDialog::ShowOfferOnFirstOpen() { return RemoteConfigManager::GetBool("show_offer_on_first_open", true); }
+
+void TutorialPromptDialog::Start() {
+  if (tutorialMessage)
+    tutorialMessage->SetText("Play a quick tutorial for \n" + engine::Format::Number(AppConstants::TutorialAward()) +
+                             " FREE COINS!");
+  if (tutorialBtn) playClick_ = tutorialBtn->onClick.Subscribe([this] { OnPlayTutorial(); });
+  if (skipBtn) skipClick_ = skipBtn->onClick.Subscribe([this] { OnDontPlayTutorial(); });
+  Velkrin::LogUserOnBoardingStep("open_tutorial_dialog");
+}
+
+void TutorialPromptDialog::OnPlayTutorial() {
+  // A second tap while the game loads must not load it again.
+  if (tutorialRequested_) return;
+  const std::optional<GameLoadInfo> game = GameManagement::GetGameLoadInfo(Game::FourCardKenoNew);
+  if (!game) return;
+  tutorialRequested_ = true;
+  // The callback holds a handle, not the dialog: a load that outlasts it calls nothing freed.
+  Loading::Load(*game, 0.0f, [self = Handle()] {
+    if (auto* dialog = dynamic_cast<TutorialPromptDialog*>(self.Get())) dialog->StartTutorial();
+  });
+}
+
+void TutorialPromptDialog::StartTutorial() {
+  KenoTutorial::EnableTutorial();
+  // The menu of whichever app is running, so it does not cover the tutorial.
+  if (GameMenu* menu = GameMenu::Instance()) menu->Close();
+  Velkrin::LogUserOnBoardingStep("tutorial_dialog_on_allow");
+  Velkrin::LogTutorialStep("Tutorial Opt In Step", "default");
+  Close();
+}
+
+void TutorialPromptDialog::OnDontPlayTutorial() {
+  Velkrin::LogUserOnBoardingStep("tutorial_dialog_on_deny");
+  Velkrin::LogTutorialSkip("tutorial skipped", AppConstants::AppName());
+  if (ShowOfferOnFirstOpen()) {
+    Velkrin::LogUserOnBoardingStep("new_player_offer_dialog_open");
+    PromoManager::ShowFirstTimeBuyerPromo();
+  }
+  Close();
+}

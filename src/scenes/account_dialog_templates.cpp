@@ -17,6 +17,7 @@
 #include "scenes/screen_widgets.h"
 #include "services/web/about_dialog.h"
 #include "services/web/account_dialogs.h"
+#include "lobby/email_signup_manager.h"
 #include "services/web/login_widgets.h"
 #include "services/web/responsible_play_dialog.h"
 #include "services/web/terms_of_service_dialog.h"
@@ -297,6 +298,22 @@ SceneObject& BuildRegisterDialog(SceneObject& parent) {
   return layout.root;
 }
 
+// The mailing-list invitation; the manager fills the advertised reward into the description.
+SceneObject& BuildEmailSignupDialog(SceneObject& parent) {
+  Layout layout = Begin(parent, "EmailSignupDialog", 640);
+  auto& dialog = layout.root.AddComponent<EmailSignupDialog>();
+  Line(layout, "Title", "JOIN OUR MAILING LIST", 32, 60);
+  dialog.description =
+      &Line(layout, "Description", "Leave your e-mail for Video Poker news and get {COIN_VALUE} FREE COINS!", 22, 90);
+  dialog.emailInput = &Field(layout, "Email", "E-mail", engine::InputField::ContentType::EmailAddress);
+  engine::Text& validation = Line(layout, "Validation", "Please enter a valid e-mail address.", 20, 40);
+  validation.color = {1, 0.5f, 0.4f, 1};
+  dialog.emailValidationMessage = &validation.Object();
+  dialog.submitBtn = &Button(layout, "Submit", "SUBMIT");
+  dialog.closeButton = &Button(layout, "CloseButton", "NO THANKS");
+  return layout.root;
+}
+
 // No plain close: the player leaves only by taking the account or cancelling the sign-in.
 SceneObject& BuildAccountMergeDialog(SceneObject& parent) {
   Layout layout = Begin(parent, "AccountMergeDialog", 820);
@@ -380,7 +397,7 @@ SceneObject& AddSignInPanel(SceneObject& canvas) {
 }
 
 void AddSignInEntry(SceneObject& dropDown, SceneObject& panel) {
-  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {300, 72});
+  engine::Button& entry = AddTextButton(dropDown, "SignInEntry", "ACCOUNT", {340, 64});
   entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown, &panel] {
     dropDown.SetActive(false);
     panel.SetActive(true);
@@ -450,6 +467,7 @@ void RegisterAccountDialogTemplates() {
   engine::Prefab::Register("AccountMergeDialog", BuildAccountMergeDialog);
   engine::Prefab::Register("AccountMergeConfirmationDialog", BuildAccountMergeConfirmationDialog);
   engine::Prefab::Register("DeleteAccountDialog", BuildDeleteAccountDialog);
+  engine::Prefab::Register("EmailSignupDialog", BuildEmailSignupDialog);
   engine::Prefab::Register("CCPADialog", [](SceneObject& parent) -> SceneObject& {
     return BuildLegalTextDialog<CCPADialog>(parent, "CCPADialog", "PERSONAL DATA", "Your personal data rights.");
   });

@@ -16,7 +16,6 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/welcome_dialog.h"
 #include "scenes/screen_widgets.h"
 #include "shell/admin_dialog.h"
 
@@ -40,19 +39,6 @@ engine::Text& Line(SceneObject& parent, const std::string& name, const std::stri
   SceneObject& line = engine::AddUiChild(parent, name);
   engine::AddPreferredSize(line, 600.0f, 48.0f);
   return AddText(line, text, size);
-}
-
-// A stand-in of a dialog that has no artwork yet: its title and a close button.
-template <typename T>
-SceneObject& BuildNotice(SceneObject& parent, const std::string& name, const std::string& title) {
-  SceneObject& root = engine::AddUiChild(parent, name);
-  engine::Stretch(root);
-  auto& dialog = root.AddComponent<T>();
-  SceneObject& panel = CentredPanel(root, {600, 360});
-  Column(panel, 40.0f, engine::TextAnchor::MiddleCenter);
-  Line(panel, name + "Title", title, 32);
-  dialog.closeButton = &AddTextButton(panel, name + "Close", "CLOSE");
-  return root;
 }
 
 struct AdminButton {
@@ -133,9 +119,6 @@ SceneObject& BuildAdminDialog(SceneObject& parent) {
 
 void RegisterDevToolDialogTemplates() {
   engine::Prefab::Register("AdminDialog", BuildAdminDialog);
-  engine::Prefab::Register("WelcomeDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildNotice<WelcomeDialog>(parent, "WelcomeDialog", "WELCOME!");
-  });
 }
 
 }  // namespace scenes

@@ -36,7 +36,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "AchievementDialog", "FirstLoginDialog",
 #ifdef TRESMONTE_DEV_TOOLS
       "TestDialog",
-      "AdminDialog", "WelcomeDialog",
+      "AdminDialog",
 #endif
       "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
       "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
@@ -53,6 +53,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
       "ProfileDialog", "ProfileDialogV2", "ProfileDialogV3",
       "ProfilePictureSelector", "FriendsDialog", "SendGiftsDialog",
+      "EmailSignupDialog", "WelcomeDialog", "TutorialPromptDialog",
   };
   return keys;
 }

@@ -31,6 +31,7 @@
 #include "scenes/contest_dialog_templates.h"
 #include "scenes/dev_tool_dialogs.h"
 #include "scenes/information_dialog_templates.h"
+#include "scenes/first_session_dialog_templates.h"
 #include "scenes/rating_dialog_templates.h"
 #include "scenes/level_up_dialog_template.h"
 #include "scenes/lobby_alerts.h"
@@ -292,15 +293,12 @@ void RegisterDialogTemplates() {
   RegisterInformationDialogTemplates();
   RegisterAnnouncementsDialogTemplate();
   RegisterRatingDialogTemplates();
+  RegisterFirstSessionDialogTemplates();
   RegisterBellquistDialogTemplates();
   RegisterLevelUpDialogTemplate();
   RegisterSocialDialogTemplates();
   engine::Prefab::Register("VideoAwardDialog", BuildVideoAwardDialog);
   engine::Prefab::Register("VideoAwardPredictiveDialog", BuildVideoAwardPredictiveDialog);
-  engine::Prefab::Register("NotificationDialog", [](SceneObject& parent) -> SceneObject& {
-    return BuildMessageDialog<NotificationDialog>(parent, "NotificationDialog", "STAY IN THE GAME",
-                                                  "Allow notifications to hear when your free coins are ready.");
-  });
   engine::Prefab::Register("SupportAwardDialog", BuildSupportAwardDialog);
   RegisterAchievementDialogTemplates();
 #ifdef TRESMONTE_DEV_TOOLS

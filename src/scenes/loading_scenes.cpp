@@ -19,6 +19,7 @@
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "lobby/game_management.h"
+#include "lobby/email_signup_manager.h"
 #include "lobby/game_menu.h"
 #include "lobby/open_dialog_buttons.h"
 #include "lobby/profile_dialogs.h"
@@ -176,29 +177,19 @@ void BuildLoadingScreen(engine::Scene& scene) {
 
 template <typename Opener>
 void AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
-  engine::Button& entry = AddTextButton(dropDown, name, text, {300, 72});
+  engine::Button& entry = AddTextButton(dropDown, name, text, {340, 64});
   entry.Object().AddComponent<Opener>();
   // An entry that opens something hides the drop-down.
   entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown] { dropDown.SetActive(false); };
 }
 
-// The lobby's about entry and the three responsible-play openers, under the masthead's own entries.
-void AddLobbyEntries(engine::SceneObject& dropDown, MastheadController& masthead) {
-  AddTextButton(dropDown, "AboutEntry", "ABOUT", {300, 72}).Object().AddComponent<ButtonBinding>().onClick =
-      [&masthead] { masthead.OpenAbout(); };
+// The three responsible-play openers and the contests, under the masthead's own entries.
+void AddLobbyEntries(engine::SceneObject& dropDown) {
   AddOpenerEntry<OpenResponsiblePlayDialogButton>(dropDown, "ResponsiblePlayEntry", "RESPONSIBLE PLAY");
   AddOpenerEntry<OpenSelfBanDialogButton>(dropDown, "SelfSuspendEntry", "SUSPEND MY ACCOUNT");
   AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
   AddOpenerEntry<OpenContestDialogButton>(dropDown, "ContestEntry", "TOURNAMENT");
   AddOpenerEntry<OpenRoyalFlushWinnersDialogButton>(dropDown, "RoyalFlushClubEntry", "ROYAL FLUSH CLUB");
-  AddOpenerEntry<OpenGameInfoDialogButton>(dropDown, "GameInfoEntry", "GAME INFO");
-  AddTextButton(dropDown, "ProfileEntry", "PROFILE", {300, 72}).Object().AddComponent<ButtonBinding>().onClick =
-      [&dropDown] {
-        dropDown.SetActive(false);
-        DialogSystem::OpenProfileDialog(ProfilePage::Profile);
-      };
-  const float height = 20.0f + 80.0f * static_cast<float>(dropDown.ChildCount());
-  engine::UiRect(dropDown).SetSizeDelta({320, height});
 }
 
 }  // namespace
@@ -245,6 +236,8 @@ void BuildMotherScene(engine::Scene& scene) {
   BuildLoadingScreen(scene);
   // Contests for the run: the back end was made at start-up, before this wakes.
   startUp.AddComponent<ContestController>();
+  // Guests are asked for an e-mail address at start and after each daily bonus.
+  startUp.AddComponent<EmailSignupManager>();
 }
 
 void BuildGameMenuScene(engine::Scene& scene) {
@@ -267,14 +260,11 @@ void BuildGameMenuScene(engine::Scene& scene) {
   AddNoInternetBanner(canvas, kTopBarHeight);
 
   AddGameMenu(canvas, panel);
-  // The top bar's menu; only a development build lists the admin entry in it.
-  engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
-  // Right of the corner where a development build puts its pick button.
-  Place(bar, {0, 1}, {180, kTopBarHeight - 16}, {112, -8});
-  auto& masthead = bar.AddComponent<MastheadController>();
-  engine::SceneObject& dropDown = AddMastheadDropDown(bar, masthead);
+  // The top bar and its menu; only a development build lists the admin entry in it.
+  MastheadController& masthead = AddMasthead(canvas);
+  engine::SceneObject& dropDown = AddMastheadDropDown(masthead.Object(), masthead);
   AddSignInEntry(dropDown, AddSignInPanel(canvas));
-  AddLobbyEntries(dropDown, masthead);
+  AddLobbyEntries(dropDown);
   AddLobbyAlerts(canvas, toggle);
   AddUserDisplay(canvas);
 }

@@ -1,46 +1,114 @@
 #include "scenes/masthead_drop_down.h"
 
+#include <string>
+
+#include "engine/button.h"
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "lobby/announcements_manager.h"
+#include "lobby/game_menu_dropdown_menu_controller.h"
 #include "lobby/masthead_controller.h"
+#include "poker/round/credit_counter.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
+namespace {
+
+constexpr float kBarHeight = kTopBarHeight - 16;
+constexpr engine::Vector2 kEntrySize{340, 64};
+// Left of the bar: the corner where a development build puts its pick button; right: GAMES.
+constexpr float kLeftInset = 112, kRightInset = 136;
+
+engine::RectTransform& PlaceInBar(engine::SceneObject& object, float anchorX, float width, float x) {
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
+  rect.SetPivot({anchorX, 0.5f});
+  rect.SetSizeDelta({width, kBarHeight});
+  rect.SetAnchoredPosition({x, 0});
+  return rect;
+}
+
+engine::Button& BarButton(engine::SceneObject& bar, const std::string& name, const std::string& text, float anchorX,
+                          float width, float x) {
+  engine::Button& button = AddTextButton(bar, name, text, {width, kBarHeight});
+  PlaceInBar(button.Object(), anchorX, width, x);
+  return button;
+}
+
+engine::Button& Entry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
+  return AddTextButton(dropDown, name, text, kEntrySize);
+}
+
+CreditCounter& AddBalance(engine::SceneObject& bar) {
+  engine::SceneObject& balance = engine::AddUiChild(bar, "MastheadCredits");
+  PlaceInBar(balance, 1, 120, -196);
+  balance.AddComponent<engine::Image>().color = {0, 0, 0, 0.5f};
+  auto& counter = balance.AddComponent<CreditCounter>();
+  counter.counter = &AddLabel(balance, "MastheadCreditsText", "0", 24);
+  return counter;
+}
+
+}  // namespace
+
+MastheadController& AddMasthead(engine::SceneObject& canvas) {
+  engine::SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
+  engine::RectTransform& rect = engine::UiRect(bar);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetOffsetMin({kLeftInset, -8 - kBarHeight});
+  rect.SetOffsetMax({-kRightInset, -8});
+  bar.AddComponent<engine::Image>().color = {0.05f, 0.08f, 0.2f, 0.9f};
+  bar.AddComponent<engine::CanvasGroup>();
+  auto& masthead = bar.AddComponent<MastheadController>();
+  masthead.masthead = &rect;
+  masthead.profileBtn = &BarButton(bar, "MastheadProfileButton", "PROFILE", 0, 140, 0);
+  // The player's picture and name go here, between PROFILE and the balance.
+  PlaceInBar(engine::AddUiChild(bar, "MastheadUserDisplay"), 0, 0, 146);
+  masthead.creditCounter = &AddBalance(bar);
+  BarButton(bar, "MastheadBuyButton", "BUY", 1, 80, -110).Object().AddComponent<ButtonBinding>().onClick =
+      [&masthead] { masthead.BuyPressed(); };
+  return masthead;
+}
 
 engine::SceneObject& AddMastheadDropDown(engine::SceneObject& masthead, MastheadController& controller) {
-  engine::Button& menuButton = AddTextButton(masthead, "MastheadMenuButton", "MENU", {150, kTopBarHeight - 16});
-  engine::RectTransform& buttonRect = engine::UiRect(menuButton.Object());
-  buttonRect.SetAnchors({1, 0.5f}, {1, 0.5f});
-  buttonRect.SetPivot({1, 0.5f});
-  buttonRect.SetAnchoredPosition({-12, 0});
+  controller.menuBtn = &BarButton(masthead, "MastheadMenuButton", "MENU", 1, 100, 0);
 
   engine::SceneObject& dropDown = engine::AddUiChild(masthead, "MastheadDropDown");
   engine::RectTransform& rect = engine::UiRect(dropDown);
   rect.SetAnchors({1, 0}, {1, 0});
   rect.SetPivot({1, 1});
-  rect.SetSizeDelta({240, 120});
-  rect.SetAnchoredPosition({-12, -4});
+  rect.SetSizeDelta({kEntrySize.x + 20, 0});
+  rect.SetAnchoredPosition({0, -4});
   dropDown.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.1f, 0.95f};
   Column(dropDown, 8.0f, engine::TextAnchor::UpperCenter).padding = {10, 10, 10, 10};
-#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
-  AddTextButton(dropDown, "AdminEntry", "ADMIN", {220, 80}).Object().AddComponent<ButtonBinding>().onClick =
-      [&controller] { controller.AdminPressed(); };
-#endif
-  // The news opens from here whether or not it was seen.
-  AddTextButton(dropDown, "AnnouncementsEntry", "ANNOUNCEMENTS", {220, 80})
-      .Object()
-      .AddComponent<ButtonBinding>()
-      .onClick = [] { AnnouncementsManager::ShowAnnouncement(true); };
-  dropDown.SetActive(false);
-  controller.dropDownMenu = &dropDown;
+  dropDown.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
-  menuButton.Object().AddComponent<ButtonBinding>().onClick = [&dropDown] {
-    dropDown.SetActive(!dropDown.ActiveSelf());
+  auto& entries = masthead.AddComponent<GameMenuDropdownMenuController>();
+  entries.container = &dropDown;
+  entries.optionsBtn = &Entry(dropDown, "OptionsEntry", "OPTIONS");
+  entries.helpBtn = &Entry(dropDown, "HelpEntry", "HELP");
+  entries.aboutBtn = &Entry(dropDown, "AboutEntry", "ABOUT");
+  entries.gameInfoBtn = &Entry(dropDown, "GameInfoEntry", "GAME INFO");
+  entries.achievementsBtn = &Entry(dropDown, "AchievementsEntry", "ACHIEVEMENTS");
+  Entry(dropDown, "BuyEntry", "BUY COINS").Object().AddComponent<ButtonBinding>().onClick = [&controller] {
+    controller.BuyPressed();
   };
+  Entry(dropDown, "RateEntry", "RATE US").Object().AddComponent<ButtonBinding>().onClick = [&controller] {
+    controller.RatePressed();
+  };
+  // The news opens from here whether or not it was seen.
+  engine::Button& announcements = Entry(dropDown, "AnnouncementsEntry", "ANNOUNCEMENTS");
+  announcements.Object().AddComponent<ButtonBinding>().onClick = [] { AnnouncementsManager::ShowAnnouncement(true); };
+  entries.announcementsButton = &announcements;
+#if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
+  Entry(dropDown, "AdminEntry", "ADMIN").Object().AddComponent<ButtonBinding>().onClick = [&controller] {
+    controller.AdminPressed();
+  };
+#endif
   return dropDown;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/level_up_dialog.h"
+#include "lobby/game_menu_dropdown_menu_controller.h"
 #include "lobby/masthead_controller.h"
 #include "lobby/welcome_dialog.h"
 #include "services/web/federated_user_system.h"
@@ -138,7 +139,7 @@ TEST_F(AdminDialogTest, TheTopBarsAdminEntryHidesTheDropDownAndOpensTheDialog) {
   engine::SceneObject& bar = engine::CreateObject("Masthead");
   auto& masthead = bar.AddComponent<MastheadController>();
   engine::SceneObject& dropDown = bar.AddChild("DropDown");
-  masthead.dropDownMenu = &dropDown;
+  bar.AddComponent<GameMenuDropdownMenuController>().container = &dropDown;
   masthead.AdminPressed();
   EXPECT_FALSE(dropDown.ActiveSelf());
   Frames(2);

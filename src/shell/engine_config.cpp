@@ -130,6 +130,8 @@ void EngineConfig::CheckAppVersion() {
 }
 
 void EngineConfig::OpenFirstSessionDialogs() {
+  // The forced upgrade owns the screen; nothing may open over it.
+  if (!IsValidAppVersion()) return;
   const bool termsPopup = AppConstants::FeatureEnabled::TosUpdatedPopupEnabled() &&
                           RemoteConfigManager::GetFeatureEnabled("tos_updated_popup", true);
   if (UserData::GetSessionCount() == 1 && Track::GetUserCohort() == 1) {

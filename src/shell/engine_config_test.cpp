@@ -436,7 +436,7 @@ TEST_F(EngineConfigTest, AnUnreadableMinimumVersionMarksTheVersionInvalidAndStar
   EXPECT_TRUE(versionError);
 }
 
-TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionAndTermsFlag) {
+TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionTermsFlagAndVersion) {
   struct Case {
     const char* what;
     int session;
@@ -444,6 +444,7 @@ TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionAndTerm
     bool suspended;
     int welcome;
     int terms;
+    bool outdated = false;
   };
   const Case cases[] = {
       {"new player, terms popup off: welcome", 1, false, false, 1, 0},
@@ -451,10 +452,15 @@ TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionAndTerm
       {"new suspended player: nothing", 1, false, true, 0, 0},
       {"session 3, terms popup off: nothing", 3, false, false, 0, 0},
       {"session 3, terms popup on: terms", 3, true, false, 0, 1},
+      {"new player under a forced upgrade: nothing", 1, false, false, 0, 0, true},
+      {"session 3 under a forced upgrade: nothing", 3, true, false, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetServices();
+    if (c.outdated) RemoteConfigManager::SetActivatedValues({{"minimum_version", "99.0.0"}});
+    EngineConfig::CheckAppVersion();
+    ASSERT_EQ(EngineConfig::IsValidAppVersion(), !c.outdated);
     engine::StoredSettings::SetInt(Persistence::SessionKey, c.session);
     AppConfig configuration = AppConstants::Config();
     configuration.tosUpdatedPopupEnabled = c.termsFlag;

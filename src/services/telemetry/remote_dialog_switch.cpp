@@ -9,7 +9,9 @@ void from_json(const nlohmann::json& json, RemoteDialogSwitch& record) {
   record.DisplayStage = json.value("DisplayStage", 0);
 }
 
-RemoteDialogSwitch RemoteDialogSwitch::Read(const std::string& key) {
-  if (!RemoteConfigManager::IsInitialised()) return {};
-  return RemoteConfigManager::TryToGetAndConvertJSON<RemoteDialogSwitch>(key, RemoteDialogSwitch{});
+RemoteDialogSwitch RemoteDialogSwitch::Read(const std::string& key) { return Read(key, RemoteDialogSwitch{}); }
+
+RemoteDialogSwitch RemoteDialogSwitch::Read(const std::string& key, const RemoteDialogSwitch& fallback) {
+  if (!RemoteConfigManager::IsInitialised()) return fallback;
+  return RemoteConfigManager::TryToGetAndConvertJSON<RemoteDialogSwitch>(key, fallback);
 }

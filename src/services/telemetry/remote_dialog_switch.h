@@ -10,4 +10,6 @@ struct RemoteDialogSwitch {
 
   // The record under key; off (stage 0) before remote configuration is up or without a record.
   static RemoteDialogSwitch Read(const std::string& key);
+  // As Read, with fallback in place of off.
+  static RemoteDialogSwitch Read(const std::string& key, const RemoteDialogSwitch& fallback);
 };

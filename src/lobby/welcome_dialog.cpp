@@ -1,0 +1,54 @@
+#include "lobby/welcome_dialog.h"
+
+#include "economy/credit_manager.h"
+#include "economy/promo_manager.h"
+#include "engine/formats.h"
+#include "engine/stored_settings.h"
+#include "engine/text.h"
+#include "lobby/tutorial_prompt_dialog.h"
+#include "lobby/welcome_notification_controller.h"
+#include "poker/round/app_audio.h"
+#include "poker/round/audio_controller.h"
+#include "services/telemetry/remote_config_manager.h"
+#include "services/telemetry/velkrin.h"
+#include "shell/app_constants.h"
+#include "shell/dialog_system.h"
+#include "tutorials/tutorial.h"
+
+namespace {
+
+void PayWelcomeAwardOnce() {
+  if (engine::StoredSettings::GetInt(WelcomeDialog::AwardPaidKey, 0) != 0) return;
+  const engine::StoredSettings::Transaction transaction;
+  engine::StoredSettings::SetInt(WelcomeDialog::AwardPaidKey, 1);
+  CreditManager::AddCoins(WelcomeDialog::WelcomeAwardAmount());
+}
+
+}  // namespace
+
+std::int64_t WelcomeDialog::WelcomeAwardAmount() { return AppConstants::AppWelcomeAward(); }
+
+void WelcomeDialog::Start() {
+  PayWelcomeAwardOnce();
+  if (welcomeMessage) welcomeMessage->SetText(WelcomeMessage);
+  if (amountLabel) amountLabel->SetText(engine::Format::Number(WelcomeAwardAmount()));
+  Velkrin::LogUserOnBoardingStep("open_welcome_dialog");
+}
+
+void WelcomeDialog::OnBeforeClose() {
+  Dialog::OnBeforeClose();
+  if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->PlayCollect();
+  Velkrin::LogUserOnBoardingStep("welcome_dialog_on_close");
+  WelcomeNotificationController::UserWelcomed = true;
+  OpenNextDialog();
+}
+
+void WelcomeDialog::OpenNextDialog() {
+  if (TutorialPromptDialog::Enabled() && TutorialPromptDialog::DisplayStage() == 0 && !Tutorial::TutorialCompleted()) {
+    DialogSystem::Push<TutorialPromptDialog>(DialogSystem::OpenMethod::Stack);
+    return;
+  }
+  if (!TutorialPromptDialog::ShowOfferOnFirstOpen()) return;
+  PromoManager::ShowFirstTimeBuyerPromo();
+  Velkrin::LogUserOnBoardingStep("new_player_offer_dialog_open");
+}
