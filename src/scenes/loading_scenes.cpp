@@ -266,7 +266,7 @@ void BuildGameMenuScene(engine::Scene& scene) {
   AddSignInEntry(dropDown, AddSignInPanel(canvas));
   AddLobbyEntries(dropDown);
   AddLobbyAlerts(canvas, toggle);
-  AddUserDisplay(canvas);
+  AddUserDisplay(*masthead.Object().FindChild("MastheadUserDisplay"));
 }
 
 void BuildMemoryFlushScene(engine::Scene&) {}

@@ -22,6 +22,7 @@ constexpr float kBarHeight = kTopBarHeight - 16;
 constexpr engine::Vector2 kEntrySize{340, 64};
 // Left of the bar: the corner where a development build puts its pick button; right: GAMES.
 constexpr float kLeftInset = 112, kRightInset = 136;
+constexpr engine::Vector2 kUserDisplaySize{176, 56};
 
 engine::RectTransform& PlaceInBar(engine::SceneObject& object, float anchorX, float width, float x) {
   engine::RectTransform& rect = engine::UiRect(object);
@@ -66,8 +67,13 @@ MastheadController& AddMasthead(engine::SceneObject& canvas) {
   auto& masthead = bar.AddComponent<MastheadController>();
   masthead.masthead = &rect;
   masthead.profileBtn = &BarButton(bar, "MastheadProfileButton", "PROFILE", 0, 140, 0);
-  // The player's picture and name go here, between PROFILE and the balance.
-  PlaceInBar(engine::AddUiChild(bar, "MastheadUserDisplay"), 0, 0, 146);
+  // The player's summary hangs under the screen's left corner, clear of the connection banner
+  // in the middle: the bar has no room for it on a phone.
+  engine::RectTransform& summary = engine::UiRect(engine::AddUiChild(bar, "MastheadUserDisplay"));
+  summary.SetAnchors({0, 0}, {0, 0});
+  summary.SetPivot({0, 1});
+  summary.SetSizeDelta(kUserDisplaySize);
+  summary.SetAnchoredPosition({4 - kLeftInset, -4});
   masthead.creditCounter = &AddBalance(bar);
   BarButton(bar, "MastheadBuyButton", "BUY", 1, 80, -110).Object().AddComponent<ButtonBinding>().onClick =
       [&masthead] { masthead.BuyPressed(); };

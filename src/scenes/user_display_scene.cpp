@@ -20,9 +20,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-// Between the top bar's menu on the left and the games button on the right.
-constexpr Vector2 kSummarySize{288, 56};
-constexpr Vector2 kSummaryPosition{82, -4};
+// The size of the place the top bar keeps for it.
+constexpr Vector2 kSummarySize{176, 56};
 constexpr float kPictureSize = 52;
 constexpr float kRowHeight = 18;
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
@@ -71,11 +70,7 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
   SceneObject& summary = engine::AddUiChild(parent, "UserDisplay");
   // Its components wake once their parts are set.
   summary.SetActive(false);
-  engine::RectTransform& rect = engine::UiRect(summary);
-  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta(kSummarySize);
-  rect.SetAnchoredPosition(kSummaryPosition);
+  engine::Stretch(summary);
   auto& backdrop = summary.AddComponent<engine::Image>();
   backdrop.color = {0, 0, 0, 0.35f};
   // Only the picture takes clicks; the rest of the top bar's strip stays free.
@@ -115,6 +110,8 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
 
   display.userMessage = &Line(summary, "UserDisplayMessage", {columnWidth, kRowHeight},
                               {columnX, -1 - 2 * kRowHeight}, engine::TextAnchor::MiddleLeft, 12);
+  // The sign-in offer is the longest line of the narrow column.
+  display.userMessage->resizeTextMinSize = 6;
   summary.SetActive(true);
   return summary;
 }
