@@ -900,7 +900,6 @@ struct KenoScreen {
   std::function<KenoGameConfig&(SceneObject&)> addConfig = Add<KenoGameConfig>();
   AddAudioFn addAudio = Add<KenoGameAudio>();
   std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
-  std::function<void(SceneObject& game, SceneObject& content)> addParts = nullptr;
   // Four- and eight-card titles: the scene's row per card in place of the summary rows, and the
   // shown card's prompt below that many spots.
   AddCardRowFn addCardRow = nullptr;
@@ -910,14 +909,14 @@ struct KenoScreen {
   bool miniCellsOpenCards = false;
   bool spotsSelector = false;
   bool eightCardLogo = false;
-  // Single-card titles: their board display and pay list, and their own parts, added last.
+  // Single-card titles: their board display and pay list.
   AddBoardFn addBoard = Add<KenoCardDisplayController>();
   AddSinglePaytableFn addSinglePaytable = Add<SingleKenoPaytableBoard>();
-  std::function<void(const KenoScreenBuilt&)> addExtras = nullptr;
-  // A title's own small-board cells, star prompt and the parts it adds to the built screen.
+  // A title's own small-board cells and star prompt.
   AddCellFn addMiniCell = nullptr;
   std::function<KenoBetNag&(SceneObject&)> addStarNag = nullptr;
-  std::function<void(const KenoScreenParts&)> finishTitle = nullptr;
+  // The parts a title adds to the built screen, before the game is made.
+  std::function<void(const KenoScreenParts&)> addParts = nullptr;
   // The development build's panel that forces draws.
   std::function<KenoPick&(SceneObject&)> addPickPanel = Add<KenoPick>();
 };
@@ -1095,15 +1094,13 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   auto& machine = states.AddComponent<StateManager>();
   machine.gameStates = screen.addStates(states);
 
-  if (screen.addParts) screen.addParts(game, content);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildKenoPickPanel(scene, screen.addPickPanel);
 #endif
-  if (screen.addExtras) screen.addExtras({scene, game, canvasObject, content, *board, draw});
-  if (screen.finishTitle)
-    screen.finishTitle({.scene = scene, .canvas = canvasObject, .title = title, .game = game, .board = *board,
-                        .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
-                        .paytable = paytableArea, .ballStart = ballStart.Rect(), .ballLayer = &ballLayer});
+  if (screen.addParts)
+    screen.addParts({.scene = scene, .canvas = canvasObject, .content = content, .title = title, .game = game,
+                     .board = *board, .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
+                     .paytable = paytableArea, .ballStart = ballStart.Rect(), .ballLayer = &ballLayer});
   // Last, so every other part has started when the game starts its first round.
   screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
@@ -1275,7 +1272,7 @@ const KenoScreen& OndrithKeno() {
       .spotsSelector = true,
       .addMiniCell = WireBadgeCell<OndrithOmbriskOverviewBoardValue>,
       .addStarNag = Add<OndrithKenoBetNag>(),
-      .finishTitle = FinishOndrithScreen,
+      .addParts = FinishOndrithScreen,
       .addPickPanel = Add<KenoPickOndrith>(),
   };
   return screen;
@@ -1444,13 +1441,24 @@ KenoScreen VarnelEightCardKeno(VarnelPanel panel) {
   return screen;
 }
 
+KenoScreen BaseScreen(KenoBaseScreen base) {
+  switch (base) {
+    case KenoBaseScreen::Classic:
+      return ClassicKeno();
+    case KenoBaseScreen::Star:
+      return StarKeno();
+    case KenoBaseScreen::VarnelFourCard:
+      break;
+  }
+  KenoScreen screen = VarnelEightCardKeno(VarnelPanel::MultiCard);
+  screen.cards = 4;
+  screen.cellSize = 56.0f;
+  return screen;
+}
+
 // A title's changes over its base screen.
 KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
-  KenoScreen screen = base == KenoBaseScreen::Star ? StarKeno() : VarnelEightCardKeno(VarnelPanel::MultiCard);
-  if (base == KenoBaseScreen::VarnelFourCard) {
-    screen.cards = 4;
-    screen.cellSize = 56.0f;
-  }
+  KenoScreen screen = BaseScreen(base);
   // The base title's first-play tutorial is not the title's.
   screen.addTutorial = nullptr;
   if (title.title) screen.title = title.title;
@@ -1462,7 +1470,16 @@ KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
   replace(screen.addGame, title.addGame);
   replace(screen.addCardsController, title.addCardsController);
   replace(screen.addBetManager, title.addBetManager);
+  replace(screen.addPanel, title.addPanel);
   replace(screen.addStates, title.addStates);
+  if (title.addCell)
+    screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
+      return addCell(*parts.cell, *parts.number, *parts.badge);
+    };
+  replace(screen.addStyles, title.addStyles);
+  replace(screen.addBoard, title.addBoard);
+  replace(screen.addSinglePaytable, title.addSinglePaytable);
+  replace(screen.addMultiBoard, title.addMultiBoard);
   replace(screen.addPaytable, title.addPaytable);
   replace(screen.addOverviewRow, title.addOverviewRow);
   replace(screen.addCardRow, title.addCardRow);
@@ -1515,55 +1532,6 @@ void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
 void BuildMultiCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, MultiCardKeno()); }
 
 void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, ClassicKeno()); }
-
-void BuildFourCardKenoTitle(engine::Scene& scene, const FourCardKenoTitle& title) {
-  KenoScreen screen = StarKeno();
-  screen.title = title.title;
-  screen.game = title.game;
-  screen.addGame = title.addGame;
-  screen.addCardsController = title.addCardsController;
-  screen.addPanel = [addPanel = title.addPanel](SceneObject& object) -> KenoGameInterface& {
-    MultiKenoGameInterface& panel = addPanel(object);
-    panel.enableMultiQuickPick = true;
-    panel.enableBetRollover = true;
-    return panel;
-  };
-  screen.addPaytable = title.addPaytable;
-  screen.addCardRow = title.addCardRow;
-  screen.addMultiBoard = title.addBoard;
-  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
-    return addCell(*parts.cell, *parts.number, *parts.badge);
-  };
-  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int card) -> KenoBoardValueBadgeStyles& {
-    return addStyles(object, card);
-  };
-  screen.addDraw = title.addDraw;
-  screen.addAudio = title.addAudio;
-  screen.addExtras = title.addExtras;
-  screen.addTutorial = nullptr;
-  BuildKenoScreen(scene, screen);
-}
-
-void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title) {
-  KenoScreen screen = ClassicKeno();
-  screen.title = title.title;
-  screen.game = title.game;
-  screen.paytable = title.paytable;
-  screen.addGame = title.addGame;
-  screen.addBoard = title.addBoard;
-  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
-    return addCell(*parts.cell, *parts.number, *parts.badge);
-  };
-  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int) -> KenoBoardValueBadgeStyles& {
-    return addStyles(object);
-  };
-  screen.addSinglePaytable = title.addPaytable;
-  screen.addDraw = title.addDraw;
-  screen.addAudio = title.addAudio;
-  screen.addExtras = title.addExtras;
-  screen.addTutorial = nullptr;
-  BuildKenoScreen(scene, screen);
-}
 
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 

@@ -19,6 +19,8 @@ namespace scenes {
 struct KenoScreenParts {
   engine::Scene& scene;
   engine::SceneObject& canvas;
+  // The column the screen's parts stand in, top to bottom.
+  engine::SceneObject& content;
   engine::SceneObject& title;
   engine::SceneObject& game;
   engine::SceneObject& board;
