@@ -778,17 +778,30 @@ std::vector<State*> KenoStates(SceneObject& states) {
           &states.AddChild("Rollup").AddComponent<RollupState>()};
 }
 
+// The sizes of a screen's board cells, the gaps of its column and its title.
+struct KenoLayout {
+  float cellSize = kCellSize;
+  float cellSpacing = kCellSpacing;
+  float spacing = 14.0f;
+  float titleHeight = 52.0f;
+  int titleSize = 40;
+};
+// The multi-card screens fit a smaller board and title under the card buttons.
+constexpr KenoLayout kMultiCardLayout{.cellSize = 56.0f, .spacing = 10.0f, .titleHeight = 40.0f, .titleSize = 30};
+
+// Bet one, and bet max of the given kind.
+std::vector<BetButtonSpec> BetOneAndMax(BetButton::BetType max = BetButton::BetType::BetMax) {
+  return {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+          BetButtonSpec{"BetMaxButton", "BET MAX", max}};
+}
+
 // What one keno screen is made of; the builder below lays every screen out the same way.
 struct KenoScreen {
   const char* title;
   Game game;
   KenoPaytable::Key paytable = KenoPaytable::Key::KenoTable00;
   int cards = 1;
-  float cellSize = kCellSize;
-  float cellSpacing = kCellSpacing;
-  float spacing = 14.0f;
-  float titleHeight = 52.0f;
-  int titleSize = 40;
+  KenoLayout layout = {};
   bool starPrompt = false;
   // Pays and help in the footer in place of the see-pays button.
   bool paysAndHelp = false;
@@ -847,12 +860,12 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   screen.addCardsController(game).game = screen.game;
   screen.addBetManager(game);
 
-  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.layout.spacing, {20, 20, kScreenTopPadding, 24});
   SceneObject& canvasObject = *content.Parent();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
-  engine::AddPreferredSize(title, kContentWidth, screen.titleHeight);
-  AddText(title, screen.title, screen.titleSize);
+  engine::AddPreferredSize(title, kContentWidth, screen.layout.titleHeight);
+  AddText(title, screen.title, screen.layout.titleSize);
   if (screen.eightCardLogo) BuildEightCardLogo(title);
 
   const BallRail rail = BuildBallRail(content);
@@ -860,13 +873,14 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   MultiKenoCardDisplayController* multiBoard = nullptr;
   SceneObject* board = nullptr;
   if (screen.addSharedBoard) {
-    shared = BuildSharedBoard(content, game, screen.addSharedBoard(game), screen.cards, screen.cellSize,
-                              screen.cellSpacing, screen.addCell, screen.addStyles);
+    shared = BuildSharedBoard(content, game, screen.addSharedBoard(game), screen.cards, screen.layout.cellSize,
+                              screen.layout.cellSpacing, screen.addCell, screen.addStyles);
     board = shared.board;
   } else if (multiCard) {
     multiBoard = &screen.addMultiBoard(game);
-    board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
-                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards, screen.addMiniCell);
+    board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.layout.cellSize,
+                             screen.layout.cellSpacing, screen.addCell, screen.addStyles, screen.miniCellsOpenCards,
+                             screen.addMiniCell);
   } else {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles, screen.addBoard);
   }
@@ -1012,8 +1026,7 @@ const KenoScreen& ClassicKeno() {
   static const KenoScreen screen{
       .title = "CLASSIC KENO",
       .game = Game::ClassicKeno,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .betButtons = BetOneAndMax(),
       .addGame = Add<KenoGame>(),
       .addBetManager = Add<KenoBetManager>(),
       .addPanel = Add<KenoGameInterface>(),
@@ -1030,12 +1043,8 @@ const KenoScreen& PlainEightCardKeno() {
       .title = "EIGHT CARD KENO",
       .game = Game::EightCardKeno,
       .cards = 8,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .layout = kMultiCardLayout,
+      .betButtons = BetOneAndMax(),
       .addGame = Add<MultiKenoGame>(),
       .addBetManager = Add<KenoBetManager>(),
       .addPanel = Add<MultiKenoGameInterface>(),
@@ -1073,13 +1082,9 @@ const KenoScreen& EightCardKeno() {
       .game = Game::EightCardKeno,
       .paytable = KenoPaytable::Key::KenoTable31,
       .cards = 8,
-      .cellSize = 52.0f,
-      .spacing = 8.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
+      .layout = {.cellSize = 52.0f, .spacing = 8.0f, .titleHeight = 40.0f, .titleSize = 30},
       .paysAndHelp = true,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .betButtons = BetOneAndMax(),
       .addGame = Add<EightCardKenoGame>(),
       .addBetManager =
           [](SceneObject& object) -> KenoBetManager& {
@@ -1111,14 +1116,10 @@ const KenoScreen& StarKeno() {
       .title = "FOUR CARD KENO",
       .game = Game::FourCardKenoNew,
       .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
+      .layout = kMultiCardLayout,
       .starPrompt = true,
       .paysAndHelp = true,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
+      .betButtons = BetOneAndMax(BetButton::BetType::KenoBetMaxPerCard),
       .addGame = Add<EightCardKenoGame>(),
       .addBetManager = AddStarBets<4>,
       .addPanel = AddStarPanel<>,
@@ -1216,12 +1217,8 @@ KenoScreen FourCardKeno(FourCardPaytable paytable) {
       .title = "FOUR CARD KENO",
       .game = Game::FourCardKeno,
       .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .layout = kMultiCardLayout,
+      .betButtons = BetOneAndMax(),
       .addGame = Add<FourAndEightCardKenoGame>(),
       .addBetManager = Add<EightCardKenoBetManager>(),
       .addPanel =
@@ -1269,10 +1266,7 @@ const KenoScreen& MultiCardKeno() {
       .title = "MULTI CARD KENO",
       .game = Game::MultiCardKeno,
       .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
+      .layout = kMultiCardLayout,
       .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                      BetButtonSpec{"BetPerCardButton", "BET ALL", BetButton::BetType::KenoIncrementBetPerCard}},
       .addGame = Add<MultiCardKenoGame>(),
@@ -1318,7 +1312,7 @@ KenoScreen BaseScreen(KenoBaseScreen base) {
   }
   KenoScreen screen = VarnelEightCardKeno(VarnelPanel::MultiCard);
   screen.cards = 4;
-  screen.cellSize = 56.0f;
+  screen.layout.cellSize = 56.0f;
   return screen;
 }
 
