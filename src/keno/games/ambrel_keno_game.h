@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/event.h"
 #include "keno/engine/keno_game.h"
 #include "keno/games/ambrel_bonus_game.h"
