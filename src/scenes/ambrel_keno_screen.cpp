@@ -9,7 +9,6 @@
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
-#include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -52,10 +51,8 @@ constexpr float kWidth = kPortraitContentWidth;
 constexpr int kColumns = 10;
 constexpr float kCell = 62.0f;
 constexpr float kCellSpacing = 5.0f;
-constexpr float kBall = 52.0f;
 // The bonus win in the doors: wide enough for the largest win of 12 rounds at the top pay.
 constexpr int kDoorDigits = 7;
-constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) { return FolderSprite("ambrel", name); }
@@ -64,16 +61,6 @@ AmbrelSpriteNumbers::Sprites DigitPictures() {
   AmbrelSpriteNumbers::Sprites sprites;
   for (int digit = 0; digit <= 9; ++digit) sprites.push_back(Picture("digit_" + std::to_string(digit)));
   return sprites;
-}
-
-engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, int columns) {
-  auto& grid = object.AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = {cell, cell};
-  grid.spacing = {spacing, spacing};
-  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid.constraintCount = columns;
-  grid.childAlignment = TextAnchor::MiddleCenter;
-  return grid;
 }
 
 // The looks of the cells: picked, drawn and hit, with the bonus's own unpicked and picked looks.
@@ -113,28 +100,11 @@ AmbrelKenoBoardValue& BuildCell(SceneObject& board, int number) {
 void BuildBoard(SceneObject& content, SceneObject& game) {
   SceneObject& board = engine::AddUiChild(content, "Board");
   engine::AddPreferredSize(board, kColumns * kCell + (kColumns - 1) * kCellSpacing, 8 * kCell + 7 * kCellSpacing);
-  Grid(board, kCell, kCellSpacing, kColumns);
+  AddSquareGrid(board, kCell, kCellSpacing, kColumns);
   KenoBoardBonusValueStyles& styles = BuildStyles(game);
   auto& display = game.AddComponent<AmbrelKenoCardDisplayController>();
   display.styles = {&styles};
   for (int number = 1; number <= KenoGame::kBoardSize; ++number) display.boardValues.push_back(&BuildCell(board, number));
-}
-
-SceneObject& BuildPaytableRow(SceneObject& parent) {
-  SceneObject& object = engine::AddUiChild(parent, "PaytableRow");
-  engine::AddPreferredSize(object, 49.0f, 64.0f);
-  Column(object, 2.0f, TextAnchor::MiddleCenter);
-  auto& row = object.AddComponent<PaytableBoardRow>();
-  for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
-    SceneObject& label = engine::AddUiChild(object, name);
-    engine::AddPreferredSize(label, 49.0f, 28.0f);
-    engine::Text& text = AddText(label, "", size);
-    text.resizeTextForBestFit = true;
-    text.resizeTextMinSize = 8;
-    text.resizeTextMaxSize = size;
-    *target = &text;
-  }
-  return object;
 }
 
 // The spots and hits, a row per paying hit count; over it the scarab marker and the bonus win.
@@ -143,27 +113,8 @@ AmbrelPaytableBoard& BuildPaytable(SceneObject& content) {
   engine::AddPreferredSize(list, kWidth, 64.0f);
   engine::AddRow(list, 4.0f);
   auto& board = list.AddComponent<AmbrelPaytableBoard>();
-  SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
-  engine::AddPreferredSize(counts, 112.0f, 64.0f);
-  Column(counts, 2.0f, TextAnchor::MiddleCenter);
-  for (auto [name, caption, target] :
-       {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
-    SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
-    engine::AddPreferredSize(line, 112.0f, 28.0f);
-    engine::AddRow(line, 6.0f);
-    SceneObject& captionObject = engine::AddUiChild(line, std::string(name) + "Caption");
-    engine::AddPreferredSize(captionObject, 60.0f, 28.0f);
-    AddText(captionObject, caption, 16);
-    SceneObject& value = engine::AddUiChild(line, std::string(name) + "Label");
-    engine::AddPreferredSize(value, 40.0f, 28.0f);
-    *target = &AddText(value, "", 20);
-  }
-  SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
-  engine::AddPreferredSize(rows, kWidth - 190.0f, 64.0f);
-  engine::AddRow(rows, 0.0f);
-  board.rowParent = &rows;
-  board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
-  board.labelHighlightColor = kRowHighlight;
+  BuildPayCounts(list, board);
+  BuildPayRows(list, board);
 
   SceneObject& scarab = engine::AddUiChild(list, "PaytableScarab");
   engine::AddPreferredSize(scarab, 60.0f, 60.0f);
@@ -182,47 +133,6 @@ AmbrelPaytableBoard& BuildPaytable(SceneObject& content) {
   board.bonusWinLabel->color = kGold;
   board.bonusWin = &bonusWin;
   return board;
-}
-
-struct Meters {
-  engine::Text* credits = nullptr;
-  engine::Text* creditsCaption = nullptr;
-  engine::Text* bet = nullptr;
-  engine::Text* win = nullptr;
-};
-
-Meters BuildMeters(SceneObject& content) {
-  Meters built;
-  SceneObject& meters = engine::AddUiChild(content, "Meters");
-  engine::AddPreferredSize(meters, kWidth, 90.0f);
-  engine::AddRow(meters, 10.0f);
-  built.credits = &Meter(meters, "Credits", "CREDITS", "meter", &built.creditsCaption);
-  built.bet = &Meter(meters, "Bet", "", "meter");
-  built.win = &Meter(meters, "Win", "WIN", "meter_win");
-  return built;
-}
-
-ZevaZavatButton& BuildStartButton(SceneObject& buttons) {
-  SceneObject& object = engine::AddUiChild(buttons, "StartButton");
-  engine::AddPreferredSize(object, 150.0f, 96.0f);
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = UiSprite("keno_start");
-  image.type = engine::Image::Type::Sliced;
-  auto& button = object.AddComponent<ZevaZavatButton>();
-  object.AddComponent<engine::Button>();
-  AddLabel(object, "StartButtonLabel", "START", 26);
-  button.startBtnSprite = image.sprite;
-  button.notInteractable = UiSprite("keno_start_disabled");
-  button.stopBtnSprite = UiSprite("keno_stop");
-  return button;
-}
-
-engine::Button& BuildStopLayer(SceneObject& parent) {
-  SceneObject& stop = engine::AddUiChild(parent, "AutoplayStopButton");
-  stop.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::Stretch(stop);
-  stop.AddComponent<engine::Image>().color = Color::Clear();
-  return stop.AddComponent<engine::Button>();
 }
 
 // In the bonus the panel shows the rounds played and remaining and the bonus win.
@@ -299,15 +209,7 @@ AmbrelBonusAnimation& BuildDoors(SceneObject& canvas) {
 void BuildAudio(SceneObject& audio) {
   AddAppAudio(audio);
   auto& keno = audio.AddChild("AmbrelAudio").AddComponent<AmbrelAudio>();
-  keno.pick = Clip("keno_pick");
-  keno.hit = Clip("keno_hit");
-  keno.miss = Clip("keno_miss");
-  keno.buttonPress = Clip("click");
-  keno.rollup = Clip("rollup");
-  keno.rollupComplete = Clip("rollup_complete");
-  keno.betMax = Clip("bet_max");
-  keno.quickPick = Clip("keno_quick_pick");
-  keno.erase = Clip("keno_erase");
+  SetKenoClips(keno);
   keno.scarabHit = Clip("ambrel_scarab");
   keno.bonusHit = Clip("ambrel_bonus_hit");
   keno.bonusMiss = Clip("ambrel_bonus_miss");
@@ -339,7 +241,7 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   const BallRail rail = BuildBallRail(content);
   BuildBoard(content, game);
   AmbrelPaytableBoard& paytable = BuildPaytable(content);
-  const Meters meters = BuildMeters(content);
+  const KenoMeters meters = BuildKenoMeters(content);
 
   // The standard controls and, in their place during the bonus, its counters.
   SceneObject& panelRow = engine::AddUiChild(content, "PanelRow");
@@ -364,25 +266,14 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kWidth, 72.0f);
   engine::AddRow(footer, 20.0f);
-  SceneObject& denom = engine::AddUiChild(footer, "DenomButton");
-  engine::AddPreferredSize(denom, 64.0f, 64.0f);
-  denom.AddComponent<engine::Image>().preserveAspect = true;
-  denom.AddComponent<engine::Button>();
-  auto& denomButton = denom.AddComponent<BetDenomPickerButton>();
-  denomButton.denomImages = DenomSprites();
-  denomButton.SetBetDenomAmount();
+  BetDenomPickerButton& denomButton = BuildDenomButton(footer);
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
 
   SceneObject& ballLayer = engine::AddUiChild(canvas, "Balls");
   engine::Stretch(ballLayer);
-  SceneObject& ballStart = engine::AddUiChild(*rail.rail, "BallStart");
-  ballStart.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& ballStartRect = engine::UiRect(ballStart);
-  ballStartRect.SetAnchors({1, 1}, {1, 1});
-  ballStartRect.SetSizeDelta({kBall, kBall});
-  ballStartRect.SetAnchoredPosition({0.0f, kBall});
+  engine::RectTransform& ballStart = BuildBallStart(rail);
   SceneObject& ballTemplate = BuildBallTemplate(ballLayer);
-  start.bigTransparentStopButton = &BuildStopLayer(canvas);
+  start.bigTransparentStopButton = &BuildAutoplayStopLayer(canvas);
 
   BuildDoors(canvas);
   // Over everything while the bonus plays: no press reaches the table.
@@ -422,7 +313,7 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   panel.paytableBoard = &paytable;
 
   auto& draw = game.AddComponent<AmbrelDrawAnimation>();
-  draw.drawBallStartPos = ballStart.Rect();
+  draw.drawBallStartPos = &ballStart;
   draw.drawBallTargetPositions = rail.targets;
   draw.ballTemplate = &ballTemplate;
   draw.drawBallParent = &ballLayer;

@@ -19,7 +19,8 @@
 #include "keno/games/four_card_gorrow_multiplier_egg.h"
 #include "keno/games/four_card_gorrow_user_interface.h"
 #include "scenes/gorrow_keno_screen.h"
-#include "scenes/keno_screen.h"
+#include "scenes/keno_screen_parts.h"
+#include "scenes/keno_title_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -202,13 +203,13 @@ FourCardGorrowAnimationController& BuildPterodactyl(FourCardGorrowKenoPaytableBo
   return controller;
 }
 
-void AddFourCardGorrowParts(const KenoScreenBuilt& built) {
+void AddFourCardGorrowParts(const KenoScreenParts& built) {
   BuildGorrowBallSlots(built);
   SceneObject& scenery = engine::AddUiChild(built.canvas, "GorrowScenery");
   engine::Stretch(scenery);
   scenery.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  // Built, not yet enabled: found in the screen rather than through its instance.
-  auto* board = built.content.GetComponentInChildren<FourCardGorrowKenoPaytableBoard>(true);
+  // Built, not yet enabled: reached through the screen rather than through its instance.
+  auto* board = dynamic_cast<FourCardGorrowKenoPaytableBoard*>(built.cardRows);
   if (!board) return;
   board->greyEgg = UiSprite("gorrow_egg_grey");
   board->redEgg = UiSprite("gorrow_egg_red");
@@ -222,26 +223,32 @@ void AddFourCardGorrowParts(const KenoScreenBuilt& built) {
 }  // namespace
 
 void BuildFourCardGorrowScreen(engine::Scene& scene) {
-  BuildFourCardKenoTitle(
-      scene,
+  BuildKenoTitleScreen(
+      scene, KenoBaseScreen::Star,
       {.title = "FOUR CARD GORROW",
        .game = Game::FourCardGorrow,
        .addGame = [](SceneObject& o) -> KenoGame& { return o.AddComponent<FourCardGorrowGame>(); },
        .addCardsController = [](SceneObject& o) -> KenoCardsController& { return o.AddComponent<FourCardGorrowCardController>(); },
-       .addPanel = [](SceneObject& o) -> MultiKenoGameInterface& { return o.AddComponent<FourCardGorrowUserInterface>(); },
-       .addPaytable = [](SceneObject& o) -> MultiKenoPaytableBoard& { return o.AddComponent<FourCardGorrowKenoPaytableBoard>(); },
-       .addCardRow = [](SceneObject& o) -> EightCardKenoPaytableBoardRow& { return o.AddComponent<FourCardGorrowPayTableRow>(); },
-       .addBoard =
+       .addPanel =
+           [](SceneObject& o) -> KenoGameInterface& {
+         auto& panel = o.AddComponent<FourCardGorrowUserInterface>();
+         panel.enableMultiQuickPick = true;
+         panel.enableBetRollover = true;
+         return panel;
+       },
+       .addCell = AddCell,
+       .addStyles = AddStyles,
+       .addMultiBoard =
            [](SceneObject& o) -> MultiKenoCardDisplayController& {
          auto& display = o.AddComponent<FourCardGorrowKenoCardDisplayController>();
          display.eggTemplate = std::make_shared<engine::Prefab>("GorrowMiniEgg", BuildMiniEgg);
          return display;
        },
-       .addCell = AddCell,
-       .addStyles = AddStyles,
+       .addPaytable = [](SceneObject& o) -> MultiKenoPaytableBoard& { return o.AddComponent<FourCardGorrowKenoPaytableBoard>(); },
+       .addCardRow = [](SceneObject& o) -> EightCardKenoPaytableBoardRow& { return o.AddComponent<FourCardGorrowPayTableRow>(); },
        .addDraw = [](SceneObject& o) -> KenoBallDrawController& { return o.AddComponent<FourCardGorrowKenoBallDrawController>(); },
        .addAudio = AddAudio,
-       .addExtras = AddFourCardGorrowParts});
+       .addParts = AddFourCardGorrowParts});
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/scene_object.h"
 #include "keno/games/glm_keno_displays.h"
 #include "keno/games/glm_keno_game.h"
+#include "scenes/keno_screen_parts.h"
 #include "scenes/keno_title_screen.h"
 #include "scenes/multiplier_keno_screens.h"
 #include "scenes/screen_widgets.h"
@@ -51,9 +52,7 @@ SceneObject& AddDisplay(SceneObject& parent, const std::string& name, float side
 }
 
 // The main display and its placeholder at the title's right end; the title's logo blinks.
-void AddMainDisplay(SceneObject& content, GlintmarkDisplays& displays) {
-  SceneObject* title = content.FindChild("Title");
-  SceneObject& parent = title ? *title : content;
+void AddMainDisplay(SceneObject& parent, GlintmarkDisplays& displays) {
   SceneObject& placeholder = AddOverlay(parent, "MultiplierPlaceholder", 48.0f, 8.0f);
   auto& placeholderImage = placeholder.AddComponent<engine::Image>();
   placeholderImage.sprite = FolderSprite("glm", "multiplication_symbol");
@@ -94,7 +93,7 @@ void BuildFourCardGlintmarkScreen(engine::Scene& scene) {
     audio.glmBonus = Clip("glm_multiplier_land");
     return audio;
   };
-  title.addParts = [displays](SceneObject&, SceneObject& content) { AddMainDisplay(content, *displays); };
+  title.addParts = [displays](const KenoScreenParts& parts) { AddMainDisplay(parts.title, *displays); };
   title.addGame = [displays](SceneObject& object) -> KenoGame& {
     auto& game = object.AddComponent<GLMKenoGame>();
     game.maximumPicks = kGlintmarkMaximumPicks;

@@ -20,7 +20,8 @@
 #include "keno/games/gorrow_keno_game.h"
 #include "keno/games/gorrow_keno_paytable_board.h"
 #include "keno/games/gorrow_keno_pick_board_value.h"
-#include "scenes/keno_screen.h"
+#include "scenes/keno_screen_parts.h"
+#include "scenes/keno_title_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -97,7 +98,7 @@ KenoBoardValue& AddGorrowCell(SceneObject& cell, engine::Text& number, SceneObje
   return value;
 }
 
-KenoBoardValueBadgeStyles& AddGorrowStyles(SceneObject& object) {
+KenoBoardValueBadgeStyles& AddGorrowStyles(SceneObject& object, int) {
   auto& styles = object.AddComponent<GorrowKenoBoardValueBadgeStyles>();
   for (int n = 1; n <= KenoGame::kBoardSize; ++n) styles.numbers.push_back(UiSprite("gorrow_number_" + std::to_string(n)));
   return styles;
@@ -135,7 +136,7 @@ engine::Animator& Scenery(SceneObject& layer, const std::string& name, const std
 
 }  // namespace
 
-void BuildGorrowBallSlots(const KenoScreenBuilt& built) {
+void BuildGorrowBallSlots(const KenoScreenParts& built) {
   SceneObject& slots = engine::AddUiChild(built.canvas, "GorrowBallSlots");
   engine::Stretch(slots);
   slots.AddComponent<engine::LayoutElement>().ignoreLayout = true;
@@ -187,7 +188,7 @@ void BuildInformationPanels(SceneObject& canvas) {
   }
 }
 
-void AddGorrowParts(const KenoScreenBuilt& built) {
+void AddGorrowParts(const KenoScreenParts& built) {
   BuildGorrowBallSlots(built);
   BuildScenery(built.canvas);
   BuildInformationPanels(built.canvas);
@@ -196,23 +197,24 @@ void AddGorrowParts(const KenoScreenBuilt& built) {
 }  // namespace
 
 void BuildGorrowKenoScreen(engine::Scene& scene) {
-  BuildSingleCardKenoTitle(
-      scene, {.title = "GORROW KENO",
-              .game = Game::GorrowKeno,
-              .paytable = kGorrowKenoPaytable,
-              .addGame = [](SceneObject& o) -> KenoGame& { return o.AddComponent<GorrowKenoGame>(); },
-              .addBoard =
-                  [](SceneObject& o) -> KenoCardDisplayController& {
-                auto& display = o.AddComponent<GorrowKenoCardDisplayController>();
-                display.eggTemplate = std::make_shared<engine::Prefab>("GorrowEgg", BuildEgg);
-                return display;
-              },
-              .addCell = AddGorrowCell,
-              .addStyles = AddGorrowStyles,
-              .addPaytable = [](SceneObject& o) -> SingleKenoPaytableBoard& { return o.AddComponent<GorrowKenoPaytableBoard>(); },
-              .addDraw = [](SceneObject& o) -> KenoBallDrawController& { return o.AddComponent<GorrowKenoBallDrawController>(); },
-              .addAudio = AddGorrowAudio,
-              .addExtras = AddGorrowParts});
+  BuildKenoTitleScreen(
+      scene, KenoBaseScreen::Classic,
+      {.title = "GORROW KENO",
+       .game = Game::GorrowKeno,
+       .paytable = kGorrowKenoPaytable,
+       .addGame = [](SceneObject& o) -> KenoGame& { return o.AddComponent<GorrowKenoGame>(); },
+       .addCell = AddGorrowCell,
+       .addStyles = AddGorrowStyles,
+       .addBoard =
+           [](SceneObject& o) -> KenoCardDisplayController& {
+         auto& display = o.AddComponent<GorrowKenoCardDisplayController>();
+         display.eggTemplate = std::make_shared<engine::Prefab>("GorrowEgg", BuildEgg);
+         return display;
+       },
+       .addSinglePaytable = [](SceneObject& o) -> SingleKenoPaytableBoard& { return o.AddComponent<GorrowKenoPaytableBoard>(); },
+       .addDraw = [](SceneObject& o) -> KenoBallDrawController& { return o.AddComponent<GorrowKenoBallDrawController>(); },
+       .addAudio = AddGorrowAudio,
+       .addParts = AddGorrowParts});
 }
 
 }  // namespace scenes

@@ -10,7 +10,7 @@ class GorrowAnimationController;
 
 namespace scenes {
 
-struct KenoScreenBuilt;
+struct KenoScreenParts;
 
 inline constexpr const char* kGorrowKenoScene = "GorrowKeno";
 // Its whole return per coin, the eggs included, stays at or below the coin at every spot count.
@@ -22,7 +22,7 @@ void BuildGorrowKenoScreen(engine::Scene& scene);
 // The volcano and the four characters, on layer (which fills the screen's canvas), for controller.
 void AddGorrowScenery(engine::SceneObject& layer, GorrowAnimationController& controller);
 // One slot per draw index for the balls to fly in.
-void BuildGorrowBallSlots(const KenoScreenBuilt& built);
+void BuildGorrowBallSlots(const KenoScreenParts& built);
 
 inline constexpr const char* kFourCardGorrowScene = "FourCardGorrow";
 // Four cards on the star board with four eggs each, the per-card multipliers on the pay rows and

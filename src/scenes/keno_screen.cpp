@@ -121,16 +121,6 @@ float BoardHeight(float cell, float spacing) { return kBoardRows * cell + (kBoar
 constexpr float kBallSize = 52.0f;
 constexpr int kSpeedCount = 3;
 
-engine::GridLayoutGroup& Grid(SceneObject& object, float cell, float spacing, int columns) {
-  auto& grid = object.AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = {cell, cell};
-  grid.spacing = {spacing, spacing};
-  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid.constraintCount = columns;
-  grid.childAlignment = TextAnchor::MiddleCenter;
-  return grid;
-}
-
 template <typename T>
 std::function<T&(SceneObject&)> Add() {
   return [](SceneObject& object) -> T& { return object.AddComponent<T>(); };
@@ -196,7 +186,7 @@ KenoBoardValue& WireMultiCardCell(const CellParts& parts) {
 SceneObject& AddBoardGrid(SceneObject& parent, const std::string& name, float cell, float spacing) {
   SceneObject& board = engine::AddUiChild(parent, name);
   engine::AddPreferredSize(board, BoardSide(cell, spacing), BoardHeight(cell, spacing));
-  Grid(board, cell, spacing, kBoardColumns);
+  AddSquareGrid(board, cell, spacing, kBoardColumns);
   return board;
 }
 
@@ -222,92 +212,30 @@ using AddAudioFn = std::function<KenoGameAudio&(SceneObject&)>;
 
 void BuildAudio(SceneObject& audio, const AddAudioFn& addAudio) {
   AddAppAudio(audio);
-  KenoGameAudio& keno = addAudio(audio.AddChild("KenoAudio"));
-  keno.pick = Clip("keno_pick");
-  keno.hit = Clip("keno_hit");
-  keno.miss = Clip("keno_miss");
-  keno.buttonPress = Clip("click");
-  keno.rollup = Clip("rollup");
-  keno.rollupComplete = Clip("rollup_complete");
-  keno.betMax = Clip("bet_max");
-  keno.quickPick = Clip("keno_quick_pick");
-  keno.erase = Clip("keno_erase");
+  SetKenoClips(addAudio(audio.AddChild("KenoAudio")));
 }
 
-ZevaZavatButton& BuildStartButton(SceneObject& buttons) {
-  SceneObject& object = engine::AddUiChild(buttons, "StartButton");
-  engine::AddPreferredSize(object, 150.0f, 96.0f);
-  auto& image = object.AddComponent<engine::Image>();
-  image.sprite = UiSprite("keno_start");
-  image.type = engine::Image::Type::Sliced;
-  // Ahead of the button, so that the press reaches it: a hold counts even while the button
-  // itself is not usable.
-  auto& button = object.AddComponent<ZevaZavatButton>();
-  object.AddComponent<engine::Button>();
-  AddLabel(object, "StartButtonLabel", "START", 26);
-  SceneObject& hold = engine::AddUiChild(object, "HoldLabel");
+// The start button with its hint that a hold starts autoplay.
+ZevaZavatButton& BuildStartWithHoldButton(SceneObject& buttons) {
+  ZevaZavatButton& button = BuildStartButton(buttons);
+  SceneObject& hold = engine::AddUiChild(button.Object(), "HoldLabel");
   engine::RectTransform& holdRect = engine::UiRect(hold);
   holdRect.SetAnchors({0, 0}, {1, 0});
   holdRect.SetPivot({0.5f, 1.0f});
   holdRect.SetSizeDelta({40, 24});
   AddText(hold, "HOLD FOR AUTOPLAY", 14);
-  button.startBtnSprite = image.sprite;
-  button.notInteractable = UiSprite("keno_start_disabled");
-  button.stopBtnSprite = UiSprite("keno_stop");
   button.holdToAutoLabel = &hold;
   return button;
-}
-
-// Over what comes before it in parent while autoplaying: a tap there stops it.
-engine::Button& BuildStopLayer(SceneObject& parent) {
-  SceneObject& stop = engine::AddUiChild(parent, "AutoplayStopButton");
-  stop.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::Stretch(stop);
-  stop.AddComponent<engine::Image>().color = Color::Clear();
-  return stop.AddComponent<engine::Button>();
 }
 
 constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kCaptionColor{0.6f, 0.85f, 1.0f, 1.0f};
 constexpr float kPayCellWidth = 49.0f;
 
-// One row of the pay list: the hit count over its pay.
-SceneObject& BuildPaytableRow(SceneObject& parent) {
-  SceneObject& object = engine::AddUiChild(parent, "PaytableRow");
-  engine::AddPreferredSize(object, kPayCellWidth, 64.0f);
-  Column(object, 2.0f, TextAnchor::MiddleCenter);
-  auto& row = object.AddComponent<PaytableBoardRow>();
-  for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
-    SceneObject& label = engine::AddUiChild(object, name);
-    engine::AddPreferredSize(label, kPayCellWidth, 28.0f);
-    // A long pay shrinks to its column rather than running into the next.
-    engine::Text& text = AddText(label, "", size);
-    text.resizeTextForBestFit = true;
-    text.resizeTextMinSize = 8;
-    text.resizeTextMaxSize = size;
-    *target = &text;
-  }
-  return object;
-}
-
 // The marked and hit counts, then a row per paying hit count, side by side in list.
 void FillPayList(SceneObject& list, SingleKenoPaytableBoard& board) {
   engine::AddRow(list, 4.0f);
-  SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
-  engine::AddPreferredSize(counts, 112.0f, 64.0f);
-  Column(counts, 2.0f, TextAnchor::MiddleCenter);
-  for (auto [name, caption, target] :
-       {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
-    SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
-    engine::AddPreferredSize(line, 112.0f, 28.0f);
-    engine::AddRow(line, 6.0f);
-    SceneObject& captionObject = engine::AddUiChild(line, std::string(name) + "Caption");
-    engine::AddPreferredSize(captionObject, 60.0f, 28.0f);
-    AddText(captionObject, caption, 16);
-    SceneObject& value = engine::AddUiChild(line, std::string(name) + "Label");
-    engine::AddPreferredSize(value, 40.0f, 28.0f);
-    *target = &AddText(value, "", 20);
-  }
+  BuildPayCounts(list, board);
   // Names the two lines of the rows beside it.
   SceneObject& header = engine::AddUiChild(list, "PaytableHeader");
   engine::AddPreferredSize(header, 64.0f, 64.0f);
@@ -317,12 +245,7 @@ void FillPayList(SceneObject& list, SingleKenoPaytableBoard& board) {
     engine::AddPreferredSize(label, 64.0f, 28.0f);
     AddText(label, caption, 16).color = kCaptionColor;
   }
-  SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
-  engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
-  engine::AddRow(rows, 0.0f);
-  board.rowParent = &rows;
-  board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
-  board.labelHighlightColor = kRowHighlight;
+  BuildPayRows(list, board);
 }
 
 // The pay list under the board of the single-card screen.
@@ -661,7 +584,7 @@ void BuildKenoPickPanel(engine::Scene& scene, const std::function<KenoPick&(Scen
   panel.containerGrp = &object.AddComponent<engine::CanvasGroup>();
   SceneObject& board = engine::AddUiChild(object, "KenoPickBoard");
   engine::AddPreferredSize(board, BoardSide(kCellSize, kCellSpacing), BoardHeight(kCellSize, kCellSpacing));
-  Grid(board, kCellSize, kCellSpacing, kBoardColumns);
+  AddSquareGrid(board, kCellSize, kCellSpacing, kBoardColumns);
   for (int number = 1; number <= KenoGame::kBoardSize; ++number) {
     const std::string n = std::to_string(number);
     SceneObject& cell = engine::AddUiChild(board, "PickCell" + n);
@@ -754,7 +677,7 @@ SceneObject& BuildMultiBoard(SceneObject& content, SceneObject& game, MultiKenoC
     for (int c = page * kCardsPerPage; c < std::min(cards, (page + 1) * kCardsPerPage); ++c) {
       const std::string prefix = std::string("Mini") + KenoCard::kLetters[c];
       SceneObject& mini = engine::AddUiChild(pageObject, prefix + "Board");
-      Grid(mini, kMiniCell, kMiniSpacing, kBoardColumns);
+      AddSquareGrid(mini, kMiniCell, kMiniSpacing, kBoardColumns);
       MultiKenoCardDisplayController::OverviewBoard board;
       for (int number = 1; number <= KenoGame::kBoardSize; ++number)
         board.boardValues.push_back(addMiniCell ? &addMiniCell(BuildCellObject(mini, prefix, number, 12))
@@ -829,22 +752,12 @@ SharedBoard BuildSharedBoard(SceneObject& content, SceneObject& game, MultiCardK
 }
 
 // The meters: credits, bet and win, the game-over line over the win's caption.
-struct Meters {
-  engine::Text* credits = nullptr;
-  engine::Text* creditsCaption = nullptr;
-  engine::Text* bet = nullptr;
-  engine::Text* win = nullptr;
+struct Meters : KenoMeters {
   SceneObject* gameOver = nullptr;
 };
 
 Meters BuildMeters(SceneObject& content) {
-  Meters built;
-  SceneObject& meters = engine::AddUiChild(content, "Meters");
-  engine::AddPreferredSize(meters, kContentWidth, 90.0f);
-  engine::AddRow(meters, 10.0f);
-  built.credits = &Meter(meters, "Credits", "CREDITS", "meter", &built.creditsCaption);
-  built.bet = &Meter(meters, "Bet", "", "meter");
-  built.win = &Meter(meters, "Win", "WIN", "meter_win");
+  Meters built{BuildKenoMeters(content)};
   // In place of the caption, so that the value under it stays readable.
   SceneObject& gameOver = engine::AddUiChild(*built.win->Object().Parent(), "GameOver");
   engine::RectTransform& rect = engine::UiRect(gameOver);
@@ -866,17 +779,30 @@ std::vector<State*> KenoStates(SceneObject& states) {
           &states.AddChild("Rollup").AddComponent<RollupState>()};
 }
 
+// The sizes of a screen's board cells, the gaps of its column and its title.
+struct KenoLayout {
+  float cellSize = kCellSize;
+  float cellSpacing = kCellSpacing;
+  float spacing = 14.0f;
+  float titleHeight = 52.0f;
+  int titleSize = 40;
+};
+// The multi-card screens fit a smaller board and title under the card buttons.
+constexpr KenoLayout kMultiCardLayout{.cellSize = 56.0f, .spacing = 10.0f, .titleHeight = 40.0f, .titleSize = 30};
+
+// Bet one, and bet max of the given kind.
+std::vector<BetButtonSpec> BetOneAndMax(BetButton::BetType max = BetButton::BetType::BetMax) {
+  return {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
+          BetButtonSpec{"BetMaxButton", "BET MAX", max}};
+}
+
 // What one keno screen is made of; the builder below lays every screen out the same way.
 struct KenoScreen {
   const char* title;
   Game game;
   KenoPaytable::Key paytable = KenoPaytable::Key::KenoTable00;
   int cards = 1;
-  float cellSize = kCellSize;
-  float cellSpacing = kCellSpacing;
-  float spacing = 14.0f;
-  float titleHeight = 52.0f;
-  int titleSize = 40;
+  KenoLayout layout = {};
   bool starPrompt = false;
   // Pays and help in the footer in place of the see-pays button.
   bool paysAndHelp = false;
@@ -901,7 +827,6 @@ struct KenoScreen {
   std::function<KenoGameConfig&(SceneObject&)> addConfig = Add<KenoGameConfig>();
   AddAudioFn addAudio = Add<KenoGameAudio>();
   std::function<KenoCardsController&(SceneObject&)> addCardsController = Add<KenoCardsController>();
-  std::function<void(SceneObject& game, SceneObject& content)> addParts = nullptr;
   // Four- and eight-card titles: the scene's row per card in place of the summary rows, and the
   // shown card's prompt below that many spots.
   AddCardRowFn addCardRow = nullptr;
@@ -911,14 +836,14 @@ struct KenoScreen {
   bool miniCellsOpenCards = false;
   bool spotsSelector = false;
   bool eightCardLogo = false;
-  // Single-card titles: their board display and pay list, and their own parts, added last.
+  // Single-card titles: their board display and pay list.
   AddBoardFn addBoard = Add<KenoCardDisplayController>();
   AddSinglePaytableFn addSinglePaytable = Add<SingleKenoPaytableBoard>();
-  std::function<void(const KenoScreenBuilt&)> addExtras = nullptr;
-  // A title's own small-board cells, star prompt and the parts it adds to the built screen.
+  // A title's own small-board cells and star prompt.
   AddCellFn addMiniCell = nullptr;
   std::function<KenoBetNag&(SceneObject&)> addStarNag = nullptr;
-  std::function<void(const KenoScreenParts&)> finishTitle = nullptr;
+  // The parts a title adds to the built screen, before the game is made.
+  std::function<void(const KenoScreenParts&)> addParts = nullptr;
   // The development build's panel that forces draws.
   std::function<KenoPick&(SceneObject&)> addPickPanel = Add<KenoPick>();
 };
@@ -936,12 +861,12 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   screen.addCardsController(game).game = screen.game;
   screen.addBetManager(game);
 
-  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.spacing, {20, 20, kScreenTopPadding, 24});
+  SceneObject& content = AddPortraitTable(scene, "KenoCanvas", screen.layout.spacing, {20, 20, kScreenTopPadding, 24});
   SceneObject& canvasObject = *content.Parent();
 
   SceneObject& title = engine::AddUiChild(content, "Title");
-  engine::AddPreferredSize(title, kContentWidth, screen.titleHeight);
-  AddText(title, screen.title, screen.titleSize);
+  engine::AddPreferredSize(title, kContentWidth, screen.layout.titleHeight);
+  AddText(title, screen.title, screen.layout.titleSize);
   if (screen.eightCardLogo) BuildEightCardLogo(title);
 
   const BallRail rail = BuildBallRail(content);
@@ -949,13 +874,14 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   MultiKenoCardDisplayController* multiBoard = nullptr;
   SceneObject* board = nullptr;
   if (screen.addSharedBoard) {
-    shared = BuildSharedBoard(content, game, screen.addSharedBoard(game), screen.cards, screen.cellSize,
-                              screen.cellSpacing, screen.addCell, screen.addStyles);
+    shared = BuildSharedBoard(content, game, screen.addSharedBoard(game), screen.cards, screen.layout.cellSize,
+                              screen.layout.cellSpacing, screen.addCell, screen.addStyles);
     board = shared.board;
   } else if (multiCard) {
     multiBoard = &screen.addMultiBoard(game);
-    board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.cellSize, screen.cellSpacing,
-                             screen.addCell, screen.addStyles, screen.miniCellsOpenCards, screen.addMiniCell);
+    board = &BuildMultiBoard(content, game, *multiBoard, screen.cards, screen.layout.cellSize,
+                             screen.layout.cellSpacing, screen.addCell, screen.addStyles, screen.miniCellsOpenCards,
+                             screen.addMiniCell);
   } else {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles, screen.addBoard);
   }
@@ -992,19 +918,13 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     bet.betType = type;
     betButtons.push_back(&bet);
   }
-  ZevaZavatButton& start = BuildStartButton(buttons);
+  ZevaZavatButton& start = BuildStartWithHoldButton(buttons);
 
-  engine::Button* stopLayer = screen.paysAndHelp ? &BuildStopLayer(content) : nullptr;
+  engine::Button* stopLayer = screen.paysAndHelp ? &BuildAutoplayStopLayer(content) : nullptr;
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kContentWidth, 72.0f);
   engine::AddRow(footer, 20.0f);
-  SceneObject& denom = engine::AddUiChild(footer, "DenomButton");
-  engine::AddPreferredSize(denom, 64.0f, 64.0f);
-  denom.AddComponent<engine::Image>().preserveAspect = true;
-  denom.AddComponent<engine::Button>();
-  auto& denomButton = denom.AddComponent<BetDenomPickerButton>();
-  denomButton.denomImages = DenomSprites();
-  denomButton.SetBetDenomAmount();
+  BetDenomPickerButton& denomButton = BuildDenomButton(footer);
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
   engine::Button& options = AddButton(footer, "OptionsButton", "OPTIONS", "button_normal", 130.0f, 64.0f);
   engine::Button* pays = nullptr;
@@ -1025,17 +945,11 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   // The layer the balls fly in, over the board.
   SceneObject& ballLayer = engine::AddUiChild(canvasObject, "Balls");
   engine::Stretch(ballLayer);
-  // The balls come in over the top right corner of the rail.
-  SceneObject& ballStart = engine::AddUiChild(*rail.rail, "BallStart");
-  ballStart.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& ballStartRect = engine::UiRect(ballStart);
-  ballStartRect.SetAnchors({1, 1}, {1, 1});
-  ballStartRect.SetSizeDelta({kBallSize, kBallSize});
-  ballStartRect.SetAnchoredPosition({0.0f, kBallSize});
+  engine::RectTransform& ballStart = BuildBallStart(rail);
   SceneObject& ballTemplate = BuildBallTemplate(ballLayer);
   // Over the whole screen, unless the footer's pays and help are to stay pressable (they stop
   // autoplay themselves): then under the footer.
-  start.bigTransparentStopButton = stopLayer ? stopLayer : &BuildStopLayer(canvasObject);
+  start.bigTransparentStopButton = stopLayer ? stopLayer : &BuildAutoplayStopLayer(canvasObject);
 
   // Panel.
   auto& winCounter = meters.win->Object().AddComponent<CreditCounter>();
@@ -1090,7 +1004,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   }
 
   KenoBallDrawController& draw = screen.addDraw(game);
-  draw.drawBallStartPos = ballStart.Rect();
+  draw.drawBallStartPos = &ballStart;
   draw.drawBallTargetPositions = rail.targets;
   draw.ballTemplate = &ballTemplate;
   draw.drawBallParent = &ballLayer;
@@ -1099,15 +1013,13 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   auto& machine = states.AddComponent<StateManager>();
   machine.gameStates = screen.addStates(states);
 
-  if (screen.addParts) screen.addParts(game, content);
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   BuildKenoPickPanel(scene, screen.addPickPanel);
 #endif
-  if (screen.addExtras) screen.addExtras({scene, game, canvasObject, content, *board, draw});
-  if (screen.finishTitle)
-    screen.finishTitle({.scene = scene, .canvas = canvasObject, .title = title, .game = game, .board = *board,
-                        .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
-                        .paytable = paytableArea, .ballStart = ballStart.Rect(), .ballLayer = &ballLayer});
+  if (screen.addParts)
+    screen.addParts({.scene = scene, .canvas = canvasObject, .content = content, .title = title, .game = game,
+                     .board = *board, .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
+                     .paytable = paytableArea, .ballStart = &ballStart, .ballLayer = &ballLayer});
   // Last, so every other part has started when the game starts its first round.
   screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
@@ -1118,8 +1030,7 @@ const KenoScreen& ClassicKeno() {
   static const KenoScreen screen{
       .title = "CLASSIC KENO",
       .game = Game::ClassicKeno,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .betButtons = BetOneAndMax(),
       .addGame = Add<KenoGame>(),
       .addBetManager = Add<KenoBetManager>(),
       .addPanel = Add<KenoGameInterface>(),
@@ -1136,12 +1047,8 @@ const KenoScreen& PlainEightCardKeno() {
       .title = "EIGHT CARD KENO",
       .game = Game::EightCardKeno,
       .cards = 8,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .layout = kMultiCardLayout,
+      .betButtons = BetOneAndMax(),
       .addGame = Add<MultiKenoGame>(),
       .addBetManager = Add<KenoBetManager>(),
       .addPanel = Add<MultiKenoGameInterface>(),
@@ -1152,11 +1059,23 @@ const KenoScreen& PlainEightCardKeno() {
 
 // The panel of the star screens: the per-card bets, quick pick and erase in every view, and at
 // the table's maximum bet one stays usable (their bet managers start over from there).
+template <typename Panel = EightCardKenoGameInterface>
 KenoGameInterface& AddStarPanel(SceneObject& object) {
-  auto& panel = object.AddComponent<EightCardKenoGameInterface>();
+  auto& panel = object.AddComponent<Panel>();
   panel.enableMultiQuickPick = true;
   panel.enableBetRollover = true;
   return panel;
+}
+
+// Four cards at 10 credits each at the most; bet one starts over from the maximum.
+template <int MinimumCards>
+KenoBetManager& AddStarBets(SceneObject& object) {
+  auto& bets = object.AddComponent<EightCardKenoBetManager>();
+  bets.initialCards = 4;
+  bets.minimumCards = MinimumCards;
+  bets.maxBet = 10;
+  bets.betOneResetsBetAtMax = true;
+  return bets;
 }
 
 // Eight cards on the star board, card A played at the start; while every card has a bet the
@@ -1167,13 +1086,9 @@ const KenoScreen& EightCardKeno() {
       .game = Game::EightCardKeno,
       .paytable = KenoPaytable::Key::KenoTable31,
       .cards = 8,
-      .cellSize = 52.0f,
-      .spacing = 8.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
+      .layout = {.cellSize = 52.0f, .spacing = 8.0f, .titleHeight = 40.0f, .titleSize = 30},
       .paysAndHelp = true,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .betButtons = BetOneAndMax(),
       .addGame = Add<EightCardKenoGame>(),
       .addBetManager =
           [](SceneObject& object) -> KenoBetManager& {
@@ -1181,7 +1096,7 @@ const KenoScreen& EightCardKeno() {
         bets.betOneResetsBetAtMax = true;
         return bets;
       },
-      .addPanel = AddStarPanel,
+      .addPanel = AddStarPanel<>,
       .addPaytable = Add<EightCardKenoPaytableBoard>(),
       .addMultiBoard = Add<EightCardDisplayController>(),
       .addConfig = Add<EightCardKenoGameConfig>(),
@@ -1205,25 +1120,13 @@ const KenoScreen& StarKeno() {
       .title = "FOUR CARD KENO",
       .game = Game::FourCardKenoNew,
       .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
+      .layout = kMultiCardLayout,
       .starPrompt = true,
       .paysAndHelp = true,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
+      .betButtons = BetOneAndMax(BetButton::BetType::KenoBetMaxPerCard),
       .addGame = Add<EightCardKenoGame>(),
-      .addBetManager =
-          [](SceneObject& object) -> KenoBetManager& {
-        auto& bets = object.AddComponent<EightCardKenoBetManager>();
-        bets.initialCards = 4;
-        bets.minimumCards = 4;
-        bets.maxBet = 10;
-        bets.betOneResetsBetAtMax = true;
-        return bets;
-      },
-      .addPanel = AddStarPanel,
+      .addBetManager = AddStarBets<4>,
+      .addPanel = AddStarPanel<>,
       .addPaytable = Add<OmbriskPaytableBoard>(),
       .addMultiBoard = Add<OmbriskDisplayController>(),
       .addTutorial = Add<OmbriskTutorial>(),
@@ -1236,52 +1139,25 @@ const KenoScreen& StarKeno() {
 
 // Four cards on the star board with the extra ball: the star screen's bets, pays and help, its
 // own cells, small-board cells, rows, prompt, sounds and draw, and the parts the title adds.
-const KenoScreen& OndrithKeno() {
-  static const KenoScreen screen{
-      .title = "ONDRITH KENO",
-      .game = Game::Ondrith,
-      .paytable = kOndrithPaytable,
-      .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
-      .starPrompt = true,
-      .paysAndHelp = true,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
-      .addGame = Add<KenoOndrithGame>(),
-      .addBetManager =
-          [](SceneObject& object) -> KenoBetManager& {
-        auto& bets = object.AddComponent<EightCardKenoBetManager>();
-        bets.initialCards = 4;
-        bets.minimumCards = 4;
-        bets.maxBet = 10;
-        bets.betOneResetsBetAtMax = true;
-        return bets;
-      },
-      .addPanel =
-          [](SceneObject& object) -> KenoGameInterface& {
-        auto& panel = object.AddComponent<OmbriskOndrithGameInterface>();
-        panel.enableMultiQuickPick = true;
-        panel.enableBetRollover = true;
-        return panel;
-      },
-      .addCell = WireBadgeCell<OndrithKenoBadgeBoardValue>,
-      .addPaytable = Add<OmbriskPaytableBoard>(),
-      .addDraw = Add<KenoOndrithDrawController>(),
-      .addMultiBoard = Add<KenoOndrithCardDisplayController>(),
-      .addAudio = Add<KenoOndrithGameAudio>(),
-      .addCardsController = Add<OndrithKenoCardsController>(),
-      .addCardRow = Add<OndrithKenoPaytableBoardRow>(),
-      .addRowBall = Add<OndrithPaytableBoardRowDrawBall>(),
-      .miniCellsOpenCards = true,
-      .spotsSelector = true,
-      .addMiniCell = WireBadgeCell<OndrithOmbriskOverviewBoardValue>,
-      .addStarNag = Add<OndrithKenoBetNag>(),
-      .finishTitle = FinishOndrithScreen,
-      .addPickPanel = Add<KenoPickOndrith>(),
-  };
+KenoScreen OndrithKeno() {
+  KenoScreen screen = StarKeno();
+  screen.title = "ONDRITH KENO";
+  screen.game = Game::Ondrith;
+  screen.paytable = kOndrithPaytable;
+  screen.addGame = Add<KenoOndrithGame>();
+  screen.addPanel = AddStarPanel<OmbriskOndrithGameInterface>;
+  screen.addCell = WireBadgeCell<OndrithKenoBadgeBoardValue>;
+  screen.addDraw = Add<KenoOndrithDrawController>();
+  screen.addMultiBoard = Add<KenoOndrithCardDisplayController>();
+  screen.addTutorial = nullptr;
+  screen.addAudio = Add<KenoOndrithGameAudio>();
+  screen.addCardsController = Add<OndrithKenoCardsController>();
+  screen.addCardRow = Add<OndrithKenoPaytableBoardRow>();
+  screen.addRowBall = Add<OndrithPaytableBoardRowDrawBall>();
+  screen.addMiniCell = WireBadgeCell<OndrithOmbriskOverviewBoardValue>;
+  screen.addStarNag = Add<OndrithKenoBetNag>();
+  screen.addParts = FinishOndrithScreen;
+  screen.addPickPanel = Add<KenoPickOndrith>();
   return screen;
 }
 
@@ -1332,21 +1208,9 @@ KenoScreen FourCardAmbrelKeno() {
     row.goldBackground = UiSprite("paygrid_row_highlight");
     return row;
   };
-  screen.addPanel = [](SceneObject& object) -> KenoGameInterface& {
-    auto& panel = object.AddComponent<FourCardAmbrelGameInterface>();
-    panel.enableMultiQuickPick = true;
-    panel.enableBetRollover = true;
-    return panel;
-  };
+  screen.addPanel = AddStarPanel<FourCardAmbrelGameInterface>;
   // A card may sit a game out at bet 0.
-  screen.addBetManager = [](SceneObject& object) -> KenoBetManager& {
-    auto& bets = object.AddComponent<EightCardKenoBetManager>();
-    bets.initialCards = 4;
-    bets.minimumCards = 1;
-    bets.maxBet = 10;
-    bets.betOneResetsBetAtMax = true;
-    return bets;
-  };
+  screen.addBetManager = AddStarBets<1>;
   return screen;
 }
 
@@ -1357,12 +1221,8 @@ KenoScreen FourCardKeno(FourCardPaytable paytable) {
       .title = "FOUR CARD KENO",
       .game = Game::FourCardKeno,
       .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
-      .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
-                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::BetMax}},
+      .layout = kMultiCardLayout,
+      .betButtons = BetOneAndMax(),
       .addGame = Add<FourAndEightCardKenoGame>(),
       .addBetManager = Add<EightCardKenoBetManager>(),
       .addPanel =
@@ -1410,10 +1270,7 @@ const KenoScreen& MultiCardKeno() {
       .title = "MULTI CARD KENO",
       .game = Game::MultiCardKeno,
       .cards = 4,
-      .cellSize = 56.0f,
-      .spacing = 10.0f,
-      .titleHeight = 40.0f,
-      .titleSize = 30,
+      .layout = kMultiCardLayout,
       .betButtons = {BetButtonSpec{"BetOneButton", "BET ONE", BetButton::BetType::BetOne},
                      BetButtonSpec{"BetPerCardButton", "BET ALL", BetButton::BetType::KenoIncrementBetPerCard}},
       .addGame = Add<MultiCardKenoGame>(),
@@ -1448,13 +1305,24 @@ KenoScreen VarnelEightCardKeno(VarnelPanel panel) {
   return screen;
 }
 
+KenoScreen BaseScreen(KenoBaseScreen base) {
+  switch (base) {
+    case KenoBaseScreen::Classic:
+      return ClassicKeno();
+    case KenoBaseScreen::Star:
+      return StarKeno();
+    case KenoBaseScreen::VarnelFourCard:
+      break;
+  }
+  KenoScreen screen = VarnelEightCardKeno(VarnelPanel::MultiCard);
+  screen.cards = 4;
+  screen.layout.cellSize = 56.0f;
+  return screen;
+}
+
 // A title's changes over its base screen.
 KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
-  KenoScreen screen = base == KenoBaseScreen::Star ? StarKeno() : VarnelEightCardKeno(VarnelPanel::MultiCard);
-  if (base == KenoBaseScreen::VarnelFourCard) {
-    screen.cards = 4;
-    screen.cellSize = 56.0f;
-  }
+  KenoScreen screen = BaseScreen(base);
   // The base title's first-play tutorial is not the title's.
   screen.addTutorial = nullptr;
   if (title.title) screen.title = title.title;
@@ -1466,7 +1334,16 @@ KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
   replace(screen.addGame, title.addGame);
   replace(screen.addCardsController, title.addCardsController);
   replace(screen.addBetManager, title.addBetManager);
+  replace(screen.addPanel, title.addPanel);
   replace(screen.addStates, title.addStates);
+  if (title.addCell)
+    screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
+      return addCell(*parts.cell, *parts.number, *parts.badge);
+    };
+  replace(screen.addStyles, title.addStyles);
+  replace(screen.addBoard, title.addBoard);
+  replace(screen.addSinglePaytable, title.addSinglePaytable);
+  replace(screen.addMultiBoard, title.addMultiBoard);
   replace(screen.addPaytable, title.addPaytable);
   replace(screen.addOverviewRow, title.addOverviewRow);
   replace(screen.addCardRow, title.addCardRow);
@@ -1482,7 +1359,7 @@ BallRail BuildBallRail(SceneObject& content) {
   BallRail built;
   SceneObject& rail = engine::AddUiChild(content, "BallRail");
   engine::AddPreferredSize(rail, kContentWidth, 2 * kBallSize + 8.0f);
-  Grid(rail, kBallSize, 8.0f, 10);
+  AddSquareGrid(rail, kBallSize, 8.0f, 10);
   for (int i = 0; i < KenoGame::NumDrawnNumbers; ++i) {
     SceneObject& target = engine::AddUiChild(rail, "BallTarget" + std::to_string(i));
     target.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.25f};
@@ -1490,6 +1367,130 @@ BallRail BuildBallRail(SceneObject& content) {
   }
   built.rail = &rail;
   return built;
+}
+
+engine::GridLayoutGroup& AddSquareGrid(SceneObject& object, float cell, float spacing, int columns) {
+  auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = {cell, cell};
+  grid.spacing = {spacing, spacing};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = columns;
+  grid.childAlignment = TextAnchor::MiddleCenter;
+  return grid;
+}
+
+engine::RectTransform& BuildBallStart(const BallRail& rail) {
+  SceneObject& ballStart = engine::AddUiChild(*rail.rail, "BallStart");
+  ballStart.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(ballStart);
+  rect.SetAnchors({1, 1}, {1, 1});
+  rect.SetSizeDelta({kBallSize, kBallSize});
+  rect.SetAnchoredPosition({0.0f, kBallSize});
+  return rect;
+}
+
+void SetKenoClips(KenoGameAudio& keno) {
+  keno.pick = Clip("keno_pick");
+  keno.hit = Clip("keno_hit");
+  keno.miss = Clip("keno_miss");
+  keno.buttonPress = Clip("click");
+  keno.rollup = Clip("rollup");
+  keno.rollupComplete = Clip("rollup_complete");
+  keno.betMax = Clip("bet_max");
+  keno.quickPick = Clip("keno_quick_pick");
+  keno.erase = Clip("keno_erase");
+}
+
+SceneObject& BuildPaytableRow(SceneObject& parent) {
+  SceneObject& object = engine::AddUiChild(parent, "PaytableRow");
+  engine::AddPreferredSize(object, kPayCellWidth, 64.0f);
+  Column(object, 2.0f, TextAnchor::MiddleCenter);
+  auto& row = object.AddComponent<PaytableBoardRow>();
+  for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
+    SceneObject& label = engine::AddUiChild(object, name);
+    engine::AddPreferredSize(label, kPayCellWidth, 28.0f);
+    // A long pay shrinks to its column rather than running into the next.
+    engine::Text& text = AddText(label, "", size);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 8;
+    text.resizeTextMaxSize = size;
+    *target = &text;
+  }
+  return object;
+}
+
+void BuildPayCounts(SceneObject& list, SingleKenoPaytableBoard& board) {
+  SceneObject& counts = engine::AddUiChild(list, "PaytableCounts");
+  engine::AddPreferredSize(counts, 112.0f, 64.0f);
+  Column(counts, 2.0f, TextAnchor::MiddleCenter);
+  for (auto [name, caption, target] :
+       {std::tuple{"Picked", "SPOTS", &board.pickedLabel}, std::tuple{"Hits", "HITS", &board.hitLabel}}) {
+    SceneObject& line = engine::AddUiChild(counts, std::string(name) + "Line");
+    engine::AddPreferredSize(line, 112.0f, 28.0f);
+    engine::AddRow(line, 6.0f);
+    SceneObject& captionObject = engine::AddUiChild(line, std::string(name) + "Caption");
+    engine::AddPreferredSize(captionObject, 60.0f, 28.0f);
+    AddText(captionObject, caption, 16);
+    SceneObject& value = engine::AddUiChild(line, std::string(name) + "Label");
+    engine::AddPreferredSize(value, 40.0f, 28.0f);
+    *target = &AddText(value, "", 20);
+  }
+}
+
+void BuildPayRows(SceneObject& list, SingleKenoPaytableBoard& board) {
+  SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
+  engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
+  engine::AddRow(rows, 0.0f);
+  board.rowParent = &rows;
+  board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
+  board.labelHighlightColor = kRowHighlight;
+}
+
+KenoMeters BuildKenoMeters(SceneObject& content) {
+  KenoMeters built;
+  SceneObject& meters = engine::AddUiChild(content, "Meters");
+  engine::AddPreferredSize(meters, kContentWidth, 90.0f);
+  engine::AddRow(meters, 10.0f);
+  built.credits = &Meter(meters, "Credits", "CREDITS", "meter", &built.creditsCaption);
+  built.bet = &Meter(meters, "Bet", "", "meter");
+  built.win = &Meter(meters, "Win", "WIN", "meter_win");
+  return built;
+}
+
+ZevaZavatButton& BuildStartButton(SceneObject& buttons) {
+  SceneObject& object = engine::AddUiChild(buttons, "StartButton");
+  engine::AddPreferredSize(object, 150.0f, 96.0f);
+  auto& image = object.AddComponent<engine::Image>();
+  image.sprite = UiSprite("keno_start");
+  image.type = engine::Image::Type::Sliced;
+  // Ahead of the button, so that the press reaches it: a hold counts even while the button
+  // itself is not usable.
+  auto& button = object.AddComponent<ZevaZavatButton>();
+  object.AddComponent<engine::Button>();
+  AddLabel(object, "StartButtonLabel", "START", 26);
+  button.startBtnSprite = image.sprite;
+  button.notInteractable = UiSprite("keno_start_disabled");
+  button.stopBtnSprite = UiSprite("keno_stop");
+  return button;
+}
+
+engine::Button& BuildAutoplayStopLayer(SceneObject& parent) {
+  SceneObject& stop = engine::AddUiChild(parent, "AutoplayStopButton");
+  stop.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(stop);
+  stop.AddComponent<engine::Image>().color = Color::Clear();
+  return stop.AddComponent<engine::Button>();
+}
+
+BetDenomPickerButton& BuildDenomButton(SceneObject& footer) {
+  SceneObject& denom = engine::AddUiChild(footer, "DenomButton");
+  engine::AddPreferredSize(denom, 64.0f, 64.0f);
+  denom.AddComponent<engine::Image>().preserveAspect = true;
+  denom.AddComponent<engine::Button>();
+  auto& button = denom.AddComponent<BetDenomPickerButton>();
+  button.denomImages = DenomSprites();
+  button.SetBetDenomAmount();
+  return button;
 }
 
 SceneObject& BuildBallTemplate(SceneObject& layer) {
@@ -1519,55 +1520,6 @@ void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel) {
 void BuildMultiCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, MultiCardKeno()); }
 
 void BuildClassicKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, ClassicKeno()); }
-
-void BuildFourCardKenoTitle(engine::Scene& scene, const FourCardKenoTitle& title) {
-  KenoScreen screen = StarKeno();
-  screen.title = title.title;
-  screen.game = title.game;
-  screen.addGame = title.addGame;
-  screen.addCardsController = title.addCardsController;
-  screen.addPanel = [addPanel = title.addPanel](SceneObject& object) -> KenoGameInterface& {
-    MultiKenoGameInterface& panel = addPanel(object);
-    panel.enableMultiQuickPick = true;
-    panel.enableBetRollover = true;
-    return panel;
-  };
-  screen.addPaytable = title.addPaytable;
-  screen.addCardRow = title.addCardRow;
-  screen.addMultiBoard = title.addBoard;
-  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
-    return addCell(*parts.cell, *parts.number, *parts.badge);
-  };
-  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int card) -> KenoBoardValueBadgeStyles& {
-    return addStyles(object, card);
-  };
-  screen.addDraw = title.addDraw;
-  screen.addAudio = title.addAudio;
-  screen.addExtras = title.addExtras;
-  screen.addTutorial = nullptr;
-  BuildKenoScreen(scene, screen);
-}
-
-void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title) {
-  KenoScreen screen = ClassicKeno();
-  screen.title = title.title;
-  screen.game = title.game;
-  screen.paytable = title.paytable;
-  screen.addGame = title.addGame;
-  screen.addBoard = title.addBoard;
-  screen.addCell = [addCell = title.addCell](const CellParts& parts) -> KenoBoardValue& {
-    return addCell(*parts.cell, *parts.number, *parts.badge);
-  };
-  screen.addStyles = [addStyles = title.addStyles](SceneObject& object, int) -> KenoBoardValueBadgeStyles& {
-    return addStyles(object);
-  };
-  screen.addSinglePaytable = title.addPaytable;
-  screen.addDraw = title.addDraw;
-  screen.addAudio = title.addAudio;
-  screen.addExtras = title.addExtras;
-  screen.addTutorial = nullptr;
-  BuildKenoScreen(scene, screen);
-}
 
 void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, EightCardKeno()); }
 

@@ -1,29 +1,10 @@
 #pragma once
 
-#include <functional>
-
-#include "keno/engine/keno_paytable.h"
-#include "lobby/game.h"
 #include "keno/engine/keno_paytable.h"
 
 namespace engine {
 class Scene;
-class SceneObject;
-class Text;
 }  // namespace engine
-class EightCardKenoPaytableBoard;
-class EightCardKenoPaytableBoardRow;
-class KenoBallDrawController;
-class KenoBoardValue;
-class KenoCardsController;
-class MultiKenoCardDisplayController;
-class MultiKenoGameInterface;
-class MultiKenoPaytableBoard;
-class KenoBoardValueBadgeStyles;
-class KenoCardDisplayController;
-class KenoGame;
-class KenoGameAudio;
-class SingleKenoPaytableBoard;
 
 namespace scenes {
 
@@ -69,50 +50,5 @@ void BuildMultiCardKenoScreen(engine::Scene& scene);
 // the overview button's faces) with the multi-card or the star-board Varnel panel.
 enum class VarnelPanel { MultiCard, StarBoard };
 void BuildVarnelEightCardKenoScreen(engine::Scene& scene, VarnelPanel panel);
-
-// What a keno screen has built, for a title's own parts.
-struct KenoScreenBuilt {
-  engine::Scene& scene;
-  engine::SceneObject& game;
-  engine::SceneObject& canvas;
-  engine::SceneObject& content;
-  engine::SceneObject& board;
-  KenoBallDrawController& draw;
-};
-// A single-card title on the classic screen's layout, with its own parts in place of the classic
-// ones; addExtras runs last, before the game is made.
-struct SingleCardKenoTitle {
-  const char* title;
-  Game game;
-  KenoPaytable::Key paytable;
-  std::function<KenoGame&(engine::SceneObject&)> addGame;
-  std::function<KenoCardDisplayController&(engine::SceneObject&)> addBoard;
-  // On the cell's object, given its number text and its pick badge.
-  std::function<KenoBoardValue&(engine::SceneObject& cell, engine::Text& number, engine::SceneObject& badge)> addCell;
-  std::function<KenoBoardValueBadgeStyles&(engine::SceneObject&)> addStyles;
-  std::function<SingleKenoPaytableBoard&(engine::SceneObject&)> addPaytable;
-  std::function<KenoBallDrawController&(engine::SceneObject&)> addDraw;
-  std::function<KenoGameAudio&(engine::SceneObject&)> addAudio;
-  std::function<void(const KenoScreenBuilt&)> addExtras;
-};
-void BuildSingleCardKenoTitle(engine::Scene& scene, const SingleCardKenoTitle& title);
-// A four-card title on the four-card star screen's layout and bets, with its own parts.
-struct FourCardKenoTitle {
-  const char* title;
-  Game game;
-  std::function<KenoGame&(engine::SceneObject&)> addGame;
-  std::function<KenoCardsController&(engine::SceneObject&)> addCardsController;
-  std::function<MultiKenoGameInterface&(engine::SceneObject&)> addPanel;
-  std::function<MultiKenoPaytableBoard&(engine::SceneObject&)> addPaytable;
-  std::function<EightCardKenoPaytableBoardRow&(engine::SceneObject&)> addCardRow;
-  std::function<MultiKenoCardDisplayController&(engine::SceneObject&)> addBoard;
-  std::function<KenoBoardValue&(engine::SceneObject& cell, engine::Text& number, engine::SceneObject& badge)> addCell;
-  // By card index, or -1 for the merged board's.
-  std::function<KenoBoardValueBadgeStyles&(engine::SceneObject&, int card)> addStyles;
-  std::function<KenoBallDrawController&(engine::SceneObject&)> addDraw;
-  std::function<KenoGameAudio&(engine::SceneObject&)> addAudio;
-  std::function<void(const KenoScreenBuilt&)> addExtras;
-};
-void BuildFourCardKenoTitle(engine::Scene& scene, const FourCardKenoTitle& title);
 
 }  // namespace scenes

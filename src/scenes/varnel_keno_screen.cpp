@@ -15,6 +15,7 @@
 #include "keno/games/vl_keno_draw.h"
 #include "keno/games/vl_keno_game.h"
 #include "keno/games/vl_keno_paytable_board.h"
+#include "scenes/keno_screen_parts.h"
 #include "scenes/keno_title_screen.h"
 #include "scenes/multiplier_keno_screens.h"
 #include "scenes/screen_widgets.h"
@@ -167,8 +168,8 @@ void BuildVLKenoScreen(engine::Scene& scene) {
     return **board;
   };
   title.addOverviewRow = AddVarnelSummaryRow;
-  title.addParts = [board](SceneObject& game, SceneObject&) {
-    game.AddComponent<VLMultiplierColourGradients>();
+  title.addParts = [board](const KenoScreenParts& parts) {
+    parts.game.AddComponent<VLMultiplierColourGradients>();
     if (*board) LayOutVarnelRows(**board);
   };
   BuildKenoTitleScreen(scene, KenoBaseScreen::VarnelFourCard, title);

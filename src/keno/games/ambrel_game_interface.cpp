@@ -29,11 +29,6 @@ void AmbrelGameInterface::Initialise() {
   if (background) standardBackground = background->sprite;
 }
 
-bool AmbrelGameInterface::HoldsBalance() const {
-  const AmbrelKenoGame* game = AmbrelKenoGame::Instance();
-  return game && game->PaidNotCountedUp() > 0;
-}
-
 void AmbrelGameInterface::QuickPickPressed() {
   KenoCardDisplayController* display = KenoCardDisplayController::Instance();
   if (!display || display->IsQuickPicking) return;

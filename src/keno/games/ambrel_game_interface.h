@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "keno/engine/keno_game_interface.h"
+#include "keno/games/ambrel_bonus_panel.h"
 
+class AmbrelKenoGame;
 class AmbrelPaytableBoard;
 class KenoBetNag;
 namespace engine {
@@ -12,18 +14,13 @@ struct Sprite;
 }  // namespace engine
 
 // The scarab title's panel: the standard controls, or during the bonus the rounds played and
-// remaining with the bonus win counting up; the balance display waits for the combined roll-up
-// while the title holds wins it has paid but not yet counted up.
-class AmbrelGameInterface : public KenoGameInterface {
+// remaining with the bonus win counting up.
+class AmbrelGameInterface : public AmbrelBonusPanel<KenoGameInterface, AmbrelKenoGame> {
 public:
   static AmbrelGameInterface* Instance();
 
   // Scene data.
   engine::SceneObject* standardUIGroup = nullptr;
-  engine::SceneObject* bonusUIGroup = nullptr;
-  engine::Text* bonusPlayedLabel = nullptr;
-  engine::Text* bonusRemainingLabel = nullptr;
-  CreditCounter* bonusWinCounter = nullptr;
   engine::Image* background = nullptr;
   std::shared_ptr<const engine::Sprite> bonusBackground, standardBackground;
   KenoBetNag* betNag = nullptr;
@@ -32,7 +29,6 @@ public:
   void Initialise() override;
   void QuickPickPressed() override;
   void ShowWinCounter(bool show) override;
-  bool HoldsBalance() const override;
 
   void EnableBonusUI();
   void DisableBonusUI();

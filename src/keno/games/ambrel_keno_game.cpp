@@ -4,7 +4,6 @@
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
-#include "engine/checked_math.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_states.h"
@@ -97,21 +96,13 @@ void AmbrelKenoGame::OnBonusBegin() {
 void AmbrelKenoGame::OnBonusRoundComplete() {
   BonusRoundsRemaining = std::clamp(BonusRoundsRemaining - 1, 0, NumberBonusRounds);
   const int roundWin = Winnings();
-  BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, roundWin));
-  PayNow(roundWin);
+  AddBonusRoundWin(roundWin);
   if (AmbrelGameInterface* screen = AmbrelGameInterface::Instance())
     screen->UpdateBonusRoundInfo(NumberBonusRounds - BonusRoundsRemaining, BonusRoundsRemaining, roundWin);
   if (BonusRoundsRemaining <= 0)
     OnAllBonusRoundsComplete();
   else
     StartRoutine(DelayBeforeNextBonusRound(), "DelayBeforeNextBonusRound");
-}
-
-engine::Routine AmbrelKenoGame::DelayBeforeNextBonusRound() {
-  co_await engine::Seconds(BonusRoundDelay);
-  FillDrawBag();
-  ClearLastGame();
-  Begin<State::Draw>();
 }
 
 void AmbrelKenoGame::OnAllBonusRoundsComplete() {
@@ -135,24 +126,13 @@ void AmbrelKenoGame::OnAllBonusRoundsComplete() {
 }
 
 int AmbrelKenoGame::OnFinalRollupComplete() {
-  const int win = engine::SaturatingInt32(engine::SaturatingAdd(StandardWinnings, BonusTotalWinnings));
+  const int win = CombinedWin();
   const GameConfig* config = GameConfig::Instance();
   const KenoBetManager* bets = KenoBetManager::Instance();
   Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::AmbrelKeno)), bets ? bets->TotalBet() : 0, win,
                        CreditManager::Denom(), FederatedUserSystem::GetUser().handsPlayed);
-  SetMultiplier(1);
-  StandardWinnings = 0;
-  BonusTotalWinnings = 0;
-  WasBonusRound = false;
-  paidNotCountedUp_ = 0;
+  EndBonusBookkeeping();
   return win;
-}
-
-void AmbrelKenoGame::PayNow(int credits) {
-  if (credits <= 0) return;
-  // Held first, so that the balance display waits for the final count-up.
-  paidNotCountedUp_ = engine::SaturatingAdd(paidNotCountedUp_, credits);
-  CreditManager::AddCredits(credits);
 }
 
 void AmbrelKenoGame::ShowBlocker(bool shown) {

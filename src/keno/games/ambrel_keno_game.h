@@ -1,24 +1,19 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/event.h"
-#include "engine/routine.h"
 #include "keno/engine/keno_game.h"
+#include "keno/games/ambrel_bonus_game.h"
 
 namespace engine {
 class SceneObject;
 }
 
 // The single-card title with the scarab: the last number of a paid game is the scarab, and a
-// winning card that picked it plays NumberBonusRounds free draws at multiplier 2. Each win is
-// added to the balance as it is won (the paid game's at the trigger, each round's at its end), so
-// a kill loses none of them; the final roll-up only counts the sum up. Main thread only.
-class AmbrelKenoGame : public KenoGame {
+// winning card that picked it plays NumberBonusRounds free draws at multiplier 2. The paid game's
+// win is paid at the trigger, each round's at its end.
+class AmbrelKenoGame : public AmbrelBonusGame<KenoGame> {
 public:
-  static constexpr int NumberBonusRounds = 12;
   static constexpr int BonusMultiplier = 2;
-  static constexpr float BonusRoundDelay = 1.0f;
 
   // Raised with the card's hit count in the triggering game.
   static inline engine::Event<int> OnBonusStart;
@@ -27,17 +22,11 @@ public:
   // The running keno game when it is this title, else none.
   static AmbrelKenoGame* Instance();
 
-  int BonusTotalWinnings = 0;
   int BonusRoundsRemaining = 0;
-  int StandardWinnings = 0;
-  bool WasBonusRound = false;
-  bool ShouldRunBonusState = false;
   // Scene data: shown from the trigger until the doors have opened after the last round.
   engine::SceneObject* rayCastBlockingCanvas = nullptr;
 
   bool IsBonusRound() const override { return BonusRoundsRemaining > 0; }
-  // Paid to the balance already and not yet counted up on the screen.
-  std::int64_t PaidNotCountedUp() const { return paidNotCountedUp_; }
 
   void StartDraw() override;
   void OnDrawAnimationsComplete() override;
@@ -52,9 +41,5 @@ public:
   int OnFinalRollupComplete();
 
 private:
-  engine::Routine DelayBeforeNextBonusRound();
   void ShowBlocker(bool shown);
-  void PayNow(int credits);
-
-  std::int64_t paidNotCountedUp_ = 0;
 };

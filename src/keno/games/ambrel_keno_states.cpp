@@ -44,14 +44,7 @@ void AmbrelBonus::OnBonusPanelsClosed() {
   if (AmbrelKenoGame* game = AmbrelKenoGame::Instance()) game->OnBonusBegin();
 }
 
-void AmbrelRollup::OnStart() {
-  AmbrelKenoGame* game = AmbrelKenoGame::Instance();
-  if (!game || !game->WasBonusRound) {
-    State::Rollup::OnStart();
-    return;
-  }
-  CountUpPaidWin(game->OnFinalRollupComplete());
-}
+void AmbrelRollup::OnStart() { CountUpAfterBonus(AmbrelKenoGame::Instance()); }
 
 void AmbrelPaidBonusRollup::CountUpPaidWin(const int win) {
   if (win <= 0) {

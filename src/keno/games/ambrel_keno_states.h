@@ -18,6 +18,15 @@ class AmbrelDraw : public State::Draw {};
 // The roll-up of a scarab bonus whose wins were paid as each part was won: it only counts the sum up.
 class AmbrelPaidBonusRollup : public State::Rollup {
 protected:
+  // After a bonus of the game's, the combined count-up; otherwise the plain keno roll-up.
+  template <typename Game>
+  void CountUpAfterBonus(Game* game) {
+    if (!game || !game->WasBonusRound) {
+      State::Rollup::OnStart();
+      return;
+    }
+    CountUpPaidWin(game->OnFinalRollupComplete());
+  }
   void CountUpPaidWin(int win);
 
 private:

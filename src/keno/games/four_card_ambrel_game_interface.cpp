@@ -38,11 +38,6 @@ FourCardAmbrelGameInterface* FourCardAmbrelGameInterface::Instance() {
   return dynamic_cast<FourCardAmbrelGameInterface*>(KenoGameInterface::Instance());
 }
 
-bool FourCardAmbrelGameInterface::HoldsBalance() const {
-  const FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
-  return game && game->PaidNotCountedUp() > 0;
-}
-
 void FourCardAmbrelGameInterface::QuickPickPressed() {
   KenoCardDisplayController* board = KenoCardDisplayController::Instance();
   if (!board || board->IsQuickPicking) return;
@@ -61,7 +56,7 @@ void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {
   else
     ShowOverviewButton(true);
   if (bonusWinCounter) bonusWinCounter->SetValue(0);
-  ShowRoundFigures(0, AmountOfBonusRounds, 0);
+  ShowRoundFigures(0, FourCardAmbrelKenoGame::NumberBonusRounds, 0);
 }
 
 bool FourCardAmbrelGameInterface::BonusUnfinished() {

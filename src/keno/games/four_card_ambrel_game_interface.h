@@ -2,28 +2,20 @@
 
 #include <functional>
 
+#include "keno/games/ambrel_bonus_panel.h"
 #include "keno/games/eight_card_keno_game_interface.h"
 
-class CreditCounter;
+class FourCardAmbrelKenoGame;
 
 // The four-card scarab title's panel: the star controls, or during the bonus the rounds played
-// and remaining and the bonus win with the play controls locked; the balance display waits for
-// the combined roll-up while the title holds wins it has paid but not yet counted up.
-class FourCardAmbrelGameInterface : public EightCardKenoGameInterface {
+// and remaining and the bonus win with the play controls locked.
+class FourCardAmbrelGameInterface : public AmbrelBonusPanel<EightCardKenoGameInterface, FourCardAmbrelKenoGame> {
 public:
-  static constexpr int AmountOfBonusRounds = 12;
-
   static FourCardAmbrelGameInterface* Instance();
 
   // Scene data.
-  engine::SceneObject* bonusUIGroup = nullptr;
   engine::SceneObject* playBar = nullptr;
-  engine::Text* bonusPlayedLabel = nullptr;
-  engine::Text* bonusRemainingLabel = nullptr;
-  // Counts the bonus win up round by round.
-  CreditCounter* bonusWinCounter = nullptr;
 
-  bool HoldsBalance() const override;
   // Quietly: no click and no check of the total bet.
   void QuickPickPressed() override;
   // Neither the bets set at the bonus end nor the paid board brought back unlock the controls

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "economy/credit_manager.h"
-#include "engine/checked_math.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_card.h"
@@ -132,8 +131,7 @@ void FourCardAmbrelKenoGame::OnBonusBegin() {
 void FourCardAmbrelKenoGame::OnBonusRoundComplete() {
   bonusRoundsRemaining = std::clamp(bonusRoundsRemaining - 1, 0, NumberBonusRounds);
   const int roundWin = TotalWinnings();
-  BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, roundWin));
-  PayNow(roundWin);
+  AddBonusRoundWin(roundWin);
   // Through Instance: the count-up may land after this screen has gone.
   auto next = [] {
     FourCardAmbrelKenoGame* game = Instance();
@@ -152,12 +150,6 @@ void FourCardAmbrelKenoGame::OnBonusRoundComplete() {
                                BonusTotalWinnings, next);
 }
 
-engine::Routine FourCardAmbrelKenoGame::DelayBeforeNextBonusRound() {
-  co_await engine::Seconds(BonusRoundDelay);
-  FillDrawBag();
-  ClearLastGame();
-  Begin<State::Draw>();
-}
 
 void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
   WasBonusRound = true;
@@ -195,17 +187,13 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
 }
 
 int FourCardAmbrelKenoGame::OnFinalRollupComplete() {
-  const int win = engine::SaturatingInt32(engine::SaturatingAdd(StandardWinnings, BonusTotalWinnings));
+  const int win = CombinedWin();
   const GameConfig* config = GameConfig::Instance();
   // The bet the triggering game was paid with; the cards leave the bonus at another.
   Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::FourCardAmbrel)), paidBet_, win,
                        CreditManager::Denom(), FederatedUserSystem::GetUser().handsPlayed);
-  SetMultiplier(1);
-  WasBonusRound = false;
-  BonusTotalWinnings = 0;
-  StandardWinnings = 0;
+  EndBonusBookkeeping();
   paidBet_ = 0;
-  paidNotCountedUp_ = 0;
   TurnOffAllCardDimmers();
   return win;
 }
@@ -239,9 +227,3 @@ void FourCardAmbrelKenoGame::RehydrateCards() {
 
 // The bet texts and pay rows show the bets the next draw plays; the marks stay.
 void FourCardAmbrelKenoGame::RefreshBets() { KenoBetManager::OnBetChanged.Raise(); }
-
-void FourCardAmbrelKenoGame::PayNow(int credits) {
-  if (credits <= 0) return;
-  paidNotCountedUp_ = engine::SaturatingAdd(paidNotCountedUp_, credits);
-  CreditManager::AddCredits(credits);
-}

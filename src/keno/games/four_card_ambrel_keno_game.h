@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/event.h"
-#include "engine/routine.h"
+#include "keno/games/ambrel_bonus_game.h"
 #include "keno/games/eight_card_keno_game.h"
 
 namespace engine {
@@ -16,12 +15,9 @@ struct Sprite;
 
 // The four-card title with the scarab: the last number of a paid game is the scarab, and every
 // winning card that picked it plays NumberBonusRounds free draws at one multiplier of 3, 4 or 5;
-// the other cards sit the bonus out at bet 0. Each win is added to the balance as it is won, so a
-// kill loses none of them; the final roll-up only counts the sum up. Main thread only.
-class FourCardAmbrelKenoGame : public EightCardKenoGame {
+// the other cards sit the bonus out at bet 0.
+class FourCardAmbrelKenoGame : public AmbrelBonusGame<EightCardKenoGame> {
 public:
-  static constexpr int NumberBonusRounds = 12;
-  static constexpr float BonusRoundDelay = 1.0f;
   static constexpr int kCards = 4;
 
   struct BoardValueState {
@@ -43,10 +39,6 @@ public:
   std::array<engine::SceneObject*, kCards> cardDimmers{};
   // Scene data: each card's pick badge, and last the badge of a number two bonus cards marked.
   std::array<std::shared_ptr<const engine::Sprite>, kCards + 1> boardBadges{};
-  int BonusTotalWinnings = 0;
-  int StandardWinnings = 0;
-  bool WasBonusRound = false;
-  bool ShouldRunBonusState = false;
 
   bool IsBonusRound() const override { return bonusRoundsRemaining > 0; }
   int BonusRoundsRemaining() const { return bonusRoundsRemaining; }
@@ -55,8 +47,6 @@ public:
   // The paid game's scarab: its last drawn number, kept through the bonus.
   int ScarabNumber() const { return cachedLatestNumber; }
   const std::vector<std::vector<BoardValueState>>& StandardBoardState() const { return standardBoardState; }
-  // Paid to the balance already and not yet counted up on the screen.
-  std::int64_t PaidNotCountedUp() const { return paidNotCountedUp_; }
   // The card triggers the bonus: it has a bet, picked the drawn scarab and wins.
   bool Triggers(const KenoCard& card) const;
 
@@ -78,8 +68,6 @@ public:
   void RehydrateCards();
 
 private:
-  engine::Routine DelayBeforeNextBonusRound();
-  void PayNow(int credits);
   static void RefreshBets();
 
   int bonusRoundsRemaining = 0;
@@ -90,5 +78,4 @@ private:
   // The bets paid for the triggering game, for its log line.
   int paidBet_ = 0;
   std::vector<std::vector<BoardValueState>> standardBoardState;
-  std::int64_t paidNotCountedUp_ = 0;
 };

@@ -40,11 +40,4 @@ void AmbrelFourCardBonus::OnBonusPanelsClosed() {
   if (FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance()) game->OnBonusBegin();
 }
 
-void AmbrelFourCardRollup::OnStart() {
-  FourCardAmbrelKenoGame* game = FourCardAmbrelKenoGame::Instance();
-  if (!game || !game->WasBonusRound) {
-    State::Rollup::OnStart();
-    return;
-  }
-  CountUpPaidWin(game->OnFinalRollupComplete());
-}
+void AmbrelFourCardRollup::OnStart() { CountUpAfterBonus(FourCardAmbrelKenoGame::Instance()); }
