@@ -29,6 +29,7 @@
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/keno_scene_test_fixture.h"
+#include "scenes/screen_widgets.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
@@ -399,6 +400,28 @@ TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreSize54AndNoLongerFitT
   EXPECT_EQ(cell.number->fontSize, FourCardAmbrelKenoBoardValue::kTabletNumberSize);
   EXPECT_FALSE(cell.number->resizeTextForBestFit);
   engine::Screen::SetSize(720, 1280);
+}
+
+// A kept state brings back the marks and the scarab without its sound; a look sets the
+// cell's background picture and its number's colour.
+TEST_F(FourCardAmbrelScreenTest, ACellLoadsAKeptStateAndALook) {
+  FourCardAmbrelKenoBoardValue& cell = *FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues()[6];
+  const long scarabSounds = PlayedTimes("ambrel_scarab");
+  cell.LoadState({7, true, true, true});
+  EXPECT_TRUE(cell.IsPicked && cell.IsDrawn && cell.IsScarab);
+  EXPECT_TRUE(cell.scarab->ActiveSelf());
+  EXPECT_TRUE(cell.pickBadge->ActiveSelf());
+  EXPECT_EQ(PlayedTimes("ambrel_scarab"), scarabSounds);
+  cell.LoadState({7, false, false, false});
+  EXPECT_FALSE(cell.IsPicked || cell.IsDrawn || cell.IsScarab || cell.scarab->ActiveSelf());
+
+  ASSERT_NE(cell.boardImg, nullptr);
+  EXPECT_EQ(cell.boardImg, cell.buttonImage) << "the background is the cell's own picture";
+  const engine::Color gold{0.9f, 0.7f, 0.1f, 1.0f};
+  const auto sprite = scenes::UiSprite("keno_badge_shared");
+  cell.LoadStyle({sprite, gold});
+  EXPECT_EQ(cell.boardImg->sprite, sprite);
+  EXPECT_EQ(cell.number->color, gold);
 }
 
 // A card that wins what it is told to.

@@ -1180,6 +1180,7 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addMultiBoard = Add<FourCardAmbrelKenoCardDisplayController>();
   screen.addCell = [](const CellParts& parts) -> KenoBoardValue& {
     auto& cell = WireBadgeCell<FourCardAmbrelKenoBoardValue>(parts);
+    cell.boardImg = parts.cell->GetComponent<engine::Image>();
     AddFourCardAmbrelScarab(cell);
     return cell;
   };
