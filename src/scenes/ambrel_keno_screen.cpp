@@ -57,12 +57,6 @@ constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) { return FolderSprite("ambrel", name); }
 
-AmbrelSpriteNumbers::Sprites DigitPictures() {
-  AmbrelSpriteNumbers::Sprites sprites;
-  for (int digit = 0; digit <= 9; ++digit) sprites.push_back(Picture("digit_" + std::to_string(digit)));
-  return sprites;
-}
-
 // The looks of the cells: picked, drawn and hit, with the bonus's own unpicked and picked looks.
 KenoBoardBonusValueStyles& BuildStyles(SceneObject& game) {
   auto& styles = game.AddChild("BoardStyles").AddComponent<KenoBoardBonusValueStyles>();
@@ -186,23 +180,8 @@ AmbrelBonusAnimation& BuildDoors(SceneObject& canvas) {
   animation.startSprites = {Picture("door_start_left"), Picture("door_start_right")};
   animation.finalWinSprites = {Picture("door_win_left"), Picture("door_win_right")};
   animation.finalNoWinSprites = {Picture("door_nowin_left"), Picture("door_nowin_right")};
-  animation.numberSprites = DigitPictures();
-  SceneObject& digits = engine::AddUiChild(doors, "DoorDigits");
-  engine::RectTransform& rect = engine::UiRect(digits);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
-  rect.SetAnchoredPosition({0.0f, -120.0f});
-  auto& row = engine::AddRow(digits, 4.0f);
-  row.childAlignment = TextAnchor::MiddleCenter;
-  for (int i = 0; i < kDoorDigits; ++i) {
-    SceneObject& digit = engine::AddUiChild(digits, "DoorDigit" + std::to_string(i));
-    engine::AddPreferredSize(digit, 68.0f, 110.0f);
-    auto& image = digit.AddComponent<engine::Image>();
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    animation.numbers.push_back(&image);
-    digit.SetActive(false);
-  }
+  animation.numberSprites = AmbrelDigitPictures();
+  animation.numbers = AddAmbrelDoorDigits(doors);
   return animation;
 }
 
@@ -218,6 +197,33 @@ void BuildAudio(SceneObject& audio) {
 }
 
 }  // namespace
+
+AmbrelSpriteNumbers::Sprites AmbrelDigitPictures() {
+  AmbrelSpriteNumbers::Sprites sprites;
+  for (int digit = 0; digit <= 9; ++digit) sprites.push_back(Picture("digit_" + std::to_string(digit)));
+  return sprites;
+}
+
+std::vector<engine::Image*> AddAmbrelDoorDigits(SceneObject& door) {
+  SceneObject& digits = engine::AddUiChild(door, "DoorDigits");
+  engine::RectTransform& rect = engine::UiRect(digits);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
+  rect.SetAnchoredPosition({0.0f, -120.0f});
+  auto& row = engine::AddRow(digits, 4.0f);
+  row.childAlignment = TextAnchor::MiddleCenter;
+  std::vector<engine::Image*> images;
+  for (int i = 0; i < kDoorDigits; ++i) {
+    SceneObject& digit = engine::AddUiChild(digits, "DoorDigit" + std::to_string(i));
+    engine::AddPreferredSize(digit, 68.0f, 110.0f);
+    auto& image = digit.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    images.push_back(&image);
+    digit.SetActive(false);
+  }
+  return images;
+}
 
 void BuildAmbrelKenoScreen(engine::Scene& scene) {
   EnsureDialogSystem();

@@ -131,6 +131,15 @@ protected:
     const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<none>";
   }
+  // The digits the door shows, read from their pictures' names.
+  static std::string DoorDigits() {
+    std::string digits;
+    for (int i = 0;; ++i) {
+      const engine::SceneObject* digit = engine::SceneManager::Instance().FindObject("DoorDigit" + std::to_string(i));
+      if (!digit) return digits;
+      if (digit->ActiveSelf()) digits += digit->GetComponent<engine::Image>()->sprite->name.back();
+    }
+  }
   static int Scarab() { return FourCardAmbrelKenoCardDisplayController::Instance()->ScarabNumber(); }
   static long PlayedTimes(const std::string& clip) {
     const auto clips = engine::HeadlessAudioDevice::Installed()->PlayedClips();
@@ -201,7 +210,13 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_EQ(Text("BonusPlayedText"), "6");
   EXPECT_EQ(Text("BonusRemainingText"), "6");
   EXPECT_EQ(Text("BonusWinText"), std::to_string(6 * roundWin));
+  // The door closes over the whole bonus win in picture digits.
+  Until([this] { return game->WasBonusRound; });
+  Step();
+  EXPECT_TRUE(Active("DoorWin"));
+  EXPECT_EQ(DoorDigits(), std::to_string(12 * roundWin));
   UntilPick();
+  EXPECT_EQ(DoorDigits(), "") << "hidden once the door is open";
   ASSERT_EQ(drawMultipliers.size(), 13u);
   EXPECT_EQ(drawMultipliers.front(), 1);
   EXPECT_TRUE(multiplier >= 3 && multiplier <= 5) << multiplier;
@@ -293,22 +308,26 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   Start();
   for (; bonusBegan < 0 && frame < 7200; ++frame) Step();
   ASSERT_GE(bonusBegan, 0);
-  EXPECT_TRUE(door->ActiveSelf());
   EXPECT_TRUE(Active("LargeMultiplier"));
   const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
   const auto chosen = static_cast<std::size_t>(game->Multiplier() - 3);
   ASSERT_LT(chosen, 3u);
   const auto* large = engine::SceneManager::Instance().FindObject("LargeMultiplier")->GetComponent<engine::Image>();
   EXPECT_EQ(large->sprite, board->multiplierSpritesWithGlow[chosen]);
-  EXPECT_EQ(board->bonusMultiplierBoxImage->sprite, board->multiplierSprites[chosen]);
   EXPECT_NE(board->multiplierSprites[chosen], nullptr);
   const auto stepTo = [&](double seconds) {
     for (; frame < bonusBegan + static_cast<int>(seconds * 60.0 + 0.5); ++frame) Step();
   };
   EXPECT_LT(large->Object().Rect()->LocalScale().x, 0.5f) << "it grows in";
+  const long doorCloses = PlayedTimes("ambrel_door_close");
   stepTo(2.0);
   EXPECT_FLOAT_EQ(large->Object().Rect()->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(doorY(), FourCardAmbrelBonusAnimation::OpenPosition);
+  EXPECT_EQ(PlayedTimes("ambrel_door_close"), doorCloses) << "the door sounds as it starts to close";
+  stepTo(2.2);
+  EXPECT_TRUE(door->ActiveSelf());
+  EXPECT_EQ(PlayedTimes("ambrel_door_close"), doorCloses + 1);
+  EXPECT_EQ(board->bonusMultiplierBoxImage->sprite, board->multiplierSprites[chosen]);
   stepTo(3.2);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);
   EXPECT_FALSE(Active("LargeMultiplier"));
