@@ -266,6 +266,10 @@ TEST_F(FourCardAmbrelScreenTest, NoBonusWithoutAWinningCardThatPickedTheScarabWi
     EXPECT_EQ(game->ScarabNumber(), c.last);
     EXPECT_EQ(Scarab(), c.last);
     EXPECT_EQ(PlayedTimes("ambrel_scarab"), 0) << "placed silently without a bonus";
+    const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
+    EXPECT_EQ(board->LatestDrawNumber, c.last);
+    EXPECT_TRUE(std::none_of(game->Cards.begin(), game->Cards.end(),
+                             [board](const auto& card) { return board->ShouldTriggerBonusRound(*card); }));
     balance += c.win - 3;
     EXPECT_EQ(CreditManager::Credits(), balance);
     EXPECT_EQ(Bets(), (std::vector<int>{1, 1, 0, 1}));
@@ -281,6 +285,9 @@ TEST_F(FourCardAmbrelScreenTest, TwoTriggeringCardsShareTheBonus) {
   Start();
   Until([this] { return game->IsBonusRound(); });
   EXPECT_EQ(Bets(), (std::vector<int>{2, 2, 0, 0}));
+  const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
+  for (int card = 0; card < 4; ++card)
+    EXPECT_EQ(board->ShouldTriggerBonusRound(*game->Cards[static_cast<std::size_t>(card)]), card < 2) << card;
   EXPECT_TRUE(game->IsMultipleBonusCards());
   EXPECT_EQ(game->NumberOfInactiveCards(), 2);
   EXPECT_TRUE(!Dimmed(0) && !Dimmed(1) && Dimmed(2) && Dimmed(3));
