@@ -29,6 +29,7 @@
 #include "keno/games/ambrel_paytable_board.h"
 #include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
+#include "lobby/open_dialog_buttons.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_counter.h"
@@ -274,6 +275,9 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   engine::AddRow(footer, 20.0f);
   BetDenomPickerButton& denomButton = BuildDenomButton(footer);
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
+  AddButton(footer, "KenoPotsButton", "POTS", "button_normal", 100.0f, 64.0f)
+      .Object()
+      .AddComponent<OpenKenoProgressivesDialog>();
 
   SceneObject& ballLayer = engine::AddUiChild(canvas, "Balls");
   engine::Stretch(ballLayer);
