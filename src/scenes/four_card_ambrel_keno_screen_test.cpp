@@ -351,7 +351,7 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
     if (lastRoundEnded < 0 && game->WasBonusRound) lastRoundEnded = frame;
   }
   ASSERT_GE(rollupBegan, 0);
-  EXPECT_NEAR(rollupBegan - lastRoundEnded, 5 * 60, 3);
+  EXPECT_NEAR(rollupBegan - lastRoundEnded, FourCardAmbrelBonusAnimation::TimeShowingEndOfBonusRound * 60, 3);
   // The standard board is back behind the door, but its controls wait for the next pick.
   EXPECT_TRUE(Active("OverviewButton"));
   EXPECT_TRUE(Active("Buttons"));

@@ -934,7 +934,8 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   const FooterSizes sizes = screen.paysAndHelp ? kCrowdedFooter : kRoomyFooter;
   engine::AddRow(footer, sizes.spacing);
   BetDenomPickerButton& denomButton = BuildDenomButton(footer);
-  engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", sizes.moreGames, 64.0f);
+  engine::Button& moreGames =
+      AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", sizes.moreGames, 64.0f);
   engine::Button& options = AddButton(footer, "OptionsButton", "OPTIONS", "button_normal", sizes.options, 64.0f);
   engine::Button* pays = nullptr;
   engine::Button* help = nullptr;

@@ -111,7 +111,8 @@ void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, A
         EnableBonusPanel(true);
         HideWinnings();
         SetStartSprites();
-        if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->UpdateMultiplierSpite(multiplier - 3);
+        if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance())
+          board->UpdateMultiplierSpite(multiplier - 3);
         if (startMulti) startMulti->sprite = MultiplierSprite(multiplier, false);
         CloseBonusPanel(
             [this, onClosed, onOpened] {
