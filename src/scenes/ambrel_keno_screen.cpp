@@ -29,6 +29,7 @@
 #include "keno/games/ambrel_paytable_board.h"
 #include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
+#include "lobby/open_dialog_buttons.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_counter.h"
@@ -56,12 +57,6 @@ constexpr int kDoorDigits = 7;
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
 std::shared_ptr<const engine::Sprite> Picture(const std::string& name) { return FolderSprite("ambrel", name); }
-
-AmbrelSpriteNumbers::Sprites DigitPictures() {
-  AmbrelSpriteNumbers::Sprites sprites;
-  for (int digit = 0; digit <= 9; ++digit) sprites.push_back(Picture("digit_" + std::to_string(digit)));
-  return sprites;
-}
 
 // The looks of the cells: picked, drawn and hit, with the bonus's own unpicked and picked looks.
 KenoBoardBonusValueStyles& BuildStyles(SceneObject& game) {
@@ -186,23 +181,8 @@ AmbrelBonusAnimation& BuildDoors(SceneObject& canvas) {
   animation.startSprites = {Picture("door_start_left"), Picture("door_start_right")};
   animation.finalWinSprites = {Picture("door_win_left"), Picture("door_win_right")};
   animation.finalNoWinSprites = {Picture("door_nowin_left"), Picture("door_nowin_right")};
-  animation.numberSprites = DigitPictures();
-  SceneObject& digits = engine::AddUiChild(doors, "DoorDigits");
-  engine::RectTransform& rect = engine::UiRect(digits);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
-  rect.SetAnchoredPosition({0.0f, -120.0f});
-  auto& row = engine::AddRow(digits, 4.0f);
-  row.childAlignment = TextAnchor::MiddleCenter;
-  for (int i = 0; i < kDoorDigits; ++i) {
-    SceneObject& digit = engine::AddUiChild(digits, "DoorDigit" + std::to_string(i));
-    engine::AddPreferredSize(digit, 68.0f, 110.0f);
-    auto& image = digit.AddComponent<engine::Image>();
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    animation.numbers.push_back(&image);
-    digit.SetActive(false);
-  }
+  animation.numberSprites = AmbrelDigitPictures();
+  animation.numbers = AddAmbrelDoorDigits(doors);
   return animation;
 }
 
@@ -218,6 +198,33 @@ void BuildAudio(SceneObject& audio) {
 }
 
 }  // namespace
+
+AmbrelSpriteNumbers::Sprites AmbrelDigitPictures() {
+  AmbrelSpriteNumbers::Sprites sprites;
+  for (int digit = 0; digit <= 9; ++digit) sprites.push_back(Picture("digit_" + std::to_string(digit)));
+  return sprites;
+}
+
+std::vector<engine::Image*> AddAmbrelDoorDigits(SceneObject& door) {
+  SceneObject& digits = engine::AddUiChild(door, "DoorDigits");
+  engine::RectTransform& rect = engine::UiRect(digits);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
+  rect.SetAnchoredPosition({0.0f, -120.0f});
+  auto& row = engine::AddRow(digits, 4.0f);
+  row.childAlignment = TextAnchor::MiddleCenter;
+  std::vector<engine::Image*> images;
+  for (int i = 0; i < kDoorDigits; ++i) {
+    SceneObject& digit = engine::AddUiChild(digits, "DoorDigit" + std::to_string(i));
+    engine::AddPreferredSize(digit, 68.0f, 110.0f);
+    auto& image = digit.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    images.push_back(&image);
+    digit.SetActive(false);
+  }
+  return images;
+}
 
 void BuildAmbrelKenoScreen(engine::Scene& scene) {
   EnsureDialogSystem();
@@ -268,6 +275,9 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   engine::AddRow(footer, 20.0f);
   BetDenomPickerButton& denomButton = BuildDenomButton(footer);
   engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
+  AddButton(footer, "KenoPotsButton", "POTS", "button_normal", 100.0f, 64.0f)
+      .Object()
+      .AddComponent<OpenKenoProgressivesDialog>();
 
   SceneObject& ballLayer = engine::AddUiChild(canvas, "Balls");
   engine::Stretch(ballLayer);

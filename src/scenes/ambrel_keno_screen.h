@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "keno/engine/keno_paytable.h"
+#include "keno/games/ambrel_sprite_numbers.h"
 
 namespace engine {
+class Image;
 class Scene;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace scenes {
 
@@ -18,5 +23,10 @@ inline constexpr int kAmbrelMaximumSpots = 10;
 // The single-card scarab keno screen (720x1280 portrait): the board with its scarab, the pay
 // list with the bonus win, the standard or bonus panel, and the two doors of the bonus.
 void BuildAmbrelKenoScreen(engine::Scene& scene);
+
+// The scarab titles' door digits: their pictures 0 to 9, and a hidden row of digit images
+// centred below the middle of the door.
+AmbrelSpriteNumbers::Sprites AmbrelDigitPictures();
+std::vector<engine::Image*> AddAmbrelDoorDigits(engine::SceneObject& door);
 
 }  // namespace scenes

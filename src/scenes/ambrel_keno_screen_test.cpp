@@ -7,6 +7,7 @@
 
 #include "economy/progressive_manager.h"
 #include "economy/progressive_pot.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
@@ -25,6 +26,7 @@
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
 #include "engine/layout_group.h"
 #include "lobby/game_management.h"
+#include "lobby/keno_progressive_dialog.h"
 #include "lobby/progressive_win_dialog.h"
 #include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
@@ -224,6 +226,16 @@ TEST_F(AmbrelKenoScreenTest, TheBonusBeginsOnlyAfterTheProgressiveWinDialogClose
   EXPECT_EQ(DialogSystem::Find<ProgressiveWinDialog>(), nullptr);
   UntilPick();
   EXPECT_EQ(drawMultipliers.size(), 1u + AmbrelKenoGame::NumberBonusRounds);
+}
+
+TEST_F(AmbrelKenoScreenTest, TheFootersPotsButtonOpensTheKenoPots) {
+  for (int i = 0; i < 1000 && !DialogSystem::dialogsInitialised; ++i) Step();
+  ASSERT_TRUE(DialogSystem::dialogsInitialised);
+  engine::SceneObject* pots = engine::SceneManager::Instance().FindObject("KenoPotsButton");
+  ASSERT_NE(pots, nullptr);
+  pots->GetComponent<engine::Button>()->onClick.Raise();
+  Until([] { return DialogSystem::Find<KenoProgressiveDialog>() != nullptr; });
+  EXPECT_NE(DialogSystem::Find<KenoProgressiveDialog>(), nullptr);
 }
 
 TEST_F(AmbrelKenoScreenTest, ThePaysScarabMarkerShowsAtEveryPickButTheFirstOfAVisit) {

@@ -16,14 +16,16 @@
 #include "keno/engine/keno_card.h"
 #include "keno/engine/keno_game.h"
 #include "keno/games/ambrel_screen_safe_area.h"
+#include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_board_value.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
-#include "poker/round/credit_counter.h"
 #include "keno/games/scarab_animate.h"
+#include "poker/round/credit_counter.h"
+#include "scenes/ambrel_keno_screen.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -67,10 +69,10 @@ void BuildFourCardAmbrelDoor(SceneObject& canvas) {
   engine::UiRect(startMulti).SetSizeDelta({0, 0});
   animation.startMulti = &startMulti.AddComponent<engine::Image>();
   animation.startMulti->preserveAspect = true;
-  SceneObject& win = engine::AddUiChild(door, "DoorWinBox");
-  engine::UiRect(win).SetAnchors({0.0f, 0.3f}, {1.0f, 0.4f});
-  engine::UiRect(win).SetSizeDelta({0, 0});
-  animation.winLabel = &AddLabel(win, "DoorWinText", "", 64);
+  auto& digits = door.AddComponent<AmbrelSpriteNumbers>();
+  digits.numberSprites = AmbrelDigitPictures();
+  digits.numbers = AddAmbrelDoorDigits(door);
+  animation.spriteNumbers = &digits;
   SceneObject& multiplier = engine::AddUiChild(holder, "LargeMultiplier");
   engine::UiRect(multiplier).SetAnchors({0.0f, 0.55f}, {1.0f, 0.75f});
   engine::UiRect(multiplier).SetSizeDelta({0, 0});

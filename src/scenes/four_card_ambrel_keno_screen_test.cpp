@@ -29,6 +29,7 @@
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/keno_scene_test_fixture.h"
+#include "scenes/screen_widgets.h"
 #include "services/web/federated_user_system.h"
 
 namespace {
@@ -130,6 +131,15 @@ protected:
     const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<none>";
   }
+  // The digits the door shows, read from their pictures' names.
+  static std::string DoorDigits() {
+    std::string digits;
+    for (int i = 0;; ++i) {
+      const engine::SceneObject* digit = engine::SceneManager::Instance().FindObject("DoorDigit" + std::to_string(i));
+      if (!digit) return digits;
+      if (digit->ActiveSelf()) digits += digit->GetComponent<engine::Image>()->sprite->name.back();
+    }
+  }
   static int Scarab() { return FourCardAmbrelKenoCardDisplayController::Instance()->ScarabNumber(); }
   static long PlayedTimes(const std::string& clip) {
     const auto clips = engine::HeadlessAudioDevice::Installed()->PlayedClips();
@@ -200,7 +210,13 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_EQ(Text("BonusPlayedText"), "6");
   EXPECT_EQ(Text("BonusRemainingText"), "6");
   EXPECT_EQ(Text("BonusWinText"), std::to_string(6 * roundWin));
+  // The door closes over the whole bonus win in picture digits.
+  Until([this] { return game->WasBonusRound; });
+  Step();
+  EXPECT_TRUE(Active("DoorWin"));
+  EXPECT_EQ(DoorDigits(), std::to_string(12 * roundWin));
   UntilPick();
+  EXPECT_EQ(DoorDigits(), "") << "hidden once the door is open";
   ASSERT_EQ(drawMultipliers.size(), 13u);
   EXPECT_EQ(drawMultipliers.front(), 1);
   EXPECT_TRUE(multiplier >= 3 && multiplier <= 5) << multiplier;
@@ -250,6 +266,10 @@ TEST_F(FourCardAmbrelScreenTest, NoBonusWithoutAWinningCardThatPickedTheScarabWi
     EXPECT_EQ(game->ScarabNumber(), c.last);
     EXPECT_EQ(Scarab(), c.last);
     EXPECT_EQ(PlayedTimes("ambrel_scarab"), 0) << "placed silently without a bonus";
+    const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
+    EXPECT_EQ(board->LatestDrawNumber, c.last);
+    EXPECT_TRUE(std::none_of(game->Cards.begin(), game->Cards.end(),
+                             [board](const auto& card) { return board->ShouldTriggerBonusRound(*card); }));
     balance += c.win - 3;
     EXPECT_EQ(CreditManager::Credits(), balance);
     EXPECT_EQ(Bets(), (std::vector<int>{1, 1, 0, 1}));
@@ -265,6 +285,9 @@ TEST_F(FourCardAmbrelScreenTest, TwoTriggeringCardsShareTheBonus) {
   Start();
   Until([this] { return game->IsBonusRound(); });
   EXPECT_EQ(Bets(), (std::vector<int>{2, 2, 0, 0}));
+  const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
+  for (int card = 0; card < 4; ++card)
+    EXPECT_EQ(board->ShouldTriggerBonusRound(*game->Cards[static_cast<std::size_t>(card)]), card < 2) << card;
   EXPECT_TRUE(game->IsMultipleBonusCards());
   EXPECT_EQ(game->NumberOfInactiveCards(), 2);
   EXPECT_TRUE(!Dimmed(0) && !Dimmed(1) && Dimmed(2) && Dimmed(3));
@@ -292,22 +315,26 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
   Start();
   for (; bonusBegan < 0 && frame < 7200; ++frame) Step();
   ASSERT_GE(bonusBegan, 0);
-  EXPECT_TRUE(door->ActiveSelf());
   EXPECT_TRUE(Active("LargeMultiplier"));
   const auto* board = FourCardAmbrelKenoCardDisplayController::Instance();
   const auto chosen = static_cast<std::size_t>(game->Multiplier() - 3);
   ASSERT_LT(chosen, 3u);
   const auto* large = engine::SceneManager::Instance().FindObject("LargeMultiplier")->GetComponent<engine::Image>();
   EXPECT_EQ(large->sprite, board->multiplierSpritesWithGlow[chosen]);
-  EXPECT_EQ(board->bonusMultiplierBoxImage->sprite, board->multiplierSprites[chosen]);
   EXPECT_NE(board->multiplierSprites[chosen], nullptr);
   const auto stepTo = [&](double seconds) {
     for (; frame < bonusBegan + static_cast<int>(seconds * 60.0 + 0.5); ++frame) Step();
   };
   EXPECT_LT(large->Object().Rect()->LocalScale().x, 0.5f) << "it grows in";
+  const long doorCloses = PlayedTimes("ambrel_door_close");
   stepTo(2.0);
   EXPECT_FLOAT_EQ(large->Object().Rect()->LocalScale().x, 1.0f);
   EXPECT_FLOAT_EQ(doorY(), FourCardAmbrelBonusAnimation::OpenPosition);
+  EXPECT_EQ(PlayedTimes("ambrel_door_close"), doorCloses) << "the door sounds as it starts to close";
+  stepTo(2.2);
+  EXPECT_TRUE(door->ActiveSelf());
+  EXPECT_EQ(PlayedTimes("ambrel_door_close"), doorCloses + 1);
+  EXPECT_EQ(board->bonusMultiplierBoxImage->sprite, board->multiplierSprites[chosen]);
   stepTo(3.2);
   EXPECT_FLOAT_EQ(doorY(), 0.0f);
   EXPECT_FALSE(Active("LargeMultiplier"));
@@ -324,7 +351,7 @@ TEST_F(FourCardAmbrelScreenTest, TheDoorClosesAndOpensOnTheBonusTimelineAndGoesO
     if (lastRoundEnded < 0 && game->WasBonusRound) lastRoundEnded = frame;
   }
   ASSERT_GE(rollupBegan, 0);
-  EXPECT_NEAR(rollupBegan - lastRoundEnded, 5 * 60, 3);
+  EXPECT_NEAR(rollupBegan - lastRoundEnded, FourCardAmbrelBonusAnimation::TimeShowingEndOfBonusRound * 60, 3);
   // The standard board is back behind the door, but its controls wait for the next pick.
   EXPECT_TRUE(Active("OverviewButton"));
   EXPECT_TRUE(Active("Buttons"));
@@ -399,6 +426,28 @@ TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreSize54AndNoLongerFitT
   EXPECT_EQ(cell.number->fontSize, FourCardAmbrelKenoBoardValue::kTabletNumberSize);
   EXPECT_FALSE(cell.number->resizeTextForBestFit);
   engine::Screen::SetSize(720, 1280);
+}
+
+// A kept state brings back the marks and the scarab without its sound; a look sets the
+// cell's background picture and its number's colour.
+TEST_F(FourCardAmbrelScreenTest, ACellLoadsAKeptStateAndALook) {
+  FourCardAmbrelKenoBoardValue& cell = *FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues()[6];
+  const long scarabSounds = PlayedTimes("ambrel_scarab");
+  cell.LoadState({7, true, true, true});
+  EXPECT_TRUE(cell.IsPicked && cell.IsDrawn && cell.IsScarab);
+  EXPECT_TRUE(cell.scarab->ActiveSelf());
+  EXPECT_TRUE(cell.pickBadge->ActiveSelf());
+  EXPECT_EQ(PlayedTimes("ambrel_scarab"), scarabSounds);
+  cell.LoadState({7, false, false, false});
+  EXPECT_FALSE(cell.IsPicked || cell.IsDrawn || cell.IsScarab || cell.scarab->ActiveSelf());
+
+  ASSERT_NE(cell.boardImg, nullptr);
+  EXPECT_EQ(cell.boardImg, cell.buttonImage) << "the background is the cell's own picture";
+  const engine::Color gold{0.9f, 0.7f, 0.1f, 1.0f};
+  const auto sprite = scenes::UiSprite("keno_badge_shared");
+  cell.LoadStyle({sprite, gold});
+  EXPECT_EQ(cell.boardImg->sprite, sprite);
+  EXPECT_EQ(cell.number->color, gold);
 }
 
 // A card that wins what it is told to.

@@ -110,6 +110,13 @@ using engine::TextAnchor;
 using engine::Vector2;
 
 constexpr float kContentWidth = kPortraitContentWidth;
+
+// The footer's button widths and gaps, by how many buttons share it.
+struct FooterSizes {
+  float spacing, moreGames, options, small;
+};
+constexpr FooterSizes kRoomyFooter{20.0f, 160.0f, 130.0f, 100.0f};
+constexpr FooterSizes kCrowdedFooter{8.0f, 130.0f, 106.0f, 80.0f};
 constexpr int kBoardColumns = 10;
 constexpr int kBoardRows = 8;
 constexpr float kCellSize = 62.0f;
@@ -505,8 +512,8 @@ void BuildEightCardLogo(SceneObject& title) {
 
 // Beside quick pick: opens a row of spot counts, 2 to 10; the count chosen is every card's and the
 // quick pick starts.
-void BuildSpotsSelector(SceneObject& footer, SceneObject& content) {
-  engine::Button& button = AddButton(footer, "QuickPickSpotsButton", "SPOTS", "button_normal", 90.0f, 64.0f);
+void BuildSpotsSelector(SceneObject& footer, SceneObject& content, float width) {
+  engine::Button& button = AddButton(footer, "QuickPickSpotsButton", "SPOTS", "button_normal", width, 64.0f);
   auto& selector = button.Object().AddComponent<EightCardKenoQuickPick>();
   selector.quickPickAll = UiSprite("button_deal_normal");
   selector.quickPickSingle = UiSprite("button_normal");
@@ -923,24 +930,27 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   engine::Button* stopLayer = screen.paysAndHelp ? &BuildAutoplayStopLayer(content) : nullptr;
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   engine::AddPreferredSize(footer, kContentWidth, 72.0f);
-  engine::AddRow(footer, 20.0f);
+  // Pays and help (and the spots selector) share the row with the pots: narrower buttons, closer.
+  const FooterSizes sizes = screen.paysAndHelp ? kCrowdedFooter : kRoomyFooter;
+  engine::AddRow(footer, sizes.spacing);
   BetDenomPickerButton& denomButton = BuildDenomButton(footer);
-  engine::Button& moreGames = AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", 160.0f, 64.0f);
-  engine::Button& options = AddButton(footer, "OptionsButton", "OPTIONS", "button_normal", 130.0f, 64.0f);
+  engine::Button& moreGames =
+      AddButton(footer, "MoreGamesButton", "MORE GAMES", "button_normal", sizes.moreGames, 64.0f);
+  engine::Button& options = AddButton(footer, "OptionsButton", "OPTIONS", "button_normal", sizes.options, 64.0f);
   engine::Button* pays = nullptr;
   engine::Button* help = nullptr;
   if (screen.paysAndHelp) {
-    pays = &AddButton(footer, "PaysButton", "PAYS", "button_normal", 120.0f, 64.0f);
-    help = &AddButton(footer, "HelpButton", "HELP", "button_normal", 120.0f, 64.0f);
-    if (screen.spotsSelector) BuildSpotsSelector(footer, content);
+    pays = &AddButton(footer, "PaysButton", "PAYS", "button_normal", sizes.small, 64.0f);
+    help = &AddButton(footer, "HelpButton", "HELP", "button_normal", sizes.small, 64.0f);
   } else {
     AddButton(footer, "SeePaysButton", "SEE PAYS", "button_normal", 130.0f, 64.0f)
         .Object()
         .AddComponent<OpenSeePaysDialogButton>();
-    AddButton(footer, "KenoPotsButton", "POTS", "button_normal", 100.0f, 64.0f)
-        .Object()
-        .AddComponent<OpenKenoProgressivesDialog>();
   }
+  AddButton(footer, "KenoPotsButton", "POTS", "button_normal", sizes.small, 64.0f)
+      .Object()
+      .AddComponent<OpenKenoProgressivesDialog>();
+  if (screen.paysAndHelp && screen.spotsSelector) BuildSpotsSelector(footer, content, sizes.small);
 
   // The layer the balls fly in, over the board.
   SceneObject& ballLayer = engine::AddUiChild(canvasObject, "Balls");
@@ -1180,6 +1190,7 @@ KenoScreen FourCardAmbrelKeno() {
   screen.addMultiBoard = Add<FourCardAmbrelKenoCardDisplayController>();
   screen.addCell = [](const CellParts& parts) -> KenoBoardValue& {
     auto& cell = WireBadgeCell<FourCardAmbrelKenoBoardValue>(parts);
+    cell.boardImg = parts.cell->GetComponent<engine::Image>();
     AddFourCardAmbrelScarab(cell);
     return cell;
   };

@@ -6,9 +6,10 @@
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
-#include "engine/text.h"
+#include "engine/routine.h"
 #include "engine/tween.h"
 #include "engine/tweens.h"
+#include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/four_card_ambrel_audio.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "poker/round/audio_controller.h"
@@ -19,10 +20,6 @@ FourCardAmbrelAudio* Audio() { return AudioController::Get<FourCardAmbrelAudio>(
 
 void Show(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
-}
-
-void ShowText(engine::Text* text, bool shown) {
-  if (text) text->Object().SetActive(shown);
 }
 
 void ShowImage(engine::Image* image, bool shown) {
@@ -62,34 +59,77 @@ void FourCardAmbrelBonusAnimation::SetPanelSprites(PanelState state) {
   Show(finalNoWinSprite, state == PanelState::EndLoss);
 }
 
-void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, Action onOpened) {
-  if (largeMultiplier) largeMultiplier->sprite = MultiplierSprite(multiplier, true);
-  ShowImage(largeMultiplier, true);
-  if (engine::RectTransform* large = largeMultiplier ? largeMultiplier->Object().Rect() : nullptr) {
-    large->SetLocalScale({0.0f, 0.0f, 1.0f});
-    engine::Tweens::Scale(*large, 1.0f, LargeMultiplierScaleTime).SetTarget(this);
-  }
-  if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->UpdateMultiplierSpite(multiplier - 3);
-  if (startMulti) startMulti->sprite = MultiplierSprite(multiplier, false);
-  if (FourCardAmbrelAudio* audio = Audio()) audio->MultiplierAppear();
-  EnableBonusPanel(true);
-  ShowText(winLabel, false);
-  SetPanelSprites(PanelState::Start);
-  const float shown = LargeMultiplierScaleTime + LargeMultiplierDisplayTime;
-  CloseBonusPanel(
-      [this, onClosed = std::move(onClosed), onOpened = std::move(onOpened)] {
-        ShowImage(largeMultiplier, false);
-        if (onClosed) onClosed();
-        OpenBonusPanels(onOpened, ClosedDuration, false);
-      },
-      shown);
+void FourCardAmbrelBonusAnimation::SetFinalSprites(std::int64_t win) {
+  SetPanelSprites(win > 0 ? PanelState::EndWin : PanelState::EndLoss);
 }
 
+void FourCardAmbrelBonusAnimation::ShowActiveMultiplierDisplay(std::shared_ptr<const engine::Sprite> sprite,
+                                                              Action callBack) {
+  if (largeMultiplier) largeMultiplier->sprite = std::move(sprite);
+  ShowImage(largeMultiplier, true);
+  if (FourCardAmbrelAudio* audio = Audio()) audio->MultiplierAppear();
+  engine::RectTransform* large = largeMultiplier ? largeMultiplier->Object().Rect() : nullptr;
+  if (!large) {
+    WaitThenCallBack(LargeMultiplierScaleTime + LargeMultiplierDisplayTime, std::move(callBack));
+    return;
+  }
+  large->SetLocalScale({0.0f, 0.0f, 1.0f});
+  engine::Tweens::Scale(*large, 1.0f, LargeMultiplierScaleTime)
+      .SetTarget(this)
+      .OnComplete([this, callBack = std::move(callBack)] { WaitThenCallBack(LargeMultiplierDisplayTime, callBack); });
+}
+
+void FourCardAmbrelBonusAnimation::HideActiveMultiplierDisplay() {
+  if (engine::RectTransform* large = largeMultiplier ? largeMultiplier->Object().Rect() : nullptr)
+    large->SetLocalScale({0.0f, 0.0f, 1.0f});
+  ShowImage(largeMultiplier, false);
+}
+
+void FourCardAmbrelBonusAnimation::DisplayWinnings(std::int64_t win) {
+  if (win <= 0) {
+    HideWinnings();
+    return;
+  }
+  if (spriteNumbers) spriteNumbers->DisplayNumber(win, false);
+}
+
+void FourCardAmbrelBonusAnimation::HideWinnings() {
+  if (spriteNumbers) spriteNumbers->DisplayNumber(0, true);
+}
+
+void FourCardAmbrelBonusAnimation::WaitThenCallBack(float seconds, Action callBack) {
+  StartRoutine([](float wait, Action then) -> engine::Routine {
+    co_await engine::Seconds(wait);
+    if (then) then();
+  }(seconds, std::move(callBack)));
+}
+
+void FourCardAmbrelBonusAnimation::StartBonus(int multiplier, Action onClosed, Action onOpened) {
+  ShowActiveMultiplierDisplay(
+      MultiplierSprite(multiplier, true),
+      [this, multiplier, onClosed = std::move(onClosed), onOpened = std::move(onOpened)] {
+        EnableBonusPanel(true);
+        HideWinnings();
+        SetStartSprites();
+        if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance())
+          board->UpdateMultiplierSpite(multiplier - 3);
+        if (startMulti) startMulti->sprite = MultiplierSprite(multiplier, false);
+        CloseBonusPanel(
+            [this, onClosed, onOpened] {
+              HideActiveMultiplierDisplay();
+              if (onClosed) onClosed();
+              OpenBonusPanels(onOpened, ClosedDuration, false);
+            },
+            0.0f);
+      });
+}
+
+// The door goes off once it has opened (TimeShowingEndOfBonusRound after the start), not by a
+// separate timer that could cut the opening short and lose the roll-up behind it.
 void FourCardAmbrelBonusAnimation::EndBonus(std::int64_t bonusWin, Action onClosed, Action onOpened) {
   EnableBonusPanel(true);
-  SetPanelSprites(bonusWin > 0 ? PanelState::EndWin : PanelState::EndLoss);
-  if (winLabel) winLabel->text = bonusWin > 0 ? std::to_string(bonusWin) : "";
-  ShowText(winLabel, bonusWin > 0);
+  SetFinalSprites(bonusWin);
+  DisplayWinnings(bonusWin);
   CloseBonusPanel(
       [this, onClosed = std::move(onClosed), onOpened = std::move(onOpened)] {
         if (onClosed) onClosed();
@@ -121,7 +161,7 @@ void FourCardAmbrelBonusAnimation::OpenBonusPanels(Action action, float delay, b
       .SetTarget(this)
       .OnComplete([this, action = std::move(action)] {
         // Off once open, not at a fixed time that could cut the opening short.
-        ShowText(winLabel, false);
+        HideWinnings();
         EnableBonusPanel(false);
         if (action) action();
       });

@@ -56,7 +56,7 @@ void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {
   else
     ShowOverviewButton(true);
   if (bonusWinCounter) bonusWinCounter->SetValue(0);
-  ShowRoundFigures(0, FourCardAmbrelKenoGame::NumberBonusRounds, 0);
+  ShowRoundFigures(0, AmountOfBonusRounds, 0);
 }
 
 bool FourCardAmbrelGameInterface::BonusUnfinished() {
@@ -117,4 +117,8 @@ void FourCardAmbrelGameInterface::UpdateBonusRoundInfo(int played, int remaining
     ShowRoundFigures(played, remaining, total);
     if (completion) completion();
   });
+}
+
+void FourCardAmbrelGameInterface::OnBonusWinningsUpdated(int win) {
+  if (bonusWinCounter) bonusWinCounter->SetValue(win);
 }

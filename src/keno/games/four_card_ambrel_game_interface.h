@@ -11,6 +11,8 @@ class FourCardAmbrelKenoGame;
 // and remaining and the bonus win with the play controls locked.
 class FourCardAmbrelGameInterface : public AmbrelBonusPanel<EightCardKenoGameInterface, FourCardAmbrelKenoGame> {
 public:
+  static constexpr int AmountOfBonusRounds = 12;
+
   static FourCardAmbrelGameInterface* Instance();
 
   // Scene data.
@@ -30,6 +32,8 @@ public:
   // roll-up sound, before the figures change and completion runs; one that did not changes them
   // at once.
   void UpdateBonusRoundInfo(int played, int remaining, int roundWin, int total, std::function<void()> completion);
+  // The bonus win shows that total at once.
+  void OnBonusWinningsUpdated(int win);
 
 private:
   void ShowRoundFigures(int played, int remaining, int total);

@@ -163,3 +163,8 @@ void FourCardAmbrelKenoBoardValue::LoadState(const FourCardAmbrelKenoGame::Board
   UpdateStyle();
   if (scarab) scarab->SetActive(IsScarab);
 }
+
+void FourCardAmbrelKenoBoardValue::LoadStyle(const KenoBoardValueStyles::BoardValueStyle& style) {
+  if (boardImg) boardImg->sprite = style.sprite;
+  if (number) number->color = style.textColor;
+}

@@ -30,6 +30,8 @@ public:
   bool isBonus = false;
   // Scene data.
   engine::SceneObject* scarab = nullptr;
+  // The cell's background.
+  engine::Image* boardImg = nullptr;
   // By card index: that card marked this number.
   std::vector<bool> styleIndices;
   bool pickHiddenByBonusRoundDisplay = false;
@@ -58,6 +60,8 @@ public:
   // The bonus badges again after the merged board redrew the marks.
   void ReapplyBonusBadges();
   void LoadState(const FourCardAmbrelKenoGame::BoardValueState& state);
+  // The background takes the look's picture and the number its colour.
+  void LoadStyle(const KenoBoardValueStyles::BoardValueStyle& style);
 
 private:
   bool BadgeShown() const;

@@ -1,8 +1,11 @@
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 
+#include <algorithm>
+
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scene_object.h"
+#include "keno/engine/keno_card.h"
 #include "keno/engine/keno_game.h"
 #include "keno/games/four_card_ambrel_keno_board_value.h"
 
@@ -15,6 +18,13 @@ std::vector<FourCardAmbrelKenoBoardValue*> FourCardAmbrelKenoCardDisplayControll
   for (KenoBoardValue* value : boardValues)
     if (auto* cell = dynamic_cast<FourCardAmbrelKenoBoardValue*>(value)) cells.push_back(cell);
   return cells;
+}
+
+bool FourCardAmbrelKenoCardDisplayController::PicksAndWinsOn(const KenoCard& card, int number) {
+  if (card.Winnings() <= 0) return false;
+  const auto value = std::find_if(card.Values.begin(), card.Values.end(),
+                                  [number](const auto& candidate) { return candidate->Number == number; });
+  return value != card.Values.end() && (*value)->IsPicked && (*value)->IsDrawn;
 }
 
 void FourCardAmbrelKenoCardDisplayController::Start() {

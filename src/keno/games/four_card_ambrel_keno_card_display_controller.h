@@ -11,6 +11,7 @@ struct Sprite;
 }  // namespace engine
 
 class FourCardAmbrelKenoBoardValue;
+class KenoCard;
 
 // The four-card scarab board: the star board whose cells carry the scarab, shown on the paid
 // game's last number and cleared when a draw starts, and whose bonus look hides the prompt and
@@ -40,6 +41,10 @@ public:
   void ShowScarab(int number, bool silent);
   // The scarab on the cell at that index, silently, and off every other.
   void SetScarab(int index);
+  // The card picked the last drawn number, it was drawn, and the card wins.
+  bool ShouldTriggerBonusRound(const KenoCard& card) const { return PicksAndWinsOn(card, LatestDrawNumber); }
+  // The card's value of that number is picked and drawn, and the card wins.
+  static bool PicksAndWinsOn(const KenoCard& card, int number);
   // The number whose cell shows the scarab, or 0.
   int ScarabNumber() const;
   void EnableBonusBoard();

@@ -46,10 +46,7 @@ int FourCardAmbrelKenoGame::MultiplierFor(int r) {
 }
 
 bool FourCardAmbrelKenoGame::Triggers(const KenoCard& card) const {
-  if (card.Bet <= 0 || card.Winnings() <= 0) return false;
-  const auto scarab = std::find_if(card.Values.begin(), card.Values.end(),
-                                   [this](const auto& value) { return value->Number == latestDrawNumber_; });
-  return scarab != card.Values.end() && (*scarab)->IsPicked && (*scarab)->IsDrawn;
+  return card.Bet > 0 && FourCardAmbrelKenoCardDisplayController::PicksAndWinsOn(card, latestDrawNumber_);
 }
 
 // The engine puts the multiplier back to 1 at every draw start and clear; the bonus keeps its own.
