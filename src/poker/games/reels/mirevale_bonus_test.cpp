@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -209,12 +210,15 @@ protected:
     std::ofstream out(folder_ / "Mirevale" / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  // Frames until the bonus is ready, at most a second's worth.
-  static bool ReadyWithinASecond(const MirevaleBonusBehaviour& bonus) {
-    for (int frame = 0; frame < 60 && !bonus.Ready(); ++frame) {
+  // Frames until the map's load has ended, by the clock: the read runs on a worker thread, which a
+  // loaded machine can hold up for seconds.
+  static bool ReadyOnceLoaded(const MirevaleBonusBehaviour& bonus) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (bonus.Loading() && std::chrono::steady_clock::now() < deadline) {
       Frame();
-      if (!bonus.Ready()) usleep(2000);
+      if (bonus.Loading()) usleep(2000);
     }
+    EXPECT_FALSE(bonus.Loading()) << "the map's load never ended";
     return bonus.Ready();
   }
 
@@ -229,7 +233,7 @@ TEST_F(MirevaleMapLoadTest, APaytableChangeLoadsItsFamilysMap) {
   paytable.family = Paytable::F0SF0;
   bonus.OnPaytableChanged(&paytable);
   EXPECT_FALSE(bonus.Ready());
-  EXPECT_TRUE(ReadyWithinASecond(bonus));
+  EXPECT_TRUE(ReadyOnceLoaded(bonus));
   EXPECT_EQ(bonus.CachedByteMap().size(), static_cast<std::size_t>(M::kCombinationCount));
 }
 
@@ -245,7 +249,7 @@ TEST_F(MirevaleMapLoadTest, AMissingOrFaultyMapLeavesTheBonusNotReady) {
     MirevalePaytable paytable;
     paytable.family = family;
     bonus.OnPaytableChanged(&paytable);
-    EXPECT_FALSE(ReadyWithinASecond(bonus)) << Paytable::GetFamilyName(family);
+    EXPECT_FALSE(ReadyOnceLoaded(bonus)) << Paytable::GetFamilyName(family);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading mirevale file: ")) << Paytable::GetFamilyName(family);
   }
 }
