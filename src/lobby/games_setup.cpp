@@ -98,14 +98,20 @@ std::optional<std::vector<AppData>> GamesSetup::ListedApps() {
   return GetOrderedAppData(*toggles);
 }
 
-engine::Routine GamesSetup::SetupButtons(std::optional<CrossPlayStatsResponse> stats) {
+engine::Routine GamesSetup::ClearRowAndListApps(std::optional<std::vector<AppData>>& apps) {
   if (GameButtonRow* row = Row()) row->Reset();
   gameButtons.clear();
   co_await engine::EndOfFrame();
   engine::Until configReady = RemoteConfigManager::WaitUntilReady();
   co_await configReady;
-  const auto apps = ListedApps();
-  if (!apps || !gameTemplate || !gameRow) co_return;
+  apps = ListedApps();
+  if (!gameTemplate || !gameRow) apps.reset();
+}
+
+engine::Routine GamesSetup::SetupButtons(std::optional<CrossPlayStatsResponse> stats) {
+  std::optional<std::vector<AppData>> apps;
+  co_await ClearRowAndListApps(apps);
+  if (!apps) co_return;
   bool first = true;
   for (const AppData& app : *apps) {
     auto* button = gameTemplate->Instantiate(*gameRow).GetComponent<Profile::GameButton>();
@@ -236,13 +242,9 @@ engine::Routine GamesSetupV3::SetupButtons(std::optional<CrossPlayStatsResponse>
   gameButtonsLoading.clear();
   Show(loadingSpinner, true);
   Show(gamePage, false);
-  if (GameButtonRow* row = Row()) row->Reset();
-  gameButtons.clear();
-  co_await engine::EndOfFrame();
-  engine::Until configReady = RemoteConfigManager::WaitUntilReady();
-  co_await configReady;
-  const auto apps = ListedApps();
-  if (!apps || !gameTemplate || !gameRow) co_return;
+  std::optional<std::vector<AppData>> apps;
+  co_await ClearRowAndListApps(apps);
+  if (!apps) co_return;
   std::vector<CrossPlayAppStats> enabledStats;
   if (stats)
     for (const CrossPlayAppStats& entry : stats->apps)

@@ -83,6 +83,9 @@ public:
 protected:
   virtual engine::Routine SetupButtons(std::optional<CrossPlayStatsResponse> stats);
   GameButtonRow* Row() const;
+  // Empties the row, waits a frame and the remote configuration, then leaves the apps to list in
+  // apps: none when there are none or nothing to build their buttons from.
+  engine::Routine ClearRowAndListApps(std::optional<std::vector<AppData>>& apps);
   // Starts the load of one icon into an image; a missing asset leaves the image as it is.
   void LoadIcon(const std::string& path, engine::Image* image);
 

@@ -31,38 +31,30 @@ private:
   void Show(const std::string& text);
 };
 
-class TermsAndConditionsDialog : public LegalTextDialog {
+// Keeps one text a run for every dialog of the class Derived.
+template <typename Derived>
+class CachedLegalTextDialog : public LegalTextDialog {
 public:
   static void ResetForTests() { cache_.reset(); }
 
 protected:
   std::optional<std::string>& Cache() override { return cache_; }
-  engine::Routine Fetch(std::function<void(const std::string&, bool)> done) override;
 
 private:
   static inline std::optional<std::string> cache_;
 };
 
-class PrivacyPolicyDialog : public LegalTextDialog {
-public:
-  static void ResetForTests() { cache_.reset(); }
-
+class TermsAndConditionsDialog : public CachedLegalTextDialog<TermsAndConditionsDialog> {
 protected:
-  std::optional<std::string>& Cache() override { return cache_; }
   engine::Routine Fetch(std::function<void(const std::string&, bool)> done) override;
-
-private:
-  static inline std::optional<std::string> cache_;
 };
 
-class CCPADialog : public LegalTextDialog {
-public:
-  static void ResetForTests() { cache_.reset(); }
-
+class PrivacyPolicyDialog : public CachedLegalTextDialog<PrivacyPolicyDialog> {
 protected:
-  std::optional<std::string>& Cache() override { return cache_; }
   engine::Routine Fetch(std::function<void(const std::string&, bool)> done) override;
+};
 
-private:
-  static inline std::optional<std::string> cache_;
+class CCPADialog : public CachedLegalTextDialog<CCPADialog> {
+protected:
+  engine::Routine Fetch(std::function<void(const std::string&, bool)> done) override;
 };

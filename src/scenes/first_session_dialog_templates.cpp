@@ -1,5 +1,7 @@
 #include "scenes/first_session_dialog_templates.h"
 
+#include <string>
+
 #include "engine/button.h"
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
@@ -30,26 +32,52 @@ SceneObject& BuildWelcomeDialog(SceneObject& parent) {
   return root;
 }
 
+// A named object's text.
+struct Part {
+  std::string name;
+  std::string text;
+};
+
+// What a prompt's panel holds: its message, the button that takes the offer and the smaller one
+// that turns it down.
+struct PromptParts {
+  engine::Text* message = nullptr;
+  engine::Button* accept = nullptr;
+  engine::Button* decline = nullptr;
+};
+
+PromptParts AddPromptPanel(SceneObject& root, const Part& title, const Part& message, int messageSize,
+                           const Part& accept, float acceptWidth, const Part& decline) {
+  SceneObject& panel = AddDialogPanel(root, {620, 460}, kPanelColour, 14, kPadding);
+  AddPanelLine(panel, title.name, title.text, 32, kLine);
+  PromptParts parts;
+  parts.message = &AddPanelLine(panel, message.name, message.text, messageSize, {560, 110});
+  parts.accept = &AddTextButton(panel, accept.name, accept.text, {acceptWidth, 80});
+  parts.decline = &AddTextButton(panel, decline.name, decline.text, {220, 70});
+  return parts;
+}
+
 SceneObject& BuildTutorialPromptDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "TutorialPromptDialog");
   auto& dialog = root.AddComponent<TutorialPromptDialog>();
-  SceneObject& panel = AddDialogPanel(root, {620, 460}, kPanelColour, 14, kPadding);
-  AddPanelLine(panel, "TutorialPromptTitle", "NEW TO KENO?", 32, kLine);
-  dialog.tutorialMessage = &AddPanelLine(panel, "TutorialPromptMessage", "", 26, {560, 110});
-  dialog.tutorialBtn = &AddTextButton(panel, "TutorialPromptPlay", "PLAY TUTORIAL", {300, 80});
-  dialog.skipBtn = &AddTextButton(panel, "TutorialPromptSkip", "NO THANKS", {220, 70});
+  const PromptParts parts =
+      AddPromptPanel(root, {"TutorialPromptTitle", "NEW TO KENO?"}, {"TutorialPromptMessage", ""}, 26,
+                     {"TutorialPromptPlay", "PLAY TUTORIAL"}, 300, {"TutorialPromptSkip", "NO THANKS"});
+  dialog.tutorialMessage = parts.message;
+  dialog.tutorialBtn = parts.accept;
+  dialog.skipBtn = parts.decline;
   return root;
 }
 
 SceneObject& BuildNotificationDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "NotificationDialog");
   auto& dialog = root.AddComponent<NotificationDialog>();
-  SceneObject& panel = AddDialogPanel(root, {620, 460}, kPanelColour, 14, kPadding);
-  AddPanelLine(panel, "NotificationTitle", "STAY IN THE GAME", 32, kLine);
-  AddPanelLine(panel, "NotificationText", "Allow notifications to hear when your free coins are ready.", 24,
-               {560, 110});
-  dialog.allowNotifications = &AddTextButton(panel, "NotificationAllow", "ALLOW", {260, 80});
-  dialog.denyNotifications = &AddTextButton(panel, "NotificationDeny", "NOT NOW", {220, 70});
+  const PromptParts parts = AddPromptPanel(
+      root, {"NotificationTitle", "STAY IN THE GAME"},
+      {"NotificationText", "Allow notifications to hear when your free coins are ready."}, 24,
+      {"NotificationAllow", "ALLOW"}, 260, {"NotificationDeny", "NOT NOW"});
+  dialog.allowNotifications = parts.accept;
+  dialog.denyNotifications = parts.decline;
   return root;
 }
 

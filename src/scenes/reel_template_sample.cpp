@@ -33,23 +33,13 @@ constexpr float kSpacing = 6.0f;
 constexpr float kGridWidth = kReels * kCardWidth + (kReels - 1) * kSpacing;
 constexpr float kGridHeight = kSegments * kCardHeight + (kSegments - 1) * kSpacing;
 
-SceneObject& Placed(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& rect = engine::UiRect(object);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(centre);
-  return object;
-}
-
 // A clipped cell of three card images, slot 0 above the visible one.
 STSegment& BuildSegment(SceneObject& reel, const std::string& name, float centreY) {
-  SceneObject& segment = Placed(reel, name, {0.0f, centreY}, {kCardWidth, kCardHeight});
+  SceneObject& segment = AddPlacedChild(reel, name, {0.0f, centreY}, {kCardWidth, kCardHeight});
   segment.AddComponent<engine::Mask>().showMaskGraphic = false;
   for (int slot = 0; slot < STSegment::kSlots; ++slot) {
-    SceneObject& card = Placed(segment, name + "Card" + std::to_string(slot),
-                               {0.0f, kCardHeight * static_cast<float>(1 - slot)}, {kCardWidth, kCardHeight});
+    SceneObject& card = AddPlacedChild(segment, name + "Card" + std::to_string(slot),
+                                       {0.0f, kCardHeight * static_cast<float>(1 - slot)}, {kCardWidth, kCardHeight});
     auto& image = card.AddComponent<engine::Image>();
     image.sprite = CardBackSprite(false);
     image.preserveAspect = true;
@@ -61,7 +51,7 @@ STSegment& BuildSegment(SceneObject& reel, const std::string& name, float centre
 STReel& BuildReel(SceneObject& grid, int column) {
   const std::string name = "TemplateReel" + std::to_string(column);
   const float x = -kGridWidth / 2 + kCardWidth / 2 + static_cast<float>(column) * (kCardWidth + kSpacing);
-  SceneObject& object = Placed(grid, name, {x, 0.0f}, {kCardWidth, kGridHeight});
+  SceneObject& object = AddPlacedChild(grid, name, {x, 0.0f}, {kCardWidth, kGridHeight});
   auto& reel = object.AddComponent<STReel>();
   reel.reel = column;
   for (int s = 0; s < kSegments; ++s)
@@ -96,20 +86,20 @@ private:
 std::vector<Hands::Hand*> BuildTemplateGrid(SceneObject& content, const PokerScreen& screen) {
   SceneObject& area = engine::AddUiChild(content, "ReelTemplate");
   engine::AddPreferredSize(area, kPortraitContentWidth, kGridHeight + 36.0f).minHeight = kGridHeight + 36.0f;
-  SceneObject& grid = Placed(area, "TemplateGrid", {0.0f, 9.0f}, {kGridWidth, kGridHeight});
+  SceneObject& grid = AddPlacedChild(area, "TemplateGrid", {0.0f, 9.0f}, {kGridWidth, kGridHeight});
   auto& background = grid.AddComponent<engine::Image>();
   background.color = engine::Color{0.02f, 0.05f, 0.1f, 1.0f};
   background.raycastTarget = false;
   auto& reels = grid.AddComponent<STExtendedReelManager>();
   for (int c = 0; c < kReels; ++c) reels.reels.push_back(&BuildReel(grid, c));
   grid.AddComponent<STExtendedSystemManager>();
-  SceneObject& label = Placed(area, "TemplateSpinsEnded", {0.0f, -kGridHeight / 2}, {kGridWidth, 16.0f});
+  SceneObject& label = AddPlacedChild(area, "TemplateSpinsEnded", {0.0f, -kGridHeight / 2}, {kGridWidth, 16.0f});
   auto& spinsEnded = label.AddComponent<SpinsEndedLabel>();
   spinsEnded.text = &AddText(label, "", 14);
 
   std::vector<Hands::Hand*> hands;
   for (int h = 1; h < screen.hands; ++h) {
-    SceneObject& handObject = Placed(area, "Hand" + std::to_string(h), {0.0f, 0.0f}, {0.0f, 0.0f});
+    SceneObject& handObject = AddPlacedChild(area, "Hand" + std::to_string(h), {0.0f, 0.0f}, {0.0f, 0.0f});
     auto& hand = screen.family->addHand(handObject);
     handObject.AddComponent<HandInterface>();
     hands.push_back(&hand);

@@ -106,6 +106,17 @@ engine::Text& AddText(engine::SceneObject& object, std::string text, int size, e
   return label;
 }
 
+engine::SceneObject& AddPlacedChild(engine::SceneObject& parent, const std::string& name, engine::Vector2 centre,
+                                    engine::Vector2 size) {
+  engine::SceneObject& object = engine::AddUiChild(parent, name);
+  object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(centre);
+  return object;
+}
+
 engine::Text& AddLabel(engine::SceneObject& parent, const std::string& name, std::string text, int size) {
   engine::SceneObject& object = engine::AddUiChild(parent, name);
   engine::Stretch(object);

@@ -86,4 +86,8 @@ engine::Text& AddPanelLine(engine::SceneObject& panel, const std::string& name, 
 engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                     const std::string& sprite, engine::Text** captionText = nullptr);
 
+// A child the parent's layout leaves alone: its own size, its centre at centre from the parent's.
+engine::SceneObject& AddPlacedChild(engine::SceneObject& parent, const std::string& name, engine::Vector2 centre,
+                                    engine::Vector2 size);
+
 }  // namespace scenes

@@ -90,26 +90,18 @@ Vector2 CellCentre(const ReelLook& look, int row, int column) {
           -look.Height() / 2 + look.cardHeight / 2 + static_cast<float>(row) * look.RowStep()};
 }
 
-SceneObject& Placed(SceneObject& parent, const std::string& name, Vector2 centre, Vector2 size) {
-  SceneObject& object = engine::AddUiChild(parent, name);
-  object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& rect = engine::UiRect(object);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(centre);
-  return object;
-}
-
 // One column: a clipped strip of four card images, slot 0 lowest, and a back over each row.
 SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column,
                     const ReelTable& table) {
   const Vector2 centre{CellCentre(look, 1, column).x, 0.0f};
-  SceneObject& reelObject = Placed(hand, prefix + "Reel" + std::to_string(column), centre, {look.cardWidth, look.Height()});
+  SceneObject& reelObject =
+      AddPlacedChild(hand, prefix + "Reel" + std::to_string(column), centre, {look.cardWidth, look.Height()});
   // Only a clip: the hand's background shows between the cards, so nothing more is drawn per reel.
   reelObject.AddComponent<engine::Mask>().showMaskGraphic = false;
   for (int slot = 0; slot < kStripImages; ++slot) {
-    SceneObject& image = Placed(reelObject, prefix + "Reel" + std::to_string(column) + "Card" + std::to_string(slot),
-                                {0.0f, CellCentre(look, slot, column).y}, {look.cardWidth, look.cardHeight});
+    SceneObject& image =
+        AddPlacedChild(reelObject, prefix + "Reel" + std::to_string(column) + "Card" + std::to_string(slot),
+                       {0.0f, CellCentre(look, slot, column).y}, {look.cardWidth, look.cardHeight});
     auto& face = table.addStripImage ? table.addStripImage(image) : image.AddComponent<SpinSegmentImage>();
     face.preserveAspect = true;
     face.raycastTarget = false;
@@ -119,8 +111,9 @@ SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook
   auto& reel = reelObject.AddComponent<SpinReelSingleSegment>();
   reel.Segment = &strip;
   for (int row = 0; row < kRows; ++row) {
-    SceneObject& back = Placed(reelObject, prefix + "Reel" + std::to_string(column) + "Back" + std::to_string(row),
-                               {0.0f, CellCentre(look, row, column).y}, {look.cardWidth, look.cardHeight});
+    SceneObject& back =
+        AddPlacedChild(reelObject, prefix + "Reel" + std::to_string(column) + "Back" + std::to_string(row),
+                       {0.0f, CellCentre(look, row, column).y}, {look.cardWidth, look.cardHeight});
     auto& image = back.AddComponent<engine::Image>();
     image.sprite = CardBackSprite(false);
     image.preserveAspect = true;
@@ -151,9 +144,9 @@ PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::str
   line.paylineParent = drawing.Rect();
   if (withMarker) {
     const float step = look.Height() / kLines;
-    SceneObject& marker = Placed(markers, prefix + "LineMarker" + std::to_string(index),
-                                 {-edge - 22.0f, look.Height() / 2 - step * (static_cast<float>(index) + 0.5f)},
-                                 {36.0f, step - 2.0f});
+    SceneObject& marker = AddPlacedChild(markers, prefix + "LineMarker" + std::to_string(index),
+                                         {-edge - 22.0f, look.Height() / 2 - step * (static_cast<float>(index) + 0.5f)},
+                                         {36.0f, step - 2.0f});
     auto& markerImage = marker.AddComponent<engine::Image>();
     markerImage.sprite = UiSprite("button_normal");
     markerImage.raycastTarget = false;
@@ -167,17 +160,18 @@ PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::str
 // The hand's pay lines, outlines and (main hand) evaluation box, over its reels.
 PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, const ReelLook& look, bool mainHand,
                                const ReelTable& table) {
-  SceneObject& highlight = Placed(hand, prefix + "CardHighlights", {0.0f, 0.0f}, {look.Width(), look.Height()});
+  SceneObject& highlight = AddPlacedChild(hand, prefix + "CardHighlights", {0.0f, 0.0f}, {look.Width(), look.Height()});
   auto& highlighter = highlight.AddComponent<PaylineCardHighlighter>();
   highlighter.LineThickness = mainHand ? 8.0f : 5.0f;
 
-  SceneObject& lines = Placed(hand, prefix + "PayLines", {0.0f, 0.0f}, {look.Width(), look.Height()});
-  SceneObject& markers = Placed(hand, prefix + "LineMarkers", {0.0f, 0.0f}, {look.Width(), look.Height()});
+  SceneObject& lines = AddPlacedChild(hand, prefix + "PayLines", {0.0f, 0.0f}, {look.Width(), look.Height()});
+  SceneObject& markers = AddPlacedChild(hand, prefix + "LineMarkers", {0.0f, 0.0f}, {look.Width(), look.Height()});
   auto& renderer = table.addPaylineRenderer ? table.addPaylineRenderer(lines) : lines.AddComponent<PaylineRenderer>();
   lines.AddComponent<PaylineEvaluator>();
   for (int i = 0; i < kLines; ++i) renderer.paylines.push_back(BuildLine(lines, markers, prefix, look, i, mainHand));
   if (mainHand) {
-    SceneObject& box = Placed(hand, prefix + "EvalBox", {0.0f, 0.0f}, {look.cardWidth * 1.6f, look.cardHeight * 0.7f});
+    SceneObject& box =
+        AddPlacedChild(hand, prefix + "EvalBox", {0.0f, 0.0f}, {look.cardWidth * 1.6f, look.cardHeight * 0.7f});
     renderer.evalBox = &box.AddComponent<engine::Image>();
     renderer.evalBox->raycastTarget = false;
     Column(box, 0.0f, engine::TextAnchor::MiddleCenter);
@@ -212,7 +206,8 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   size.minHeight = size.preferredHeight;
   HandPieces pieces;
   pieces.object = &handObject;
-  SceneObject& bg = Placed(handObject, prefix + "ReelsBg", {0.0f, 0.0f}, {look.Width() + 8.0f, look.Height() + 8.0f});
+  SceneObject& bg =
+      AddPlacedChild(handObject, prefix + "ReelsBg", {0.0f, 0.0f}, {look.Width() + 8.0f, look.Height() + 8.0f});
   auto& bgImage = bg.AddComponent<engine::Image>();
   bgImage.color = Color{0.02f, 0.05f, 0.1f, 1.0f};
   bgImage.raycastTarget = false;
@@ -225,15 +220,16 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   if (mainHand) {
     swipe = &handObject.AddComponent<SwipeableCards>();
     for (int c = 0; c < 5; ++c) {
-      SceneObject& tap = Placed(handObject, "Card" + std::to_string(c), CellCentre(look, 1, c),
-                                {look.cardWidth, look.Height()});
+      SceneObject& tap = AddPlacedChild(handObject, "Card" + std::to_string(c), CellCentre(look, 1, c),
+                                        {look.cardWidth, look.Height()});
       tap.AddComponent<engine::Image>().color = Color::Clear();
       auto& slot = tap.AddComponent<CardInputArea>();
       slot.cardBack = CardBackSprite(false);
       swipe->cards.push_back(&slot);
       pieces.cards.push_back(&tap);
-      SceneObject& marker = Placed(handObject, "Held" + std::to_string(c),
-                                   {CellCentre(look, 0, c).x, -look.Height() / 2 - 14.0f}, {look.cardWidth, 24.0f});
+      SceneObject& marker =
+          AddPlacedChild(handObject, "Held" + std::to_string(c),
+                         {CellCentre(look, 0, c).x, -look.Height() / 2 - 14.0f}, {look.cardWidth, 24.0f});
       AddText(marker, "HELD", 18);
       marker.SetActive(false);
       held.push_back(&marker);
@@ -338,8 +334,8 @@ void AddReelConfig(const PokerScreenParts& parts) {
   }
   // The panel's win line names each paying line as the idle cycle shows it.
   if (auto* renderer = parts.mainCards.GetComponentInChildren<PaylineRenderer>(true)) {
-    SceneObject& winLine = Placed(parts.pieces.winRow.row ? *parts.pieces.winRow.row : parts.canvas, "SpinWinLine",
-                                  {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
+    SceneObject& winLine = AddPlacedChild(parts.pieces.winRow.row ? *parts.pieces.winRow.row : parts.canvas,
+                                          "SpinWinLine", {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
     renderer->spinUIEvalText = &AddText(winLine, "", 20);
     winLine.SetActive(false);
   }

@@ -3,13 +3,10 @@
 # the journals in the data folder; a second start forwards a crash report left in the store:
 # analytics_rounds.sh APP DIR
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
-"$app" --headless --seed 7 --script "$here/analytics_rounds.txt" >/dev/null
+. "$here/sessions.sh"
+sessions "$1" "$2"
+session analytics_rounds.txt --seed 7 >/dev/null
 python3 - "$data/analytics" <<'PY'
 import json, sys
 folder = sys.argv[1]
@@ -35,6 +32,6 @@ PY
 # A crash report kept from an earlier run reaches the services once at the next start.
 mkdir -p "$data/crash_reports"
 printf 'time 1700000000\nFatal signal 11 (SIGSEGV)\nframe 0\n' > "$data/crash_reports/crash_1700000000_1.txt"
-"$app" --headless --script "$here/analytics_restart.txt" >/dev/null
+session analytics_restart.txt >/dev/null
 [ -z "$(ls -A "$data/crash_reports")" ]
 [ "$(grep -c '"event":"crash"' "$data/analytics/mobile_analytics.jsonl")" -eq 1 ]

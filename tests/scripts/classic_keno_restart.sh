@@ -2,12 +2,9 @@
 # Plays the keno script, then starts the app again on the same data folder:
 # classic_keno_restart.sh APP DIR
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
-"$app" --headless --seed 7 --script "$here/classic_keno.txt" >/dev/null
+. "$here/sessions.sh"
+sessions "$1" "$2"
+session classic_keno.txt --seed 7 >/dev/null
 grep -q '"_cardData"' "$data/KenoGamePicks/ClassicKeno.json" || { echo "no picks file" >&2; exit 1; }
-"$app" --headless --seed 7 --script "$here/classic_keno_restart.txt"
+session classic_keno_restart.txt --seed 7

@@ -12,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 # serve SCENARIO: starts the fake; finish: stops it and leaves its requests in $work/requests.
 . "$here/web_fake_lib.sh"
+. "$here/sessions.sh"
 serve() { web_fake_start "$fake" "$1" "$work"; }
 finish() { web_fake_stop "$work"; }
 # expect_pings N WHAT: the fake saw N pings, each within its route's rules.
@@ -26,14 +27,12 @@ expect_pings() {
 # start LINES: one start of the app on the data folder, the lines first, until the web is idle.
 start() {
   { printf '%s\n' "$1"; printf '%s\n' 'load Mother' 'frames 600' 'web idle'; } |
-    "$app" --headless --seed 7 --script - >/dev/null
+    session - --seed 7 >/dev/null
 }
 # fresh [signed-in]: an empty data folder; a signed-in player has a login token in the secure store
 # (and the account id that the start's lines store in the record).
 fresh() {
-  rm -rf "$data"
-  mkdir -p "$data"
-  export TRESMONTE_DATA_DIR="$data"
+  sessions "$app" "$data"
   if [ "${1:-}" = signed-in ]; then
     (umask 077 && printf '{"logintoken": "daily-token"}' >"$data/secure_store.json")
   fi

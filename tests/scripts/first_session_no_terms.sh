@@ -3,13 +3,10 @@
 # the onboarding steps arrive in order and the tutorial is accepted once:
 # first_session_no_terms.sh APP DIR
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
-"$app" --headless --seed 7 --script "$here/first_session_no_terms.txt" >/dev/null
+. "$here/sessions.sh"
+sessions "$1" "$2"
+session first_session_no_terms.txt --seed 7 >/dev/null
 steps="$(grep -o '"step_name","kind":"text","value":"[a-z_]*"' "$data/analytics/mobile_analytics.jsonl" |
   sed 's/.*"value":"//; s/"$//' | grep -E '^(open_[a-z]+_dialog|[a-z]+_dialog_on_[a-z]+|new_player_offer_dialog_open)$' |
   tr '\n' ' ')"

@@ -4,13 +4,10 @@
 # The click is a warm start from the notification: one click event for the first re-engagement
 # reminder, and the session's origin becomes the notification.
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
-"$app" --headless --seed 7 --script "$here/local_notifications.txt" >/dev/null
+. "$here/sessions.sh"
+sessions "$1" "$2"
+session local_notifications.txt --seed 7 >/dev/null
 python3 - "$data/analytics/mobile_analytics.jsonl" <<'PY'
 import json, sys
 rows = [json.loads(line) for line in open(sys.argv[1])]

@@ -5,19 +5,16 @@
 # --open-notification and its id, a cold start from it: one click event, the session's origin the
 # notification.
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
+. "$here/sessions.sh"
+sessions "$1" "$2"
 printf '%s\n' 'clock 2026-03-04T09:00:00Z' 'setting TosCurrentVersion text "09-29-2020"' 'load Mother' 'frames 600' \
   'web idle' 'advance 86000' 'frames 1' 'expect NotificationBannerPanel active true' |
-  "$app" --headless --seed 7 --script - >/dev/null 2>"$data/run1"
+  session - --seed 7 >/dev/null 2>"$data/run1"
 id=$(sed -n 's/^\[notification\] Notification \([0-9]*\) shown.*/\1/p' "$data/run1" | head -n 1)
 [ -n "$id" ] || { echo "run 1 showed no notification:"; cat "$data/run1"; exit 1; }
 printf '%s\n' 'clock 2026-03-05T09:00:00Z' 'load Mother' 'frames 600' 'web idle' 'frames 60' |
-  "$app" --headless --seed 7 --open-notification "$id" --script - >/dev/null
+  session - --seed 7 --open-notification "$id" >/dev/null
 python3 - "$data/analytics/mobile_analytics.jsonl" <<'PY'
 import json, sys
 rows = [json.loads(line) for line in open(sys.argv[1])]

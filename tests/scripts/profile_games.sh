@@ -4,19 +4,17 @@
 # id and token, and shows those of the selected sibling app; the token never reaches the log.
 set -eu
 fake="$1"
-app="$2"
-data="$3"
 here="$(dirname "$0")"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$here/web_fake_lib.sh"
+. "$here/sessions.sh"
 
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data" TZ=UTC
+sessions "$2" "$3"
+export TZ=UTC
 (umask 077 && printf '{"logintoken": "games-token"}' >"$data/secure_store.json")
 web_fake_start "$fake" "$here/web/profile_games.json" "$work"
-"$app" --headless --seed 7 --script - >"$work/out" 2>&1 <<'SCRIPT' || { cat "$work/out" >&2; exit 1; }
+session - --seed 7 >"$work/out" 2>&1 <<'SCRIPT' || { cat "$work/out" >&2; exit 1; }
 setting user_id text "games-player"
 setting user_state text "{\"kwid\": 4242, \"credits\": 1000, \"level\": 1}"
 setting TosCurrentVersion text "09-29-2020"

@@ -2,14 +2,11 @@
 # A purchase whose confirmation was lost and one the store deferred, across starts on one data
 # folder: each pays once. purchase_restart.sh APP DIR
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
+. "$here/sessions.sh"
+sessions "$1" "$2"
 pending="$data/pending_purchases.json"
-run() { "$app" --headless --seed 7 --script "$here/$1.txt" >/dev/null; }
+run() { session "$1.txt" --seed 7 >/dev/null; }
 kept() { grep -c '"transactionID"' "$pending" || true; }
 
 run purchase_restart_lost

@@ -2,12 +2,9 @@
 # Chooses the reel game's bets, then starts the app twice more on the same data folder:
 # spin_restart.sh APP DIR
 set -eu
-app="$1"
-data="$2"
 here="$(dirname "$0")"
-rm -rf "$data"
-mkdir -p "$data"
-export TRESMONTE_DATA_DIR="$data"
-"$app" --headless --seed 3 --script "$here/spin_choices.txt" >/dev/null
-"$app" --headless --seed 3 --script "$here/spin_restart.txt" >/dev/null
-"$app" --headless --seed 3 --script "$here/spin_max_restart.txt"
+. "$here/sessions.sh"
+sessions "$1" "$2"
+session spin_choices.txt --seed 3 >/dev/null
+session spin_restart.txt --seed 3 >/dev/null
+session spin_max_restart.txt --seed 3

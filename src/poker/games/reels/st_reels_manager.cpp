@@ -213,51 +213,50 @@ STReel* ReelAtStep(const std::vector<STReel*>& reels, int step) {
 
 }  // namespace
 
-engine::Routine STExtendedReelManager::SpinReelsCycle() {
+template <typename Spin, typename Stop>
+engine::Routine STExtendedReelManager::SpinInOrder(bool skipHeld, Spin spin, Stop stop) {
   const std::vector<Hands::Hand*> hands = DealerHands();
   const Hands::Hand* first = FirstHand(hands);
   const bool turbo = GameInterface::IsTurbo();
   skipReelsSpinEarly = false;
   const int steps = static_cast<int>(reels.size());
+  const auto turningReel = [&](int step) -> STReel* {
+    STReel* reel = ReelAtStep(reels, step);
+    return reel && !(skipHeld && IsHeld(first, step)) ? reel : nullptr;
+  };
   for (int i = 0; i < steps; ++i) {
-    STReel* reel = ReelAtStep(reels, i);
-    if (!reel || IsHeld(first, i)) continue;
-    reel->SpinReel(turbo);
+    STReel* reel = turningReel(i);
+    if (!reel) continue;
+    spin(*reel, turbo);
     if (!skipReelsSpinEarly && !turbo && Delayed()) co_await engine::Seconds(UpTime());
   }
   co_await LeastSpinTime(turbo);
   const int held = HeldCount(first);
   for (int i = 0; i < steps; ++i) {
-    STReel* reel = ReelAtStep(reels, i);
-    if (!reel || IsHeld(first, i)) continue;
-    for (const Hands::Hand* hand : hands) {
-      if (!hand) continue;
-      SetFinalFace(*reel, STSlotSystemManager::GetRowIndexForHand(hand->Index), *hand, kSpinOrder[i]);
-    }
-    reel->StopReel();
+    STReel* reel = turningReel(i);
+    if (!reel) continue;
+    stop(*reel, i, hands);
     if (!skipReelsSpinEarly && !turbo && i >= held - 1 && Delayed()) co_await engine::Seconds(DownTime());
   }
 }
 
+engine::Routine STExtendedReelManager::SpinReelsCycle() {
+  co_await SpinInOrder(
+      true, [](STReel& reel, bool turbo) { reel.SpinReel(turbo); },
+      [](STReel& reel, int step, const std::vector<Hands::Hand*>& hands) {
+        for (const Hands::Hand* hand : hands) {
+          if (!hand) continue;
+          SetFinalFace(reel, STSlotSystemManager::GetRowIndexForHand(hand->Index), *hand, kSpinOrder[step]);
+        }
+        reel.StopReel();
+      });
+}
+
 engine::Routine STExtendedReelManager::SpinMiddleReel() {
-  const std::vector<Hands::Hand*> hands = DealerHands();
-  const Hands::Hand* first = FirstHand(hands);
-  const bool turbo = GameInterface::IsTurbo();
-  skipReelsSpinEarly = false;
-  const int steps = static_cast<int>(reels.size());
-  for (int i = 0; i < steps; ++i) {
-    STReel* reel = ReelAtStep(reels, i);
-    if (!reel) continue;
-    reel->SpinSegment(1, turbo);
-    if (!skipReelsSpinEarly && !turbo && Delayed()) co_await engine::Seconds(UpTime());
-  }
-  co_await LeastSpinTime(turbo);
-  const int held = HeldCount(first);
-  for (int i = 0; i < steps; ++i) {
-    STReel* reel = ReelAtStep(reels, i);
-    if (!reel) continue;
-    if (first) SetFinalFace(*reel, 1, *first, kSpinOrder[i]);
-    reel->StopSegment(1);
-    if (!skipReelsSpinEarly && !turbo && i >= held - 1 && Delayed()) co_await engine::Seconds(DownTime());
-  }
+  co_await SpinInOrder(
+      false, [](STReel& reel, bool turbo) { reel.SpinSegment(1, turbo); },
+      [](STReel& reel, int step, const std::vector<Hands::Hand*>& hands) {
+        if (const Hands::Hand* first = FirstHand(hands)) SetFinalFace(reel, 1, *first, kSpinOrder[step]);
+        reel.StopSegment(1);
+      });
 }

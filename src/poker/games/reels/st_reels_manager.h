@@ -103,4 +103,10 @@ public:
 protected:
   engine::Routine SpinReelsCycle() override;
   engine::Routine SpinMiddleReel() override;
+
+private:
+  // Starts the reels in the spin order (past those the first hand holds where skipHeld), waits
+  // the least spin time, then stops them in that order: spin(reel, turbo), stop(reel, step, hands).
+  template <typename Spin, typename Stop>
+  engine::Routine SpinInOrder(bool skipHeld, Spin spin, Stop stop);
 };
