@@ -23,6 +23,7 @@
 #include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/user_display_scene.h"
 #include "shell/app_constants.h"
 #include "shell/loading_spinner.h"
 
@@ -37,6 +38,7 @@ constexpr engine::Color kDarkText{0.1f, 0.07f, 0.02f, 1.0f};
 constexpr engine::Vector2 kPanelSize{680, 1060};
 constexpr float kBarWidth = 680;
 constexpr float kLineWidth = 600;
+constexpr float kSummaryScale = 2;
 // The spacer puts tabs 290 below the bar's top edge; the bar sits that much above the panel.
 constexpr float kTabRowY = -290;
 constexpr float kTabTop = -10;
@@ -90,8 +92,13 @@ SceneObject& AddPage(SceneObject& pages, const std::string& name) {
 // page behind them, and the friends button.
 SceneObject& AddProfilePage(SceneObject& pages) {
   SceneObject& page = AddPage(pages, "ProfilePage");
-  SceneObject& summary = engine::AddUiChild(page, "UserDisplayPlace");
-  engine::AddPreferredSize(summary, kLineWidth, 160);
+  SceneObject& place = engine::AddUiChild(page, "UserDisplayPlace");
+  engine::AddPreferredSize(place, kLineWidth, kUserDisplayHeight * kSummaryScale);
+  // The summary is laid out for the top bar's corner; here it shows the same, twice as large.
+  SceneObject& summary = engine::AddUiChild(place, "UserDisplayHolder");
+  Place(summary, {0.5f, 0.5f}, {kUserDisplayWidth, kUserDisplayHeight}, {0, 0});
+  engine::UiRect(summary).SetLocalScale({kSummaryScale, kSummaryScale, 1});
+  AddUserDisplay(summary);
 
   SceneObject& statsPage = engine::AddUiChild(page, "ProfileStatsPage");
   engine::AddPreferredSize(statsPage, kLineWidth, 420);
