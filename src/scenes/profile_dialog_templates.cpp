@@ -23,6 +23,7 @@
 #include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/social_dialog_templates.h"
 #include "scenes/user_display_scene.h"
 #include "shell/app_constants.h"
 #include "shell/loading_spinner.h"
@@ -242,6 +243,14 @@ SceneObject& AddCaptionPage(SceneObject& pages, const std::string& name, const s
   return page;
 }
 
+// The Facebook friends who play, and the invite button.
+SceneObject& AddFriendsPage(SceneObject& pages) {
+  SceneObject& page =
+      AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
+  AddFriendsView(page, 280);
+  return page;
+}
+
 // The player's VIP tier and the way to what the tiers give.
 SceneObject& AddVipPage(SceneObject& pages) {
   SceneObject& page = AddCaptionPage(pages, "VIPPage", "VIP", "Every purchase moves you up the VIP tiers.");
@@ -333,8 +342,7 @@ SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   AddAchievementsList(achievements, 10, 10, 10);
   achievements.SetActive(false);
   SceneObject& games = AddGamesPage(pages, true);
-  SceneObject& friends =
-      AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
+  SceneObject& friends = AddFriendsPage(pages);
   SceneObject& vip = AddVipPage(pages);
 
   SceneObject& loading = engine::AddUiChild(*panel.panel, "TabsLoading");
@@ -389,8 +397,7 @@ SceneObject& BuildProfileDialogV2(SceneObject& parent) {
   SceneObject& pages = *panel.pages;
   SceneObject& profile = AddProfilePage(pages);
   SceneObject& games = AddGamesPage(pages, false);
-  SceneObject& friends =
-      AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
+  SceneObject& friends = AddFriendsPage(pages);
   SceneObject& vip = AddVipPage(pages);
 
   SceneObject& bar = engine::AddUiChild(*panel.panel, "ProfileTabsV2");
