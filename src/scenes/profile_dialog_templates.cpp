@@ -261,14 +261,19 @@ SceneObject& AddVipPage(SceneObject& pages) {
   return page;
 }
 
-// The panel every tabbed version shares: its tab-bar background, the pages' canvas and close.
+// The panel every tabbed version shares: its tab-bar background, the pages' canvas with the pages
+// both versions have, and close.
 struct TabbedPanel {
   SceneObject* panel = nullptr;
   engine::Image* background = nullptr;
   SceneObject* pages = nullptr;
+  SceneObject* profile = nullptr;
+  SceneObject* games = nullptr;
+  SceneObject* friends = nullptr;
+  SceneObject* vip = nullptr;
 };
 
-TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog) {
+TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog, bool v3) {
   SceneObject& panel = engine::AddUiChild(root, "Panel");
   Place(panel, {0.5f, 0.5f}, kPanelSize, {0, 0});
   panel.AddComponent<engine::Image>().color = kPanelColour;
@@ -285,7 +290,12 @@ TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog) {
   engine::Button& close = AddTextButton(panel, "ProfileClose", "CLOSE", {200, 80});
   Place(close.Object(), {0.5f, 0}, {200, 80}, {0, 16});
   dialog.closeButton = &close;
-  return {&panel, &image, &pages};
+  TabbedPanel built{&panel, &image, &pages};
+  built.profile = &AddProfilePage(pages);
+  built.games = &AddGamesPage(pages, v3);
+  built.friends = &AddFriendsPage(pages);
+  built.vip = &AddVipPage(pages);
+  return built;
 }
 
 // A tab's face: an almost clear hit area whose outline rings the selected tab, and its two captions.
@@ -334,16 +344,12 @@ std::vector<ProfileTabSpacer::TabData> TabLayouts() {
 SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ProfileDialogV3");
   auto& dialog = root.AddComponent<ProfileDialogV3>();
-  const TabbedPanel panel = AddTabbedPanel(root, dialog);
+  const TabbedPanel panel = AddTabbedPanel(root, dialog, true);
   SceneObject& pages = *panel.pages;
-  SceneObject& profile = AddProfilePage(pages);
   SceneObject& achievements = engine::AddUiChild(pages, "AchievementsPage");
   engine::Stretch(achievements);
   AddAchievementsList(achievements, 10, 10, 10);
   achievements.SetActive(false);
-  SceneObject& games = AddGamesPage(pages, true);
-  SceneObject& friends = AddFriendsPage(pages);
-  SceneObject& vip = AddVipPage(pages);
 
   SceneObject& loading = engine::AddUiChild(*panel.panel, "TabsLoading");
   Place(loading, {0.5f, 0.5f}, {120, 120}, {0, 0});
@@ -356,11 +362,11 @@ SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   Place(bar, {0, 1}, {kBarWidth, 0}, {0, kTabTop - kTabRowY});
   bar.AddComponent<ProfileTabSpacer>().tabData = TabLayouts();
   auto& tabs = bar.AddComponent<MenuPageSwapButtonsV3>();
-  tabs.pages = {{ProfilePage::Profile, &profile},
+  tabs.pages = {{ProfilePage::Profile, panel.profile},
                 {ProfilePage::Achievements, &achievements},
-                {ProfilePage::Games, &games},
-                {ProfilePage::Friends, &friends},
-                {ProfilePage::VIP, &vip}};
+                {ProfilePage::Games, panel.games},
+                {ProfilePage::Friends, panel.friends},
+                {ProfilePage::VIP, panel.vip}};
   tabs.background = panel.background;
   tabs.tabButtonTemplate = std::make_shared<engine::Prefab>("ProfileTab", BuildProfileTab);
   tabs.content = pages.GetComponent<engine::CanvasGroup>();
@@ -393,20 +399,15 @@ TabButton& AddFixedTab(SceneObject& bar, const std::string& set, ProfilePage pag
 SceneObject& BuildProfileDialogV2(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ProfileDialogV2");
   auto& dialog = root.AddComponent<ProfileDialogV2>();
-  const TabbedPanel panel = AddTabbedPanel(root, dialog);
-  SceneObject& pages = *panel.pages;
-  SceneObject& profile = AddProfilePage(pages);
-  SceneObject& games = AddGamesPage(pages, false);
-  SceneObject& friends = AddFriendsPage(pages);
-  SceneObject& vip = AddVipPage(pages);
+  const TabbedPanel panel = AddTabbedPanel(root, dialog, false);
 
   SceneObject& bar = engine::AddUiChild(*panel.panel, "ProfileTabsV2");
   engine::Stretch(bar);
   auto& tabs = bar.AddComponent<MenuPageSwapButtons>();
   tabs.background = panel.background;
   const std::pair<ProfilePage, SceneObject*> vipSet[] = {
-      {ProfilePage::Profile, &profile}, {ProfilePage::Games, &games}, {ProfilePage::Friends, &friends},
-      {ProfilePage::VIP, &vip}};
+      {ProfilePage::Profile, panel.profile}, {ProfilePage::Games, panel.games}, {ProfilePage::Friends, panel.friends},
+      {ProfilePage::VIP, panel.vip}};
   for (int i = 0; i < 4; ++i)
     tabs.vipMenuPages.push_back(&AddFixedTab(bar, "VipTab", vipSet[i].first, *vipSet[i].second, i + 1, 4));
   for (int i = 0; i < 3; ++i)
