@@ -38,6 +38,7 @@
 #include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
 #include "keno/engine/keno_game_interface.h"
+#include "lobby/dialog_addressable_preloader.h"
 #include "lobby/faq_dialog.h"
 #include "lobby/game_info_dialog.h"
 #include "lobby/profile_dialogs.h"
@@ -360,6 +361,22 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
       if (address.find(words[1]) != std::string::npos) return true;
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
     return false;
+  });
+  // preloader hold|release: hold marks the finished tab-picture preload as still running, so a
+  // profile opened meanwhile waits for its tabs as on a slow start; release ends it again.
+  engine::ScriptRunner::RegisterCommand("preloader", [](const std::vector<std::string>& words, std::string& error) {
+    DialogAddressablePreloader* preloader = DialogAddressablePreloader::Instance();
+    const bool hold = words.size() == 2 && words[1] == "hold";
+    if (!hold && (words.size() != 2 || words[1] != "release")) {
+      error = "preloader wants hold or release";
+      return false;
+    }
+    if (!preloader || preloader->PreloadProfileSpriteComplete != hold) {
+      error = !preloader ? "no tab-picture preloader" : hold ? "the tab pictures are still loading" : "nothing is held";
+      return false;
+    }
+    preloader->PreloadProfileSpriteComplete = !hold;
+    return true;
   });
   // dialog NAME: pushes one of the dialogs no control on these screens opens; Friends opens the
   // friends view of the profile version in force.

@@ -44,6 +44,9 @@ void Show(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+engine::SceneObject* ObjectOf(engine::SceneObject* object) { return object; }
+engine::SceneObject* ObjectOf(engine::Text* text) { return text ? &text->Object() : nullptr; }
+
 // Biggest wins are kept in hundredths.
 std::string Dollars(std::int64_t hundredths) {
   return "$" + NumberExtensions::ToCommaSeparated(static_cast<double>(hundredths) / 100.0);
@@ -163,25 +166,33 @@ void MenuPageSwapButtons::ResetMenuButtons(const TabSprite& sprite) {
   if (sprite && background) background->sprite = sprite;
 }
 
-engine::Event<ProfilePage>& TabButton::OnClick() {
+// ---- the tabs of both versions
+
+template <typename Bar, typename Label>
+engine::Event<ProfilePage>& ProfileTabButton<Bar, Label>::OnClick() {
   static engine::Event<ProfilePage> event;
   return event;
 }
 
-void TabButton::OnCreated() {
-  outline = Object().GetComponent<engine::Outline>();
-  if (auto* button = Object().GetComponent<engine::Button>())
+template <typename Bar, typename Label>
+void ProfileTabButton<Bar, Label>::OnCreated() {
+  outline = Object().template GetComponent<engine::Outline>();
+  if (auto* button = Object().template GetComponent<engine::Button>())
     click_ = button->onClick.Subscribe([this] { OnClick().Raise(profilePage); });
 }
 
-void TabButton::SetSelected(bool selected) {
+template <typename Bar, typename Label>
+void ProfileTabButton<Bar, Label>::SetSelected(bool selected) {
   if (outline) outline->SetEnabled(selected);
   Show(page, selected);
   if (!label || !labelSelected || !selectedBackground) return;
-  if (selected) MenuPageSwapButtons::OnMenuButtonClicked().Raise(selectedBackground);
-  label->SetActive(!selected);
-  labelSelected->SetActive(selected);
+  if (selected) Bar::OnMenuButtonClicked().Raise(selectedBackground);
+  Show(ObjectOf(label), !selected);
+  Show(ObjectOf(labelSelected), selected);
 }
+
+template class ProfileTabButton<MenuPageSwapButtons, engine::SceneObject>;
+template class ProfileTabButton<MenuPageSwapButtonsV3, engine::Text>;
 
 engine::Routine ProfileDialogV2::SelectPage(ProfilePage page) {
   while (!menuPageSwapButtons || !menuPageSwapButtons->loadedPages) co_await engine::NextFrame();
@@ -273,26 +284,6 @@ void MenuPageSwapButtonsV3::ShowLoading(bool state) {
   content->alpha = state ? 0.0f : 1.0f;
   content->interactable = !state;
   content->blocksRaycasts = !state;
-}
-
-engine::Event<ProfilePage>& TabButtonV3::OnClick() {
-  static engine::Event<ProfilePage> event;
-  return event;
-}
-
-void TabButtonV3::OnCreated() {
-  outline = Object().GetComponent<engine::Outline>();
-  if (auto* button = Object().GetComponent<engine::Button>())
-    click_ = button->onClick.Subscribe([this] { OnClick().Raise(profilePage); });
-}
-
-void TabButtonV3::SetSelected(bool selected) {
-  if (outline) outline->SetEnabled(selected);
-  Show(page, selected);
-  if (!label || !labelSelected || !selectedBackground) return;
-  if (selected) MenuPageSwapButtonsV3::OnMenuButtonClicked().Raise(selectedBackground);
-  label->Object().SetActive(!selected);
-  labelSelected->Object().SetActive(selected);
 }
 
 void TabButtonV3::SetupButton(const std::string& labelText, engine::SceneObject* pageObject, ProfilePage tabPage,

@@ -67,6 +67,7 @@ private:
 
 class TabButton;
 class TabButtonV3;
+class MenuPageSwapButtonsV3;
 class ProfileTabSpacer;
 
 // Version 2's hand-laid tab bar: one tab set with a VIP tab, one without.
@@ -94,16 +95,19 @@ private:
   engine::Subscription click_;
 };
 
-// One tab of version 2: shows its page when selected, with its outline and selected caption.
-class TabButton : public engine::Component {
+// What the tabs of both versions share: a press raises the tab class's own OnClick with its page;
+// selecting shows its page and outline and, with both captions and a background, lights it through
+// Bar's OnMenuButtonClicked. Label is the kind of the captions.
+template <typename Bar, typename Label>
+class ProfileTabButton : public engine::Component {
 public:
   static engine::Event<ProfilePage>& OnClick();
 
   engine::Outline* outline = nullptr;
   engine::SceneObject* page = nullptr;
   ProfilePage profilePage = ProfilePage::Profile;
-  engine::SceneObject* label = nullptr;
-  engine::SceneObject* labelSelected = nullptr;
+  Label* label = nullptr;
+  Label* labelSelected = nullptr;
   TabSprite selectedBackground;
 
   void Awake() override { OnCreated(); }
@@ -113,6 +117,12 @@ public:
 private:
   engine::Subscription click_;
 };
+
+extern template class ProfileTabButton<MenuPageSwapButtons, engine::SceneObject>;
+extern template class ProfileTabButton<MenuPageSwapButtonsV3, engine::Text>;
+
+// One tab of version 2: shows its page when selected, with its outline and selected caption.
+class TabButton : public ProfileTabButton<MenuPageSwapButtons, engine::SceneObject> {};
 
 // A tab whose look the dialog's own layout handles.
 class DialogTabButton : public TabButton {
@@ -159,26 +169,11 @@ private:
 };
 
 // One tab of version 3, made from the bar's template.
-class TabButtonV3 : public engine::Component {
+class TabButtonV3 : public ProfileTabButton<MenuPageSwapButtonsV3, engine::Text> {
 public:
-  static engine::Event<ProfilePage>& OnClick();
-
-  engine::Outline* outline = nullptr;
-  engine::SceneObject* page = nullptr;
-  ProfilePage profilePage = ProfilePage::Profile;
-  engine::Text* label = nullptr;
-  engine::Text* labelSelected = nullptr;
-  TabSprite selectedBackground;
-
-  void Awake() override { OnCreated(); }
-  virtual void OnCreated();
-  virtual void SetSelected(bool selected);
   void SetupButton(const std::string& labelText, engine::SceneObject* pageObject, ProfilePage page,
                    TabSprite background);
   void SetFontSize(float size);
-
-private:
-  engine::Subscription click_;
 };
 
 // Lays out version 3's tabs by their count.

@@ -22,6 +22,7 @@
 #include "lobby/game_menu_layout_group_redraw_on_game_change.h"
 #include "lobby/ipad_game_menu_button_adjust.h"
 #include "lobby/keno_game_menu.h"
+#include "lobby/open_dialog_buttons.h"
 #include "lobby/poker_game_menu.h"
 #include "lobby/poker_game_menu_tablet_layout_manager.h"
 #include "lobby/review_pre_prompt_dialog.h"
@@ -36,6 +37,9 @@ namespace scenes {
 namespace {
 
 constexpr float kTopPadding = 112.0f;
+// The keno list ends above its game-info button.
+constexpr engine::Vector2 kGameInfoSize{220, 64};
+constexpr float kListBottom = 20 + kGameInfoSize.y + 16;
 
 bool IsKenoGame(Game game) {
   const auto value = static_cast<int>(game);
@@ -100,7 +104,7 @@ GameMenu& AddKenoMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
   engine::SceneObject& view = engine::AddUiChild(panel, "GameMenuListView");
   engine::RectTransform& viewRect = engine::UiRect(view);
   viewRect.SetAnchors({0, 0}, {1, 1});
-  viewRect.SetOffsetMin({0, 20});
+  viewRect.SetOffsetMin({0, kListBottom});
   viewRect.SetOffsetMax({0, -kTopPadding});
   engine::ScrollRect& scroll = AddSidewaysScrollView(view);
   engine::SceneObject& list = engine::AddUiChild(view, "GameMenuList");
@@ -125,10 +129,17 @@ GameMenu& AddKenoMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
   layout.layoutConfigs = KenoLayoutConfigs();
   layout.viewport = &viewRect;
   list.AddComponent<GameMenuLayoutGroupRedrawOnGameChange>().layoutGroup = &layout;
-  // The game-info dialog is not part of this app yet: the button stays hidden unless switched on.
-  engine::SceneObject& info = engine::AddUiChild(panel, "GameInfoButton");
-  info.SetActive(false);
-  menu.GameInfoButton = &info;
+  // Under the list, at the right; the menu shows it where the remote feature allows.
+  engine::Button& info = AddButton(panel, "GameInfoButton", "GAME INFO", "button_normal", kGameInfoSize.x,
+                                   kGameInfoSize.y);
+  engine::RectTransform& infoRect = engine::UiRect(info.Object());
+  infoRect.SetAnchors({1, 0}, {1, 0});
+  infoRect.SetPivot({1, 0});
+  infoRect.SetSizeDelta(kGameInfoSize);
+  infoRect.SetAnchoredPosition({-24, kListBottom - kGameInfoSize.y - 8});
+  info.Object().AddComponent<OpenGameInfoDialogButton>();
+  info.Object().SetActive(false);
+  menu.GameInfoButton = &info.Object();
   return menu;
 }
 

@@ -6,6 +6,7 @@
 #include "economy/iap_store_listener.h"
 #include "economy/progressive_manager.h"
 #include "economy/purchase_manager.h"
+#include "economy/xp_level_progression.h"
 #include "engine/animator.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
@@ -266,6 +267,8 @@ void BuildGameMenuScene(engine::Scene& scene) {
   AddSignInEntry(dropDown, AddSignInPanel(canvas));
   AddLobbyEntries(dropDown);
   AddLobbyAlerts(canvas, toggle);
+  // The summary's bar reads the level table; dialogs that show a summary use this one.
+  masthead.Object().AddComponent<XPLevelProgression>();
   AddUserDisplay(*masthead.Object().FindChild("MastheadUserDisplay"));
 }
 

@@ -14,6 +14,7 @@
 #include "poker/round/credit_counter.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/user_display_scene.h"
 
 namespace scenes {
 namespace {
@@ -22,7 +23,6 @@ constexpr float kBarHeight = kTopBarHeight - 16;
 constexpr engine::Vector2 kEntrySize{340, 64};
 // Left of the bar: the corner where a development build puts its pick button; right: GAMES.
 constexpr float kLeftInset = 112, kRightInset = 136;
-constexpr engine::Vector2 kUserDisplaySize{176, 56};
 
 engine::RectTransform& PlaceInBar(engine::SceneObject& object, float anchorX, float width, float x) {
   engine::RectTransform& rect = engine::UiRect(object);
@@ -72,7 +72,7 @@ MastheadController& AddMasthead(engine::SceneObject& canvas) {
   engine::RectTransform& summary = engine::UiRect(engine::AddUiChild(bar, "MastheadUserDisplay"));
   summary.SetAnchors({0, 0}, {0, 0});
   summary.SetPivot({0, 1});
-  summary.SetSizeDelta(kUserDisplaySize);
+  summary.SetSizeDelta({kUserDisplayWidth, kUserDisplayHeight});
   summary.SetAnchoredPosition({4 - kLeftInset, -4});
   masthead.creditCounter = &AddBalance(bar);
   BarButton(bar, "MastheadBuyButton", "BUY", 1, 80, -110).Object().AddComponent<ButtonBinding>().onClick =

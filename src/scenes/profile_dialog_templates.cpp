@@ -23,6 +23,8 @@
 #include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/social_dialog_templates.h"
+#include "scenes/user_display_scene.h"
 #include "shell/app_constants.h"
 #include "shell/loading_spinner.h"
 
@@ -37,6 +39,7 @@ constexpr engine::Color kDarkText{0.1f, 0.07f, 0.02f, 1.0f};
 constexpr engine::Vector2 kPanelSize{680, 1060};
 constexpr float kBarWidth = 680;
 constexpr float kLineWidth = 600;
+constexpr float kSummaryScale = 2;
 // The spacer puts tabs 290 below the bar's top edge; the bar sits that much above the panel.
 constexpr float kTabRowY = -290;
 constexpr float kTabTop = -10;
@@ -90,8 +93,13 @@ SceneObject& AddPage(SceneObject& pages, const std::string& name) {
 // page behind them, and the friends button.
 SceneObject& AddProfilePage(SceneObject& pages) {
   SceneObject& page = AddPage(pages, "ProfilePage");
-  SceneObject& summary = engine::AddUiChild(page, "UserDisplayPlace");
-  engine::AddPreferredSize(summary, kLineWidth, 160);
+  SceneObject& place = engine::AddUiChild(page, "UserDisplayPlace");
+  engine::AddPreferredSize(place, kLineWidth, kUserDisplayHeight * kSummaryScale);
+  // The summary is laid out for the top bar's corner; here it shows the same, twice as large.
+  SceneObject& summary = engine::AddUiChild(place, "UserDisplayHolder");
+  Place(summary, {0.5f, 0.5f}, {kUserDisplayWidth, kUserDisplayHeight}, {0, 0});
+  engine::UiRect(summary).SetLocalScale({kSummaryScale, kSummaryScale, 1});
+  AddUserDisplay(summary);
 
   SceneObject& statsPage = engine::AddUiChild(page, "ProfileStatsPage");
   engine::AddPreferredSize(statsPage, kLineWidth, 420);
@@ -235,6 +243,14 @@ SceneObject& AddCaptionPage(SceneObject& pages, const std::string& name, const s
   return page;
 }
 
+// The Facebook friends who play, and the invite button.
+SceneObject& AddFriendsPage(SceneObject& pages) {
+  SceneObject& page =
+      AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
+  AddFriendsView(page, 280);
+  return page;
+}
+
 // The player's VIP tier and the way to what the tiers give.
 SceneObject& AddVipPage(SceneObject& pages) {
   SceneObject& page = AddCaptionPage(pages, "VIPPage", "VIP", "Every purchase moves you up the VIP tiers.");
@@ -245,14 +261,19 @@ SceneObject& AddVipPage(SceneObject& pages) {
   return page;
 }
 
-// The panel every tabbed version shares: its tab-bar background, the pages' canvas and close.
+// The panel every tabbed version shares: its tab-bar background, the pages' canvas with the pages
+// both versions have, and close.
 struct TabbedPanel {
   SceneObject* panel = nullptr;
   engine::Image* background = nullptr;
   SceneObject* pages = nullptr;
+  SceneObject* profile = nullptr;
+  SceneObject* games = nullptr;
+  SceneObject* friends = nullptr;
+  SceneObject* vip = nullptr;
 };
 
-TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog) {
+TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog, bool v3) {
   SceneObject& panel = engine::AddUiChild(root, "Panel");
   Place(panel, {0.5f, 0.5f}, kPanelSize, {0, 0});
   panel.AddComponent<engine::Image>().color = kPanelColour;
@@ -269,7 +290,12 @@ TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog) {
   engine::Button& close = AddTextButton(panel, "ProfileClose", "CLOSE", {200, 80});
   Place(close.Object(), {0.5f, 0}, {200, 80}, {0, 16});
   dialog.closeButton = &close;
-  return {&panel, &image, &pages};
+  TabbedPanel built{&panel, &image, &pages};
+  built.profile = &AddProfilePage(pages);
+  built.games = &AddGamesPage(pages, v3);
+  built.friends = &AddFriendsPage(pages);
+  built.vip = &AddVipPage(pages);
+  return built;
 }
 
 // A tab's face: an almost clear hit area whose outline rings the selected tab, and its two captions.
@@ -318,17 +344,12 @@ std::vector<ProfileTabSpacer::TabData> TabLayouts() {
 SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ProfileDialogV3");
   auto& dialog = root.AddComponent<ProfileDialogV3>();
-  const TabbedPanel panel = AddTabbedPanel(root, dialog);
+  const TabbedPanel panel = AddTabbedPanel(root, dialog, true);
   SceneObject& pages = *panel.pages;
-  SceneObject& profile = AddProfilePage(pages);
   SceneObject& achievements = engine::AddUiChild(pages, "AchievementsPage");
   engine::Stretch(achievements);
   AddAchievementsList(achievements, 10, 10, 10);
   achievements.SetActive(false);
-  SceneObject& games = AddGamesPage(pages, true);
-  SceneObject& friends =
-      AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
-  SceneObject& vip = AddVipPage(pages);
 
   SceneObject& loading = engine::AddUiChild(*panel.panel, "TabsLoading");
   Place(loading, {0.5f, 0.5f}, {120, 120}, {0, 0});
@@ -341,11 +362,11 @@ SceneObject& BuildProfileDialogV3(SceneObject& parent) {
   Place(bar, {0, 1}, {kBarWidth, 0}, {0, kTabTop - kTabRowY});
   bar.AddComponent<ProfileTabSpacer>().tabData = TabLayouts();
   auto& tabs = bar.AddComponent<MenuPageSwapButtonsV3>();
-  tabs.pages = {{ProfilePage::Profile, &profile},
+  tabs.pages = {{ProfilePage::Profile, panel.profile},
                 {ProfilePage::Achievements, &achievements},
-                {ProfilePage::Games, &games},
-                {ProfilePage::Friends, &friends},
-                {ProfilePage::VIP, &vip}};
+                {ProfilePage::Games, panel.games},
+                {ProfilePage::Friends, panel.friends},
+                {ProfilePage::VIP, panel.vip}};
   tabs.background = panel.background;
   tabs.tabButtonTemplate = std::make_shared<engine::Prefab>("ProfileTab", BuildProfileTab);
   tabs.content = pages.GetComponent<engine::CanvasGroup>();
@@ -378,21 +399,15 @@ TabButton& AddFixedTab(SceneObject& bar, const std::string& set, ProfilePage pag
 SceneObject& BuildProfileDialogV2(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ProfileDialogV2");
   auto& dialog = root.AddComponent<ProfileDialogV2>();
-  const TabbedPanel panel = AddTabbedPanel(root, dialog);
-  SceneObject& pages = *panel.pages;
-  SceneObject& profile = AddProfilePage(pages);
-  SceneObject& games = AddGamesPage(pages, false);
-  SceneObject& friends =
-      AddCaptionPage(pages, "FriendsPage", "FRIENDS", "Friends who play show here once you sign in with Facebook.");
-  SceneObject& vip = AddVipPage(pages);
+  const TabbedPanel panel = AddTabbedPanel(root, dialog, false);
 
   SceneObject& bar = engine::AddUiChild(*panel.panel, "ProfileTabsV2");
   engine::Stretch(bar);
   auto& tabs = bar.AddComponent<MenuPageSwapButtons>();
   tabs.background = panel.background;
   const std::pair<ProfilePage, SceneObject*> vipSet[] = {
-      {ProfilePage::Profile, &profile}, {ProfilePage::Games, &games}, {ProfilePage::Friends, &friends},
-      {ProfilePage::VIP, &vip}};
+      {ProfilePage::Profile, panel.profile}, {ProfilePage::Games, panel.games}, {ProfilePage::Friends, panel.friends},
+      {ProfilePage::VIP, panel.vip}};
   for (int i = 0; i < 4; ++i)
     tabs.vipMenuPages.push_back(&AddFixedTab(bar, "VipTab", vipSet[i].first, *vipSet[i].second, i + 1, 4));
   for (int i = 0; i < 3; ++i)

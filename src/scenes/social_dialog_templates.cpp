@@ -195,34 +195,8 @@ SceneObject& BuildFriendsDialog(SceneObject& parent) {
   SceneObject& root = HiddenRoot(parent, "FriendsDialog");
   auto& dialog = root.AddComponent<FriendsDialog>();
   SceneObject& panel = AddTitledDialogPanel(root, {620, 760}, "FRIENDS");
-
-  SceneObject& classic = engine::AddUiChild(panel, "FriendsClassicGroup");
-  engine::AddPreferredSize(classic, kListWidth, 500);
-  Column(classic, 10, engine::TextAnchor::UpperCenter);
-  SceneObject& rows = AddList(classic, "FriendsList", 440);
-  SceneObject& noFriends = engine::AddUiChild(classic, "FriendsNoFriendsText");
-  engine::AddPreferredSize(noFriends, kListWidth, 40);
-  AddText(noFriends, "None of your friends play yet. Invite them!", 22);
-  noFriends.SetActive(false);
-
-  SceneObject& limited = engine::AddUiChild(panel, "FriendsLimitedGroup");
-  engine::AddPreferredSize(limited, kListWidth, 90);
-  AddLabel(limited, "FriendsLimitedText",
-           "You signed in with limited tracking, so your friends who play cannot be shown.", 20);
-
-  SceneObject& buttons = AddButtonRow(panel, "FriendsButtons");
-  engine::Button& invite = RowButton(buttons, "FriendsInviteButton", "INVITE", 220);
-  dialog.closeButton = &RowButton(buttons, "FriendsCloseButton", "CLOSE");
-
-  auto& content = panel.AddComponent<FriendsDialogContent>();
-  content.friendCellTemplate = std::make_shared<engine::Prefab>("FriendCell", BuildFriendCell);
-  content.contentArea = &rows;
-  content.inviteButton = &invite.Object();
-  content.noFriendsText = &noFriends;
-  content.classicAPIGroup = &classic.AddComponent<engine::CanvasGroup>();
-  content.limitedAPIGroup = &limited.AddComponent<engine::CanvasGroup>();
-  // Hidden until the sign-in says which applies.
-  content.limitedAPIGroup->alpha = 0;
+  const FriendsDialogContent& content = AddFriendsView(panel, 440);
+  dialog.closeButton = &RowButton(*content.inviteButton->Parent(), "FriendsCloseButton", "CLOSE");
   root.SetActive(true);
   return root;
 }
@@ -277,6 +251,36 @@ SceneObject& BuildSendGiftsDialog(SceneObject& parent) {
 }
 
 }  // namespace
+
+FriendsDialogContent& AddFriendsView(SceneObject& parent, float listHeight) {
+  SceneObject& classic = engine::AddUiChild(parent, "FriendsClassicGroup");
+  engine::AddPreferredSize(classic, kListWidth, listHeight + 60);
+  Column(classic, 10, engine::TextAnchor::UpperCenter);
+  SceneObject& rows = AddList(classic, "FriendsList", listHeight);
+  SceneObject& noFriends = engine::AddUiChild(classic, "FriendsNoFriendsText");
+  engine::AddPreferredSize(noFriends, kListWidth, 40);
+  AddText(noFriends, "None of your friends play yet. Invite them!", 22);
+  noFriends.SetActive(false);
+
+  SceneObject& limited = engine::AddUiChild(parent, "FriendsLimitedGroup");
+  engine::AddPreferredSize(limited, kListWidth, 90);
+  AddLabel(limited, "FriendsLimitedText",
+           "You signed in with limited tracking, so your friends who play cannot be shown.", 20);
+
+  SceneObject& buttons = AddButtonRow(parent, "FriendsButtons");
+  engine::Button& invite = RowButton(buttons, "FriendsInviteButton", "INVITE", 220);
+
+  auto& content = parent.AddComponent<FriendsDialogContent>();
+  content.friendCellTemplate = std::make_shared<engine::Prefab>("FriendCell", BuildFriendCell);
+  content.contentArea = &rows;
+  content.inviteButton = &invite.Object();
+  content.noFriendsText = &noFriends;
+  content.classicAPIGroup = &classic.AddComponent<engine::CanvasGroup>();
+  content.limitedAPIGroup = &limited.AddComponent<engine::CanvasGroup>();
+  // Hidden until the sign-in says which applies.
+  content.limitedAPIGroup->alpha = 0;
+  return content;
+}
 
 void RegisterSocialDialogTemplates() {
   engine::Prefab::Register("ProfilePictureSelector", BuildProfilePictureSelector);

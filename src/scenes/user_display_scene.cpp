@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/xp_level_progression.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -20,8 +19,6 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-// The size of the place the top bar keeps for it.
-constexpr Vector2 kSummarySize{176, 56};
 constexpr float kPictureSize = 52;
 constexpr float kRowHeight = 18;
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
@@ -75,8 +72,6 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
   backdrop.color = {0, 0, 0, 0.35f};
   // Only the picture takes clicks; the rest of the top bar's strip stays free.
   backdrop.raycastTarget = false;
-  // The bar reads the level table.
-  summary.AddComponent<XPLevelProgression>();
 
   SceneObject& picture = engine::AddUiChild(summary, "UserDisplayPicture");
   PlaceTopLeft(picture, {kPictureSize, kPictureSize}, {2, -2});
@@ -87,7 +82,7 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
   picture.AddComponent<ProfilePictureSelectorButton>().isProfilePicture = true;
 
   const float columnX = kPictureSize + 8;
-  const float columnWidth = kSummarySize.x - columnX - 4;
+  const float columnWidth = kUserDisplayWidth - columnX - 4;
   auto& display = summary.AddComponent<UserDisplay>();
   display.profileImage = &pictureImage;
   display.nameLabel = &Line(summary, "UserDisplayName", {columnWidth * 0.6f, kRowHeight}, {columnX, -1},
