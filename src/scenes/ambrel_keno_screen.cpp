@@ -205,24 +205,30 @@ AmbrelSpriteNumbers::Sprites AmbrelDigitPictures() {
   return sprites;
 }
 
-std::vector<engine::Image*> AddAmbrelDoorDigits(SceneObject& door) {
-  SceneObject& digits = engine::AddUiChild(door, "DoorDigits");
-  engine::RectTransform& rect = engine::UiRect(digits);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
-  rect.SetAnchoredPosition({0.0f, -120.0f});
+std::vector<engine::Image*> AddAmbrelDigitRow(SceneObject& parent, const std::string& name, int places, float width,
+                                              float height) {
+  SceneObject& digits = engine::AddUiChild(parent, name + "s");
   auto& row = engine::AddRow(digits, 4.0f);
   row.childAlignment = TextAnchor::MiddleCenter;
   std::vector<engine::Image*> images;
-  for (int i = 0; i < kDoorDigits; ++i) {
-    SceneObject& digit = engine::AddUiChild(digits, "DoorDigit" + std::to_string(i));
-    engine::AddPreferredSize(digit, 68.0f, 110.0f);
+  for (int i = 0; i < places; ++i) {
+    SceneObject& digit = engine::AddUiChild(digits, name + std::to_string(i));
+    engine::AddPreferredSize(digit, width, height);
     auto& image = digit.AddComponent<engine::Image>();
     image.raycastTarget = false;
     image.preserveAspect = true;
     images.push_back(&image);
     digit.SetActive(false);
   }
+  return images;
+}
+
+std::vector<engine::Image*> AddAmbrelDoorDigits(SceneObject& door) {
+  std::vector<engine::Image*> images = AddAmbrelDigitRow(door, "DoorDigit", kDoorDigits, 68.0f, 110.0f);
+  engine::RectTransform& rect = engine::UiRect(*images.front()->Object().Parent());
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
+  rect.SetAnchoredPosition({0.0f, -120.0f});
   return images;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "keno/engine/keno_paytable.h"
@@ -28,5 +29,8 @@ void BuildAmbrelKenoScreen(engine::Scene& scene);
 // centred below the middle of the door.
 AmbrelSpriteNumbers::Sprites AmbrelDigitPictures();
 std::vector<engine::Image*> AddAmbrelDoorDigits(engine::SceneObject& door);
+// A hidden row of places digit images named name0, name1, ... in an object named name + "s".
+std::vector<engine::Image*> AddAmbrelDigitRow(engine::SceneObject& parent, const std::string& name, int places,
+                                              float width, float height);
 
 }  // namespace scenes

@@ -164,27 +164,56 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
     dimmer.SetActive(false);
     game->cardDimmers[static_cast<std::size_t>(card)] = &dimmer;
   }
-  // In the play bar's place during the bonus: rounds played and remaining, and the bonus win.
+  // In the play bar's place during the bonus: rounds played and remaining, the bonus win and its
+  // total, and the multiplier.
   SceneObject& buttons = *scene.Find("Buttons");
   SceneObject& group = engine::AddUiChild(*buttons.Parent(), "BonusGroup");
   group.SetSiblingIndex(buttons.SiblingIndex() + 1);
   engine::AddPreferredSize(group, kPortraitContentWidth, 96.0f);
   engine::AddRow(group, 8.0f);
-  auto counter = [&group](const std::string& name, const std::string& caption) -> engine::Text& {
+  auto cell = [&group](const std::string& name, const std::string& caption) -> SceneObject& {
     SceneObject& cell = engine::AddUiChild(group, name + "Cell");
-    engine::AddPreferredSize(cell, 170.0f, 96.0f);
+    engine::AddPreferredSize(cell, 140.0f, 96.0f);
     AddLabel(cell, name + "Caption", caption, 18).alignment = engine::TextAnchor::UpperCenter;
-    return AddLabel(cell, name, "0", 34);
+    return cell;
+  };
+  auto digits = [](SceneObject& cell, const std::string& name, int places) -> AmbrelSpriteNumbers& {
+    const std::vector<engine::Image*> images = AddAmbrelDigitRow(cell, name, places, 30.0f, 48.0f);
+    SceneObject& row = *images.front()->Object().Parent();
+    engine::UiRect(row).SetAnchors({0.0f, 0.0f}, {1.0f, 0.75f});
+    engine::UiRect(row).SetSizeDelta({0, 0});
+    auto& numbers = row.AddComponent<AmbrelSpriteNumbers>();
+    numbers.numbers = images;
+    numbers.numberSprites = AmbrelDigitPictures();
+    return numbers;
   };
   auto& panel = *scene.Find("Game")->GetComponent<FourCardAmbrelGameInterface>();
-  panel.bonusPlayedLabel = &counter("BonusPlayedText", "PLAYED");
-  panel.bonusRemainingLabel = &counter("BonusRemainingText", "REMAINING");
-  engine::Text& bonusWin = counter("BonusWinText", "BONUS WIN");
+  panel.playsCompleted = &digits(cell("BonusPlayed", "PLAYED"), "BonusPlayedDigit", 2);
+  panel.playsRemaining = &digits(cell("BonusRemaining", "REMAINING"), "BonusRemainingDigit", 2);
+  SceneObject& bonusDisplay = cell("BonusDisplay", "BONUS WIN");
+  engine::Text& bonusWin = AddLabel(bonusDisplay, "BonusWinText", "0", 34);
   auto& bonusWinCounter = bonusWin.Object().AddComponent<CreditCounter>();
   bonusWinCounter.counter = &bonusWin;
   panel.bonusWinCounter = &bonusWinCounter;
-  SceneObject& multiplierBox = engine::AddUiChild(group, "BonusMultiplierBox");
-  engine::AddPreferredSize(multiplierBox, 96.0f, 96.0f);
+  panel.finalBonus = &digits(bonusDisplay, "BonusFinalDigit", 7);
+  panel.bonusDisplay = &bonusDisplay;
+  panel.totalBonus = &digits(cell("BonusTotal", "TOTAL"), "BonusTotalDigit", 7);
+  SceneObject& multiplierFrame = engine::AddUiChild(group, "BonusMultiplierFrame");
+  engine::AddPreferredSize(multiplierFrame, 96.0f, 96.0f);
+  panel.multiplierBox = &multiplierFrame;
+  SceneObject& multiplierBox = engine::AddUiChild(multiplierFrame, "BonusMultiplierBox");
+  engine::Stretch(multiplierBox);
+  // The title's scarab in the play bar's corner.
+  SceneObject& scarab = engine::AddUiChild(buttons, "PanelScarab");
+  scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::UiRect(scarab).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+  engine::UiRect(scarab).SetSizeDelta({48.0f, 48.0f});
+  engine::UiRect(scarab).SetAnchoredPosition({-28.0f, -28.0f});
+  auto& scarabImage = scarab.AddComponent<engine::Image>();
+  scarabImage.sprite = FolderSprite("ambrel", "scarab");
+  scarabImage.raycastTarget = false;
+  scarabImage.preserveAspect = true;
+  panel.scarab = &scarab;
   panel.bonusUIGroup = &group;
   panel.playBar = &buttons;
   group.SetActive(false);

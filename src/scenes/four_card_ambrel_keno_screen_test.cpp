@@ -131,11 +131,11 @@ protected:
     const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
     return text ? text->text : "<none>";
   }
-  // The digits the door shows, read from their pictures' names.
-  static std::string DoorDigits() {
+  // The picture digits a display shows, read from their pictures' names.
+  static std::string Digits(const std::string& name) {
     std::string digits;
     for (int i = 0;; ++i) {
-      const engine::SceneObject* digit = engine::SceneManager::Instance().FindObject("DoorDigit" + std::to_string(i));
+      const engine::SceneObject* digit = engine::SceneManager::Instance().FindObject(name + std::to_string(i));
       if (!digit) return digits;
       if (digit->ActiveSelf()) digits += digit->GetComponent<engine::Image>()->sprite->name.back();
     }
@@ -204,19 +204,23 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_FALSE(Active("CardButtonA")) << "the bonus board hides the card buttons";
   EXPECT_FALSE(KenoGameInterface::Instance()->startButton->interactable);
   // The round's win counts up before the figures change and the next round waits for it.
-  EXPECT_EQ(Text("BonusPlayedText"), "5");
-  Until([] { return Text("BonusPlayedText") == "6"; });
+  EXPECT_EQ(Digits("BonusPlayedDigit"), "5");
+  EXPECT_EQ(Digits("BonusTotalDigit"), std::to_string(5 * roundWin));
+  Until([] { return Digits("BonusPlayedDigit") == "6"; });
   EXPECT_EQ(game->BonusRoundsRemaining(), 6);
-  EXPECT_EQ(Text("BonusPlayedText"), "6");
-  EXPECT_EQ(Text("BonusRemainingText"), "6");
+  EXPECT_EQ(Digits("BonusPlayedDigit"), "6");
+  EXPECT_EQ(Digits("BonusRemainingDigit"), "6");
+  EXPECT_EQ(Digits("BonusTotalDigit"), std::to_string(6 * roundWin));
   EXPECT_EQ(Text("BonusWinText"), std::to_string(6 * roundWin));
+  EXPECT_TRUE(Active("BonusDisplayCell") && Active("BonusTotalDigits") && Active("BonusMultiplierFrame"));
+  EXPECT_EQ(Digits("BonusFinalDigit"), "");
   // The door closes over the whole bonus win in picture digits.
   Until([this] { return game->WasBonusRound; });
   Step();
   EXPECT_TRUE(Active("DoorWin"));
-  EXPECT_EQ(DoorDigits(), std::to_string(12 * roundWin));
+  EXPECT_EQ(Digits("DoorDigit"), std::to_string(12 * roundWin));
   UntilPick();
-  EXPECT_EQ(DoorDigits(), "") << "hidden once the door is open";
+  EXPECT_EQ(Digits("DoorDigit"), "") << "hidden once the door is open";
   ASSERT_EQ(drawMultipliers.size(), 13u);
   EXPECT_EQ(drawMultipliers.front(), 1);
   EXPECT_TRUE(multiplier >= 3 && multiplier <= 5) << multiplier;
@@ -239,6 +243,9 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_EQ(Scarab(), 5);
   EXPECT_FALSE(Active("BonusGroup"));
   EXPECT_TRUE(Active("Buttons"));
+  EXPECT_TRUE(Active("PanelScarab"));
+  EXPECT_FALSE(Active("BonusTotalDigits") || Active("BonusMultiplierFrame") || Active("BonusDisplayCell"));
+  EXPECT_EQ(Digits("BonusPlayedDigit") + "/" + Digits("BonusRemainingDigit"), "0/12");
 }
 
 struct NoBonusCase {

@@ -18,17 +18,18 @@ from scripted_app import ask, fresh, finish, kill, start as start_app, stored_ba
 START = 1000
 BET = 1
 FASTEST_AT_BET_ONE = ["frames 5", "click SpeedButton", "click SpeedButton", "click BetOneButton"]
-# Each screen: its scene, its seed, the marks and start after the header, the paid game's win, and
+# Each screen: its scene, its seed, the marks and start after the header, the paid game's win,
 # whether a round's figures wait for its win to count up (else they change at once and the count
-# follows).
+# follows), and what shows the rounds played.
 SCREENS = {
     "single": ("AmbrelKeno", 20, ["click Cell47", "click Cell7", "click Cell22", "click Cell50", "click Cell59"],
-               240, False),
+               240, False, "BonusPlayedText"),
     # The first press in the merged view leaves card A alone in play at bet 1.
     "four-card": ("FourCardAmbrel", 7,
-                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45, True),
+                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45, True,
+                  "BonusPlayedDigits"),
 }
-SCENE, SEED, MARKS, PAID_WIN, FIGURES_AFTER_COUNT = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]
+SCENE, SEED, MARKS, PAID_WIN, FIGURES_AFTER_COUNT, PLAYED = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]
 HEADER = [f"load {SCENE}"] + FASTEST_AT_BET_ONE + MARKS + ["click StartButton"]
 STEP = 10
 LIMIT = 60 * 80
@@ -39,7 +40,10 @@ def start(app, data_dir):
 
 
 def played(dump):
-    return int(dump["text"] or 0)
+    """A text's number, or the number the shown picture digits below the dumped object spell."""
+    if "text" in dump:
+        return int(dump["text"] or 0)
+    return int("".join(digit["sprite"][-1] for digit in dump["children"] if digit["active"]) or 0)
 
 
 def shown_win(process):
@@ -55,7 +59,7 @@ def bonus_wins(app, work):
     totals, ends, counting = {0: 0}, {}, {}
     lines, frame, rounds = HEADER, 0, 0
     while rounds < 12 and frame < LIMIT:
-        now = played(ask(process, lines + [f"frames {STEP}"], "BonusPlayedText"))
+        now = played(ask(process, lines + [f"frames {STEP}"], PLAYED))
         frame += STEP
         lines = []
         shown = shown_win(process)
@@ -101,7 +105,7 @@ def main():
     for number, frames in enumerate(points):
         data_dir = fresh(os.path.join(work, f"kill{number}"))
         process = start(app, data_dir)
-        rounds = played(ask(process, HEADER + [f"frames {frames}"], "BonusPlayedText"))
+        rounds = played(ask(process, HEADER + [f"frames {frames}"], PLAYED))
         shown = shown_win(process)
         kill(process)
         expected = {START - BET + PAID_WIN + win for win in expected_wins(totals, counting, rounds, shown, frames)}

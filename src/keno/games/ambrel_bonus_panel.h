@@ -3,11 +3,10 @@
 class CreditCounter;
 namespace engine {
 class SceneObject;
-class Text;
 }  // namespace engine
 
 // What the scarab titles' panels show of their bonus, on whichever panel the title has: the
-// rounds played and remaining and the bonus win, in a group that replaces the standard controls.
+// bonus win, in a group that replaces the standard controls.
 // The balance display waits for the combined roll-up while the game holds wins it has paid but
 // not yet counted up.
 template <typename Panel, typename Game>
@@ -15,8 +14,6 @@ class AmbrelBonusPanel : public Panel {
 public:
   // Scene data.
   engine::SceneObject* bonusUIGroup = nullptr;
-  engine::Text* bonusPlayedLabel = nullptr;
-  engine::Text* bonusRemainingLabel = nullptr;
   // Counts the bonus win up.
   CreditCounter* bonusWinCounter = nullptr;
 

@@ -11,6 +11,7 @@ class KenoBetNag;
 namespace engine {
 class Image;
 struct Sprite;
+class Text;
 }  // namespace engine
 
 // The scarab title's panel: the standard controls, or during the bonus the rounds played and
@@ -21,6 +22,8 @@ public:
 
   // Scene data.
   engine::SceneObject* standardUIGroup = nullptr;
+  engine::Text* bonusPlayedLabel = nullptr;
+  engine::Text* bonusRemainingLabel = nullptr;
   engine::Image* background = nullptr;
   std::shared_ptr<const engine::Sprite> bonusBackground, standardBackground;
   KenoBetNag* betNag = nullptr;

@@ -5,11 +5,11 @@
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/scene_object.h"
-#include "engine/text.h"
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/multi_keno_card_display_controller.h"
 #include "keno/engine/zeva_zavat_button.h"
+#include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "poker/round/audio_controller.h"
@@ -24,8 +24,13 @@ void Show(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void Write(engine::Text* label, int value) {
-  if (label) label->text = std::to_string(value);
+void Write(AmbrelSpriteNumbers* digits, int value) {
+  if (digits) digits->DisplayNumber(value, false);
+}
+
+// The digits with the object that holds them.
+void ShowDigits(AmbrelSpriteNumbers* digits, bool shown) {
+  if (digits) Show(digits->Object().Parent(), shown);
 }
 
 void Usable(engine::Button* button, bool on) {
@@ -47,7 +52,13 @@ void FourCardAmbrelGameInterface::QuickPickPressed() {
 
 void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {
   Show(bonusUIGroup, enabled);
+  if (totalBonus) Show(&totalBonus->Object(), enabled);
+  Show(multiplierBox, enabled);
+  ShowDigits(playsCompleted, enabled);
+  ShowDigits(playsRemaining, enabled);
+  Show(bonusDisplay, enabled);
   Show(playBar, !enabled);
+  if (!enabled) Show(scarab, true);
   if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) Show(board->BonusMultiplierBox, enabled);
   // The controls come back with the next pick: a start pressed during the final count-up would
   // skip it and leave the bonus unfinished.
@@ -56,6 +67,7 @@ void FourCardAmbrelGameInterface::EnableBonusUI(bool enabled) {
   else
     ShowOverviewButton(true);
   if (bonusWinCounter) bonusWinCounter->SetValue(0);
+  Write(totalBonus, 0);
   ShowRoundFigures(0, AmountOfBonusRounds, 0);
 }
 
@@ -99,9 +111,11 @@ void FourCardAmbrelGameInterface::ShowOverviewButton(bool shown) {
 }
 
 void FourCardAmbrelGameInterface::ShowRoundFigures(int played, int remaining, int total) {
-  Write(bonusPlayedLabel, played);
-  Write(bonusRemainingLabel, remaining);
-  if (bonusWinCounter && total > 0) bonusWinCounter->SetValue(total);
+  Write(playsCompleted, played);
+  Write(playsRemaining, remaining);
+  if (total <= 0) return;
+  Write(totalBonus, total);
+  if (bonusWinCounter) bonusWinCounter->SetValue(total);
 }
 
 void FourCardAmbrelGameInterface::UpdateBonusRoundInfo(int played, int remaining, int roundWin, int total,
@@ -120,5 +134,6 @@ void FourCardAmbrelGameInterface::UpdateBonusRoundInfo(int played, int remaining
 }
 
 void FourCardAmbrelGameInterface::OnBonusWinningsUpdated(int win) {
+  Write(totalBonus, win);
   if (bonusWinCounter) bonusWinCounter->SetValue(win);
 }

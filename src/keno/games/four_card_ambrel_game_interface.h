@@ -5,6 +5,7 @@
 #include "keno/games/ambrel_bonus_panel.h"
 #include "keno/games/eight_card_keno_game_interface.h"
 
+class AmbrelSpriteNumbers;
 class FourCardAmbrelKenoGame;
 
 // The four-card scarab title's panel: the star controls, or during the bonus the rounds played
@@ -17,6 +18,15 @@ public:
 
   // Scene data.
   engine::SceneObject* playBar = nullptr;
+  engine::SceneObject* bonusDisplay = nullptr;
+  engine::SceneObject* multiplierBox = nullptr;
+  engine::SceneObject* scarab = nullptr;
+  // Picture digits: the bonus total and the rounds played and remaining, each shown with its
+  // parent; the final bonus is laid out with them and nothing writes it.
+  AmbrelSpriteNumbers* totalBonus = nullptr;
+  AmbrelSpriteNumbers* playsCompleted = nullptr;
+  AmbrelSpriteNumbers* playsRemaining = nullptr;
+  AmbrelSpriteNumbers* finalBonus = nullptr;
 
   // Quietly: no click and no check of the total bet.
   void QuickPickPressed() override;
