@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
+#include "engine/input_field.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
 #include "engine/prefab.h"
@@ -19,6 +20,7 @@
 #include "lobby/profile_dialogs.h"
 #include "lobby/profile_picture_selector.h"
 #include "lobby/send_gifts_dialog.h"
+#include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "shell/kx_asset_manager.h"
 
@@ -230,9 +232,21 @@ SceneObject& BuildSendGiftsDialog(SceneObject& parent) {
   dialog.playingFriendsToggle->SetIsOnWithoutNotify(true);
   dialog.sendToAllToggle = &AddTick(panel, "SendGiftsSendToAll", "SEND TO ALL", {kListWidth, 56});
 
-  dialog.playingFriends = &AddList(panel, "SendGiftsPlayingFriends", 380, &dialog.playingFriendsScrollView);
+  SceneObject& search = AddButtonRow(panel, "SendGiftsSearch");
+  SceneObject& field = engine::AddUiChild(search, "SendGiftsSearchField");
+  engine::AddPreferredSize(field, 380, 56);
+  field.AddComponent<engine::Image>().color = {1, 1, 1, 0.9f};
+  auto& input = field.AddComponent<engine::InputField>();
+  engine::Text& typed = AddLabel(field, "SendGiftsSearchText", "", 22);
+  typed.color = {0, 0, 0, 1};
+  input.SetTextComponent(&typed);
+  dialog.searchField = &input;
+  engine::Button& clear = RowButton(search, "SendGiftsClearSearch", "CLEAR", 130);
+  clear.Object().AddComponent<ButtonBinding>().onClick = [&dialog] { dialog.OnClearSearch(); };
+
+  dialog.playingFriends = &AddList(panel, "SendGiftsPlayingFriends", 320, &dialog.playingFriendsScrollView);
   // No suggestions come from the social network here: the view stays empty.
-  AddList(panel, "SendGiftsSuggestedFriends", 380, &dialog.suggestedFriendsScrollView);
+  AddList(panel, "SendGiftsSuggestedFriends", 320, &dialog.suggestedFriendsScrollView);
   dialog.suggestedFriends = &dialog.suggestedFriendsScrollView->Object();
   dialog.suggestedFriends->SetActive(false);
 
