@@ -13,6 +13,7 @@
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
+#include "shell/loading.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ void AnnouncementsManager::Awake() { instance_ = this; }
 void AnnouncementsManager::OnEnable() {
   fetched_ = RemoteConfigManager::OnConfigFetched().Subscribe([this] { OnConfigFetched(); });
   // The daily bonus's own showing, once its dialogs are done.
-  afterBonus_ = DailyBonusController::OnPostBonusDialogs().Subscribe([] { ShowAnnouncement(false); });
+  afterBonus_ = DailyBonusController::OnPostBonusDialogs().Subscribe([this] {
+    shownAfterBonus_ = true;
+    ShowAnnouncement(false);
+  });
 }
 
 void AnnouncementsManager::OnDisable() {
@@ -105,7 +109,15 @@ engine::Routine AnnouncementsManager::ShowOnStartUp() {
   co_await RemoteConfigManager::WaitUntilReady();
   co_await engine::Until([this] { return remoteConfigFetched; });
   // The lobby loads once the daily bonus has read its clock, so by then a bonus due today is
-  // known; it shows the news itself, after its own dialogs.
+  // known; it shows the news itself, after its own dialogs. A wheel already spinning has moved the
+  // bonus clock on, so the showing flag counts too.
   co_await engine::Until([] { return GameMenu::Instance() != nullptr; });
-  if (!DailyBonusSystem::IsBonusReady()) Show(false);
+  // From the second session on the start-up reads the bonus clock first; wait for it.
+  co_await engine::Until([] {
+    return DailyBonusSystem::Initialized() ||
+           engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::sessionKey), 0) <
+               kFirstSessionWithAnnouncements;
+  });
+  if (shownAfterBonus_ || Loading::IsShowingDailyBonus() || DailyBonusSystem::IsBonusReady()) co_return;
+  Show(false);
 }

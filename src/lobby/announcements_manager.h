@@ -64,4 +64,6 @@ private:
   bool remoteConfigFetched = false;
   engine::Subscription fetched_;
   engine::Subscription afterBonus_;
+  // The daily bonus has shown the news this run, so the start-up showing is not needed.
+  bool shownAfterBonus_ = false;
 };

@@ -180,9 +180,12 @@ TEST_F(AnnouncementsTest, AtStartUpItWaitsForTheLobbyAndLeavesADueDailyBonusToSh
   Player(2, 0);
   Remote(true, kTwoItems);
   Frames(5);
-  // Not before the lobby exists: the daily bonus reads its clock first.
+  // Not before the lobby exists, nor before the daily bonus has read its clock.
   EXPECT_EQ(Shown(), nullptr);
   engine::CreateObject("Lobby").AddComponent<GameMenu>();
+  EXPECT_EQ(Shown(), nullptr);
+  DailyBonusSystem::CheckBonusValidity();
+  ASSERT_FALSE(DailyBonusSystem::IsBonusReady());
   EXPECT_NE(Shown(), nullptr);
 
   engine::Engine::Reset();
