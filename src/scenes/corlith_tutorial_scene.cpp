@@ -26,20 +26,15 @@ using engine::Vector2;
 
 // Under the game menu and the dialogs, so the out-of-coins and reward dialogs show over it.
 constexpr int kOverlaySortingOrder = 40;
-constexpr Color kArrowColour{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr Vector2 kArrowSize{36.0f, 36.0f};
-
 SceneObject& Arrow(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
-  return AddOverlayMarker(parent, name, target, offset, kArrowSize, kArrowColour);
+  return AddOverlayPointer(parent, name, target, offset);
 }
 
+// Shown, but the tutorial switches it on when its step comes.
 engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& label,
                        const SceneObject* target) {
-  SceneObject& object = AddOverlayChild(parent, name, target);
-  object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
-  auto& button = object.AddComponent<engine::Button>();
+  engine::Button& button = AddOverlayButton(parent, name, label, target);
   button.interactable = false;
-  AddLabel(object, "Label", label, 24);
   return button;
 }
 

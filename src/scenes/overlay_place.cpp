@@ -1,8 +1,10 @@
 #include "scenes/overlay_place.h"
 
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
+#include "scenes/screen_widgets.h"
 
 namespace scenes {
 
@@ -39,6 +41,20 @@ engine::SceneObject& AddOverlayMarker(engine::SceneObject& parent, const std::st
   image.raycastTarget = false;
   marker.SetActive(false);
   return marker;
+}
+
+engine::SceneObject& AddOverlayPointer(engine::SceneObject& parent, const std::string& name,
+                                       const engine::SceneObject* target, engine::Vector2 offset) {
+  return AddOverlayMarker(parent, name, target, offset, {36.0f, 36.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
+}
+
+engine::Button& AddOverlayButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                                 const engine::SceneObject* target) {
+  engine::SceneObject& object = AddOverlayChild(parent, name, target);
+  object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
+  auto& button = object.AddComponent<engine::Button>();
+  AddLabel(object, "Label", label, 24);
+  return button;
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/geometry.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class SceneObject;
 }
@@ -31,5 +32,11 @@ engine::SceneObject& AddOverlayChild(engine::SceneObject& parent, const std::str
 engine::SceneObject& AddOverlayMarker(engine::SceneObject& parent, const std::string& name,
                                       const engine::SceneObject* target, engine::Vector2 offset,
                                       engine::Vector2 size, engine::Color colour);
+// The tutorials' pointer: a hidden gold marker pointing at target.
+engine::SceneObject& AddOverlayPointer(engine::SceneObject& parent, const std::string& name,
+                                       const engine::SceneObject* target, engine::Vector2 offset);
+// A labelled button of the tutorials' overlay, kept over target.
+engine::Button& AddOverlayButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                                 const engine::SceneObject* target);
 
 }  // namespace scenes

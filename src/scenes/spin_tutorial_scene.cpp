@@ -24,20 +24,13 @@ using engine::Vector2;
 
 // Under the game menu and the dialogs, so the first-buyer offer shows over it.
 constexpr int kOverlaySortingOrder = 40;
-constexpr Color kHintColour{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr Vector2 kHintSize{36.0f, 36.0f};
-
 SceneObject& Hint(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
-  return AddOverlayMarker(parent, name, target, offset, kHintSize, kHintColour);
+  return AddOverlayPointer(parent, name, target, offset);
 }
 
 engine::Button& Button(SceneObject& parent, const std::string& name, const std::string& label,
                        const SceneObject* target) {
-  SceneObject& object = AddOverlayChild(parent, name, target);
-  object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
-  auto& button = object.AddComponent<engine::Button>();
-  AddLabel(object, "Label", label, 24);
-  return button;
+  return AddOverlayButton(parent, name, label, target);
 }
 
 const SceneObject* Of(const engine::Button* button) { return button ? &button->Object() : nullptr; }
