@@ -520,8 +520,18 @@ def loading_jobs():
     return jobs
 
 
+# How far inside a panel's edges its frame ends: a text on the panel keeps inside that.
+PANEL_PADDING = 5       # the edge line
+PANEL_INNER_PADDING = 9  # inside the second, inner line
+
+
+def padding(width):
+    return {"left": width, "top": width, "right": width, "bottom": width}
+
+
 def slices():
-    """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced."""
+    """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced, and the
+    padding of the framed ones."""
     out = {}
     for name in BUTTON_STYLES:
         for state in ("normal", "pressed", "disabled"):
@@ -534,6 +544,10 @@ def slices():
                  "paygrid_row_highlight", "keno_cell"):
         out[f"{name}.png"] = {"left": PANEL_BORDER, "top": PANEL_BORDER,
                               "right": PANEL_BORDER, "bottom": PANEL_BORDER}
+    for name in ("paygrid_row_highlight", "keno_cell"):
+        out[f"{name}.png"]["padding"] = padding(PANEL_PADDING)
+    for name in ("meter", "meter_win", "paygrid_bg", "paygrid_column_highlight"):
+        out[f"{name}.png"]["padding"] = padding(PANEL_INNER_PADDING)
     return out
 
 
