@@ -83,12 +83,12 @@ void DressRows(const EightCardKenoPaytableBoard& rows) {
     if (!row) continue;
     for (int card = 0; card < static_cast<int>(rows.cards.size()); ++card)
       if (rows.cards[static_cast<std::size_t>(card)] == plain) row->index = card;
-    auto& background = row->Object().AddComponent<engine::Image>();
-    background.sprite = UiSprite("paygrid_bg");
-    background.raycastTarget = false;
-    row->goldenBackground = UiSprite("paygrid_row_highlight");
-    engine::Image& animation =
-        AddFloating(row->Object(), "OndrithAnimation", "keno_ball_hit", {18.0f, 18.0f}, {1.0f, 1.0f}, {-12.0f, -10.0f});
+    AddCardRowStrip(row->Object());
+    row->goldenBackground = UiSprite("keno_card_row_gold");
+    // After the balls, at the lower line's end.
+    engine::Image& animation = AddFloating(row->Object(), "OndrithAnimation", "keno_ball_hit",
+                                           {kCardRowLine, kCardRowLine}, {1.0f, 0.0f},
+                                           {-kCardRowPaddingX - kCardRowLine / 2, kCardRowPaddingY + kCardRowLine / 2});
     animation.color = kOndrithBlue;
     animation.Object().SetActive(false);
     row->ondrithAnimator = &animation.Object();
