@@ -202,10 +202,11 @@ FourCardGorrowAnimationController& BuildPterodactyl(FourCardGorrowKenoPaytableBo
 }
 
 void AddFourCardGorrowParts(const KenoScreenParts& built) {
-  BuildGorrowBallSlots(built);
   SceneObject& scenery = engine::AddUiChild(built.canvas, "GorrowScenery");
   engine::Stretch(scenery);
   scenery.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  // After the scenery: a drawn ball flies in front of the figures, its number never behind them.
+  BuildGorrowBallSlots(built);
   // Built, not yet enabled: reached through the screen rather than through its instance.
   auto* board = dynamic_cast<FourCardGorrowKenoPaytableBoard*>(built.cardRows);
   if (!board) return;

@@ -194,8 +194,9 @@ void BuildInformationPanels(SceneObject& canvas) {
 }
 
 void AddGorrowParts(const KenoScreenParts& built) {
-  BuildGorrowBallSlots(built);
+  // After the scenery: a drawn ball flies in front of the figures, its number never behind them.
   BuildScenery(built.canvas);
+  BuildGorrowBallSlots(built);
   BuildInformationPanels(built.canvas);
 }
 
