@@ -103,8 +103,9 @@ void FinishOndrithScreen(const KenoScreenParts& parts) {
   if (!draw || !board || !parts.ballLayer) return;
 
   // The ball waits above the top edge and comes down onto its number.
-  engine::Image& start = AddFloating(parts.canvas, "OndrithStart", "keno_ball", {kOndrithBallSize, kOndrithBallSize},
-                                     {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
+  // The extra ball leaves from the title's logo ball, beside the title rather than across it.
+  engine::Image& start = AddFloating(parts.title, "OndrithStart", "keno_ball", {kOndrithBallSize, kOndrithBallSize},
+                                     {0.0f, 0.5f}, {28.0f, 0.0f});
   start.color = engine::Color::Clear();
   draw->OndrithStartPosition = &engine::UiRect(start.Object());
   engine::Image& ball = AddFloating(*parts.ballLayer, "OndrithBall", "keno_ball_hit",
