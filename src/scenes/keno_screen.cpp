@@ -1435,6 +1435,9 @@ engine::RectTransform& BuildBallStart(const BallRail& rail) {
   rect.SetAnchors({1, 1}, {1, 1});
   rect.SetSizeDelta({kBallSize, kBallSize});
   rect.SetAnchoredPosition({0.0f, kBallSize});
+  // A drawn ball takes the start's scale grown by 0.3: from here it lands the size of its slot
+  // and keeps off the board's first row under the rail.
+  rect.SetLocalScale({0.7f, 0.7f, 0.7f});
   return rect;
 }
 
