@@ -64,8 +64,9 @@ void AddBadges(const KenoOndrithCardDisplayController& board) {
   for (KenoBoardValue* value : board.boardValues) {
     auto* cell = dynamic_cast<OndrithKenoBadgeBoardValue*>(value);
     if (!cell) continue;
-    engine::Image& image = AddFloating(cell->Object(), "OndrithBadge", "keno_badge_shared", {22.0f, 22.0f},
-                                       {1.0f, 1.0f}, {-12.0f, -12.0f});
+    // On the cell's corner, above its number rather than over it.
+    engine::Image& image = AddFloating(cell->Object(), "OndrithBadge", "keno_badge_shared", {16.0f, 16.0f},
+                                       {1.0f, 1.0f}, {-2.0f, -2.0f});
     auto& logo = image.Object().AddComponent<OndrithLogo>();
     logo.animatedImagesA = Sequence("keno_badge_a");
     logo.animatedImagesB = Sequence("keno_badge_b");
