@@ -86,14 +86,14 @@ void CheckCovers(const std::vector<DrawnBox>& boxes, std::size_t text, std::vect
 
 }  // namespace
 
-std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes) {
+std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes, bool artOverText) {
   std::vector<std::string> faults;
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i].isText || Hidden(boxes, i)) continue;
     shown.push_back(i);
     CheckOwnPlace(boxes, boxes[i], faults);
-    CheckCovers(boxes, i, faults);
+    if (artOverText) CheckCovers(boxes, i, faults);
   }
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b) {

@@ -36,6 +36,7 @@ struct DrawnBox {
 //   the first.
 // Boxes come in drawing order; a text that a later opaque picture covers entirely does not show.
 // A turned text is checked against its box but not against other texts or pictures.
-std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes);
+// Without artOverText, pictures drawn over a text are not looked for.
+std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes, bool artOverText = true);
 
 }  // namespace engine::sdl

@@ -114,6 +114,9 @@ TEST(TextFitCheck, APictureDrawnOverPartOfATextIsAFault) {
             1u);
   // A picture over all of it hides it.
   EXPECT_TRUE(FindTextFaults({Text("START", {10, 10, 80, 20}, box), Picture({0, 0, 100, 40})}).empty());
+  // Asked to leave art over texts out, the check still finds a text that leaves its box.
+  EXPECT_TRUE(FindTextFaults({Text("START", {10, 10, 80, 20}, box), Picture({70, 0, 40, 40})}, false).empty());
+  EXPECT_EQ(FindTextFaults({Text("START", {10, 10, 120, 20}, box), Picture({70, 0, 40, 40})}, false).size(), 1u);
 }
 
 }  // namespace
