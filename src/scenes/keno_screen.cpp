@@ -1434,7 +1434,8 @@ engine::RectTransform& BuildBallStart(const BallRail& rail) {
   engine::RectTransform& rect = engine::UiRect(ballStart);
   rect.SetAnchors({1, 1}, {1, 1});
   rect.SetSizeDelta({kBallSize, kBallSize});
-  rect.SetAnchoredPosition({0.0f, kBallSize});
+  // Beside the rail's first row: a drawn ball rolls in from the side, never across the title above.
+  rect.SetAnchoredPosition({kBallSize / 2, -kBallSize / 2});
   // A drawn ball takes the start's scale grown by 0.3: from here it lands the size of its slot
   // and keeps off the board's first row under the rail.
   rect.SetLocalScale({0.7f, 0.7f, 0.7f});
