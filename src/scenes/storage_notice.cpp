@@ -17,13 +17,34 @@ namespace {
 
 // Above the dialogs: the player must see it whatever is open.
 constexpr int kNoticeSortingOrder = 200;
-constexpr const char* kUnsavedText = "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
-constexpr const char* kRecoveredText = "THE SAVED DATA WAS DAMAGED: PROGRESS WAS RECOVERED FROM THE LAST START";
 
+const char* NoticeText() {
+  using Fault = engine::StoredSettings::SaveFault;
+  using Recovery = engine::StoredSettings::Recovery;
+  switch (engine::StoredSettings::Fault()) {
+    case Fault::ReadOnly: return "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
+    case Fault::DiskFull: return "PROGRESS WILL NOT BE SAVED: THE DISK IS FULL";
+    case Fault::WriteFailed: return "PROGRESS WILL NOT BE SAVED: THE SAVED DATA CANNOT BE WRITTEN";
+    case Fault::None: break;
+  }
+  switch (engine::StoredSettings::StartRecovery()) {
+    case Recovery::RestoredFromCopy: return "THE SAVED DATA WAS LOST OR DAMAGED: PROGRESS WAS RECOVERED FROM A SAVED COPY";
+    case Recovery::StartedEmpty: return "THE SAVED DATA WAS DAMAGED AND COULD NOT BE RECOVERED: PLAY STARTS AFRESH";
+    case Recovery::None: break;
+  }
+  return nullptr;
+}
+
+// A strip already shown takes the newer text: a write that fails later in the session outranks
+// the start's recovery.
 void ShowNotice(const char* noticeText) {
   engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
   for (engine::SceneObject* root : persistent.GetRootObjects())
-    if (root->Name() == "StorageNotice") return;
+    if (root->Name() == "StorageNotice") {
+      if (engine::SceneObject* label = root->FindInSubtree("StorageNoticeText"))
+        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(noticeText);
+      return;
+    }
   engine::SceneObject& host = AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder);
 
   engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
@@ -48,10 +69,7 @@ void ShowNotice(const char* noticeText) {
 }  // namespace
 
 void ShowStorageNotice() {
-  if (!engine::StoredSettings::CanSave())
-    ShowNotice(kUnsavedText);
-  else if (engine::StoredSettings::RecoveredFromLastGoodCopy())
-    ShowNotice(kRecoveredText);
+  if (const char* text = NoticeText()) ShowNotice(text);
 }
 
 }  // namespace scenes
