@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/formats.h"
 #include "engine/log.h"
@@ -298,24 +299,32 @@ sqlite3* OpenInMemory() {
   return db;
 }
 
+// The copy of the file as it stood at its last good moment: this start's open check, the last
+// purchase, or the last close.
+fs::path LastGoodCopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
+
 // Nothing of this session will reach the file, which stays as it is: said once, loudly. The
-// session starts from what source holds (the file, or the copy that could not be put back).
+// session starts from what source holds (the file, or the copy that could not be put back); a
+// source that is gone or unreadable is read from the last good copy instead.
 sqlite3* OpenUnsaved(const fs::path& file, const fs::path& source, State& state, SaveFault fault,
                      const std::string& why) {
   state.fault = fault;
   Log::Error("Stored settings: " + file.string() + " " + why + "; progress will not be saved");
-  std::error_code error;
-  if (fs::exists(source, error)) {
+  const fs::path copy = LastGoodCopyOf(file);
+  std::vector<fs::path> sources{source};
+  if (source != copy) sources.push_back(copy);
+  for (const fs::path& from : sources) {
+    std::error_code error;
+    if (!fs::exists(from, error)) continue;
     std::string reason;
-    if (sqlite3* db = CopyIntoMemory(source, reason)) return db;
-    Log::Error("Stored settings: cannot read " + source.string() + ": " + reason);
+    if (sqlite3* db = CopyIntoMemory(from, reason)) {
+      if (from == copy) state.recovery = Recovery::RestoredFromCopy;
+      return db;
+    }
+    Log::Error("Stored settings: cannot read " + from.string() + ": " + reason);
   }
   return OpenInMemory();
 }
-
-// The copy of the file as it stood at its last good moment: this start's open check, the last
-// purchase, or the last close.
-fs::path LastGoodCopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
 
 bool IsEmptyFile(const fs::path& file) {
   std::error_code error;

@@ -450,6 +450,23 @@ TEST_F(StoredSettingsTest, ReadOnlyOrFullStorageKeepsTheFileAndSaysProgressIsNot
     StoredSettings::Close();
     for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
   }
+
+  // Unwritable and deleted: the session reads the copy, which stays for a start that can write.
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt64("credits", 1050);
+  StoredSettings::Close();
+  fs::remove(file_);
+  {
+    const faulty_disk::Scoped disk(faulty_disk::Fault::ReadOnly, dir_);
+    StoredSettings::OpenAt(file_);
+    EXPECT_EQ(StoredSettings::Fault(), StoredSettings::SaveFault::ReadOnly);
+    EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+    StoredSettings::Close();
+  }
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
 }
 
 // A disk that fills during the session: the transaction that meets it rolls back whole, and
