@@ -35,18 +35,7 @@ const char* NoticeText() {
   return nullptr;
 }
 
-// A strip already shown takes the newer text: a write that fails later in the session outranks
-// the start's recovery.
-void ShowNotice(const char* noticeText) {
-  engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
-  for (engine::SceneObject* root : persistent.GetRootObjects())
-    if (root->Name() == "StorageNotice") {
-      if (engine::SceneObject* label = root->FindInSubtree("StorageNoticeText"))
-        if (auto* text = label->GetComponent<engine::Text>()) text->SetText(noticeText);
-      return;
-    }
-  engine::SceneObject& host = AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder);
-
+void AddStrip(engine::SceneObject& host, const char* noticeText) {
   engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
   engine::RectTransform& rect = engine::UiRect(strip);
   rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -66,10 +55,36 @@ void ShowNotice(const char* noticeText) {
   text.resizeTextForBestFit = true;
 }
 
+// A write can fail at any moment of the session (the disk fills): the strip follows the store,
+// so the player learns it then, not at the next screen. A later fault outranks the start's
+// recovery.
+class StorageNoticeWatch : public engine::Component {
+public:
+  void Update() override { Refresh(); }
+
+  void Refresh() {
+    const char* noticeText = NoticeText();
+    if (noticeText == shown_) return;
+    shown_ = noticeText;
+    engine::SceneObject* label = Object().FindInSubtree("StorageNoticeText");
+    if (!label) return AddStrip(Object(), noticeText);
+    if (auto* text = label->GetComponent<engine::Text>()) text->SetText(noticeText);
+  }
+
+private:
+  const char* shown_ = nullptr;
+};
+
 }  // namespace
 
 void ShowStorageNotice() {
-  if (const char* text = NoticeText()) ShowNotice(text);
+  engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
+  for (engine::SceneObject* root : persistent.GetRootObjects())
+    if (root->Name() == "StorageNotice") {
+      if (auto* watch = root->GetComponent<StorageNoticeWatch>()) watch->Refresh();
+      return;
+    }
+  AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder).AddComponent<StorageNoticeWatch>().Refresh();
 }
 
 }  // namespace scenes

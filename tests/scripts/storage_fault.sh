@@ -45,10 +45,13 @@ expect DrawButton interactable true
 click DrawButton
 frames 300
 expect DealButton interactable true
+load ClassicKeno
+frames 30
+expect StorageNoticeText text "$notice"
 END
 # The module comes before the sanitizers' runtime in a sanitized build.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-  LD_PRELOAD="$module" TRESMONTE_FAULTY_DISK="$fault:$data" \
+  LD_PRELOAD="${LD_PRELOAD:+$LD_PRELOAD:}$module" TRESMONTE_FAULTY_DISK="$fault:$data" \
   "$app" --headless --seed 7 --script "$data.script" 2>"$data.log" || { cat "$data.log"; exit 1; }
 grep -q "progress will not be saved" "$data.log"
 grep -q "was not booked" "$data.log"
