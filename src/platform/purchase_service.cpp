@@ -151,8 +151,9 @@ void StandInPurchaseService::InitiatePurchase(const std::string& productId) {
   if (next.outcome == Outcome::Failed) return Fail(productId, next.reason);
   Record record{productId, {}, next.outcome == Outcome::Deferred};
   if (!ProductFor(record)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-  // Written before the app hears of it: the store has taken the payment.
-  AddRecord(record);
+  // Written before the app hears of it: the store has taken the payment. A store that cannot
+  // keep the record takes none, so no payment is left that nothing would deliver again.
+  if (!AddRecord(record)) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
   // The store answers that the purchase waits; it arrives at a later start.
   if (record.deferred) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   const bool confirmationLost = next.outcome == Outcome::LostConfirmation;
@@ -312,24 +313,27 @@ StandInPurchaseService::Kept StandInPurchaseService::Load() const {
   return *kept;
 }
 
-void StandInPurchaseService::Save(const Kept& kept) const {
+bool StandInPurchaseService::Save(const Kept& kept) const {
   nlohmann::json list = nlohmann::json::array();
   for (const Record& record : kept.records)
     list.push_back({{"productId", record.productId}, {"transactionID", record.transactionID}, {"deferred", record.deferred}});
   const std::string text = nlohmann::json{{"next", kept.next}, {"purchases", list}}.dump(2);
+  // The copy follows the file, so it never holds what the file does not.
   for (const fs::path& file : {pendingFile_, CopyOf(pendingFile_)}) {
     std::string error;
-    if (!engine::WriteFileAtomically(file, text, error))
-      engine::Log::Error("Stand-in store: cannot write " + file.string() + ": " + error);
+    if (engine::WriteFileAtomically(file, text, error)) continue;
+    engine::Log::Error("Stand-in store: cannot write " + file.string() + ": " + error);
+    return file != pendingFile_;
   }
+  return true;
 }
 
-void StandInPurchaseService::AddRecord(Record& record) {
+bool StandInPurchaseService::AddRecord(Record& record) {
   Kept kept = Load();
   record.transactionID = "standin." + std::to_string(kept.next);
   kept.records.push_back(record);
   ++kept.next;
-  Save(kept);
+  return Save(kept);
 }
 
 void StandInPurchaseService::RemoveRecord(const std::string& transactionID) {

@@ -134,8 +134,9 @@ private:
   static std::optional<Kept> Parse(const std::string& text, std::string& why);
   std::optional<Kept> FinishInterruptedWrite() const;
   Kept Load() const;
-  void Save(const Kept& kept) const;
-  void AddRecord(Record& record);
+  // False (logged) when the file could not be written.
+  bool Save(const Kept& kept) const;
+  bool AddRecord(Record& record);
   void RemoveRecord(const std::string& transactionID);
   void Fail(const std::string& productId, PurchaseFailureReason reason);
 

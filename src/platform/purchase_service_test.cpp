@@ -26,7 +26,8 @@ public:
     delivered.push_back(product.transactionID);
     return PurchaseProcessingResult::Complete;
   }
-  void OnPurchaseFailed(const StoreProduct&, PurchaseFailureReason) override {}
+  void OnPurchaseFailed(const StoreProduct&, PurchaseFailureReason reason) override { failures.push_back(reason); }
+  std::vector<PurchaseFailureReason> failures;
 };
 
 // A store whose player paid for a deferred purchase, then the store's file met a fault before
@@ -153,6 +154,25 @@ TEST_F(StandInStoreFileTest, WithTheFileAndItsCopyBothDamagedItSaysSoAndReusesNo
   const std::vector<std::string> delivered = Start();
   ASSERT_EQ(delivered.size(), 1u);
   EXPECT_NE(delivered[0], "standin.1") << "a booked transaction of that number would make this one a confirmation";
+}
+
+// A store that cannot write its record takes no payment: the purchase fails, nothing is
+// delivered, and no later start delivers one either.
+TEST_F(StandInStoreFileTest, AStoreThatCannotKeepItsRecordRefusesThePurchase) {
+  // A file where the store's folder would be: no write beneath it goes through.
+  Write(folder_ / "blocked", "");
+  const fs::path file = folder_ / "blocked" / StandInPurchaseService::PendingFileName;
+  StandInPurchaseService store(file);
+  ConfirmingListener listener;
+  store.Initialize(listener, {{"pack", 0.99, "Pack"}});
+  engine::MainThreadDispatcher::Instance().RunPending();
+  engine::LogCapture log;
+  store.InitiatePurchase("pack");
+  engine::MainThreadDispatcher::Instance().RunPending();
+  EXPECT_TRUE(listener.delivered.empty());
+  EXPECT_EQ(listener.failures, std::vector<PurchaseFailureReason>{PurchaseFailureReason::PurchasingUnavailable});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write"));
+  EXPECT_TRUE(store.Unconfirmed().empty());
 }
 
 }  // namespace
