@@ -12,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_card.h"
+#include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_pick.h"
@@ -120,7 +121,7 @@ protected:
     Until([this] { return In<State::Pick>(); });
   }
   static int Pay(int spots, int hits) {
-    return KenoPaytableValues::GetPaytable(scenes::kFourCardAmbrelKenoPaytable)->PayFor(spots, hits);
+    return KenoGameConfig::ActivePaytable()->PayFor(spots, hits);
   }
   static bool Active(const std::string& name) {
     const engine::SceneObject* object = engine::SceneManager::Instance().FindObject(name);
