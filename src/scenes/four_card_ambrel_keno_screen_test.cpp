@@ -167,6 +167,10 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   const int paid = 3 * Pay(5, 5) + 1 * Pay(5, 3);
   Start();
   Until([this] { return game->IsBonusRound(); });
+  // Locked from the trigger on, its button as well: a press there would start a paid game.
+  const ZevaZavatButton& start = *KenoGameInterface::Instance()->startButton;
+  EXPECT_FALSE(start.interactable);
+  EXPECT_FALSE(start.btn->IsInteractable());
   EXPECT_EQ(game->ScarabNumber(), 5);
   EXPECT_EQ(Scarab(), 5);
   const long paidHits = PlayedTimes("keno_hit");
