@@ -15,9 +15,9 @@
 
 namespace {
 
-// The exact return per credit bet of every keno title, from the title's rules and odds as its
-// description gives them, the table its screen pays from and the spot counts the screen offers.
-// Every chance is a ratio of counts of equally likely draws.
+// The exact return per credit bet of every keno title, from the title's rules and odds written
+// out here (not read from the game code), the table its screen pays from and the spot counts the
+// screen offers. Every chance is a ratio of counts of equally likely draws.
 
 constexpr int kNumbers = 80;
 constexpr int kDrawn = 20;
