@@ -32,6 +32,7 @@
 #include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
 #include "platform/facebook_kit.h"
+#include "economy/round_stake.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "services/gameserver/contest_controller.h"
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
   platform::InstallDesktopAppleSignIn();
   platform::InstallDesktopGoogleSignIn(GoogleSignInBridgeAndroid::BridgeClassName);
   DoubleUpManager::RefundStakeInPlay();
+  RoundStake::RefundUnsettled();
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();

@@ -1,6 +1,7 @@
 #include "tutorials/cardavel_tutorial.h"
 
 #include "economy/credit_manager.h"
+#include "economy/round_stake.h"
 #include "economy/promo_manager.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
@@ -51,7 +52,10 @@ bool CardavelTutorial::Charge(std::int32_t credits) {
     DialogSystem::OpenOutOfCoinsDialog();
     return false;
   }
+  // In play until the hand's win is paid: a kill before that gives it back at the next start.
+  const engine::StoredSettings::Transaction transaction;
   CreditManager::DeductCredits(credits);
+  RoundStake::Record(CreditManager::GetCoinValueOfCredits(credits));
   return true;
 }
 
@@ -118,7 +122,11 @@ void CardavelTutorial::CountWin(std::int64_t win, float seconds) const {
 }
 
 void CardavelTutorial::PayCoins(std::int64_t coins) const {
-  CreditManager::AddCoins(coins);
+  {
+    const engine::StoredSettings::Transaction transaction;
+    CreditManager::AddCoins(coins);
+    RoundStake::Settle();
+  }
   UpdateCredits();
 }
 
@@ -132,8 +140,7 @@ engine::Sequence& CardavelTutorial::NewSequence() {
 
 void CardavelTutorial::Start() {
   if (tutorialAwardLabel)
-    tutorialAwardLabel->text =
-        NumberExtensions::ToCommaSeparated(static_cast<std::int64_t>(AppConstants::TutorialAward()));
+    tutorialAwardLabel->text = NumberExtensions::ToCommaSeparated(AwardDue());
 }
 
 void CardavelTutorial::OnDisable() {
@@ -309,12 +316,6 @@ void CardavelTutorial::DrawStep3() {
     PayCoins(CreditManager::GetCoinValueOfCredits(win));
   });
   FinishSecondDraw(reveal, winAt);
-}
-
-void CardavelTutorial::PayAwardWithFlag() const {
-  engine::StoredSettings::Transaction transaction;
-  CreditManager::AddCoins(AppConstants::TutorialAward());
-  SetTutorialCompleted(true);
 }
 
 void CardavelTutorial::CompleteTutorial() {

@@ -88,8 +88,9 @@ protected:
 
   // The screen's panel, found by the object name "UI"; null without one.
   static GameInterface* FindScreen();
-  // Takes credits (at the denomination) when the balance covers them; otherwise opens the
-  // out-of-coins dialog and takes nothing, so the step can be tried again.
+  // Takes credits (at the denomination) when the balance covers them, as the hand's stake in
+  // play until its win is paid; otherwise opens the out-of-coins dialog and takes nothing, so
+  // the step can be tried again.
   static bool Charge(std::int32_t credits);
   // The pay of a category at the game's total bet, in credits.
   static std::int32_t PayAtTotalBet(EvalType eval);
@@ -108,7 +109,7 @@ protected:
   void SetInstruction(const std::string& text) const;
   // Shows the win meter at 0 and counts it to win over seconds with the rollup sound.
   void CountWin(std::int64_t win, float seconds) const;
-  // Pays coins and shows the new balance.
+  // Pays a hand's win, settling its stake, and shows the new balance.
   void PayCoins(std::int64_t coins) const;
   // Replaces the running reveal.
   engine::Sequence& NewSequence();
@@ -128,7 +129,6 @@ protected:
   engine::Sequence sequence_;
 
 private:
-  void PayAwardWithFlag() const;
   engine::Routine OpenOfferLater();
   engine::Routine CloseTutorialLater();
 

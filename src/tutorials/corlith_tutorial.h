@@ -107,7 +107,6 @@ private:
   engine::Routine WaitForIdle(void (CorlithTutorial::*next)());
   engine::Routine OpenRewardDialogLater();
   void OpenRewardDialog();
-  void PayReward() const;
   void CloseTutorial();
   void ShowHoldArrows(const std::vector<int>& positions) const;
 

@@ -113,5 +113,4 @@ void GLMTutorial::CompleteTutorial() {
   CardavelTutorial::CompleteTutorial();
   ReturnMultiplierDisplay();
   if (GLMManager* manager = GLMManager::Instance()) manager->ResetMultiplier();
-  SetTutorialCompleted(true);
 }

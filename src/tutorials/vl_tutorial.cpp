@@ -1,10 +1,12 @@
 #include "tutorials/vl_tutorial.h"
 
 #include "economy/credit_manager.h"
+#include "economy/round_stake.h"
 #include "economy/xp_manager.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
+#include "engine/stored_settings.h"
 #include "engine/tweens.h"
 #include "poker/core/eval_type.h"
 #include "poker/core/paytable.h"
@@ -179,7 +181,11 @@ void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instructio
   SetInstruction(instruction);
   const std::int64_t shownFrom = CreditManager::Credits() / TutorialDenom;
   // Paid before the meters count, so leaving during the count loses nothing.
-  CreditManager::AddCredits(win);
+  {
+    const engine::StoredSettings::Transaction transaction;
+    CreditManager::AddCredits(win);
+    RoundStake::Settle();
+  }
   if (!creditsMetre) return;
   creditsMetre->SetValue(shownFrom, false);
   creditsMetre->TweenToValue(shownFrom + win, seconds, false, [this] { UpdateCredits(); });
@@ -216,7 +222,6 @@ void VLTutorial::DrawStep3() {
   });
   reveal.InsertCallback(start + 3.0f, [this] {
     SetInstruction("TUTORIAL COMPLETE! HERE ARE YOUR FREE COINS");
-    SetTutorialCompleted(true);
     DestroyMultipliers(false);
     DestroyMultipliers(true);
     CreateRealMultipliers();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/paths.h"
+#include "engine/stored_settings.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/vl_keno_audio.h"
 #include "keno/games/vl_keno_card.h"
@@ -27,6 +28,14 @@ constexpr std::array<std::array<int, VLKenoGame::kAwardHits>, VLKenoGame::kAward
     {1, 1, 2, 3, 6, 12, 12, 12, 1},
     {1, 1, 1, 2, 8, 12, 12, 12, 12},
 }};
+
+std::string SaveFileText(const VLKenoCard& card, const VLKenoCard::MultiplierTable& next) {
+  VLKenoMultiplierSaveFile file;
+  file.cardIndex = card.Index;
+  file.multipliersCurrentSave = VLKenoCard::GetInformation(card.MultipliersCurrentTable);
+  file.multipliersNextSave = VLKenoCard::GetInformation(next);
+  return file.OrderedJsonText();
+}
 
 }  // namespace
 
@@ -136,18 +145,34 @@ engine::Routine VLOmbriskGame::UpdateMultipliers(std::function<void()> continueD
 }
 
 void VLKenoGame::SaveMultipliers() const {
-  for (std::size_t i = 0; i < Cards.size(); ++i) {
-    const VLKenoCard* card = CardAt(i);
-    if (!card) continue;
-    VLKenoMultiplierSaveFile file;
-    file.cardIndex = card->Index;
-    file.multipliersCurrentSave = VLKenoCard::GetInformation(card->MultipliersCurrentTable);
-    file.multipliersNextSave = VLKenoCard::GetInformation(card->MultipliersNextTable);
-    SaveSystem::WriteString(FilePath() + std::to_string(i), file.OrderedJsonText());
+  for (std::size_t i = 0; i < Cards.size(); ++i)
+    if (const VLKenoCard* card = CardAt(i))
+      SaveSystem::WriteString(FilePath() + std::to_string(i), SaveFileText(*card, card->MultipliersNextTable));
+}
+
+void VLKenoGame::StoreMultipliersAfterRound() const {
+  for (std::size_t i = 0; i < Cards.size(); ++i)
+    if (const VLKenoCard* card = CardAt(i)) {
+      const int earned = GetMultiplier(card->Picked(), DecidedHits(*card));
+      engine::StoredSettings::SetString(StoredMultipliersKey + std::to_string(i),
+                                        SaveFileText(*card, card->NextTableWith(earned)));
+    }
+}
+
+void VLKenoGame::WriteStoredMultipliers() {
+  std::vector<std::string> written;
+  for (int i = 0; i < KenoCard::kMaxCards; ++i) {
+    const std::string key = StoredMultipliersKey + std::to_string(i);
+    if (!engine::StoredSettings::HasKey(key)) continue;
+    SaveSystem::WriteString(FilePath() + std::to_string(i), engine::StoredSettings::GetString(key));
+    written.push_back(key);
   }
+  const engine::StoredSettings::Transaction transaction;
+  for (const std::string& key : written) engine::StoredSettings::DeleteKey(key);
 }
 
 void VLKenoGame::LoadSavedMultiplierTables() {
+  WriteStoredMultipliers();
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     VLKenoCard* card = CardAt(i);
     if (!card) continue;

@@ -41,7 +41,16 @@ public:
   bool AnyNextMultiplier() const;
   void SetMultipliersCurrent();
   void SaveMultipliers() const;
+  // Writes any save files a stored round left in the stored settings, then reads the files.
   void LoadSavedMultiplierTables();
+  // Inside the transaction that stores a round: the save files as the round leaves them (the
+  // multipliers it uses up gone, those its hits earn for the next game in), kept in the stored
+  // settings so the round and its multipliers commit together.
+  void StoreMultipliersAfterRound() const;
+  // Puts the save files the last stored round kept into the files and forgets them.
+  static void WriteStoredMultipliers();
+  // Followed by the card index.
+  static constexpr const char* StoredMultipliersKey = "vl_keno_multipliers_after_round_";
 
   void StateBegins(State* state);
 
