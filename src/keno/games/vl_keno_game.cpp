@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/paths.h"
-#include "engine/stored_settings.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/vl_keno_audio.h"
 #include "keno/games/vl_keno_card.h"
@@ -150,29 +149,25 @@ void VLKenoGame::SaveMultipliers() const {
       SaveSystem::WriteString(FilePath() + std::to_string(i), SaveFileText(*card, card->MultipliersNextTable));
 }
 
-void VLKenoGame::StoreMultipliersAfterRound() const {
+std::vector<std::pair<std::string, std::string>> VLKenoGame::MultiplierFilesAfterRound() const {
+  std::vector<std::pair<std::string, std::string>> files;
   for (std::size_t i = 0; i < Cards.size(); ++i)
     if (const VLKenoCard* card = CardAt(i)) {
       const int earned = GetMultiplier(card->Picked(), DecidedHits(*card));
-      engine::StoredSettings::SetString(StoredMultipliersKey + std::to_string(i),
-                                        SaveFileText(*card, card->NextTableWith(earned)));
+      files.emplace_back(FilePath() + std::to_string(i), SaveFileText(*card, card->NextTableWith(earned)));
     }
+  return files;
 }
 
-void VLKenoGame::WriteStoredMultipliers() {
-  std::vector<std::string> written;
-  for (int i = 0; i < KenoCard::kMaxCards; ++i) {
-    const std::string key = StoredMultipliersKey + std::to_string(i);
-    if (!engine::StoredSettings::HasKey(key)) continue;
-    SaveSystem::WriteString(FilePath() + std::to_string(i), engine::StoredSettings::GetString(key));
-    written.push_back(key);
-  }
-  const engine::StoredSettings::Transaction transaction;
-  for (const std::string& key : written) engine::StoredSettings::DeleteKey(key);
+void VLKenoGame::StageMultipliersAfterRound() const {
+  for (const auto& [path, text] : MultiplierFilesAfterRound()) SaveSystem::StageString(path, text);
+}
+
+void VLKenoGame::SaveMultipliersAfterRound() const {
+  for (const auto& [path, text] : MultiplierFilesAfterRound()) SaveSystem::WriteString(path, text);
 }
 
 void VLKenoGame::LoadSavedMultiplierTables() {
-  WriteStoredMultipliers();
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     VLKenoCard* card = CardAt(i);
     if (!card) continue;

@@ -35,7 +35,7 @@ void VLKenoDraw::StartDraw() {
     // The multipliers the round uses up and earns commit with it.
     const engine::StoredSettings::Transaction transaction;
     State::Draw::OnStart();
-    if (game) game->StoreMultipliersAfterRound();
+    if (game) game->StageMultipliersAfterRound();
   }
-  if (game) VLKenoGame::WriteStoredMultipliers();
+  if (game) game->SaveMultipliersAfterRound();
 }
