@@ -121,12 +121,15 @@ void CardavelTutorial::CountWin(std::int64_t win, float seconds) const {
   PlayRollup(seconds);
 }
 
-void CardavelTutorial::PayCoins(std::int64_t coins) const {
+void CardavelTutorial::PayCoins(std::int64_t coins, int experience) const {
+  XPManager::Gain gain;
   {
     const engine::StoredSettings::Transaction transaction;
     CreditManager::AddCoins(coins);
     RoundStake::Settle();
+    if (experience > 0) gain = XPManager::StoreXP(experience);
   }
+  XPManager::Announce(gain);
   UpdateCredits();
 }
 
@@ -138,9 +141,11 @@ engine::Sequence& CardavelTutorial::NewSequence() {
 
 // --- the script ---
 
-void CardavelTutorial::Start() {
-  if (tutorialAwardLabel)
-    tutorialAwardLabel->text = NumberExtensions::ToCommaSeparated(AwardDue());
+void CardavelTutorial::Start() { ShowAwardDue(); }
+
+// Every run: a player already paid an award is paid none again.
+void CardavelTutorial::ShowAwardDue() const {
+  if (tutorialAwardLabel) tutorialAwardLabel->text = NumberExtensions::ToCommaSeparated(AwardDue());
 }
 
 void CardavelTutorial::OnDisable() {
@@ -151,6 +156,7 @@ void CardavelTutorial::OnDisable() {
 
 void CardavelTutorial::StartTutorial() {
   engine::StoredSettings::SetString("TutorialStarted", "True");
+  ShowAwardDue();
   SetShown(cardObjects, true);
   SetShown(tableObjects, true);
   if (cardBackObj) cardBack = cardBackObj->sprite;
@@ -235,8 +241,7 @@ void CardavelTutorial::DrawStep2() {
     const std::int32_t win = PayAtTotalBet(EvalType::FourKind);
     CountWin(win, 2.6f);
     SetInstruction("4 OF A KIND!\nPLAY ANOTHER HAND!");
-    PayCoins(CreditManager::GetCoinValueOfCredits(win));
-    XPManager::AddXP(1);
+    PayCoins(CreditManager::GetCoinValueOfCredits(win), 1);
   });
   reveal.InsertCallback(3.5f + d, [this] {
     SetShown(dealArrow, true);

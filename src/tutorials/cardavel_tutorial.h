@@ -60,7 +60,7 @@ public:
   // Seconds between two revealed cards.
   float DEAL_TIME = 0.1f;
 
-  // The award label.
+  // The award label, with the award this run pays.
   void Start() override;
   void OnDisable() override;
   void StartTutorial() override;
@@ -109,8 +109,9 @@ protected:
   void SetInstruction(const std::string& text) const;
   // Shows the win meter at 0 and counts it to win over seconds with the rollup sound.
   void CountWin(std::int64_t win, float seconds) const;
-  // Pays a hand's win, settling its stake, and shows the new balance.
-  void PayCoins(std::int64_t coins) const;
+  // Pays a hand's win with the experience that comes with it, settling its stake, in one stored
+  // transaction, and shows the new balance.
+  void PayCoins(std::int64_t coins, int experience = 0) const;
   // Replaces the running reveal.
   engine::Sequence& NewSequence();
   // The aces dealt card by card, then the hold arrows and the next panel.
@@ -129,6 +130,7 @@ protected:
   engine::Sequence sequence_;
 
 private:
+  void ShowAwardDue() const;
   engine::Routine OpenOfferLater();
   engine::Routine CloseTutorialLater();
 

@@ -104,9 +104,8 @@ void VLTutorial::DrawStep2() {
   engine::Sequence& reveal = BeginFirstDraw();
   reveal.InsertCallback(0.5f + d, [this] {
     StartRoutine(DrawToOtherHands(drawIndicatorsOne, handTwoFirstDraw, handThreeFirstDraw, [this] {
-      CountUp(ActiveWin(WinOne), RollUpTimeOne, "4 OF A KIND!\nWINNING HANDS WILL AWARD MULTIPLIERS FOR THE NEXT HAND.");
+      CountUp(ActiveWin(WinOne), RollUpTimeOne, "4 OF A KIND!\nWINNING HANDS WILL AWARD MULTIPLIERS FOR THE NEXT HAND.", 1);
       ++_round;
-      XPManager::AddXP(1);
     }));
   });
   reveal.InsertCallback(3.5f + d, [this] {
@@ -171,7 +170,7 @@ void VLTutorial::DestroyMultipliers(bool next) {
   }
 }
 
-void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instruction) {
+void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instruction, int experience) {
   if (winCounter) {
     winCounter->Show(true);
     winCounter->SetValue(0);
@@ -180,12 +179,16 @@ void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instructio
   PlayRollup(seconds);
   SetInstruction(instruction);
   const std::int64_t shownFrom = CreditManager::Credits() / TutorialDenom;
-  // Paid before the meters count, so leaving during the count loses nothing.
+  // Paid before the meters count, so leaving during the count loses nothing; the hand's
+  // experience commits with it.
+  XPManager::Gain gain;
   {
     const engine::StoredSettings::Transaction transaction;
     CreditManager::AddCredits(win);
     RoundStake::Settle();
+    if (experience > 0) gain = XPManager::StoreXP(experience);
   }
+  XPManager::Announce(gain);
   if (!creditsMetre) return;
   creditsMetre->SetValue(shownFrom, false);
   creditsMetre->TweenToValue(shownFrom + win, seconds, false, [this] { UpdateCredits(); });
