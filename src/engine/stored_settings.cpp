@@ -42,8 +42,6 @@ struct State {
   bool writable = true;
   bool recovered = false;
   int transactionDepth = 0;
-  // A write of the open transaction failed: the rest of it is skipped and it rolls back.
-  bool transactionFailed = false;
 };
 
 State& Shared() {
@@ -368,16 +366,7 @@ bool Exec(sqlite3* db, const char* sql) {
 
 // A failed write is logged where it happens; the store then stops promising to save.
 void NoteWrite(State& state, bool ok) {
-  if (ok) return;
-  state.writable = false;
-  if (state.transactionDepth > 0) state.transactionFailed = true;
-}
-
-// Inside a transaction that already failed nothing more is written: the database may have
-// rolled it back, and a later write would then commit alone, without the writes it belongs to.
-sqlite3* WritableDb(State& state) {
-  if (state.transactionDepth > 0 && state.transactionFailed) return nullptr;
-  return Db(state);
+  if (!ok) state.writable = false;
 }
 
 // The stored type and column of a key, read while the lock is held.
@@ -399,7 +388,7 @@ template <typename BindValue>
 void Store(const std::string& key, ValueType type, BindValue bindValue) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = WritableDb(state);
+  sqlite3* db = Db(state);
   if (!db) return;
   Statement insert(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
   if (!insert.Ok()) return;
@@ -477,7 +466,7 @@ bool StoredSettings::HasKey(const std::string& key) {
 void StoredSettings::DeleteKey(const std::string& key) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = WritableDb(state);
+  sqlite3* db = Db(state);
   if (!db) return;
   Statement remove(db, "DELETE FROM settings WHERE key = ?1");
   remove.Bind(1, key);
@@ -487,7 +476,7 @@ void StoredSettings::DeleteKey(const std::string& key) {
 void StoredSettings::DeleteAll() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = WritableDb(state);
+  sqlite3* db = Db(state);
   if (!db) return;
   Statement remove(db, "DELETE FROM settings");
   NoteWrite(state, remove.Run(db));
@@ -520,12 +509,8 @@ StoredSettings::Transaction::Transaction() {
 
 StoredSettings::Transaction::~Transaction() {
   State& state = Shared();
-  if (--state.transactionDepth == 0) {
-    // All of it or none: a transaction with a failed write keeps none of its writes.
-    if (state.db && !sqlite3_get_autocommit(state.db))
-      NoteWrite(state, Exec(state.db, state.transactionFailed ? "ROLLBACK" : "COMMIT"));
-    state.transactionFailed = false;
-  }
+  if (--state.transactionDepth == 0 && state.db && !sqlite3_get_autocommit(state.db))
+    NoteWrite(state, Exec(state.db, "COMMIT"));
   state.mutex.unlock();
 }
 

@@ -38,8 +38,7 @@ public:
   static bool RecoveredFromLastGoodCopy();
 
   // Groups the writes made while it lives into one transaction: a killed process leaves all
-  // of them or none. Nests; the outermost one commits. After a write in it fails, the rest of
-  // its writes are skipped and the outermost one rolls back: none of them is kept.
+  // of them or none. Nests; the outermost one commits.
   class Transaction {
   public:
     Transaction();

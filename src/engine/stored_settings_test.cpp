@@ -19,7 +19,6 @@
 #include "engine/kill_while_writing.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/refused_writes.h"
 
 namespace engine {
 namespace {
@@ -330,43 +329,6 @@ TEST_F(StoredSettingsTest, KilledTransactionLeavesAllOfItsWritesOrNone) {
   EXPECT_GE(balance, 0);
   EXPECT_EQ(StoredSettings::GetInt("round", -2), balance);
   EXPECT_EQ(StoredSettings::GetString("text"), Payload(balance));
-}
-
-TEST_F(StoredSettingsTest, AFailedWriteKeepsNoneOfItsTransactionsWrites) {
-  StoredSettings::OpenAt(file_);
-  StoredSettings::SetInt("balance", 1);
-  StoredSettings::SetInt("experience", 1);
-  StoredSettings::Close();
-  ASSERT_TRUE(RefuseWritesOf(file_, "refused"));
-  StoredSettings::OpenAt(file_);
-  LogCapture log;
-  {
-    StoredSettings::Transaction transaction;
-    StoredSettings::SetInt("balance", 2);
-    {
-      StoredSettings::Transaction nested;
-      StoredSettings::SetInt("refused", 2);
-    }
-    // After the failure nothing more of it is written, not even alone.
-    StoredSettings::SetInt("experience", 2);
-  }
-  EXPECT_FALSE(log.Entries().empty());
-  EXPECT_FALSE(StoredSettings::CanSave());
-  StoredSettings::Close();
-  StoredSettings::OpenAt(file_);
-  EXPECT_EQ(StoredSettings::GetInt("balance"), 1);
-  EXPECT_EQ(StoredSettings::GetInt("experience"), 1);
-  EXPECT_FALSE(StoredSettings::HasKey("refused"));
-  // The next transaction is whole again.
-  {
-    StoredSettings::Transaction transaction;
-    StoredSettings::SetInt("balance", 3);
-    StoredSettings::SetInt("experience", 3);
-  }
-  StoredSettings::Close();
-  StoredSettings::OpenAt(file_);
-  EXPECT_EQ(StoredSettings::GetInt("balance"), 3);
-  EXPECT_EQ(StoredSettings::GetInt("experience"), 3);
 }
 
 TEST_F(StoredSettingsTest, ClosingFoldsTheWriteAheadLogIntoTheFile) {
