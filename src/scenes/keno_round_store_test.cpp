@@ -1,4 +1,5 @@
 // A keno round stored whole as its draw begins, on every keno screen of the app.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct Screen {
   const char* scene;
   int spots;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.scene << ", " << screen.spots << " spots"; }
 
 class KenoRoundStoreScreenTest : public KenoRoundStoreTest, public ::testing::WithParamInterface<Screen> {};
 

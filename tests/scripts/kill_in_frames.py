@@ -8,7 +8,9 @@ is sent at once and the app is killed at a seeded moment while it works through 
 a frame. What the kill leaves stored is checked against an uninterrupted run of the same path that
 reads the stored settings after every line and every frame: the balance with any round's stake in
 play counted back in, the experience, the level, the tutorial flags and, on the Varnel screens,
-the multiplier saves must be a state that the uninterrupted run stored. The restart must then hold
+the multiplier saves must be a state that the uninterrupted run stored (on the keno screens, one
+it stored before a start press or once a round was over: a round is stored whole or not at all,
+so nothing of a round in between may be found). The restart must then hold
 the same state with no stake left in play (a stake taken for a round its kill left undecided is
 paid back at the start).
 
@@ -155,7 +157,9 @@ def stored_state(data_dir, varnel):
 class Reference:
     """The uninterrupted run: every state it stored, and for each start press the state before
     it, the state once its draw has begun and the state its round leaves (just before the next
-    press, or at the end; a held start's autoplay ends the record of the round before it)."""
+    press, or at the end; a held start's autoplay ends the record of the round before it).
+    Its settled states are those stored before the first press, those around each round and,
+    as no press marks where its rounds begin, every one of a held start's autoplay."""
 
     def __init__(self, app, work, name, path):
         data_dir = fresh(os.path.join(work, name, "reference"))
@@ -165,12 +169,14 @@ class Reference:
         ask(process, path.head[:loaded], "CreditsText")
         previous = stored_state(data_dir, path.varnel)[0]
         self.states = {previous}
+        self.settled = {previous}
         self.rounds = []
-        pressed, before, after_press, frames = False, None, None, 0
+        pressed, before, after_press, frames, autoplay = False, None, None, 0, False
         for line in path.head[loaded:] + list(single_steps(path.body)):
             if line in (START_PRESS, "press StartButton") and pressed:
                 self.rounds.append((before, after_press, previous))
                 pressed = False
+            autoplay = line == "press StartButton" or (autoplay and line != START_PRESS)
             ask(process, [line], "CreditsText")
             state = stored_state(data_dir, path.varnel)[0]
             self.states.add(state)
@@ -181,9 +187,14 @@ class Reference:
                 if frames == path.draw_after:
                     after_press = state
             previous = state
+            if autoplay or (not self.rounds and not pressed):
+                self.settled.add(state)
         if pressed:
             self.rounds.append((before, after_press, previous))
+        self.settled.update(state for round_states in self.rounds for state in (round_states[0], round_states[2]))
         finish(process)
+        # The app logs a round that shows another win than the one its draw start stored.
+        self.misshown = [line for line in process.stderr.read().splitlines() if "but stored" in line]
         shutil.rmtree(data_dir, ignore_errors=True)
 
 
@@ -222,8 +233,8 @@ def check_kill(app, data_dir, path, reference, expected=None):
     killed = stored_state(data_dir, path.varnel)[0]
     if expected is not None and killed != expected:
         return f"stored {killed}, the round leaves {expected}"
-    if killed not in reference.states:
-        return f"stored {killed}, which the uninterrupted run never stored"
+    if killed not in (reference.settled if path.keno else reference.states):
+        return f"stored {killed}, which the uninterrupted run never stored between its rounds"
     restart(app, data_dir, path)
     after, stake = stored_state(data_dir, path.varnel)
     if stake != 0 or after != killed:
@@ -297,6 +308,7 @@ def run_path(app, work, name, kills):
     if path.keno:
         if not any(leaves[0] > before[0] for before, _, leaves in reference.rounds):
             failures.append("no round of the path wins: nothing to test")
+        failures += reference.misshown
         for number, (_, after_press, leaves) in enumerate(reference.rounds):
             if after_press != leaves:
                 failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
@@ -305,7 +317,7 @@ def run_path(app, work, name, kills):
     if path.keno:
         results += round_kills(app, work, name, path, reference)
     failures += [f"{where}: {problem}" for where, problem in results if problem]
-    print(f"{name}: {len(reference.states)} stored states, body {seconds * 1000:.1f} ms, {len(results)} kills, "
+    print(f"{name}: {len(reference.states)} stored states ({len(reference.settled)} settled), body {seconds * 1000:.1f} ms, {len(results)} kills, "
           f"{len(failures)} failures", flush=True)
     return name, failures
 
