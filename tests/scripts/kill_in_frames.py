@@ -14,6 +14,9 @@ so nothing of a round in between may be found). The restart must then hold
 the same state with no stake left in play (a stake taken for a round its kill left undecided is
 paid back at the start).
 
+A tutorial's hand must keep the bet it takes in play until the hand is stored, and a keno round
+must show the win its draw start stored (the app logs one that does not).
+
 On the keno screens each round must be stored whole as its draw begins: in the uninterrupted run the
 state one frame after a start press is already the one the round leaves, and kills between frames
 at seeded moments of each round find that state stored.
@@ -54,6 +57,9 @@ class Path:
     # Frames from a start press to its draw's start: the Varnel screens hold the draw a second
     # while a multiplier comes due.
     draw_after: int = 1
+    # A tutorial of hands that are dealt and stored in different frames: until then each bet it
+    # takes is in play.
+    hands: bool = False
 
 
 def script(name, first, extra=()):
@@ -73,9 +79,9 @@ def keno(scene, seed, name, extra=(), **options):
     return Path(scene, seed, head, body, **options)
 
 
-def tutorial(scene, name):
+def tutorial(scene, name, hands=True):
     head, body = script(name, "tutorial")
-    return Path(scene, 7, head, body, keno=False)
+    return Path(scene, 7, head, body, keno=False, hands=hands)
 
 
 ROUND = [START_PRESS, "seconds 9"]
@@ -98,8 +104,9 @@ PATHS = {
     "varnel": keno("VLKeno", 7, "vl_keno.txt", varnel=True, draw_after=61),
     "four_card_varnel": keno("FourCardVLKeno", 7, "four_card_vl_keno.txt", varnel=True, draw_after=61),
     "glintmark": keno("FourCardGlintmark", 30, "four_card_glintmark.txt"),
-    "keno_tutorial": tutorial("ClassicKeno", "classic_keno_tutorial.txt"),
-    "star_tutorial": tutorial("FourCardOmbrisk", "star_keno_tutorial.txt"),
+    # A keno round may take its bet and store itself in one frame.
+    "keno_tutorial": tutorial("ClassicKeno", "classic_keno_tutorial.txt", hands=False),
+    "star_tutorial": tutorial("FourCardOmbrisk", "star_keno_tutorial.txt", hands=False),
     "poker_tutorial": tutorial("Poker_SinglePlay", "poker_tutorial.txt"),
     "glintmark_tutorial": tutorial("GLM_SinglePlay", "glintmark_tutorial.txt"),
     "varnel_tutorial": tutorial("VL_Trevane", "varnel_tutorial.txt"),
@@ -167,8 +174,13 @@ class Reference:
         # The screen's counter answers from the first loaded screen on.
         loaded = next(i for i, line in enumerate(path.head) if line.startswith("load")) + 1
         ask(process, path.head[:loaded], "CreditsText")
-        previous = stored_state(data_dir, path.varnel)[0]
+        previous, previous_stake = stored_state(data_dir, path.varnel)
         self.states = {previous}
+        # Coins a tutorial's line took, before its award's flag, without keeping them in play: a
+        # kill before its hand is stored would lose them. (A hand after the tutorial is played
+        # for real.)
+        self.unstaked = []
+        flags = previous[3:5]
         self.settled = {previous}
         self.rounds = []
         pressed, before, after_press, frames, autoplay = False, None, None, 0, False
@@ -178,8 +190,12 @@ class Reference:
                 pressed = False
             autoplay = line == "press StartButton" or (autoplay and line != START_PRESS)
             ask(process, [line], "CreditsText")
-            state = stored_state(data_dir, path.varnel)[0]
+            state, stake = stored_state(data_dir, path.varnel)
             self.states.add(state)
+            taken = (previous[0] - previous_stake) - (state[0] - stake)
+            if path.hands and state[3:5] == flags and taken > 0 and stake - previous_stake < taken:
+                self.unstaked.append(f"{line!r} took {taken} coins, {max(stake - previous_stake, 0)} of them in play")
+            previous_stake = stake
             if line == START_PRESS:
                 pressed, before, after_press, frames = True, previous, None, 0
             elif pressed and line == "frames 1":
@@ -312,6 +328,7 @@ def run_path(app, work, name, kills):
         for number, (_, after_press, leaves) in enumerate(reference.rounds):
             if after_press != leaves:
                 failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
+    failures += reference.unstaked
     seconds = body_seconds(app, work, name, path)
     results = wall_clock_kills(app, work, name, path, reference, kills, seconds)
     if path.keno:
