@@ -63,7 +63,6 @@ void CorlithTutorial::ResetForTests() {
   _stepIndex = 0;
 }
 
-std::int64_t CorlithTutorial::Reward() { return AppConstants::TutorialAward(); }
 
 std::vector<CardPtr> CorlithTutorial::Copies(const std::vector<Card>& cards) {
   std::vector<CardPtr> copies;
