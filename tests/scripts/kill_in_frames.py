@@ -324,18 +324,17 @@ def run_path(app, work, name, kills):
     if path.keno:
         if not any(leaves[0] > before[0] for before, _, leaves in reference.rounds):
             failures.append("no round of the path wins: nothing to test")
-        failures += reference.misshown
         for number, (_, after_press, leaves) in enumerate(reference.rounds):
             if after_press != leaves:
                 failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
-    failures += reference.unstaked
+    failures += reference.misshown + reference.unstaked
     seconds = body_seconds(app, work, name, path)
     results = wall_clock_kills(app, work, name, path, reference, kills, seconds)
     if path.keno:
         results += round_kills(app, work, name, path, reference)
     failures += [f"{where}: {problem}" for where, problem in results if problem]
-    print(f"{name}: {len(reference.states)} stored states ({len(reference.settled)} settled), body {seconds * 1000:.1f} ms, {len(results)} kills, "
-          f"{len(failures)} failures", flush=True)
+    print(f"{name}: {len(reference.states)} stored states ({len(reference.settled)} settled), "
+          f"body {seconds * 1000:.1f} ms, {len(results)} kills, {len(failures)} failures", flush=True)
     return name, failures
 
 
