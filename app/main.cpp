@@ -34,6 +34,7 @@
 #include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
 #include "platform/facebook_kit.h"
+#include "economy/round_stake.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "services/gameserver/contest_controller.h"
@@ -310,6 +311,7 @@ int main(int argc, char** argv) {
   platform::InstallDesktopAppleSignIn();
   platform::InstallDesktopGoogleSignIn(GoogleSignInBridgeAndroid::BridgeClassName);
   DoubleUpManager::RefundStakeInPlay();
+  RoundStake::RefundUnsettled();
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();

@@ -166,6 +166,11 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   const std::int64_t handsPlayed = FederatedUserSystem::GetUser().handsPlayed;
   const int paid = 3 * Pay(5, 5) + 1 * Pay(5, 3);
   Start();
+  // Decided and paid, the twelve rounds at their one multiplier with it, when the paid game's
+  // draw begins; the balance on screen waits for the final count-up.
+  const int multiplier = game->BonusMultiplier();
+  const int roundWin = 3 * Pay(5, 3) * multiplier;
+  EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 12 * roundWin);
   Until([this] { return game->IsBonusRound(); });
   // Locked from the trigger on, its button as well: a press there would start a paid game.
   const ZevaZavatButton& start = *KenoGameInterface::Instance()->startButton;
@@ -177,8 +182,6 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_GT(paidHits, 0);
   EXPECT_EQ(PlayedTimes("ambrel_bonus_hit") + PlayedTimes("ambrel_bonus_miss"), 0);
   EXPECT_EQ(PlayedTimes("ambrel_scarab"), 1);
-  // Paid at the trigger.
-  EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid);
   EXPECT_EQ(game->StandardWinnings, paid);
   EXPECT_EQ(Bets(), (std::vector<int>{3, 0, 0, 0}));
   EXPECT_FALSE(Dimmed(0));
@@ -200,9 +203,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_GT(PlayedTimes("ambrel_bonus_hit"), 0);
   EXPECT_GT(PlayedTimes("ambrel_bonus_miss"), 0);
   EXPECT_EQ(PlayedTimes("keno_hit"), paidHits) << "the plain clips wait for the bonus to end";
-  const int multiplier = drawMultipliers.back();
-  const int roundWin = 3 * Pay(5, 3) * multiplier;
-  EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
+  EXPECT_EQ(drawMultipliers.back(), multiplier);
   EXPECT_TRUE(Active("BonusGroup"));
   EXPECT_FALSE(Active("Buttons"));
   EXPECT_FALSE(Active("OverviewButton"));
@@ -232,7 +233,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_TRUE(std::all_of(drawMultipliers.begin() + 1, drawMultipliers.end(), [&](int m) { return m == multiplier; }));
   for (std::size_t round = 1; round < drawBets.size(); ++round)
     EXPECT_EQ(drawBets[round], (std::vector<int>{3, 0, 0, 0})) << round;
-  EXPECT_EQ(lowestBalance, 1000 - 6);
+  EXPECT_EQ(lowestBalance, 1000 - 6 + paid + 12 * roundWin);
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 12 * roundWin);
   EXPECT_EQ(game->Multiplier(), 1);
   EXPECT_EQ(FederatedUserSystem::GetUser().handsPlayed, handsPlayed + 13);

@@ -55,8 +55,9 @@ protected:
 };
 
 TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCardShownAloneHidesIt) {
-  // A forced extra ball; A and B have one missed pick, the same number, C another, D none.
-  game->forceOndrith = true;
+  // A forced extra ball; A and B have one missed pick, the same number, C another, D none. The
+  // picks come from a first draw; the draw start that chooses the balls draws the same again.
+  engine::Random::InitState(7);
   game->StartDraw();
   const std::vector<int> missed = Missed();
   const int shared = missed[0];
@@ -68,6 +69,10 @@ TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCard
   game->Cards[0]->Values[static_cast<std::size_t>(shared - 1)]->SetPicked(true, true);
   game->Cards[1]->Values[static_cast<std::size_t>(shared - 1)]->SetPicked(true, true);
   game->Cards[2]->Values[static_cast<std::size_t>(own - 1)]->SetPicked(true, true);
+  engine::Random::InitState(7);
+  game->forceOndrith = true;
+  game->StartDraw();
+  ASSERT_EQ(Missed()[0], shared);
   KenoDrawController::Instance()->BeginDraw();
   StepSeconds(16.0);
 
