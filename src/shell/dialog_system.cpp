@@ -193,6 +193,17 @@ void DialogSystem::PushByType(std::type_index type, bool multiInstance, OpenMeth
   system->StartRoutine(system->LoadDialog(std::move(pending)));
 }
 
+bool DialogSystem::PushNamed(const std::string& className, OpenMethod method) {
+  for (const auto& loaded : Shared().templates) {
+    const std::type_index type(typeid(*loaded.dialog));
+    if (ClassName(type) != className) continue;
+    const bool multiInstance = dynamic_cast<const MultiInstanceAllowedDialog*>(loaded.dialog) != nullptr;
+    PushByType(type, multiInstance, method, {}, multiInstance ? 1 : 0);
+    return true;
+  }
+  return false;
+}
+
 bool DialogSystem::IsDuplicate(const Pending& pending) const {
   const auto& loading = Shared().loading;
   const bool sameClass =

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/type_name.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST_F(DialogSystemTest, APushOpensInALaterFrameAndItsInitRunsBeforeOpen) {
   EXPECT_TRUE(initRan);
   EXPECT_FALSE(openedBeforeInit);
   EXPECT_EQ(Shown(), std::vector<std::string>{"A"});
+}
+
+TEST_F(DialogSystemTest, APushByClassNameOpensThatTemplateAndAnUnknownNameIsRefused) {
+  EXPECT_TRUE(DialogSystem::PushNamed(engine::TypeName(typeid(DialogB))));
+  EXPECT_FALSE(DialogSystem::PushNamed("NoSuchDialog"));
+  EXPECT_FALSE(DialogSystem::PushNamed(engine::TypeName(typeid(NeverBuilt))));
+  Frames(2);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"B"});
 }
 
 TEST_F(DialogSystemTest, ASecondPushOfAPendingOrShownClassIsDropped) {
