@@ -375,6 +375,11 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
         {"Friends", [] { DialogSystem::OpenFriendsDialog(); }},
         {"FriendsDialog", [] { DialogSystem::Push<FriendsDialog>(DialogSystem::OpenMethod::Stack); }},
         {"ProfilePictureSelector", [] { DialogSystem::Push<ProfilePictureSelector>(DialogSystem::OpenMethod::Stack); }}};
+    // Once the templates have loaded, so that the dialog opens within the next frames.
+    if (!StepUntil([] { return DialogSystem::dialogsInitialised.load(); })) {
+      error = "the dialog templates did not load within 15 s";
+      return false;
+    }
     const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
     if (push != pushes.end()) {
       push->second();
