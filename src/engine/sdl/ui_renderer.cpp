@@ -556,8 +556,23 @@ std::string SpriteFile(const Sprite& sprite) {
 }  // namespace
 
 std::vector<DrawnPicture> UiRenderer::DrawnPictures(const SceneObject* within) const {
+  const std::vector<Item> items = CollectAll();
+  // A picture that a later layer (a dialog, a drop-down) hides on purpose is not on show; one that
+  // something in its own layer paints over still is.
+  const auto hiddenByLaterLayer = [&](std::size_t at, const Rectangle& area) {
+    for (std::size_t later = at + 1; later < items.size(); ++later) {
+      const Item& cover = items[later];
+      if (cover.kind == Item::Kind::Text || cover.alpha < 0.99f) continue;
+      if (cover.order == items[at].order && cover.sequence == items[at].sequence) continue;
+      const Rectangle bounds = TargetBounds(cover.world, cover.rect);
+      if (bounds.x <= area.x && bounds.y <= area.y && bounds.XMax() >= area.XMax() && bounds.YMax() >= area.YMax())
+        return true;
+    }
+    return false;
+  };
   std::vector<DrawnPicture> pictures;
-  for (const Item& item : CollectAll()) {
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const Item& item = items[at];
     if (item.kind != Item::Kind::Image || item.alpha < 0.9f) continue;
     const auto& image = static_cast<const Image&>(*item.graphic);
     if (!image.sprite || (image.type == Image::Type::Filled && image.FillAmount() < 0.999f)) continue;
@@ -566,6 +581,7 @@ std::vector<DrawnPicture> UiRenderer::DrawnPictures(const SceneObject* within) c
     if (file.empty()) continue;
     const Rectangle bounds = TargetBounds(item.world, item.rect);
     const Rectangle visible = item.clip ? Intersection(bounds, ToRectangle(*item.clip)) : bounds;
+    if (hiddenByLaterLayer(at, visible)) continue;
     const bool keepsShape = image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled);
     pictures.push_back({image.Object().Name(), bounds, visible, std::move(file), keepsShape});
   }

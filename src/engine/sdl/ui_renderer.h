@@ -64,8 +64,9 @@ public:
   void Invalidate();
   // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
   std::vector<DrawnBox> DrawnBoxes() const;
-  // The pictures from files that Draw would draw now, wholly shown (no fill cut), in drawing
-  // order; only those inside within when it is given.
+  // The pictures from files that Draw would draw now, wholly shown (no fill cut) and not hidden
+  // under an opaque picture of a later canvas (a dialog's panel), in drawing order; only those
+  // inside within when it is given.
   std::vector<DrawnPicture> DrawnPictures(const SceneObject* within = nullptr) const;
   Color background = Color::Black();
 
