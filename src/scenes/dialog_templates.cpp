@@ -172,7 +172,11 @@ std::shared_ptr<engine::Prefab> TextTemplate(const std::string& name, const std:
                                              engine::Color color) {
   return std::make_shared<engine::Prefab>(name, [name, shown, size, color](SceneObject& parent) -> SceneObject& {
     SceneObject& object = engine::AddUiChild(parent, name);
-    AddPlainText(object, shown, size, color);
+    // The grid's cells narrow with its columns (ten of them at most): the text shrinks with them.
+    engine::Text& text = AddPlainText(object, shown, size, color);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = size;
+    text.resizeTextMinSize = 8;
     return object;
   });
 }

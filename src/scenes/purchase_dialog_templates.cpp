@@ -391,7 +391,15 @@ void RegisterPurchaseDialogTemplates() {
     auto* dialog = root.GetComponent<VIPTierIncreaseDialog>();
     dialog->descriptionDisplay = description;
     dialog->tierDisplay = root.GetComponentInChildren<engine::Text>();
-    SceneObject& icon = engine::AddUiChild(*root.FindChild("Panel"), "VIPTierIcon");
+    // The tier's two lines of congratulations, the icon, the tier's percentages and OK.
+    SceneObject& panel = *root.FindChild("Panel");
+    engine::UiRect(panel).SetSizeDelta({600.0f, 640.0f});
+    dialog->tierDisplay->Object().GetComponent<engine::LayoutElement>()->preferredHeight = 100.0f;
+    dialog->tierDisplay->resizeTextForBestFit = true;
+    dialog->tierDisplay->resizeTextMaxSize = 32;
+    dialog->tierDisplay->resizeTextMinSize = 18;
+    description->Object().GetComponent<engine::LayoutElement>()->preferredHeight = 140.0f;
+    SceneObject& icon = engine::AddUiChild(panel, "VIPTierIcon");
     engine::AddPreferredSize(icon, 120.0f, 120.0f);
     dialog->tierIconDisplay = &icon.AddComponent<engine::Image>();
     dialog->tierIconDisplay->preserveAspect = true;
