@@ -44,6 +44,7 @@
 #include "services/web/google_login_bridge.h"
 #include "script_mode.h"
 #include "window_mode.h"
+#include "shell/app_config.h"
 #include "shell/app_constants.h"
 
 namespace {
@@ -101,6 +102,18 @@ constexpr const char* kHelp =
     "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
 
 void PrintUsage() { std::fputs(kUsage, stderr); }
+
+// The names --app-config takes: the assets' app configuration files, in order.
+std::string AppConfigNames() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(AppConfigPath("").parent_path(), error))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined.empty() ? "none" : joined;
+}
 
 
 // Answers the options, or nullopt after printing what was wrong.
@@ -285,6 +298,12 @@ int main(int argc, char** argv) {
     }
     appConfigName = args[*at + 1];
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+    if (!std::filesystem::is_regular_file(AppConfigPath(appConfigName))) {
+      std::fprintf(stderr, "tresmonte: --app-config: no app configuration named '%s'; the assets have: %s\n",
+                   appConfigName.c_str(), AppConfigNames().c_str());
+      PrintUsage();
+      return kUsageError;
+    }
   }
   if (!AppConstants::ConfigureFromAsset(appConfigName)) {
     std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);

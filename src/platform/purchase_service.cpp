@@ -36,10 +36,11 @@ StandInPurchaseService::NextPurchase TakeNext() {
   return next;
 }
 
+// As a store writes a US-dollar price for the player: the symbol, then the amount.
 std::string PriceText(double price) {
   std::ostringstream text;
   text.precision(2);
-  text << std::fixed << price;
+  text << '$' << std::fixed << price;
   return text.str();
 }
 

@@ -809,7 +809,10 @@ Meters BuildMeters(SceneObject& content) {
   engine::RectTransform& rect = engine::UiRect(gameOver);
   rect.SetAnchors({0.1f, 0.55f}, {0.9f, 0.84f});
   rect.SetSizeDelta({0, 0});
-  gameOver.AddComponent<engine::Image>().color = Color{0.227f, 0.039f, 0.063f, 1.0f};
+  // A rounded badge of the win meter's own picture: it covers the caption without a hard edge.
+  auto& badge = gameOver.AddComponent<engine::Image>();
+  badge.sprite = UiSprite("meter_win");
+  badge.type = engine::Image::Type::Sliced;
   engine::Text& text = AddLabel(gameOver, "GameOverText", "GAME OVER", 17);
   text.color = Color{1.0f, 0.85f, 0.3f, 1.0f};
   built.gameOver = &gameOver;

@@ -610,6 +610,59 @@ std::vector<DrawnBox> UiRenderer::DrawnBoxes() {
   return boxes;
 }
 
+namespace {
+
+bool Inside(const SceneObject& object, const SceneObject& within) {
+  for (const SceneObject* at = &object; at; at = at->Parent())
+    if (at == &within) return true;
+  return false;
+}
+
+// The file a sprite is read from, as TextureFor finds it; empty for a picture made from pixels.
+std::string SpriteFile(const Sprite& sprite) {
+  if (sprite.texture && sprite.texture->HasPixels()) return {};
+  if (!sprite.path.empty()) return sprite.path;
+  if (!Content::IsInitialized()) Content::InitializeNow();
+  if (const AssetEntry* entry = Content::Locate(sprite.name))
+    return (std::filesystem::path(Content::AssetDirectory()) / entry->path).string();
+  return {};
+}
+
+}  // namespace
+
+std::vector<DrawnPicture> UiRenderer::DrawnPictures(const SceneObject* within) const {
+  const std::vector<Item> items = CollectAll();
+  // A picture that a later layer (a dialog, a drop-down) hides on purpose is not on show; one that
+  // something in its own layer paints over still is.
+  const auto hiddenByLaterLayer = [&](std::size_t at, const Rectangle& area) {
+    for (std::size_t later = at + 1; later < items.size(); ++later) {
+      const Item& cover = items[later];
+      if (cover.kind == Item::Kind::Text || cover.alpha < 0.99f) continue;
+      if (cover.order == items[at].order && cover.sequence == items[at].sequence) continue;
+      const Rectangle bounds = TargetBounds(cover.world, cover.rect);
+      if (bounds.x <= area.x && bounds.y <= area.y && bounds.XMax() >= area.XMax() && bounds.YMax() >= area.YMax())
+        return true;
+    }
+    return false;
+  };
+  std::vector<DrawnPicture> pictures;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const Item& item = items[at];
+    if (item.kind != Item::Kind::Image || item.alpha < 0.9f) continue;
+    const auto& image = static_cast<const Image&>(*item.graphic);
+    if (!image.sprite || (image.type == Image::Type::Filled && image.FillAmount() < 0.999f)) continue;
+    if (within && !Inside(image.Object(), *within)) continue;
+    std::string file = SpriteFile(*image.sprite);
+    if (file.empty()) continue;
+    const Rectangle bounds = TargetBounds(item.world, item.rect);
+    const Rectangle visible = item.clip ? Intersection(bounds, ToRectangle(*item.clip)) : bounds;
+    if (hiddenByLaterLayer(at, visible)) continue;
+    const bool keepsShape = image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled);
+    pictures.push_back({image.Object().Name(), bounds, visible, std::move(file), keepsShape});
+  }
+  return pictures;
+}
+
 void UiRenderer::BeginFrame() {
   ++frame_;
   int width = 0, height = 0;

@@ -138,7 +138,10 @@ engine::Routine FetchRoutine(bool logFetch, int generation) {
       co_return;
     }
     if (Service().GetLastFetchStatus() != platform::LastFetchStatus::Success) {
-      LogManager::LogError("Remote Config Fetch failed: LastFetchFailureReason");
+      // The service has logged its own reason (an unreadable file, no reply) before this.
+      LogManager::LogError(std::string("Remote Config Fetch failed: the service reported the fetch ") +
+                           (Service().GetLastFetchStatus() == platform::LastFetchStatus::Pending ? "still pending"
+                                                                                                 : "failed"));
       OnFetchRemoteConfigFailed("remote_config_fetch_failed_2");
       co_return;
     }
