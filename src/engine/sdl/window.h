@@ -9,6 +9,10 @@
 #include "engine/geometry.h"
 #include "engine/sdl/frame_profile.h"
 
+namespace engine {
+struct Texture;
+}  // namespace engine
+
 namespace engine::sdl {
 
 class FontLibrary;
@@ -54,6 +58,9 @@ public:
 
 private:
   void Present();
+  // Draws the current frame and reads it, opaque; none with why in error. The caller frees it.
+  SDL_Surface* DrawAndRead(std::string& error);
+  std::shared_ptr<Texture> Capture();
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void UpdateScreenSize();
