@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "platform/launch_link.h"
 #include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
+#include "platform/url_opener.h"
 #include "platform/facebook_kit.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
@@ -43,6 +45,7 @@
 #include "script_mode.h"
 #include "window_mode.h"
 #include "shell/app_constants.h"
+#include "shell/copy_text_dialog.h"
 
 namespace {
 
@@ -174,6 +177,15 @@ void OpenStore() {
   platform::DesktopFacebookKit::Install(std::make_shared<platform::FileSecureStore>(data / "facebook_kit.json"));
 }
 
+// Links go to the desktop's opener, or to the program TRESMONTE_URL_OPENER names (the tests' opens
+// nothing); a link that nothing opens is shown to the player to copy.
+void InstallUrlOpener() {
+  const char* program = std::getenv("TRESMONTE_URL_OPENER");
+  platform::UrlOpener::Install(
+      std::make_shared<platform::DesktopUrlOpener>(program && *program ? program : "xdg-open"));
+  platform::UrlOpener::SetUnopenedHandler(CopyTextDialog::ForUnopenedLink);
+}
+
 // Folds the store's log into its file when the app ends, whichever mode ran.
 struct StoreCloser {
   StoreCloser() = default;
@@ -297,6 +309,7 @@ int main(int argc, char** argv) {
   }
   OpenStore();
   const StoreCloser closeStoreAtExit;
+  InstallUrlOpener();
   InstallRemoteConfig(remoteConfigFile);
   platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
   if (openedNotification) notifications.OpenAtLaunch(*openedNotification);
