@@ -1,12 +1,13 @@
 #include "platform/purchase_service.h"
 
-#include <fstream>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
+#include "engine/file_read.h"
+#include "engine/json_text.h"
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/paths.h"
@@ -166,9 +167,11 @@ void StandInPurchaseService::Fail(const std::string& productId, PurchaseFailureR
 std::vector<StandInPurchaseService::Record> StandInPurchaseService::ReadRecords(std::int64_t* nextNumber) const {
   std::vector<Record> records;
   if (nextNumber) *nextNumber = 1;
-  std::ifstream in(pendingFile_);
-  if (!in) return records;
-  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+  // A few purchases waiting for their confirmation; a file past this is no list of ours.
+  constexpr std::size_t kMaxPendingBytes = 256 * 1024;
+  const engine::FileRead read = engine::ReadFileUpTo(pendingFile_, kMaxPendingBytes);
+  if (read.outcome == engine::FileRead::Outcome::Missing) return records;
+  const nlohmann::json file = engine::JsonText::TryParse(read.bytes);
   if (!file.is_object()) {
     engine::Log::Error("Stand-in store: unreadable " + pendingFile_.string());
     return records;
