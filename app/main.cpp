@@ -33,6 +33,7 @@
 #include "platform/launch_link.h"
 #include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
+#include "platform/share_sheet.h"
 #include "platform/url_opener.h"
 #include "platform/facebook_kit.h"
 #include "poker/round/double_up_manager.h"
@@ -178,12 +179,13 @@ void OpenStore() {
 }
 
 // Links go to the desktop's opener, or to the program TRESMONTE_URL_OPENER names (the tests' opens
-// nothing); a link that nothing opens is shown to the player to copy.
-void InstallUrlOpener() {
+// nothing); a link that nothing opens, and a text to share, are shown to the player to copy.
+void InstallLinkHandlers() {
   const char* program = std::getenv("TRESMONTE_URL_OPENER");
   platform::UrlOpener::Install(
       std::make_shared<platform::DesktopUrlOpener>(program && *program ? program : "xdg-open"));
   platform::UrlOpener::SetUnopenedHandler(CopyTextDialog::ForUnopenedLink);
+  platform::ShareSheet::Install(std::make_shared<CopyTextShareSheet>());
 }
 
 // Folds the store's log into its file when the app ends, whichever mode ran.
@@ -309,7 +311,7 @@ int main(int argc, char** argv) {
   }
   OpenStore();
   const StoreCloser closeStoreAtExit;
-  InstallUrlOpener();
+  InstallLinkHandlers();
   InstallRemoteConfig(remoteConfigFile);
   platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
   if (openedNotification) notifications.OpenAtLaunch(*openedNotification);

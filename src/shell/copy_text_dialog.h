@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/event.h"
+#include "platform/share_sheet.h"
 #include "shell/dialog.h"
 
 namespace engine {
@@ -47,4 +48,13 @@ private:
   static void Push(Content content);
   Content content_;
   engine::Subscription copyClick_;
+};
+
+// The desktop's share sheet: keeps what it was asked to share and shows it to copy.
+class CopyTextShareSheet : public platform::RecordingShareSheet {
+public:
+  void Share(const std::string& subject, const std::string& text) override {
+    RecordingShareSheet::Share(subject, text);
+    CopyTextDialog::ForShare(subject, text);
+  }
 };

@@ -45,4 +45,12 @@ TEST(CopyTextDialogTest, ALongLinkShowsItsStartAndCopiesWhole) {
   EXPECT_EQ(CopyTextDialog::UnopenedLinkContent(text).shown, std::string(89, 'a') + "...");
 }
 
+TEST(CopyTextDialogTest, ATextToShareIsCopiedWithItsSubject) {
+  const CopyTextDialog::Content content = CopyTextDialog::ShareContent("Poker!", "Come play https://get.example/p");
+  EXPECT_EQ(content.title, "SHARE");
+  EXPECT_EQ(content.shown, "Come play https://get.example/p");
+  EXPECT_EQ(content.copied, "Poker!\nCome play https://get.example/p");
+  EXPECT_EQ(CopyTextDialog::ShareContent("", "text").copied, "text");
+}
+
 }  // namespace
