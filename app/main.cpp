@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@
 #include "platform/launch_link.h"
 #include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
+#include "platform/share_sheet.h"
+#include "platform/url_opener.h"
 #include "platform/facebook_kit.h"
 #include "economy/round_stake.h"
 #include "poker/round/double_up_manager.h"
@@ -46,6 +49,7 @@
 #include "window_mode.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
+#include "shell/copy_text_dialog.h"
 
 namespace {
 
@@ -194,6 +198,16 @@ void OpenStore() {
   platform::DesktopFacebookKit::Install(std::make_shared<platform::FileSecureStore>(data / "facebook_kit.json"));
 }
 
+// Links go to the desktop's opener, or to the program TRESMONTE_URL_OPENER names (the tests' opens
+// nothing); a link that nothing opens, and a text to share, are shown to the player to copy.
+void InstallLinkHandlers() {
+  const char* program = std::getenv("TRESMONTE_URL_OPENER");
+  platform::UrlOpener::Install(
+      std::make_shared<platform::DesktopUrlOpener>(program && *program ? program : "xdg-open"));
+  platform::UrlOpener::SetUnopenedHandler(CopyTextDialog::ForUnopenedLink);
+  platform::ShareSheet::Install(std::make_shared<CopyTextShareSheet>());
+}
+
 // Folds the store's log into its file when the app ends, whichever mode ran.
 struct StoreCloser {
   StoreCloser() = default;
@@ -324,6 +338,7 @@ int main(int argc, char** argv) {
   }
   OpenStore();
   const StoreCloser closeStoreAtExit;
+  InstallLinkHandlers();
   InstallRemoteConfig(remoteConfigFile);
   platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
   if (openedNotification) notifications.OpenAtLaunch(*openedNotification);

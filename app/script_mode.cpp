@@ -336,16 +336,16 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     AppConstants::Configure(config);
     return true;
   });
-  // opened TEXT: fails unless an address the app opened (browser or mail composer) holds TEXT.
+  // opened TEXT: fails unless an address handed to the opener (browser or mail composer) holds TEXT.
   engine::ScriptRunner::RegisterCommand("opened", [](const std::vector<std::string>& words, std::string& error) {
-    auto* recording = dynamic_cast<platform::RecordingUrlOpener*>(&platform::UrlOpener::Current());
-    if (words.size() != 2 || !recording) {
-      error = recording ? "opened wants TEXT" : "opened needs the recording address opener";
+    if (words.size() != 2) {
+      error = "opened wants TEXT";
       return false;
     }
-    for (const std::string& address : recording->opened)
+    const std::vector<std::string>& handed = platform::UrlOpener::Current().Handed();
+    for (const std::string& address : handed)
       if (address.find(words[1]) != std::string::npos) return true;
-    error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
+    error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(handed.size()) + " opened)";
     return false;
   });
   // preloader hold|release: hold marks the finished tab-picture preload as still running, so a

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <type_traits>
@@ -13,8 +12,10 @@
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
+#include "engine/file_read.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
+#include "engine/json_text.h"
 #include "engine/log.h"
 #include "engine/mask.h"
 #include "engine/outline.h"
@@ -298,9 +299,11 @@ SliceBorders ReadBorders(const nlohmann::json& value) {
 
 std::map<std::string, PictureFrame> ReadSlices(const std::string& folder) {
   std::map<std::string, PictureFrame> slices;
-  std::ifstream in(std::filesystem::path(folder) / "slices.json");
-  if (!in) return slices;
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  // A small table beside the pictures.
+  constexpr std::size_t kMaxSlicesBytes = 1 << 20;
+  const FileRead read = ReadFileUpTo(std::filesystem::path(folder) / "slices.json", kMaxSlicesBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return slices;
+  const nlohmann::json json = JsonText::TryParse(read.bytes);
   if (!json.is_object()) {
     Log::Warning("Ignoring broken slices.json in " + folder);
     return slices;

@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/clipboard.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/font_metrics.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/screen.h"
+#include "engine/screen_capture.h"
+#include "engine/sprite.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/mixer_audio_device.h"
 #include "engine/sdl/ui_renderer.h"
@@ -76,6 +80,8 @@ Window::Window() = default;
 
 Window::~Window() {
   Engine::Instance().SetPresentPass(nullptr);
+  Clipboard::Install(nullptr);
+  ScreenCapture::Install(nullptr);
   FontMetrics::Install(nullptr);
   if (audio_) AudioDevice::Install(nullptr);
   audio_.reset();
@@ -144,6 +150,10 @@ bool Window::Open(const WindowOptions& options) {
   audio_ = InstallAudio();
   UpdateScreenSize();
   Engine::Instance().SetPresentPass([this] { Present(); });
+  Clipboard::Install([](const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("Copy failed: ") + SDL_GetError());
+  });
+  ScreenCapture::Install([this] { return Capture(); });
   return true;
 }
 
@@ -320,6 +330,32 @@ void Window::AfterReadingFrame() {
     lastFrameCpu_ = FrameProfile::ThreadCpuMilliseconds();
     lastProcessCpu_ = FrameProfile::ProcessCpuMilliseconds();
   }
+}
+
+std::shared_ptr<Texture> Window::Capture() {
+  std::string error;
+  SDL_Surface* surface = ReadFrame(error);
+  // The frame's own drawing starts afresh over what the capture drew.
+  redrawNeeded_ = true;
+  if (!surface) {
+    Log::Error("screen capture: " + error);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->name = "screen";
+  texture->width = surface->w;
+  texture->height = surface->h;
+  texture->pixels.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 argb = row[x];
+      texture->pixels.insert(texture->pixels.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                                     static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
+    }
+  }
+  SDL_FreeSurface(surface);
+  return texture;
 }
 
 bool Window::Screenshot(const std::string& path, std::string& error) {

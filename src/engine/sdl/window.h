@@ -12,7 +12,8 @@
 
 namespace engine {
 class SceneObject;
-}
+struct Texture;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -65,6 +66,7 @@ private:
   SDL_Surface* ReadFrame(std::string& error);
   void AfterReadingFrame();
   void Present();
+  std::shared_ptr<Texture> Capture();
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void UpdateScreenSize();

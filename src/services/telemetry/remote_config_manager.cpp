@@ -12,6 +12,7 @@
 #include "shell/async_helper.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ bool RemoteConfigManager::GetFeatureEnabled(const std::string& feature, bool def
   if (text.empty() || text == "{}") return defaultValue;
   std::vector<std::string> features;
   try {
-    features = nlohmann::json::parse(text).get<std::vector<std::string>>();
+    features = engine::JsonText::Parse(text).get<std::vector<std::string>>();
   } catch (const nlohmann::json::exception& error) {
     LogManager::LogError(std::string(kFeatureListKey) + " is not a JSON array of texts: " + error.what());
     return defaultValue;
