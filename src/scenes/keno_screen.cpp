@@ -810,7 +810,11 @@ Meters BuildMeters(SceneObject& content) {
   rect.SetAnchors({0.1f, 0.55f}, {0.9f, 0.84f});
   rect.SetSizeDelta({0, 0});
   // A rounded badge of the win meter's own picture: it covers the caption without a hard edge.
-  auto& badge = gameOver.AddComponent<engine::Image>();
+  // It lies behind the label rather than holding it: at this height the picture's padding leaves
+  // less room than the words need, though its drawn rim clears them.
+  SceneObject& badgeObject = engine::AddUiChild(gameOver, "GameOverBadge");
+  engine::Stretch(badgeObject);
+  auto& badge = badgeObject.AddComponent<engine::Image>();
   badge.sprite = UiSprite("meter_win");
   badge.type = engine::Image::Type::Sliced;
   engine::Text& text = AddLabel(gameOver, "GameOverText", "GAME OVER", 17);
