@@ -55,7 +55,10 @@ void BuildSpeech(SceneObject& canvas, SpinTutorial& tutorial) {
   engine::UiRect(text).SetOffsetMax({-16.0f, -8.0f});
   tutorial.tutorialText = &AddText(text, "", 26);
   SceneObject& queen = Panel(canvas, "SpinTutorialQueen", {-290.0f, 430.0f}, {110.0f, 110.0f});
-  queen.GetComponent<engine::Image>()->color = Color{0.75f, 0.2f, 0.45f, 1.0f};
+  auto& face = *queen.GetComponent<engine::Image>();
+  face.color = Color::White();
+  face.sprite = FolderSprite("tutorial", "guide");
+  face.preserveAspect = true;
   queen.SetActive(false);
   tutorial.queen = &queen;
 }

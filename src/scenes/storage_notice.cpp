@@ -26,11 +26,13 @@ void ShowNotice(const char* noticeText) {
     if (root->Name() == "StorageNotice") return;
   engine::SceneObject& host = AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder);
 
+  // Along the bottom edge, which the screens and the lobby keep free: the top holds the bar, the
+  // games button and the connection banner.
   engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
   engine::RectTransform& rect = engine::UiRect(strip);
-  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  rect.SetPivot({0.5f, 1.0f});
-  rect.SetSizeDelta({0.0f, 44.0f});
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect.SetPivot({0.5f, 0.0f});
+  rect.SetSizeDelta({0.0f, 30.0f});
   auto& background = strip.AddComponent<engine::Image>();
   background.color = {0.55f, 0.05f, 0.05f, 0.9f};
   background.raycastTarget = false;
@@ -39,7 +41,8 @@ void ShowNotice(const char* noticeText) {
   engine::Stretch(label);
   auto& text = label.AddComponent<engine::Text>();
   text.text = noticeText;
-  text.fontSize = 20;
+  text.fontSize = 18;
+  text.resizeTextMaxSize = 18;
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
   text.resizeTextForBestFit = true;
