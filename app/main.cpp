@@ -12,6 +12,7 @@
 
 #include "autoplay.h"
 #include "keno_autoplay.h"
+#include "engine/clock_environment.h"
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/parse_number.h"
@@ -258,6 +259,10 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     std::fputs(kHelp, stdout);
     return 0;
+  }
+  if (std::string clockError; !engine::ApplyClockEnvironment(clockError)) {
+    std::fprintf(stderr, "tresmonte: %s\n", clockError.c_str());
+    return kUsageError;
   }
   // Every mode reads the app configuration before anything else: the build's, or the one named.
   std::string appConfigName(BuildAppConfigName());

@@ -1,5 +1,6 @@
 #include "script_mode.h"
 
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "engine/clock.h"
+#include "engine/clock_environment.h"
 #include "engine/engine.h"
 #include "engine/parse_number.h"
 #include "engine/script_runner.h"
@@ -49,27 +51,6 @@
 #include "tutorials/keno_tutorial.h"
 
 namespace {
-
-// "YYYY-MM-DDTHH:MM:SSZ", a UTC moment; none when the text is not one.
-std::optional<engine::Clock::TimePoint> ParseUtcTime(const std::string& text) {
-  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':' || text[19] != 'Z')
-    return std::nullopt;
-  const auto field = [&text](std::size_t at, std::size_t length) {
-    for (std::size_t i = at; i < at + length; ++i)
-      if (text[i] < '0' || text[i] > '9') return -1;
-    return engine::ParseNumber<int>(text.substr(at, length)).value_or(-1);
-  };
-  const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
-  const int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
-  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month(static_cast<unsigned>(month)),
-                                         std::chrono::day(static_cast<unsigned>(day))};
-  if (year < 0 || month < 0 || day < 0 || !date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-      second < 0 || second > 59)
-    return std::nullopt;
-  return std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
-         std::chrono::seconds{second};
-}
 
 // One frame of the engine at 60 per second, in step with real time, for waits on the network.
 void StepOneRealTimeFrame() {
@@ -223,7 +204,7 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
   });
   // clock UTC-TIME: the game's clock stands at that moment until moved.
   engine::ScriptRunner::RegisterCommand("clock", [](const std::vector<std::string>& words, std::string& error) {
-    const auto moment = words.size() == 2 ? ParseUtcTime(words[1]) : std::nullopt;
+    const auto moment = words.size() == 2 ? engine::ParseUtcMoment(words[1]) : std::nullopt;
     if (!moment) {
       error = "clock wants one UTC-TIME like 2026-03-04T15:00:00Z";
       return false;

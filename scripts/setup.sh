@@ -10,7 +10,7 @@ PACKAGES=(
   libfmt-dev libtweeny-dev libpng-dev libjpeg62-turbo-dev
   librsvg2-bin
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-  xvfb xauth python3
+  xvfb xauth python3 faketime
 )
 
 missing=()

@@ -2,7 +2,7 @@
 # Builds and tests twice: an optimised build (its benchmarks included), then a development build
 # with the developer tools and the trainer under AddressSanitizer and UBSan. After the first
 # build's tests each test program also runs whole, as one process, since tests that pass one by
-# one can still disturb each other.
+# one can still disturb each other, and the tests run once more under a faked clock and zone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -37,6 +37,10 @@ echo "== build and test, optimised"
 run_suite build -DCMAKE_BUILD_TYPE=Release
 echo "== each test program whole"
 run_programs_whole build
+# The same tests again on another day, late in the evening in a far-east zone, where the local
+# date is already the next one: a test that reads the real clock or zone shows here.
+echo "== the optimised build's tests again, at 21:30 UTC in a UTC+14 zone"
+(cd build && TZ=Pacific/Kiritimati faketime '2027-07-18 21:30:00 UTC' ctest --output-on-failure -j "$jobs")
 echo "== build and test with the developer tools and the trainer, under AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DTRESMONTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTRESMONTE_BENCHMARKS=OFF \

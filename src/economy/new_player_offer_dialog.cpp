@@ -30,7 +30,7 @@ using engine::StoredSettings;
 
 namespace {
 
-std::int64_t NowTicks() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()).Ticks(); }
+std::int64_t NowTicks() { return engine::DateTime::UtcNow().Ticks(); }
 
 bool RecordIsPayer() { return FederatedUserSystem::GetUser().IsPayer(); }
 

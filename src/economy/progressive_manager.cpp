@@ -68,7 +68,7 @@ ProgressivePot* FindPot(Game game, int denom, int picks) {
   return nullptr;
 }
 
-engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()); }
+engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
 
 }  // namespace
 

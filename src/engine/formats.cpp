@@ -1,5 +1,7 @@
 #include "engine/formats.h"
 
+#include "engine/clock.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -199,10 +201,7 @@ std::int64_t LocalOffsetSecondsAtUtc(std::int64_t utcTicks) {
   const std::int64_t unixTicks = utcTicks - DateTime::UnixEpochTicks;
   std::int64_t seconds = unixTicks / TimeSpan::TicksPerSecond;
   if (unixTicks % TimeSpan::TicksPerSecond < 0) --seconds;
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return 0;
-  return local.tm_gmtoff;
+  return Clock::LocalOffsetAt(Clock::TimePoint{std::chrono::seconds{seconds}}).count();
 }
 
 // The offset that applies to a local wall-clock time; a time in a summer-time gap or overlap
@@ -411,7 +410,7 @@ DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point time) {
   return FromTicks(UnixEpochTicks + sinceEpoch, DateTimeKind::Utc);
 }
 
-DateTime DateTime::SystemUtcNow() { return FromSystemTime(std::chrono::system_clock::now()); }
+DateTime DateTime::UtcNow() { return FromSystemTime(Clock::UtcNow()); }
 
 int DateTime::Year() const { return CivilOf(ticks_).year; }
 int DateTime::Month() const { return CivilOf(ticks_).month; }

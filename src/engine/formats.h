@@ -72,8 +72,8 @@ public:
                                            DateTimeKind kind = DateTimeKind::Unspecified);
   static DateTime FromUnixSeconds(std::int64_t seconds);  // a UTC time
   static DateTime FromSystemTime(std::chrono::system_clock::time_point time);  // a UTC time
-  // The system clock; game code reads the engine's clock instead so tests can fix it.
-  static DateTime SystemUtcNow();
+  // The engine's clock (engine::Clock), which tests fix.
+  static DateTime UtcNow();
 
   constexpr std::int64_t Ticks() const { return ticks_; }
   constexpr DateTimeKind Kind() const { return kind_; }

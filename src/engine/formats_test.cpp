@@ -1,5 +1,7 @@
 #include "engine/formats.h"
 
+#include "engine/clock.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -112,23 +114,10 @@ TEST(FormatNumbers, RoundingHalvesGoToEven) {
   EXPECT_EQ(Format::RoundHalfEvenToInt64(-1e300), std::numeric_limits<std::int64_t>::min());
 }
 
-// Runs each test in a fixed time zone two hours east of UTC, without summer time.
+// Runs each test in a local zone two hours east of UTC, without summer time.
 class LocalZone : public ::testing::Test {
 protected:
-  void SetUp() override {
-    const char* old = std::getenv("TZ");
-    if (old) saved_ = old;
-    setenv("TZ", "EET-2", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_) setenv("TZ", saved_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-
-private:
-  std::optional<std::string> saved_;
+  void SetUp() override { Clock::SetLocalOffset(std::chrono::hours{2}); }
 };
 
 DateTime At(int y, int mo, int d, int h, int mi, int s, std::int64_t f, DateTimeKind kind) {

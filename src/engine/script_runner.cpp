@@ -242,9 +242,15 @@ bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::st
     SceneObject* hit = events.Raycast(centre);
     bool reaches = false;
     for (SceneObject* o = hit; o; o = o->Parent()) reaches = reaches || o == object;
-    if (!reaches)
-      notes_ << command << " " << args[1] << ": the pointer hit " << (hit ? "'" + hit->Path() + "'" : "nothing")
-             << "\n";
+    if (!reaches) {
+      const std::string landed = hit ? "'" + hit->Path() + "'" : "nothing";
+      // A press that lands elsewhere would play on with the wrong object: the script fails there.
+      if (command != "drag") {
+        error = command + " " + args[1] + ": the pointer lands on " + landed + ", not on '" + object->Path() + "'";
+        return false;
+      }
+      notes_ << command << " " << args[1] << ": the pointer hit " << landed << "\n";
+    }
   }
   if (command == "click") {
     events.PointerDown(centre);
@@ -273,6 +279,30 @@ bool ScriptRunner::Pointer(const std::string& command, const std::vector<std::st
     events.PointerUp({centre.x + dx, centre.y + dy});
     Step(1);
   }
+  return true;
+}
+
+bool ScriptRunner::Tap(const std::vector<std::string>& args, std::string& error) {
+  Vector2 point;
+  LayoutPass::Run();
+  if (args.size() == 2) {
+    SceneObject* object = Resolve(args[1], error);
+    if (!object) return false;
+    const RectTransform* rect = object->Rect();
+    if (!rect) {
+      error = "'" + args[1] + "' is not a UI object";
+      return false;
+    }
+    point = rect->WorldMatrix().Apply(rect->Rect().Center());
+  } else if (args.size() != 3 || !Number(args[1], point.x) || !Number(args[2], point.y) || !std::isfinite(point.x) ||
+             !std::isfinite(point.y)) {
+    error = "tap wants X Y, a screen point in pixels from the bottom left, or PATH, the point at its centre";
+    return false;
+  }
+  EventSystem& events = EventSystem::Current();
+  events.PointerDown(point);
+  events.PointerUp(point);
+  Step(1);
   return true;
 }
 
@@ -446,6 +476,10 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
   }
   if (command == "click" || command == "press" || command == "release" || command == "drag") {
     if (!Pointer(command, args, error)) return fail(error);
+    return {};
+  }
+  if (command == "tap") {
+    if (!Tap(args, error)) return fail(error);
     return {};
   }
   if (command == "dump") {

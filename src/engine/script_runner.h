@@ -13,6 +13,8 @@ class SceneObject;
 // Drives the engine from a text script, one command a line, at a fixed step of 1/60 s:
 //   load SCENE | frames N | seconds S
 //   click PATH | press PATH | release PATH | drag PATH DX DY      (DX, DY in screen pixels)
+//   tap X Y | tap PATH    (a click on whatever lies at a screen point, in pixels from the bottom
+//                          left, or at PATH's centre, PATH or not)
 //   dump [PATH]
 //   type PATH "TEXT"      (appends the text to the object's input field as if typed)
 //   expect PATH text "..." | expect PATH active true|false | expect PATH interactable true|false
@@ -22,7 +24,7 @@ class SceneObject;
 //   (the graphic drawn: its component enabled on an active object)
 // PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
 // Pointer commands go through the event system at the object's centre, so a covered object does
-// not get them. Blank lines and lines starting with # are skipped. The first failing line stops
+// not get them: a click or press that lands on another object fails the line, naming both. Blank lines and lines starting with # are skipped. The first failing line stops
 // the run. A line longer than kMaxLineLength or holding a NUL byte means the input is not a script:
 // the run stops there with unreadable set. When the app quits (Engine::Quit) the run ends there and
 // passes. Main thread only.
@@ -63,6 +65,7 @@ public:
 private:
   void Step(int frames);
   bool Pointer(const std::string& command, const std::vector<std::string>& args, std::string& error);
+  bool Tap(const std::vector<std::string>& args, std::string& error);
   bool Expect(const std::vector<std::string>& args, std::string& error);
   // PATH above OTHER DY: PATH's centre DY above OTHER's, in the units of PATH's parent (within 0.5).
   bool ExpectAbove(const std::vector<std::string>& args, std::string& error);

@@ -16,6 +16,7 @@
 #include "engine/canvas_group.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
+#include "engine/layout_pass.h"
 #include "engine/text.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
@@ -115,15 +116,34 @@ frames 6
   EXPECT_NE(out_.str().find(R"("text":"200")"), std::string::npos);
 }
 
-TEST_F(ScriptRunnerTest, ACoveredButtonDoesNotGetTheClick) {
+TEST_F(ScriptRunnerTest, AClickOrPressThatLandsOnACoverFailsNamingBothAndATapGoesWhereItFalls) {
   ASSERT_TRUE(Run("load CounterTest\n").ok);
   int clicks = 0;
-  auto* hidden = Engine::Instance().Scenes().ActiveScene().Find("HiddenButton")->GetComponent<Button>();
-  auto sub = hidden->onClick.Subscribe([&] { ++clicks; });
-  const auto result = Run("click HiddenButton\nexpect Cover active true\n");
-  ASSERT_TRUE(result.ok) << result.message;
+  SceneObject* hiddenObject = Engine::Instance().Scenes().ActiveScene().Find("HiddenButton");
+  auto sub = hiddenObject->GetComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+  for (const char* command : {"click", "press"}) {
+    const auto result = Run(std::string(command) + " HiddenButton\n");
+    ASSERT_FALSE(result.ok) << command;
+    EXPECT_NE(result.message.find("lands on 'Canvas/Cover"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("not on '" + hiddenObject->Path() + "'"), std::string::npos) << result.message;
+  }
   EXPECT_EQ(clicks, 0);
-  EXPECT_NE(notes_.str().find("Canvas/Cover"), std::string::npos);
+
+  // A tap reaches whatever lies at its point: the cover over the hidden button, the add button.
+  LayoutPass::Run();
+  const auto tapAt = [](const SceneObject& object) {
+    const RectTransform* rect = object.Rect();
+    const Vector2 centre = rect->WorldMatrix().Apply(rect->Rect().Center());
+    return "tap " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n";
+  };
+  ASSERT_TRUE(Run(tapAt(*hiddenObject)).ok);
+  ASSERT_TRUE(Run("tap HiddenButton\n").ok);
+  EXPECT_EQ(clicks, 0);
+  ASSERT_TRUE(Run(tapAt(*Engine::Instance().Scenes().ActiveScene().Find("AddButton")) +
+                  "seconds 1\nexpect Counter text \"100\"\n").ok);
+  EXPECT_FALSE(Run("tap 10 10 10\n").ok);
+  EXPECT_FALSE(Run("tap x 10\n").ok);
+  EXPECT_FALSE(Run("tap NoSuchObject\n").ok);
 }
 
 TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {

@@ -128,7 +128,7 @@ sqlite3* TryOpen(const std::string& name, std::string& reason) {
 }
 
 fs::path UnusedAsideName(const fs::path& file) {
-  const std::string stamp = Format::DateTimeText(DateTime::SystemUtcNow(), "yyyyMMdd'T'HHmmss'Z'");
+  const std::string stamp = Format::DateTimeText(DateTime::UtcNow(), "yyyyMMdd'T'HHmmss'Z'");
   fs::path aside = file;
   aside += ".corrupt-" + stamp;
   for (int n = 1; fs::exists(aside); ++n) {

@@ -78,7 +78,8 @@ void EmailSignupManager::OnEmailDialogDismissed() {
 
 std::string EmailSignupDescription(std::string text, int reward) {
   ReplaceAll(text, "{COIN_VALUE}", std::to_string(reward));
-  ReplaceAll(text, "Video Poker", "Keno");
+  // The text names the poker apps' games; the keno apps offer their own news.
+  if (AppConstants::IsKenoApp()) ReplaceAll(text, "Video Poker", "Keno");
   return text;
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/app_constants.h"
+
 #include "economy/daily_bonus_controller.h"
 #include "economy/daily_bonus_system.h"
 #include "engine/clock.h"
@@ -42,8 +44,19 @@ TEST(EmailSignupAskTest, ListedSessionsAlwaysLaterOnesUntilADismissalNeverASigne
   EXPECT_FALSE(EmailSignupManager::ShouldAsk({}, 3, false, false));
 }
 
-TEST(EmailSignupTextTest, TheRewardAndTheGameNameAreFilledIn) {
-  EXPECT_EQ(EmailSignupDescription("Get {COIN_VALUE} coins for Video Poker news", 500), "Get 500 coins for Keno news");
+TEST(EmailSignupTextTest, TheRewardIsFilledInAndEachAppNamesItsOwnGames) {
+  const struct {
+    AppType app;
+    const char* shown;
+  } cases[] = {{AppType::Poker, "Get 500 coins for Video Poker news"},
+               {AppType::Corlith, "Get 500 coins for Video Poker news"},
+               {AppType::Keno, "Get 500 coins for Keno news"},
+               {AppType::Ombrisk, "Get 500 coins for Keno news"}};
+  for (const auto& c : cases) {
+    AppConstants::Configure({.app = c.app});
+    EXPECT_EQ(EmailSignupDescription("Get {COIN_VALUE} coins for Video Poker news", 500), c.shown);
+  }
+  AppConstants::ResetForTests();
 }
 
 class EmailSignupWebTest : public engine::EngineTest {

@@ -359,7 +359,7 @@ void GameButton::Unselect() {
 }
 
 engine::DateTime GameButton::GetPacificStandardTime() {
-  return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()) - engine::TimeSpan::FromHours(7);
+  return engine::DateTime::UtcNow() - engine::TimeSpan::FromHours(7);
 }
 
 std::string GameButton::GetLastPlayed(const std::string& text) {

@@ -126,7 +126,7 @@ std::string FirstLoginType() {
 }
 
 std::string InstallDate() {
-  const engine::DateTime now = engine::DateTime::SystemUtcNow().ToLocalTime();
+  const engine::DateTime now = engine::DateTime::UtcNow().ToLocalTime();
   return engine::Format::DateTimeText(now.AddDays(-UserData::GetDaysSinceInstall()), "G");
 }
 

@@ -182,7 +182,7 @@ void TermsOfServiceController::OpenDialog() {
 }
 
 void TermsOfServiceController::AcceptTOS() {
-  const engine::DateTime today = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime today = engine::DateTime::UtcNow();
   const std::string accepted = kTosVersion + "+" + engine::Format::DateTimeText(today, "MM-dd-yyyy");
   {
     // The three keys land together.

@@ -38,12 +38,14 @@ protected:
 // The menus offer a poker game's families from the catalog: they must be the screen's own game types.
 TEST_F(GameCatalogTest, EveryPokerScreenInTheCatalogOffersItsOwnGameTypes) {
   for (const GameData& row : GameManagement::Games()) {
+    // A row the menus do not offer has no screen to check.
+    if (!row.IsAvailable) continue;
     std::vector<int> counts = row.MultipleHandsAvailable() ? *row.AvailableHands : std::vector<int>{0};
     for (int hands : counts) {
       const std::string scene =
           hands ? GameManagement::GetGameLoadInfo(row, hands).sceneName : GameManagement::GetGameLoadInfo(row).sceneName;
-      if (!engine::SceneManager::Instance().HasBuilder(scene)) continue;
       SCOPED_TRACE(scene);
+      ASSERT_TRUE(engine::SceneManager::Instance().HasBuilder(scene)) << "an offered game has no screen";
       engine::SceneManager::Instance().Load(scene);
       for (int i = 0; i < 3; ++i) Frame();
       ASSERT_NE(GameConfig::Instance(), nullptr);

@@ -51,8 +51,6 @@ bool IsKenoGame(Game game) {
   return value >= static_cast<int>(Game::ClassicKeno) && value <= static_cast<int>(Game::GorrowKeno);
 }
 
-bool KenoApp() { return AppConstants::App() == AppType::Keno || AppConstants::App() == AppType::Ombrisk; }
-
 // The marker of the game in play, shown by the entry's item.
 engine::SceneObject& AddHighlight(engine::SceneObject& button) {
   engine::SceneObject& highlight = engine::AddUiChild(button, "Highlight");
@@ -485,7 +483,7 @@ GameMenu& AddPokerMenu(engine::SceneObject& canvas, engine::SceneObject& panel) 
 }  // namespace
 
 GameMenu& AddGameMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
-  GameMenu& menu = KenoApp() ? AddKenoMenu(canvas, panel) : AddPokerMenu(canvas, panel);
+  GameMenu& menu = AppConstants::IsKenoApp() ? AddKenoMenu(canvas, panel) : AddPokerMenu(canvas, panel);
   menu.container = &panel;
   return menu;
 }

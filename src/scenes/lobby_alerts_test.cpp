@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/clock.h"
+
 #include "economy/daily_bonus_system.h"
 #include "economy/purchase_dialog.h"
 #include "engine/button.h"
@@ -177,6 +179,8 @@ TEST_F(AnnouncementsTest, APublicationWithoutItemsIsNeverRecordedSoItOpensAgain)
 }
 
 TEST_F(AnnouncementsTest, AtStartUpItWaitsForTheLobbyAndLeavesADueDailyBonusToShowIt) {
+  // A first run before the day's bonus window opens at 08:00 UTC: no bonus is due.
+  engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{7});
   Player(2, 0);
   Remote(true, kTwoItems);
   Frames(5);

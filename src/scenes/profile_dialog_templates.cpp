@@ -74,11 +74,6 @@ engine::Text& AddLine(SceneObject& parent, const std::string& name, const std::s
   return AddPanelLine(parent, name, text, size, {kLineWidth, height});
 }
 
-bool KenoApp() {
-  const AppType app = AppConstants::App();
-  return app == AppType::Keno || app == AppType::Ombrisk;
-}
-
 // ---- pages
 
 SceneObject& AddPage(SceneObject& pages, const std::string& name) {
@@ -115,7 +110,7 @@ SceneObject& AddProfilePage(SceneObject& pages) {
   engine::AddPreferredSize(spacer, kLineWidth, 6);
   stats.royalFlushes = &AddStatRow(statsPage, "StatRoyalFlushes", "Royal Flushes:");
   engine::Button& manage = AddTextButton(statsPage, "ManageAccountButton", "MANAGE ACCOUNT", {320, 70});
-  if (KenoApp()) {
+  if (AppConstants::IsKenoApp()) {
     auto& keno = statsPage.AddComponent<GameStatsKeno>();
     keno.handsDealtLabel = dealtCaption;
     keno.handsWonLabel = wonCaption;

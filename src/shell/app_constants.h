@@ -34,6 +34,8 @@ public:
   static const std::string& ChatGameName() { return Config().appName; }
   static const std::string& APIAppkey() { return Config().apiKey; }
   static AppType App() { return Config().app; }
+  // The apps whose lobby is the keno menu.
+  static bool IsKenoApp() { return App() == AppType::Keno || App() == AppType::Ombrisk; }
   static int DefaultGame() { return Config().defaultGame; }
   static bool GoogleLoginSupported() { return Config().googleLoginEnabled; }
   static const std::string& AdMediationKey() { return Config().adMediationKey.googlePlay; }

@@ -10,5 +10,5 @@ std::string DateTimeHelperMethods::ToSaveString(const engine::DateTime& dt) {
 engine::DateTime DateTimeHelperMethods::ParseSaveString(const std::string& s) {
   if (auto parsed = engine::Format::ParseRoundTrip(s)) return *parsed;
   LogManager::LogError("Error parsing " + s + " to a dateTime!");
-  return engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  return engine::DateTime::UtcNow();
 }

@@ -20,7 +20,7 @@ std::int32_t DateTimeUtility::ToUNIX(const engine::DateTime& time) {
 }
 
 std::string DateTimeUtility::FormatTimeSince(const engine::DateTime& time) {
-  const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime now = engine::DateTime::UtcNow();
   const engine::TimeSpan span = now - time.ToUniversalTime();
   if (span.Days() > 0) return Count(span.Days(), "Day");
   if (span.Hours() > 0) return Count(span.Hours(), "Hour");

@@ -18,18 +18,10 @@ using engine::TimeSpan;
 class DateTimeUtilityTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
-    setenv("TZ", "EET-2", 1);
-    tzset();
+    engine::Clock::SetLocalOffset(std::chrono::hours{2});
     engine::Clock::SetFixed(now_.ToSystemTime());
   }
-  void TearDown() override {
-    engine::Clock::Reset();
-    if (savedZone_) setenv("TZ", savedZone_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-  std::optional<std::string> savedZone_;
+  void TearDown() override { engine::Clock::Reset(); }
   const DateTime now_ = *DateTime::FromParts(2026, 12, 28, 20, 0, 0, 0, DateTimeKind::Utc);
 };
 

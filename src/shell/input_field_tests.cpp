@@ -53,7 +53,7 @@ void DailyBonusTicksTest::ShowCurrent() {
   if (!currentSetting) return;
   const std::int64_t stored = engine::StoredSettings::GetInt64(LastRewardKey(), 0);
   const engine::DateTime last = engine::DateTime::FromTicks(stored, engine::DateTimeKind::Utc);
-  const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime now = engine::DateTime::UtcNow();
   currentSetting->text = fmt::format("Set Daily Bonus Ticks:\nLast: {0}\nNow: {1}",
                                      engine::Format::DateTimeText(last, "G"),
                                      engine::Format::DateTimeText(now, "G"));

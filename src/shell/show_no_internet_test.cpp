@@ -120,13 +120,17 @@ TEST_F(ConnectionBannersTest, BannerWithoutItsObjectsStillFollows) {
     part.Destroy();
     Frames(1);
   }
-  // With neither it still listens, and the changes pass it by.
+  // With neither it still listens, the changes pass it by, and it stops listening when it goes.
+  ASSERT_FALSE(Connection::OnNetworkStateChange().HasSubscribers());
   SceneObject& bare = Panel(*canvas_, "Bare", {0, 0, 10, 10});
   bare.AddComponent<ShowNoInternet>();
   EXPECT_TRUE(Connection::OnNetworkStateChange().HasSubscribers());
   Connection::ReportCheck(false);
   Connection::ReportCheck(true);
-  EXPECT_TRUE(Connection::IsConnected());
+  EXPECT_TRUE(Connection::OnNetworkStateChange().HasSubscribers());
+  bare.Destroy();
+  Frames(1);
+  EXPECT_FALSE(Connection::OnNetworkStateChange().HasSubscribers());
 }
 
 TEST_F(ConnectionBannersTest, LoginNoticeOfflineLocksTheSignInButtonsForTheScreen) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base64.h"
+#include "engine/clock.h"
 
 using nlohmann::json;
 
@@ -18,8 +19,9 @@ namespace {
 const std::pair<std::string, std::string> kIdentityKeys[] = {
     {"custom", "customId"}, {"facebook", "facebookToken"}, {"apple", "appleToken"}, {"google", "googleToken"}};
 
+// The server's clock is the game's, so token expiry and contest times agree with the app's under test.
 std::int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
 }
 
 std::string UrlSafe(std::string text) {
@@ -110,7 +112,7 @@ std::optional<std::string> SegmentAfter(const std::string& path, const std::stri
 }
 
 std::string NowRfc3339() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock::UtcNow());
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];

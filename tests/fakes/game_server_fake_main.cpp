@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock_environment.h"
 #include "fake_program.h"
 #include "game_server_fake.h"
 
@@ -24,6 +25,11 @@ std::string SubmittedScore(const fakes::GameServerRequest& request) {
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: game_server_fake SCENARIO.json\n";
+    return 2;
+  }
+  // The same clock as the app's it serves (TRESMONTE_CLOCK, TRESMONTE_UTC_OFFSET).
+  if (std::string error; !engine::ApplyClockEnvironment(error)) {
+    std::cerr << "game_server_fake: " << error << "\n";
     return 2;
   }
   std::ifstream file(argv[1]);

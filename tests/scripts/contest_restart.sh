@@ -23,7 +23,7 @@ trap 'rm -rf "$web" "$game" "$work"' EXIT
 web_fake_start "$web_fake" "$here/web/online.json" "$web"
 # The scenario's tokens last a week: the last two runs' clocks stand a day ahead of the fake's.
 game_server_fake_start "$game_fake" "$here/gameserver/contest.json" "$game"
-granted=$(date -u +%s)
+granted=$(date -u -d "${TRESMONTE_CLOCK:-now}" +%s)
 
 fail() {
   echo "$1"

@@ -12,9 +12,9 @@ here="$(dirname "$0")"
 rm -rf "$data"
 mkdir -p "$data"
 export TRESMONTE_DATA_DIR="$data"
-# The starts run at 10:00 UTC of today's date on the app's clock, so the later start two hours on
-# never falls on the next day, whose first start would send one more daily request.
-now=$(date -u -d "$(date -u +%Y-%m-%d) 10:00:00" +%s)
+# The starts run at 10:00 UTC of the test clock's date, so the later start two hours on never
+# falls on the next day, whose first start would send one more daily request.
+now=$(date -u -d "$(date -u -d "${TRESMONTE_CLOCK:-now}" +%Y-%m-%d) 10:00:00" +%s)
 "$app" --headless --seed 7 --script "$here/sign_in_seed.txt" >/dev/null
 
 # seed TOKEN AUTH NONCE EXPIRY KIT_EXPIRY: the Facebook record in the app's secrets and the kit's

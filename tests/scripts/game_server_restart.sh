@@ -38,7 +38,7 @@ if grep -rl "nakama_" "$data" | grep -v secure_store.json; then echo "a game-ser
 start
 [ "$(requests | wc -l)" -eq 1 ] || { echo "run 2 should reuse the stored session:"; requests; exit 1; }
 
-start "clock $(date -u -d '+2 hours' +%Y-%m-%dT%H:%M:%SZ)"
+start "clock $(date -u -d "@$(( $(date -u -d "${TRESMONTE_CLOCK:-now}" +%s) + 7200 ))" +%Y-%m-%dT%H:%M:%SZ)"
 [ "$(requests | sed -n 2p)" = "POST /v2/account/session/refresh 200" ] && [ "$(requests | wc -l)" -eq 2 ] ||
   { echo "run 3 should refresh the expired session once:"; requests; exit 1; }
 

@@ -46,7 +46,7 @@ ContestState& State() {
   return state;
 }
 
-engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()); }
+engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
 
 // A session's end and the contest's times are UTC; so is the clock they are held against.
 bool HasEnded(const ContestSession& session) { return UtcNow() >= session.End(); }

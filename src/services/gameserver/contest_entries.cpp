@@ -23,7 +23,7 @@ EntriesState& State() {
   return state;
 }
 
-engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()); }
+engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
 
 }  // namespace
 

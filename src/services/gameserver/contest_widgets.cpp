@@ -253,7 +253,7 @@ void ContestTimeRemainingText::OnDisable() {
 std::string ContestTimeRemainingText::TextFor(const std::optional<ContestData>& data, const std::string& prefix) {
   if (!data) return "Loading, please wait...";
   // The end is a UTC moment; so is now.
-  const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime now = engine::DateTime::UtcNow();
   const engine::TimeSpan remaining = data->endTime - now;
   if (remaining.ticks <= 0) return "Contest has ended";
   const std::int64_t days = remaining.ticks / engine::TimeSpan::TicksPerDay;

@@ -132,7 +132,7 @@ TEST_F(ContestWidgetsTest, PrizeRowsReadAsRankRangesAndExtraRowsAreCopiesOfTheFi
 }
 
 TEST_F(ContestWidgetsTest, TimeLeftCountsWholeDaysHoursAndMinutesToTheUtcEnd) {
-  const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime now = engine::DateTime::UtcNow();
   ContestData contest = Contest();
   EXPECT_EQ(ContestTimeRemainingText::TextFor(std::nullopt, "Ends in"), "Loading, please wait...");
   const struct {

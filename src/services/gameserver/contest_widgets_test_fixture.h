@@ -95,7 +95,7 @@ protected:
     contest.numEntriesPerDay = 3;
     contest.contestEntryPrice = 500;
     contest.prizes = {{1, 10000}, {5, 5000}, {20, 1000}};
-    contest.endTime = engine::DateTime::FromSystemTime(engine::Clock::UtcNow()).AddDays(2);
+    contest.endTime = engine::DateTime::UtcNow().AddDays(2);
     return contest;
   }
   // Announces the contest and grants its entries, then sets how many are left.

@@ -339,7 +339,7 @@ void LeaderBoardDisplay::SetCell(LeaderboardCell& row, const nlohmann::json& dat
 
 void LeaderBoardDisplay::SetTime(LeaderboardCell& row, const CellData& data, const engine::DateTime& date) {
   const engine::DateTime moment = data.HasDateTime ? engine::DateTime::FromTicks(data.DateTime) : date;
-  const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime now = engine::DateTime::UtcNow();
   row.SetTime(FormatTimeDiff(now - moment));
 }
 

@@ -157,7 +157,7 @@ TEST_F(LeaderboardDisplayTest, AnEarlierBackendRowShowsItsAvatarElseItsFacebookP
   engine::SceneObject& object = engine::CreateObject("Legacy");
   auto& list = object.AddComponent<LeaderBoardDisplay>();
   auto& row = object.AddChild("Row").AddComponent<LeaderboardCell>();
-  const auto now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const auto now = engine::DateTime::UtcNow();
   list.SetCell(row, {{"facebook_id", "55"}}, now);
   list.SetCell(row, {{"facebook_id", "56"}, {"avatar_data", {{"PictureType", 4}, {"Data", "fox"}}}}, now);
   list.SetCell(row, {{"facebook_id", ""}}, now);
@@ -177,7 +177,7 @@ TEST_F(LeaderboardDisplayTest, TheEarlierBackendsRowsWordAgesAndAmounts) {
   row.scoreText = &row.Object().AddChild("Score").AddComponent<engine::Text>();
   row.nameText = &row.Object().AddChild("Name").AddComponent<engine::Text>();
   row.timeText = &row.Object().AddChild("Time").AddComponent<engine::Text>();
-  list.SetCell(row, {{"winnings", 123456}, {"display_name", "Bo"}, {"facebook_id", 7}}, engine::DateTime::FromSystemTime(engine::Clock::UtcNow()));
+  list.SetCell(row, {{"winnings", 123456}, {"display_name", "Bo"}, {"facebook_id", 7}}, engine::DateTime::UtcNow());
   EXPECT_EQ(row.scoreText->text, "1,234.56");
   EXPECT_EQ(row.nameText->text, "Bo");
   EXPECT_EQ(row.timeText->text, "Just Now");

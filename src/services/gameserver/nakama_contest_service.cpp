@@ -56,7 +56,7 @@ std::optional<std::string> NakamaContestService::WhyUnplayable(const ContestData
 }
 
 void NakamaContestService::GetCurrentContest(std::function<void(std::optional<ContestData>)> callback) {
-  const engine::DateTime now = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime now = engine::DateTime::UtcNow();
   const std::int64_t start = UnixSeconds(now - contestLength_);
   const std::int64_t end = UnixSeconds(now + contestLength_);
   const auto found = NakamaService::MakeSafeNakamaRequest<std::optional<ContestData>>(

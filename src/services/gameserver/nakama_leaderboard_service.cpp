@@ -36,7 +36,7 @@ engine::DateTime NakamaLeaderboardService::UpdateTimeOf(const nlohmann::json& re
 
 engine::Task<bool> NakamaLeaderboardService::SubmitRoyalFlush(std::int64_t score, Game game,
                                                               Paytable::FamilyType familyType) {
-  const engine::DateTime wonAt = engine::DateTime::FromSystemTime(engine::Clock::UtcNow());
+  const engine::DateTime wonAt = engine::DateTime::UtcNow();
   auto metadata = GetLeaderboardUserData<RoyalFlushLeaderboardUserData>();
   metadata.royalFlushScore = engine::Format::Currency(score);
   metadata.familyType = familyType;

@@ -25,7 +25,7 @@ constexpr const char* kSwitchKey = "notifications_dialog";
 
 std::string Key(std::string_view key) { return std::string(key); }
 
-engine::DateTime UtcToday() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()).Date(); }
+engine::DateTime UtcToday() { return engine::DateTime::UtcNow().Date(); }
 
 }  // namespace
 

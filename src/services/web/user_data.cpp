@@ -16,7 +16,7 @@
 
 namespace {
 
-engine::DateTime UtcNow() { return engine::DateTime::FromSystemTime(engine::Clock::UtcNow()); }
+engine::DateTime UtcNow() { return engine::DateTime::UtcNow(); }
 
 std::optional<std::int64_t> ParseInt64(const std::string& text) {
   std::int64_t value = 0;
