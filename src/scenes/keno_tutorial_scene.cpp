@@ -55,7 +55,7 @@ SceneObject& BuildInstruction(SceneObject& canvas, KenoTutorial& tutorial) {
   rect.SetPivot({0.5f, 1.0f});
   rect.SetSizeDelta({-40.0f, 150.0f});
   rect.SetAnchoredPosition({0.0f, -static_cast<float>(kScreenTopPadding)});
-  panel.AddComponent<engine::Image>().color = Color{0.05f, 0.08f, 0.2f, 0.92f};
+  panel.AddComponent<engine::Image>().color = Color{0.05f, 0.08f, 0.2f, 1.0f};
   SceneObject& textObject = engine::AddUiChild(panel, "TutorialText");
   engine::Stretch(textObject);
   tutorial.instructionTxt = &AddText(textObject, "", 24);

@@ -56,7 +56,7 @@ void BuildBubble(SceneObject& canvas, PellmireTutorial& tutorial) {
   rect.SetSizeDelta({520.0f, 120.0f});
   rect.SetAnchoredPosition({70.0f, 80.0f});
   auto& background = bubble.AddComponent<engine::Image>();
-  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.color = Color{0.02f, 0.1f, 0.2f, 1.0f};
   background.raycastTarget = false;
   SceneObject& text = engine::AddUiChild(bubble, "PellmireTutorialText");
   engine::Stretch(text);

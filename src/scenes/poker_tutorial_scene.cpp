@@ -146,7 +146,7 @@ SceneObject& BuildOverlay(SceneObject& root, CardavelTutorial& tutorial) {
 
   SceneObject& table = engine::AddUiChild(root, "TutorialTable");
   engine::Stretch(table);
-  table.AddComponent<engine::Image>().color = Color{0.02f, 0.25f, 0.12f, 0.96f};
+  table.AddComponent<engine::Image>().color = Color{0.02f, 0.25f, 0.12f, 1.0f};
   table.AddComponent<engine::CanvasGroup>();
   tutorial.tableObjects = &table;
 
@@ -177,8 +177,8 @@ void BuildGLMParts(SceneObject& table, GLMTutorial& tutorial) {
   SceneObject& jacks = *tutorial.Steps[2];
   // The overlay's own: the game's bet max would bet and deal a live round.
   tutorial.betMaxButton =
-      &Button(jacks, "TutorialBetMaxButton", "BET MAX", {-250.0f, kButtonsY}, [&tutorial] { tutorial.BetMaxPressed(); });
-  tutorial.betMaxArrow = &Arrow(table, "TutorialBetMaxArrow", {-250.0f, kButtonsY + 70.0f});
+      &Button(jacks, "TutorialBetMaxButton", "BET MAX", {-230.0f, kButtonsY}, [&tutorial] { tutorial.BetMaxPressed(); });
+  tutorial.betMaxArrow = &Arrow(table, "TutorialBetMaxArrow", {-230.0f, kButtonsY + 70.0f});
   // Placed so that the display's fixed position in it lands on the first card.
   SceneObject& place = Place(table, "TutorialMultiplierPlace", {CardX(0, kCardStep) - 498.0f, kMainCardsY + 673.0f},
                              {0.0f, 0.0f});

@@ -42,7 +42,7 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, Vector2 positio
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(position);
   auto& background = box.AddComponent<engine::Image>();
-  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.color = Color{0.02f, 0.1f, 0.2f, 1.0f};
   background.raycastTarget = false;
   return box;
 }
