@@ -12,6 +12,7 @@
 
 #include "autoplay.h"
 #include "keno_autoplay.h"
+#include "keno_title_autoplay.h"
 #include "engine/clock_environment.h"
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -62,6 +63,7 @@ constexpr const char* kUsage =
     "       tresmonte --headless --script FILE [--tablet] [--profile] [--seed S]\n"
     "       tresmonte --autoplay FAMILY [--hands N] [--games G] [--seed S]\n"
     "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
+    "       tresmonte --keno-title-autoplay SCREEN --spots K [--games G] [--seed S]\n"
     "       tresmonte --help\n";
 
 constexpr const char* kHelp =
@@ -85,6 +87,10 @@ constexpr const char* kHelp =
     "                   hand, and print the report; needs no display\n"
     "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
+    "  --keno-title-autoplay  play G games (default 1) of the keno screen SCREEN (e.g. VLKeno)\n"
+    "                   through its own buttons at the fastest draw, K spots quick-picked on\n"
+    "                   every card it bets at its opening bets, and print the return per coin bet\n"
+    "                   with its standard error; needs no display\n"
     "  --app-config NAME  run as the app of assets/app_config/NAME.json, in any mode\n"
   "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
     "  --deep-link URL  start as if the player opened this link of the app's own scheme\n"
@@ -285,6 +291,7 @@ int main(int argc, char** argv) {
   }
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
+  if (const auto at = FindFlag(args, "--keno-title-autoplay")) return RunKenoTitleAutoplay(ModeArguments(args, *at));
   std::optional<std::filesystem::path> remoteConfigFile;
   if (!TakeRemoteConfigFile(args, remoteConfigFile) || !TakeDeepLink(args)) {
     PrintUsage();

@@ -80,7 +80,7 @@ public:
   // The jackpot of the pot of that keno game, denomination and picks: the table's all-hit pay at
   // the maximum bet plus the pot; 0 (logged) when no such pot exists.
   static std::int64_t CalculateSpecificJackpotWin(Game game, int denom, int picks, const KenoPaytable* paytable);
-  static std::string GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, int paytableKey);
+  static std::string GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, const KenoPaytable* paytable);
   // 6, 7 or 8 picks.
   static bool KenoPicksValid(int picks);
   // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit.

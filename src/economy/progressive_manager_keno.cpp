@@ -104,10 +104,10 @@ std::int64_t ProgressiveManager::CalculateSpecificJackpotWin(Game game, int deno
   return base + found->MainPotCoins();
 }
 
-std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, int paytableKey) {
+std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game game, int denom, int picks,
+                                                                      const KenoPaytable* paytable) {
   // A screen without catalog pots shows its stand-alone pot.
   if (Pots().empty()) return ActivePotExists() ? AsDollars(GetActivePotValue()) : std::string{};
-  const KenoPaytable* paytable = KenoPaytableValues::GetPaytable(static_cast<KenoPaytable::Key>(paytableKey));
   return AsDollars(CalculateSpecificJackpotWin(game, denom, picks, paytable));
 }
 
@@ -142,7 +142,7 @@ void ProgressiveManager::AwardKenoProgressives(std::function<void()> callback) {
   const std::string text =
       config && game && !Pots().empty()
           ? GetSpecificJackpotWinFormattedString(config->game, CreditManager::Denom(), game->Picks(),
-                                                 static_cast<int>(config->paytable))
+                                                 config->GetPaytable())
           : AsDollars(potValue);
   // Paid and restarted before the dialog opens: a dialog that never shows or closes loses nothing.
   CreditManager::AddCoins(potValue);

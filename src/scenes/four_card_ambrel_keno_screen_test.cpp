@@ -12,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_card.h"
+#include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_pick.h"
@@ -120,7 +121,7 @@ protected:
     Until([this] { return In<State::Pick>(); });
   }
   static int Pay(int spots, int hits) {
-    return KenoPaytableValues::GetPaytable(scenes::kFourCardAmbrelKenoPaytable)->PayFor(spots, hits);
+    return KenoGameConfig::ActivePaytable()->PayFor(spots, hits);
   }
   static bool Active(const std::string& name) {
     const engine::SceneObject* object = engine::SceneManager::Instance().FindObject(name);
@@ -166,6 +167,10 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   const int paid = 3 * Pay(5, 5) + 1 * Pay(5, 3);
   Start();
   Until([this] { return game->IsBonusRound(); });
+  // Locked from the trigger on, its button as well: a press there would start a paid game.
+  const ZevaZavatButton& start = *KenoGameInterface::Instance()->startButton;
+  EXPECT_FALSE(start.interactable);
+  EXPECT_FALSE(start.btn->IsInteractable());
   EXPECT_EQ(game->ScarabNumber(), 5);
   EXPECT_EQ(Scarab(), 5);
   const long paidHits = PlayedTimes("keno_hit");

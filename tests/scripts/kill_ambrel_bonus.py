@@ -8,7 +8,7 @@ Usage: kill_ambrel_bonus.py APP WORK [single|four-card]
 single (seed 20, fastest speed): spots 7 22 47 50 59 at bet 1 hit all five of the first draw
 (240 credits), whose last ball, 47, opens the bonus; its fifth and sixth bonus rounds win 6 credits each.
 four-card (seed 7, fastest speed, card A alone at bet 1): spots 33 43 50 22 hit all four of the first
-draw (45 credits), whose last ball, 33, opens the bonus; its fifth and sixth bonus rounds win 4 credits each.
+draw (21 credits), whose last ball, 33, opens the bonus; its fifth and sixth bonus rounds win 4 credits each.
 """
 import os
 import sys
@@ -26,7 +26,7 @@ SCREENS = {
                240, False, "BonusPlayedText"),
     # The first press in the merged view leaves card A alone in play at bet 1.
     "four-card": ("FourCardAmbrel", 7,
-                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45, True,
+                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 21, True,
                   "BonusPlayedDigits"),
 }
 SCENE, SEED, MARKS, PAID_WIN, FIGURES_AFTER_COUNT, PLAYED = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]

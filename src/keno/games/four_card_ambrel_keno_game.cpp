@@ -104,9 +104,10 @@ void FourCardAmbrelKenoGame::BeginBonusRounds() {
   std::vector<bool> inactive(Cards.size(), false);
   for (const auto& card : Cards)
     if (card && !Triggers(*card)) card->SetBet(0, false);
-  RefreshBets();
   ShouldRunBonusState = true;
   bonusRoundsRemaining = NumberBonusRounds;
+  // After the rounds are set: the panel keeps START and the bets locked while a bonus runs.
+  RefreshBets();
   numberOfInactiveCards = 0;
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     if (!Cards[i] || Cards[i]->Bet > 0) continue;
