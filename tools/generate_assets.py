@@ -457,6 +457,69 @@ def profile_placeholder_jobs():
     return [("ui/profile_placeholder", svg_doc(s, s, body))]
 
 
+def scroll_hint_svg(right):
+    """The game menu's sign that its grid scrolls on: a chevron on a dark round plate."""
+    s = 96
+    tip, back = (62, 36) if right else (34, 60)
+    body = ('<circle cx="48" cy="48" r="44" fill="#0b1630" fill-opacity="0.85" stroke="#c9a227" stroke-width="3"/>'
+            f'<path d="M{back} 24 L{tip} 48 L{back} 72" fill="none" stroke="#ffffff" stroke-width="10" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg_doc(s, s, body)
+
+
+def menu_hint_jobs():
+    return [("ui/scroll_hint_right", scroll_hint_svg(True)), ("ui/scroll_hint_left", scroll_hint_svg(False))]
+
+
+def tutorial_arrow_svg(direction):
+    """The tutorials' pointer: a gold arrow with a dark edge, drawn pointing down, or turned right."""
+    w, h = 72, 88
+    body = ('<path d="M22 4 L50 4 L50 44 L68 44 L36 84 L4 44 L22 44 Z" fill="url(#arrow)" '
+            f'stroke="{GOLD_DARK}" stroke-width="5" stroke-linejoin="round"/>'
+            '<path d="M28 10 L36 10 L36 48 L28 48 Z" fill="#fff6c8" fill-opacity="0.6"/>')
+    if direction == "right":
+        body = f'<g transform="translate(0 {w}) rotate(-90)">{body}</g>'
+        w, h = h, w
+    return svg_doc(w, h, body, gradient("arrow", "#ffe680", "#e59a12"))
+
+
+def tutorial_guide_svg():
+    """The tutorials' guide: a smiling queen of cards, head and shoulders, on a round plate."""
+    skin, hair, gown = "#f6d2b0", "#6a2a12", "#b0102a"
+    body = (
+        f'<circle cx="120" cy="120" r="114" fill="#1f4fa8" stroke="{GOLD}" stroke-width="8"/>'
+        '<clipPath id="plate"><circle cx="120" cy="120" r="110"/></clipPath>'
+        '<g clip-path="url(#plate)">'
+        f'<path d="M52 150 C40 90 70 52 120 52 C170 52 200 90 188 150 C190 186 176 206 160 214 '
+        f'L80 214 C64 206 50 186 52 150 Z" fill="{hair}"/>'
+        f'<path d="M28 250 C34 200 70 184 120 184 C170 184 206 200 212 250 Z" fill="{gown}"/>'
+        '<path d="M72 192 L120 232 L168 192 C154 186 138 184 120 184 C102 184 86 186 72 192 Z" fill="#ffffff"/>'
+        f'<rect x="106" y="160" width="28" height="34" fill="{skin}"/>'
+        f'<ellipse cx="120" cy="122" rx="46" ry="54" fill="{skin}"/>'
+        f'<path d="M74 112 C78 76 100 66 120 66 C142 66 164 78 166 112 C150 92 132 86 120 86 '
+        f'C104 86 88 94 74 112 Z" fill="{hair}"/>'
+        '<ellipse cx="102" cy="122" rx="6" ry="8" fill="#2a1a10"/>'
+        '<ellipse cx="138" cy="122" rx="6" ry="8" fill="#2a1a10"/>'
+        '<circle cx="104" cy="119" r="2" fill="#ffffff"/><circle cx="140" cy="119" r="2" fill="#ffffff"/>'
+        '<ellipse cx="92" cy="142" rx="9" ry="5" fill="#f08a8a" fill-opacity="0.6"/>'
+        '<ellipse cx="148" cy="142" rx="9" ry="5" fill="#f08a8a" fill-opacity="0.6"/>'
+        '<path d="M104 148 Q120 162 136 148" fill="none" stroke="#a0303a" stroke-width="4" stroke-linecap="round"/>'
+        f'<path d="M76 72 L70 28 L94 50 L120 16 L146 50 L170 28 L164 72 Z" fill="{GOLD}" '
+        f'stroke="{GOLD_DARK}" stroke-width="4" stroke-linejoin="round"/>'
+        f'<rect x="76" y="62" width="88" height="12" rx="3" fill="{GOLD_DARK}"/>'
+        '<circle cx="120" cy="16" r="7" fill="#c8102e" stroke="#5a0a14" stroke-width="2"/>'
+        '<circle cx="70" cy="28" r="6" fill="#3f7be0" stroke="#0f2c66" stroke-width="2"/>'
+        '<circle cx="170" cy="28" r="6" fill="#3f7be0" stroke="#0f2c66" stroke-width="2"/>'
+        '<circle cx="120" cy="50" r="6" fill="#c8102e"/>'
+        '</g>')
+    return svg_doc(240, 240, body)
+
+
+def tutorial_jobs():
+    return [("tutorial/arrow_down", tutorial_arrow_svg("down")), ("tutorial/arrow_right", tutorial_arrow_svg("right")),
+            ("tutorial/guide", tutorial_guide_svg())]
+
+
 def keno_ball_svg(fill, edge):
     s = 64
     defs = (f'<radialGradient id="shine" cx="0.35" cy="0.3" r="0.75">'
@@ -1559,6 +1622,7 @@ def main():
             jobs += season_jobs() + announcement_jobs()
             jobs += profile_placeholder_jobs()
             jobs += volume_jobs()
+            jobs += menu_hint_jobs() + tutorial_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

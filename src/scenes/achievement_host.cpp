@@ -43,23 +43,38 @@ engine::Text& LeftText(SceneObject& parent, const std::string& name, engine::Vec
   return AddText(area, "", fontSize, engine::TextAnchor::MiddleLeft);
 }
 
+// A slim banner along the screen's top edge, left of the games button: the screens keep that
+// strip free, so the banner covers no title, button, pay row or the connection banner under it.
+constexpr engine::Vector2 kPopUpSize{560, 58};
+constexpr float kGamesButtonRoom = 136;
+
 void BuildPopUp(SceneObject& canvas) {
   // The banner's frame stays at the top edge; its moving part slides down into it.
-  SceneObject& popUp = Place(canvas, "AchievementPopUp", {0.5f, 1.0f}, {680, 130}, {0, -150});
-  SceneObject& moving = Place(popUp, "AchievementPopUpPanel", {0.5f, 0.5f}, {680, 130});
+  SceneObject& popUp =
+      Place(canvas, "AchievementPopUp", {0.5f, 1.0f}, kPopUpSize, {-kGamesButtonRoom / 2, -(kPopUpSize.y / 2 + 4)});
+  SceneObject& moving = Place(popUp, "AchievementPopUpPanel", {0.5f, 0.5f}, kPopUpSize);
   // Opaque: the banner covers what it slides over.
   moving.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 1.0f};
   moving.AddComponent<engine::Button>();
   auto& item = popUp.AddComponent<AchievementPopUpItem>();
   item.movingObject = &engine::UiRect(moving);
-  item.icon = &Place(moving, "AchievementPopUpIcon", {0.1f, 0.5f}, {96, 96}).AddComponent<engine::Image>();
-  item.title = &LeftText(moving, "AchievementPopUpTitle", {0.55f, 0.72f}, {480, 40}, 28);
-  item.description = &LeftText(moving, "AchievementPopUpDescription", {0.55f, 0.42f}, {480, 34}, 20);
-  item.rewardDisplay = &LeftText(moving, "AchievementPopUpReward", {0.55f, 0.15f}, {480, 30}, 22);
-  item.closeBtn = &AddTextButton(moving, "AchievementPopUpClose", "X", {48, 48});
+  item.icon = &Place(moving, "AchievementPopUpIcon", {0.0f, 0.5f}, {48, 48}, {32, 0}).AddComponent<engine::Image>();
+  // The title over the description beside the icon; the reward and the close button at the right.
+  // A long line shrinks to its box.
+  const auto line = [&moving](const std::string& name, engine::Vector2 anchor, engine::Vector2 size, int fontSize) {
+    engine::Text& text = LeftText(moving, name, anchor, size, fontSize);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = fontSize;
+    text.resizeTextMinSize = 10;
+    return &text;
+  };
+  item.title = line("AchievementPopUpTitle", {0.43f, 0.72f}, {350, 26}, 22);
+  item.description = line("AchievementPopUpDescription", {0.43f, 0.27f}, {350, 22}, 16);
+  item.rewardDisplay = line("AchievementPopUpReward", {0.85f, 0.5f}, {70, 30}, 22);
+  item.closeBtn = &AddTextButton(moving, "AchievementPopUpClose", "X", {40, 40});
   engine::RectTransform& close = engine::UiRect(item.closeBtn->Object());
-  close.SetAnchors({1, 1}, {1, 1});
-  close.SetAnchoredPosition({-30, -30});
+  close.SetAnchors({1, 0.5f}, {1, 0.5f});
+  close.SetAnchoredPosition({-26, 0});
   popUp.SetActive(false);
   canvas.AddComponent<AchievementPopUpDisplay>().achievementPopUp = &item;
 }

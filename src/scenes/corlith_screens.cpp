@@ -213,6 +213,7 @@ PokerFamily CorlithFamily() {
     return AddBets<CorlithHandsBetManager>(o, s, 0);
   };
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<CorlithGameInterface>(); };
+  family.betCaption = "BET";
   family.addStates = HundredHandStates;
   family.addExtras = AddHundredHandExtras;
   family.addOtherHands = AddHundredHandArea;

@@ -64,7 +64,7 @@ void BuildSpeechBox(SceneObject& canvas, CorlithTutorial& tutorial) {
   rect.SetSizeDelta({640.0f, 150.0f});
   rect.SetAnchoredPosition({0.0f, 120.0f});
   auto& background = box.AddComponent<engine::Image>();
-  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.color = Color{0.02f, 0.1f, 0.2f, 1.0f};
   background.raycastTarget = false;
   SceneObject& text = engine::AddUiChild(box, "CorlithTutorialText");
   engine::Stretch(text);

@@ -29,17 +29,22 @@
 #include "lobby/scroll_controller.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/user_display_scene.h"
 #include "services/gameserver/contest_dialogs.h"
 #include "shell/app_constants.h"
 #include "shell/aspect_ratio_detector.h"
+#include "shell/screen_safe_area.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kTopPadding = 112.0f;
+constexpr float kTopPadding = kTopBarHeight + kBannerHeight + 4;
+// The player's summary hangs at the left under the connection banner; the menu keeps clear of it.
+constexpr float kSummaryRoom = kUserDisplayWidth + 12;
 // The keno list ends above its game-info button.
 constexpr engine::Vector2 kGameInfoSize{220, 64};
 constexpr float kListBottom = 20 + kGameInfoSize.y + 16;
+constexpr int kKenoFontSize = 30;
 
 bool IsKenoGame(Game game) {
   const auto value = static_cast<int>(game);
@@ -67,22 +72,22 @@ engine::SceneObject& AddProgressivesMarker(engine::SceneObject& button) {
   return marker;
 }
 
-// The keno buttons' rows: a phone's three rows, scrolling sideways when the games overflow them;
-// a tablet's rows of two.
+// The keno buttons in four rows, so the seven games stand two a row, the last one centred, on a
+// phone's width; more games than fit widen the rows, which a phone scrolls sideways.
 std::vector<GameMenuButtonLayoutGroup::GameMenuLayoutConfig> KenoLayoutConfigs() {
   using Group = GameMenuButtonLayoutGroup;
   Group::GameMenuLayoutConfig phone;
   phone.device = Group::DeviceType::Mobile;
   phone.rowMode = Group::RowMode::DefineNumRows;
-  phone.numRows = 3;
+  phone.numRows = 4;
   phone.spacing = {16, 16};
   phone.minItemSize = {300, 167};
-  phone.leftXPadding = phone.rightXPadding = 120;
+  phone.leftXPadding = phone.rightXPadding = 24;
   phone.setTransformSizeOnRelayout = true;
   Group::GameMenuLayoutConfig tablet;
   tablet.device = Group::DeviceType::Tablet;
-  tablet.rowMode = Group::RowMode::DefineItemsPerRow;
-  tablet.itemsPerRow = {2, 2, 2};
+  tablet.rowMode = Group::RowMode::DefineNumRows;
+  tablet.numRows = 4;
   tablet.spacing = {24, 24};
   tablet.minItemSize = {240, 134};
   tablet.leftXPadding = tablet.rightXPadding = 60;
@@ -103,7 +108,7 @@ GameMenu& AddKenoMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
   engine::RectTransform& viewRect = engine::UiRect(view);
   viewRect.SetAnchors({0, 0}, {1, 1});
   viewRect.SetOffsetMin({0, kListBottom});
-  viewRect.SetOffsetMax({0, -kTopPadding});
+  viewRect.SetOffsetMax({0, -(kTopPadding + kUserDisplayHeight + 8)});
   engine::ScrollRect& scroll = AddSidewaysScrollView(view);
   engine::SceneObject& list = engine::AddUiChild(view, "GameMenuList");
   engine::RectTransform& listRect = engine::UiRect(list);
@@ -116,6 +121,9 @@ GameMenu& AddKenoMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
     if (!IsKenoGame(row.game)) continue;
     engine::Button& button =
         AddButton(list, "GameMenu_" + std::string(GameName(row.game)), row.FormattedName, "button_normal", 560, 72);
+    // The layout makes the buttons large; their names grow with them as far as they fit.
+    auto* label = button.Object().FindChild("Label")->GetComponent<engine::Text>();
+    label->fontSize = label->resizeTextMaxSize = kKenoFontSize;
     auto& item = button.Object().AddComponent<KenoGameMenuItem>();
     item.game = row.game;
     item.highlight = &AddHighlight(button.Object());
@@ -151,12 +159,94 @@ std::set<Paytable::FamilyType> AllMenuFamilies() {
 constexpr float kRowHeight = 64;
 // Above the version text in the corner, which a tablet's scaled row would otherwise cover.
 constexpr float kLowerRowBottom = 56;
-constexpr float kTabHeight = 44;
-// The family area's own units, which it is scaled down from to fit beside the tabs: the family
-// buttons are 200 to 260 units high.
-constexpr engine::Vector2 kFamilyAreaPhone{960, 1960};
-constexpr engine::Vector2 kFamilyAreaTablet{1360, 1820};
 constexpr int kFamilyFontSize = 56;
+
+// The poker menu's proportions at the window's shape. The family area has units of its own, which
+// it is scaled down from to fit beside the tabs (the family buttons are 200 to 260 of them high):
+// a phone's tall area shows two columns and scrolls to the rest, a tablet's three, a wide window's
+// five rows of five. A wide window also gives the tabs a smaller share of its width and larger
+// tabs, so their names read at the size they do on a phone.
+struct PokerMenuLook {
+  float tabColumnShare;
+  float tabHeight;
+  int tabFontSize;
+  engine::Vector2 familyArea;
+  // The button rows above and below the tabs are drawn this much larger.
+  float rowScale;
+
+  float RowHeight() const { return kRowHeight * rowScale; }
+};
+
+PokerMenuLook MenuLook() {
+  if (ScreenSafeArea::IsWidescreen()) return {0.22f, 88, 40, {2200, 1060}, 1.6f};
+  if (AspectRatioDetector::IsTablet()) return {0.3f, 44, 24, {1360, 1820}, 1};
+  return {0.3f, 44, 24, {960, 1960}, 1};
+}
+
+engine::Vector2 WorldCentre(const engine::RectTransform& rect) { return rect.WorldMatrix().Apply(rect.Rect().Center()); }
+
+// The tab list's band frames the selected tab: the list's first snap leaves that tab above the
+// list's centre, later snaps bring it to the centre. The band's copy of the list stays on the list.
+class SelectedTabBand : public engine::Component {
+public:
+  ScrollController* controller = nullptr;
+
+  void LateUpdate() override {
+    engine::RectTransform* band = Object().Rect();
+    const PokerGameMenu* menu = PokerGameMenu::Instance();
+    if (!band || !menu || menu->activeGameTab < 0 ||
+        menu->activeGameTab >= static_cast<int>(menu->gameGroups.size()))
+      return;
+    const engine::SceneObject* tab = menu->gameGroups[static_cast<std::size_t>(menu->activeGameTab)].tab;
+    if (!tab || !tab->Rect() || !tab->ActiveInHierarchy()) return;
+    engine::Vector3 position = band->Position();
+    position.y = WorldCentre(*tab->Rect()).y;
+    band->SetPosition(position);
+    if (controller && controller->duplicatedContent && controller->content)
+      controller->duplicatedContent->SetPosition(controller->content->Position());
+  }
+};
+
+// The family grid while it scrolls sideways: it fills its columns first, so a scroll brings whole
+// columns in; the view ends at a whole column, as its container starts it at one; and an arrow at
+// either edge shows where more of the grid lies.
+class FamilyGridScrollLook : public engine::Component {
+public:
+  engine::ScrollRect* scroll = nullptr;
+  engine::GridLayoutGroup* grid = nullptr;
+  engine::SceneObject* moreLeft = nullptr;
+  engine::SceneObject* moreRight = nullptr;
+
+  void LateUpdate() override {
+    if (!scroll || !grid) return;
+    const bool scrolls = scroll->Enabled();
+    grid->startAxis = scrolls ? engine::GridLayoutGroup::StartAxis::Vertical : engine::GridLayoutGroup::StartAxis::Horizontal;
+    engine::RectTransform* view = scroll->Object().Rect();
+    const engine::RectTransform* content = scroll->Content();
+    if (!view || !content) return;
+    view->SetOffsetMax({-view->OffsetMin().x, view->OffsetMax().y});
+    const engine::Rectangle shown = view->WorldRect();
+    const engine::Rectangle all = content->WorldRect();
+    // Within a pixel counts as the end.
+    if (moreLeft) moreLeft->SetActive(scrolls && all.x < shown.x - 1.0f);
+    if (moreRight) moreRight->SetActive(scrolls && all.XMax() > shown.XMax() + 1.0f);
+  }
+};
+
+// An arrow over the edge of the family view that says more families lie that way.
+engine::SceneObject& AddScrollHint(engine::SceneObject& view, const std::string& name, bool right) {
+  engine::SceneObject& hint = engine::AddUiChild(view, name);
+  engine::RectTransform& rect = engine::UiRect(hint);
+  const float edge = right ? 1.0f : 0.0f;
+  rect.SetAnchors({edge, 0.5f}, {edge, 0.5f});
+  rect.SetPivot({edge, 0.5f});
+  rect.SetSizeDelta({96, 96});
+  auto& image = hint.AddComponent<engine::Image>();
+  image.sprite = UiSprite(right ? "scroll_hint_right" : "scroll_hint_left");
+  image.raycastTarget = false;
+  hint.SetActive(false);
+  return hint;
+}
 
 // A row of buttons along the panel's top edge, as wide as the panel; the tablet layout scales
 // the bottom row to its width.
@@ -167,7 +257,8 @@ engine::SceneObject& AddUpperButtonRow(engine::SceneObject& panel) {
   rect.SetPivot({0.5f, 1});
   rect.SetAnchoredPosition({0, -kTopPadding});
   rect.SetSizeDelta({0, kRowHeight});
-  engine::AddRow(row, 12);
+  // Its buttons centre in the width the player's summary leaves.
+  engine::AddRow(row, 12).padding.left = static_cast<int>(kSummaryRoom);
   row.AddComponent<engine::LayoutElement>().minHeight = kRowHeight;
   return row;
 }
@@ -194,14 +285,14 @@ engine::Button& AddContainedButton(engine::SceneObject& row, const std::string& 
   return AddButton(container, name, label, "button_normal", 200, 56);
 }
 
-// The vertical tab list: it snaps the tab nearest its centre into the centre band, where a copy of
-// the list that takes no input is drawn over it.
-engine::SceneObject& AddTabScroller(engine::SceneObject& panel) {
+// The vertical tab list: it snaps the tab nearest its centre into the centre, and a band with a
+// copy of the list that takes no input frames the selected tab. The tabs fill the list's width.
+engine::SceneObject& AddTabScroller(engine::SceneObject& panel, const PokerMenuLook& look) {
   engine::SceneObject& view = engine::AddUiChild(panel, "GameMenuTabs");
   engine::RectTransform& viewRect = engine::UiRect(view);
-  viewRect.SetAnchors({0, 0}, {0.3f, 1});
-  viewRect.SetOffsetMin({8, kLowerRowBottom + kRowHeight + 8});
-  viewRect.SetOffsetMax({0, -kTopPadding - kRowHeight - 8});
+  viewRect.SetAnchors({0, 0}, {look.tabColumnShare, 1});
+  viewRect.SetOffsetMin({8, kLowerRowBottom + look.RowHeight() + 8});
+  viewRect.SetOffsetMax({0, -kTopPadding - look.RowHeight() - 8});
   view.AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
   view.AddComponent<engine::Mask>().showMaskGraphic = false;
   auto& scroll = view.AddComponent<engine::ScrollRect>();
@@ -215,14 +306,14 @@ engine::SceneObject& AddTabScroller(engine::SceneObject& panel) {
   listRect.SetAnchors({0, 1}, {1, 1});
   listRect.SetPivot({0.5f, 1});
   listRect.SetSizeDelta({0, 0});
-  Column(list, 6, engine::TextAnchor::UpperCenter);
+  Column(list, 6, engine::TextAnchor::UpperCenter).childForceExpandWidth = true;
   list.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   scroll.SetContent(&listRect);
 
   engine::SceneObject& band = engine::AddUiChild(view, "ActiveAreaMask");
   engine::RectTransform& bandRect = engine::UiRect(band);
   bandRect.SetAnchors({0, 0.5f}, {1, 0.5f});
-  bandRect.SetSizeDelta({0, kTabHeight + 8});
+  bandRect.SetSizeDelta({0, look.tabHeight + 8});
   band.AddComponent<engine::Mask>().showMaskGraphic = false;
   band.AddComponent<engine::Image>().raycastTarget = false;
   // Presses go through the band to the list's tabs under it.
@@ -242,6 +333,7 @@ engine::SceneObject& AddTabScroller(engine::SceneObject& panel) {
   controller.content = &listRect;
   controller.activeViewport = &engine::UiRect(active);
   controller.duplicate = true;
+  band.AddComponent<SelectedTabBand>().controller = &controller;
   return list;
 }
 
@@ -277,7 +369,7 @@ engine::SceneObject& AddHandCounts(engine::SceneObject& right) {
 
 // The family buttons in a grid that scrolls sideways when they overflow, sized by their container
 // in the family area's own units.
-engine::SceneObject& AddFamilyGrid(engine::SceneObject& right) {
+engine::SceneObject& AddFamilyGrid(engine::SceneObject& right, const PokerMenuLook& look) {
   engine::SceneObject& holder = engine::AddUiChild(right, "GameMenuFamilyHolder");
   engine::RectTransform& holderRect = engine::UiRect(holder);
   holderRect.SetAnchors({0, 0}, {1, 1});
@@ -288,7 +380,7 @@ engine::SceneObject& AddFamilyGrid(engine::SceneObject& right) {
   engine::RectTransform& viewRect = engine::UiRect(view);
   viewRect.SetAnchors({0.5f, 1}, {0.5f, 1});
   viewRect.SetPivot({0.5f, 1});
-  viewRect.SetSizeDelta(AspectRatioDetector::IsTablet() ? kFamilyAreaTablet : kFamilyAreaPhone);
+  viewRect.SetSizeDelta(look.familyArea);
   view.AddComponent<engine::ScaleToFitParent>();
 
   auto& container = view.AddComponent<GameButtonContainer>();
@@ -304,29 +396,38 @@ engine::SceneObject& AddFamilyGrid(engine::SceneObject& right) {
   container.ButtonGrid = &grid;
   container.ViewRect = &viewRect;
   container.resizeContentRect = true;
+  auto& scrollLook = view.AddComponent<FamilyGridScrollLook>();
+  scrollLook.scroll = &scroll;
+  scrollLook.grid = &grid;
+  scrollLook.moreLeft = &AddScrollHint(view, "GameMenuFamiliesMoreLeft", false);
+  scrollLook.moreRight = &AddScrollHint(view, "GameMenuFamiliesMoreRight", true);
   return families;
 }
 
 GameMenu& AddPokerMenu(engine::SceneObject& canvas, engine::SceneObject& panel) {
+  const PokerMenuLook look = MenuLook();
   engine::SceneObject& upper = AddUpperButtonRow(panel);
   engine::SceneObject& lower = AddLowerButtonRow(panel);
-  engine::SceneObject& tabs = AddTabScroller(panel);
+  for (engine::SceneObject* row : {&upper, &lower}) row->Rect()->SetLocalScale({look.rowScale, look.rowScale, 1});
+  engine::SceneObject& tabs = AddTabScroller(panel, look);
   engine::SceneObject& right = engine::AddUiChild(panel, "GameMenuRight");
   engine::RectTransform& rightRect = engine::UiRect(right);
-  rightRect.SetAnchors({0.3f, 0}, {1, 1});
-  rightRect.SetOffsetMin({8, kLowerRowBottom + kRowHeight + 8});
-  rightRect.SetOffsetMax({-8, -kTopPadding - kRowHeight - 8});
+  rightRect.SetAnchors({look.tabColumnShare, 0}, {1, 1});
+  rightRect.SetOffsetMin({8, kLowerRowBottom + look.RowHeight() + 8});
+  rightRect.SetOffsetMax({-8, -kTopPadding - look.RowHeight() - 8});
   engine::SceneObject& hands = AddHandCounts(right);
-  engine::SceneObject& familyList = AddFamilyGrid(right);
+  engine::SceneObject& familyList = AddFamilyGrid(right, look);
 
   auto& menu = canvas.AddComponent<PokerGameMenu>();
   for (const GameData& row : GameManagement::Games()) {
     if (IsKenoGame(row.game)) continue;
     engine::Button& button = AddButton(tabs, "GameMenuTab_" + std::string(GameName(row.game)), row.FormattedName,
-                                       "button_normal", 200, kTabHeight);
+                                       "button_normal", 200, look.tabHeight);
     AddTabBorder(button.Object());
+    auto* tabLabel = button.Object().FindChild("Label")->GetComponent<engine::Text>();
+    tabLabel->fontSize = tabLabel->resizeTextMaxSize = look.tabFontSize;
     // The tab's image takes its presses; the label's would make the band's copy catch them too.
-    button.Object().FindChild("Label")->GetComponent<engine::Text>()->raycastTarget = false;
+    tabLabel->raycastTarget = false;
     GameMenuGroup group{row.game};
     if (row.MultipleHandsAvailable()) group.availableHandCounts = *row.AvailableHands;
     group.tab = &button.Object();

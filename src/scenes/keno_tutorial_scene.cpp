@@ -13,6 +13,7 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "poker/round/bet_denom_picker_button.h"
+#include "scenes/overlay_place.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/ombrisk_tutorial.h"
 
@@ -24,7 +25,6 @@ using engine::SceneObject;
 
 // Under the game menu and the dialogs, so the offer opened at the end shows over it.
 constexpr int kTutorialSortingOrder = 40;
-constexpr float kArrowSize = 36.0f;
 
 // A hidden arrow just above the control, outside its layout.
 SceneObject* AddArrow(SceneObject& target) {
@@ -33,11 +33,8 @@ SceneObject* AddArrow(SceneObject& target) {
   engine::RectTransform& rect = engine::UiRect(arrow);
   rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect.SetPivot({0.5f, 0.0f});
-  rect.SetSizeDelta({kArrowSize, kArrowSize});
+  rect.SetSizeDelta(AddArrowPicture(arrow));
   rect.SetAnchoredPosition({0.0f, 4.0f});
-  auto& image = arrow.AddComponent<engine::Image>();
-  image.color = Color{1.0f, 0.85f, 0.2f, 1.0f};
-  image.raycastTarget = false;
   arrow.SetActive(false);
   return &arrow;
 }
@@ -58,7 +55,7 @@ SceneObject& BuildInstruction(SceneObject& canvas, KenoTutorial& tutorial) {
   rect.SetPivot({0.5f, 1.0f});
   rect.SetSizeDelta({-40.0f, 150.0f});
   rect.SetAnchoredPosition({0.0f, -static_cast<float>(kScreenTopPadding)});
-  panel.AddComponent<engine::Image>().color = Color{0.05f, 0.08f, 0.2f, 0.92f};
+  panel.AddComponent<engine::Image>().color = Color{0.05f, 0.08f, 0.2f, 1.0f};
   SceneObject& textObject = engine::AddUiChild(panel, "TutorialText");
   engine::Stretch(textObject);
   tutorial.instructionTxt = &AddText(textObject, "", 24);

@@ -248,7 +248,8 @@ void BuildGameMenuScene(engine::Scene& scene) {
 
   engine::SceneObject& panel = engine::AddUiChild(canvas, "GameMenuPanel");
   engine::Stretch(panel);
-  panel.AddComponent<engine::Image>().color = {0, 0, 0, 0.8f};
+  // The lobby is a screen of its own: none of the game behind shows through it.
+  panel.AddComponent<engine::Image>().color = {0.02f, 0.06f, 0.14f, 1.0f};
   // Over the open panel, so it also closes it.
   engine::SceneObject& toggle = engine::AddUiChild(canvas, "GameMenuButton");
   Place(toggle, {1, 1}, {120, 48}, {-8, -8});

@@ -15,10 +15,12 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/screen.h"
+#include "engine/scroll_rect.h"
 #include "engine/sprite.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
 #include "lobby/poker_game_menu.h"
+#include "lobby/scroll_controller.h"
 #include "platform/device_info.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/register_all.h"
@@ -49,6 +51,7 @@ protected:
     Loading::ResetForTests();
     StreamingSceneController::ResetForTests();
     GameMenu::ResetForTests();
+    ScrollController::ResetForTests();
     DailyBonusController::ResetForTests();
     DialogSystem::ResetInstance();
     DialogSystem::ResetForTests();
@@ -119,6 +122,43 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
   EXPECT_EQ(engine::SceneManager::Instance().ActiveScene().Name(), "Poker_Trevane");
   EXPECT_FALSE(screen->blocksRaycasts);
   ASSERT_TRUE(FrameUntil([] { return !GameMenu::Instance()->IsOpen(); }));
+}
+
+// On a phone the family grid shows two columns of its families: an arrow at either edge says
+// where more lie. The band frames the selected tab from the start, and follows a new selection.
+TEST_F(LoadingScenesTest, OnAPhoneTheLobbyShowsWhereMoreFamiliesLieAndFramesTheSelectedTab) {
+  engine::SceneManager::Instance().Load("Mother");
+  Frame();
+  bool gameLoaded = false;
+  engine::Engine::Instance().StartRoutine([](bool* done) -> engine::Routine {
+    Loading::LoadDefaultGame();
+    co_await Loading::WaitForGameLoad();
+    *done = true;
+  }(&gameLoaded));
+  ASSERT_TRUE(FrameUntil([&] { return gameLoaded && !Loading::IsLoading(); }));
+  ASSERT_TRUE(GameMenu::Instance()->IsOpen());
+  for (int i = 0; i < 30; ++i) Frame(0.05f);
+  const auto centreY = [](const std::string& name) {
+    const engine::RectTransform* rect = Find(name).Rect();
+    return rect->WorldMatrix().Apply(rect->Rect().Center()).y;
+  };
+  EXPECT_NEAR(centreY("ActiveAreaMask"), centreY("GameMenuTab_SinglePlay"), 0.5f);
+  engine::SceneObject& left = Find("GameMenuFamiliesMoreLeft");
+  engine::SceneObject& right = Find("GameMenuFamiliesMoreRight");
+  EXPECT_FALSE(left.ActiveSelf());
+  EXPECT_TRUE(right.ActiveSelf());
+
+  Find("GameMenuFamilyScroll").GetComponent<engine::ScrollRect>()->SetHorizontalNormalizedPosition(1.0f);
+  for (int i = 0; i < 5; ++i) Frame(0.05f);
+  EXPECT_TRUE(left.ActiveSelf());
+  EXPECT_FALSE(right.ActiveSelf());
+
+  // The menu takes no tab while a game loads.
+  ASSERT_TRUE(FrameUntil([] { return !Loading::IsLoading(); }));
+  ASSERT_TRUE(GameMenu::Instance()->IsOpen());
+  Find("GameMenuTab_Fenmore").GetComponent<engine::Button>()->onClick.Raise();
+  for (int i = 0; i < 60; ++i) Frame(0.05f);
+  EXPECT_NEAR(centreY("ActiveAreaMask"), centreY("GameMenuTab_Fenmore"), 0.5f);
 }
 
 TEST_F(LoadingScenesTest, StartUpFinishesLoadingTheDefaultGameOnlyOnceItsScreenIsUp) {

@@ -67,13 +67,14 @@ MastheadController& AddMasthead(engine::SceneObject& canvas) {
   auto& masthead = bar.AddComponent<MastheadController>();
   masthead.masthead = &rect;
   masthead.profileBtn = &BarButton(bar, "MastheadProfileButton", "PROFILE", 0, 140, 0);
-  // The player's summary hangs under the screen's left corner, clear of the connection banner
-  // in the middle: the bar has no room for it on a phone.
+  // The player's summary hangs at the screen's left edge under the connection banner, which runs
+  // the screen's width under the bar: the bar has no room for it on a phone.
   engine::RectTransform& summary = engine::UiRect(engine::AddUiChild(bar, "MastheadUserDisplay"));
   summary.SetAnchors({0, 0}, {0, 0});
   summary.SetPivot({0, 1});
   summary.SetSizeDelta({kUserDisplayWidth, kUserDisplayHeight});
-  summary.SetAnchoredPosition({4 - kLeftInset, -4});
+  constexpr float kBarBottom = 8 + kBarHeight;
+  summary.SetAnchoredPosition({4 - kLeftInset, kBarBottom - (kTopBarHeight + kBannerHeight + 4)});
   masthead.creditCounter = &AddBalance(bar);
   BarButton(bar, "MastheadBuyButton", "BUY", 1, 80, -110).Object().AddComponent<ButtonBinding>().onClick =
       [&masthead] { masthead.BuyPressed(); };

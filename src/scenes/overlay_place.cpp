@@ -8,6 +8,27 @@
 
 namespace scenes {
 
+void ButtonLook::LateUpdate() {
+  if (button && image) image->sprite = button->interactable ? live : dead;
+}
+
+engine::Vector2 AddArrowPicture(engine::SceneObject& object, ArrowPoint point) {
+  auto& image = object.AddComponent<engine::Image>();
+  const bool down = point == ArrowPoint::Down;
+  image.sprite = FolderSprite("tutorial", down ? "arrow_down" : "arrow_right");
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return down ? kArrowSize : engine::Vector2{kArrowSize.y, kArrowSize.x};
+}
+
+void AddButtonLook(engine::Button& button, const std::string& normal, const std::string& disabled) {
+  auto& look = button.Object().AddComponent<ButtonLook>();
+  look.button = &button;
+  look.image = button.Object().GetComponent<engine::Image>();
+  look.live = UiSprite(normal);
+  look.dead = UiSprite(disabled);
+}
+
 void OverlayPlace::LateUpdate() {
   engine::RectTransform* rect = Object().Rect();
   if (!rect || !target) return;
@@ -27,25 +48,16 @@ engine::SceneObject& AddOverlayChild(engine::SceneObject& parent, const std::str
   return object;
 }
 
-engine::SceneObject& AddOverlayMarker(engine::SceneObject& parent, const std::string& name,
-                                      const engine::SceneObject* target, engine::Vector2 offset,
-                                      engine::Vector2 size, engine::Color colour) {
-  engine::SceneObject& marker = AddOverlayChild(parent, name, target);
-  engine::UiRect(marker).SetSizeDelta(size);
-  if (auto* place = marker.GetComponent<OverlayPlace>()) {
+engine::SceneObject& AddOverlayPointer(engine::SceneObject& parent, const std::string& name,
+                                       const engine::SceneObject* target, engine::Vector2 offset) {
+  engine::SceneObject& pointer = AddOverlayChild(parent, name, target);
+  engine::UiRect(pointer).SetSizeDelta(AddArrowPicture(pointer));
+  if (auto* place = pointer.GetComponent<OverlayPlace>()) {
     place->keepOwnSize = true;
     place->offset = offset;
   }
-  auto& image = marker.AddComponent<engine::Image>();
-  image.color = colour;
-  image.raycastTarget = false;
-  marker.SetActive(false);
-  return marker;
-}
-
-engine::SceneObject& AddOverlayPointer(engine::SceneObject& parent, const std::string& name,
-                                       const engine::SceneObject* target, engine::Vector2 offset) {
-  return AddOverlayMarker(parent, name, target, offset, {36.0f, 36.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
+  pointer.SetActive(false);
+  return pointer;
 }
 
 engine::Button& AddOverlayButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
@@ -53,6 +65,7 @@ engine::Button& AddOverlayButton(engine::SceneObject& parent, const std::string&
   engine::SceneObject& object = AddOverlayChild(parent, name, target);
   object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
   auto& button = object.AddComponent<engine::Button>();
+  AddButtonLook(button, "button_deal_normal", "button_deal_disabled");
   AddLabel(object, "Label", label, 24);
   return button;
 }

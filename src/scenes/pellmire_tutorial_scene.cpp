@@ -29,11 +29,9 @@ using engine::Vector2;
 // pointers and bubble over those. The dialogs stay above all of them.
 constexpr int kOverlayOrder = 1;
 constexpr int kTutorialOrder = 3;
-constexpr Color kPointerColour{1.0f, 0.85f, 0.2f, 1.0f};
-constexpr Vector2 kPointerSize{36.0f, 36.0f};
 
 SceneObject& Pointer(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
-  return AddOverlayMarker(parent, name, target, offset, kPointerSize, kPointerColour);
+  return AddOverlayPointer(parent, name, target, offset);
 }
 
 // A canvas of its own on a control of the game's canvas, so its order can lift it.
@@ -58,7 +56,7 @@ void BuildBubble(SceneObject& canvas, PellmireTutorial& tutorial) {
   rect.SetSizeDelta({520.0f, 120.0f});
   rect.SetAnchoredPosition({70.0f, 80.0f});
   auto& background = bubble.AddComponent<engine::Image>();
-  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.color = Color{0.02f, 0.1f, 0.2f, 1.0f};
   background.raycastTarget = false;
   SceneObject& text = engine::AddUiChild(bubble, "PellmireTutorialText");
   engine::Stretch(text);
@@ -72,7 +70,8 @@ void BuildBubble(SceneObject& canvas, PellmireTutorial& tutorial) {
   queenRect.SetSizeDelta({110.0f, 120.0f});
   queenRect.SetAnchoredPosition({-265.0f, 80.0f});
   auto& face = queen.AddComponent<engine::Image>();
-  face.color = Color{0.75f, 0.2f, 0.45f, 1.0f};
+  face.sprite = FolderSprite("tutorial", "guide");
+  face.preserveAspect = true;
   face.raycastTarget = false;
   tutorial.queen = &queen;
 }

@@ -9,6 +9,7 @@
 #include "economy/xp_level_progression.h"
 #include "engine/audio_clip.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -189,6 +190,10 @@ BetNag& AddGlintmarkParts(const PokerScreenParts& parts, GLMManager& manager) {
   SceneObject& logo = AddFloatingImage(parts.title, "GLMLogo", {0.0f, 0.5f}, {120.0f, 44.0f});
   engine::UiRect(logo).SetAnchoredPosition({64.0f, 0.0f});
   logo.GetComponent<engine::Image>()->sprite = GlintmarkSprite("logo");
+  // Over the tutorial's table, which teaches the multiplier the logo shows.
+  auto& logoCanvas = logo.AddComponent<engine::Canvas>();
+  logoCanvas.overrideSorting = true;
+  logoCanvas.sortingOrder = kPokerTutorialSortingOrder + 1;
   // The multiplier's place beside the logo; the logo's symbol rests at its centre.
   SceneObject& slot = engine::AddUiChild(logo, "MultiplierSlot");
   engine::RectTransform& slotRect = engine::UiRect(slot);
@@ -295,6 +300,7 @@ PokerFamily GlintmarkFamily() {
     return AddBets<GLMHandsBetManager>(o, s, kGlintmarkBonusBetPerHand);
   };
   family.addPanel = [](SceneObject& o) -> GameInterface& { return o.AddComponent<GLMGameInterface>(); };
+  family.betCaption = "BET";
   family.addStates = RoundStates<Idle, States::Deal, GLMHold>;
   family.addCardPick = AddGlintmarkCardPick;
   family.addExtras = AddGlintmarkManager;
@@ -464,7 +470,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   const MainHandPiece& hand = pieces.mainHand;
   BuildPayGrid(pieces.payGrid, hand.label, singleHand, family);
   if (family.addPayGridRows) family.addPayGridRows(pieces.payGrid);
-  pieces.meters = BuildMeters(content);
+  pieces.meters = BuildMeters(content, family.betCaption);
   pieces.buttons = BuildBetButtonRow(content, family.betButtons ? family.betButtons(screen) : PlainBetButtons(screen, family),
                                      singleHand, family.addBetButton);
   pieces.footer = BuildFooter(content, family);

@@ -109,6 +109,9 @@ struct PokerFamily {
   // addExtras; may be empty.
   std::function<void(const TitleRowPiece&, const PokerScreenParts&)> addTitleSlots;
   std::function<void(const WinRowPiece&, const PokerScreenParts&)> addWinRowSlots;
+  // Over the bet meter's number, for a panel that writes the bare number; empty for one that
+  // writes "BET" before it.
+  std::string betCaption;
   // The footer strip's component, the plain one when empty, and its messages.
   std::function<MessageSwitcher&(engine::SceneObject&)> addFooterStrip;
   std::vector<std::string> footerMessages{"BET <maxBet> FOR THE TOP AWARD"};

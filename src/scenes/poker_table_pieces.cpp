@@ -563,7 +563,7 @@ WinRowPiece BuildWinRow(SceneObject& content) {
   return piece;
 }
 
-MetersPiece BuildMeters(SceneObject& content) {
+MetersPiece BuildMeters(SceneObject& content, const std::string& betCaption) {
   MetersPiece piece;
   SceneObject& meters = engine::AddUiChild(content, "Meters");
   piece.row = &meters;
@@ -571,7 +571,7 @@ MetersPiece BuildMeters(SceneObject& content) {
   // Room for the denomination button, which tablets show half as large again.
   engine::AddRow(meters, 32.0f);
   piece.credits = &Meter(meters, "Credits", "CREDITS", "meter", &piece.creditsCaption);
-  piece.bet = &Meter(meters, "Bet", "", "meter");
+  piece.bet = &Meter(meters, "Bet", betCaption, "meter");
   SceneObject& denom = engine::AddUiChild(meters, "DenomButton");
   piece.denom = &denom;
   engine::AddPreferredSize(denom, 64.0f, 64.0f);
@@ -620,12 +620,22 @@ BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetB
 }
 
 FooterPiece BuildFooter(SceneObject& content, const PokerFamily& family) {
+  constexpr float kOptionsLeft = 80, kOptionsWidth = 120, kMoreGamesWidth = 150, kGap = 8;
   FooterPiece piece;
   SceneObject& footer = engine::AddUiChild(content, "Footer");
   piece.row = &footer;
   engine::AddPreferredSize(footer, kContentWidth, 32.0f);
-  AddText(footer, "", 20);
-  MessageSwitcher& strip = family.addFooterStrip ? family.addFooterStrip(footer) : footer.AddComponent<MessageSwitcher>();
+  // The strip's messages between the two buttons, shrunk to fit there.
+  SceneObject& message = engine::AddUiChild(footer, "FooterMessage");
+  engine::Stretch(message);
+  engine::UiRect(message).SetOffsetMin({kOptionsLeft + kOptionsWidth + kGap, 0});
+  engine::UiRect(message).SetOffsetMax({-(kMoreGamesWidth + kGap), 0});
+  engine::Text& text = AddText(message, "", 20);
+  text.resizeTextForBestFit = true;
+  text.resizeTextMaxSize = 20;
+  text.resizeTextMinSize = 12;
+  MessageSwitcher& strip =
+      family.addFooterStrip ? family.addFooterStrip(message) : message.AddComponent<MessageSwitcher>();
   // The strip fills in "<maxBet>" and "<lines>" itself once the bets are set up.
   strip.Messages = family.footerMessages;
   piece.strip = &strip;
@@ -634,7 +644,7 @@ FooterPiece BuildFooter(SceneObject& content, const PokerFamily& family) {
   engine::RectTransform& moreGamesRect = engine::UiRect(moreGames);
   moreGamesRect.SetAnchors({1, 0}, {1, 1});
   moreGamesRect.SetPivot({1.0f, 0.5f});
-  moreGamesRect.SetSizeDelta({150, 0});
+  moreGamesRect.SetSizeDelta({kMoreGamesWidth, 0});
   moreGames.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
   piece.moreGames = &moreGames.AddComponent<engine::Button>();
   AddLabel(moreGames, "Label", "MORE GAMES", 18);
@@ -643,8 +653,8 @@ FooterPiece BuildFooter(SceneObject& content, const PokerFamily& family) {
   engine::RectTransform& optionsRect = engine::UiRect(options);
   optionsRect.SetAnchors({0, 0}, {0, 1});
   optionsRect.SetPivot({0.0f, 0.5f});
-  optionsRect.SetSizeDelta({120, 0});
-  optionsRect.SetAnchoredPosition({80, 0});
+  optionsRect.SetSizeDelta({kOptionsWidth, 0});
+  optionsRect.SetAnchoredPosition({kOptionsLeft, 0});
   options.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
   piece.options = &options.AddComponent<engine::Button>();
   AddLabel(options, "Label", "OPTIONS", 18);

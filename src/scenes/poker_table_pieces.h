@@ -162,7 +162,8 @@ OtherHandsPiece BuildOtherHands(engine::SceneObject& content, int laidOutHands, 
 WinRowPiece BuildWinRow(engine::SceneObject& content);
 // Five card slots for the main hand, with its label above them.
 MainHandPiece BuildMainHandRow(engine::SceneObject& content, int laidOutHands, const PokerFamily& family);
-MetersPiece BuildMeters(engine::SceneObject& content);
+// The bet meter's caption sits over its number; without one the panel writes the whole line.
+MetersPiece BuildMeters(engine::SceneObject& content, const std::string& betCaption);
 // The plain list: bet one and bet max on one hand, else hands, bet per hand and bet max.
 std::vector<BetButtonSpec> PlainBetButtons(const PokerScreen& screen, const PokerFamily& family);
 // A family's own bet button, added to the built button in place of the plain one.

@@ -47,7 +47,7 @@ protected:
     for (int i = 0; i < 10; ++i) Frame();
   }
   static const MessageSwitcher* FooterStrip() {
-    const engine::SceneObject* footer = engine::SceneManager::Instance().FindObject("Footer");
+    const engine::SceneObject* footer = engine::SceneManager::Instance().FindObject("FooterMessage");
     return footer ? footer->GetComponent<MessageSwitcher>() : nullptr;
   }
 };

@@ -18,6 +18,7 @@
 #include "poker/round/game_interface.h"
 #include "scenes/button_binding.h"
 #include "scenes/card_sprites.h"
+#include "scenes/overlay_place.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "tutorials/glm_tutorial.h"
@@ -30,15 +31,12 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-// Under the game menu and the dialogs, so the offer opened at the end shows over it.
-constexpr int kTutorialSortingOrder = 40;
 constexpr Vector2 kCardSize{120.0f, 168.0f};
 constexpr Vector2 kSmallCardSize{84.0f, 118.0f};
 constexpr float kCardStep = 130.0f;
 constexpr float kSmallCardStep = 92.0f;
 constexpr float kMainCardsY = -700.0f;
 constexpr float kButtonsY = -1060.0f;
-constexpr Color kArrowColour{1.0f, 0.85f, 0.2f, 1.0f};
 
 // A child placed from the top centre of its parent.
 SceneObject& Place(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
@@ -50,11 +48,10 @@ SceneObject& Place(SceneObject& parent, const std::string& name, Vector2 positio
   return object;
 }
 
-SceneObject& Arrow(SceneObject& parent, const std::string& name, Vector2 position) {
-  SceneObject& arrow = Place(parent, name, position, {36.0f, 36.0f});
-  auto& image = arrow.AddComponent<engine::Image>();
-  image.color = kArrowColour;
-  image.raycastTarget = false;
+SceneObject& Arrow(SceneObject& parent, const std::string& name, Vector2 position,
+                   ArrowPoint point = ArrowPoint::Down) {
+  SceneObject& arrow = Place(parent, name, position, {});
+  engine::UiRect(arrow).SetSizeDelta(AddArrowPicture(arrow, point));
   arrow.SetActive(false);
   return arrow;
 }
@@ -64,6 +61,7 @@ engine::Button& Button(SceneObject& parent, const std::string& name, const std::
   SceneObject& object = Place(parent, name, position, {220.0f, 90.0f});
   object.AddComponent<engine::Image>().sprite = UiSprite("button_deal_normal");
   auto& button = object.AddComponent<engine::Button>();
+  AddButtonLook(button, "button_deal_normal", "button_deal_disabled");
   AddLabel(object, "Label", label, 28);
   if (onClick) object.AddComponent<ButtonBinding>().onClick = std::move(onClick);
   return button;
@@ -148,11 +146,12 @@ SceneObject& BuildOverlay(SceneObject& root, CardavelTutorial& tutorial) {
 
   SceneObject& table = engine::AddUiChild(root, "TutorialTable");
   engine::Stretch(table);
-  table.AddComponent<engine::Image>().color = Color{0.02f, 0.25f, 0.12f, 0.96f};
+  table.AddComponent<engine::Image>().color = Color{0.02f, 0.25f, 0.12f, 1.0f};
   table.AddComponent<engine::CanvasGroup>();
   tutorial.tableObjects = &table;
 
-  SceneObject& instruction = Place(table, "TutorialText", {0.0f, -180.0f}, {660.0f, 130.0f});
+  // Below the game's title row, where a family shows its own pieces over the table.
+  SceneObject& instruction = Place(table, "TutorialText", {0.0f, -240.0f}, {660.0f, 130.0f});
   tutorial.instructionalText = &AddText(instruction, "", 30);
 
   SceneObject& cards = engine::AddUiChild(table, "TutorialCards");
@@ -161,6 +160,8 @@ SceneObject& BuildOverlay(SceneObject& root, CardavelTutorial& tutorial) {
   BuildMainCards(cards, tutorial);
 
   SceneObject& win = Place(table, "TutorialWinText", {0.0f, -900.0f}, {300.0f, 60.0f});
+  // The counter shows and hides the meter through it.
+  win.AddComponent<engine::CanvasGroup>();
   auto& winCounter = win.AddComponent<CreditCounter>();
   winCounter.counter = &AddText(win, "", 40);
   winCounter.prefix = "WIN ";
@@ -176,8 +177,8 @@ void BuildGLMParts(SceneObject& table, GLMTutorial& tutorial) {
   SceneObject& jacks = *tutorial.Steps[2];
   // The overlay's own: the game's bet max would bet and deal a live round.
   tutorial.betMaxButton =
-      &Button(jacks, "TutorialBetMaxButton", "BET MAX", {-250.0f, kButtonsY}, [&tutorial] { tutorial.BetMaxPressed(); });
-  tutorial.betMaxArrow = &Arrow(table, "TutorialBetMaxArrow", {-250.0f, kButtonsY + 70.0f});
+      &Button(jacks, "TutorialBetMaxButton", "BET MAX", {-230.0f, kButtonsY}, [&tutorial] { tutorial.BetMaxPressed(); });
+  tutorial.betMaxArrow = &Arrow(table, "TutorialBetMaxArrow", {-230.0f, kButtonsY + 70.0f});
   // Placed so that the display's fixed position in it lands on the first card.
   SceneObject& place = Place(table, "TutorialMultiplierPlace", {CardX(0, kCardStep) - 498.0f, kMainCardsY + 673.0f},
                              {0.0f, 0.0f});
@@ -227,18 +228,20 @@ void BuildVLParts(SceneObject& table, VLTutorial& tutorial) {
   tutorial.multiplierTemplate = &multiplier;
 
   const float left = CardX(0, kCardStep) - 90.0f;
-  tutorial.dealIndicatorOne = &Arrow(table, "TutorialDealIndicatorOne", {left, kMainCardsY});
-  tutorial.dealIndicatorTwo = &Arrow(table, "TutorialDealIndicatorTwo", {left, kMainCardsY});
+  const ArrowPoint right = ArrowPoint::Right;
+  tutorial.dealIndicatorOne = &Arrow(table, "TutorialDealIndicatorOne", {left, kMainCardsY}, right);
+  tutorial.dealIndicatorTwo = &Arrow(table, "TutorialDealIndicatorTwo", {left, kMainCardsY}, right);
   const std::array<float, VLTutorial::kHands> rows{kMainCardsY, twoY, threeY};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    tutorial.drawIndicatorsOne[i] = &Arrow(table, "TutorialDrawIndicatorOne" + std::to_string(i), {left, rows[i]});
-    tutorial.drawIndicatorsTwo[i] = &Arrow(table, "TutorialDrawIndicatorTwo" + std::to_string(i), {left, rows[i]});
+    const std::string hand = std::to_string(i);
+    tutorial.drawIndicatorsOne[i] = &Arrow(table, "TutorialDrawIndicatorOne" + hand, {left, rows[i]}, right);
+    tutorial.drawIndicatorsTwo[i] = &Arrow(table, "TutorialDrawIndicatorTwo" + hand, {left, rows[i]}, right);
   }
 }
 
 template <typename T>
 T& BuildTutorial(engine::Scene& scene, GameInterface& panel) {
-  SceneObject& root = AddPortraitCanvas(scene, "PokerTutorial", kTutorialSortingOrder);
+  SceneObject& root = AddPortraitCanvas(scene, "PokerTutorial", kPokerTutorialSortingOrder);
   T& tutorial = root.AddComponent<T>();
   SceneObject& table = BuildOverlay(root, tutorial);
   if constexpr (std::is_same_v<T, GLMTutorial>) BuildGLMParts(table, tutorial);

@@ -222,7 +222,9 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
     for (int c = 0; c < 5; ++c) {
       SceneObject& tap = AddPlacedChild(handObject, "Card" + std::to_string(c), CellCentre(look, 1, c),
                                         {look.cardWidth, look.Height()});
-      tap.AddComponent<engine::Image>().color = Color::Clear();
+      // A picture that draws nothing takes the taps: the slot tints an image of its own, which
+      // would paint over the reel's cards.
+      tap.AddComponent<engine::RawImage>().color = Color::Clear();
       auto& slot = tap.AddComponent<CardInputArea>();
       slot.cardBack = CardBackSprite(false);
       swipe->cards.push_back(&slot);

@@ -42,20 +42,24 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, Vector2 positio
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(position);
   auto& background = box.AddComponent<engine::Image>();
-  background.color = Color{0.02f, 0.1f, 0.2f, 0.92f};
+  background.color = Color{0.02f, 0.1f, 0.2f, 1.0f};
   background.raycastTarget = false;
   return box;
 }
 
 void BuildSpeech(SceneObject& canvas, SpinTutorial& tutorial) {
-  SceneObject& box = Panel(canvas, "SpinTutorialSpeech", {60.0f, 430.0f}, {560.0f, 110.0f});
+  // Over the whole pay table, below the title, the guide at its left end: no pay row peeks out.
+  SceneObject& box = Panel(canvas, "SpinTutorialSpeech", {0.0f, 408.0f}, {680.0f, 146.0f});
   SceneObject& text = engine::AddUiChild(box, "SpinTutorialText");
   engine::Stretch(text);
-  engine::UiRect(text).SetOffsetMin({16.0f, 8.0f});
+  engine::UiRect(text).SetOffsetMin({120.0f, 8.0f});
   engine::UiRect(text).SetOffsetMax({-16.0f, -8.0f});
   tutorial.tutorialText = &AddText(text, "", 26);
-  SceneObject& queen = Panel(canvas, "SpinTutorialQueen", {-290.0f, 430.0f}, {110.0f, 110.0f});
-  queen.GetComponent<engine::Image>()->color = Color{0.75f, 0.2f, 0.45f, 1.0f};
+  SceneObject& queen = Panel(canvas, "SpinTutorialQueen", {-290.0f, 408.0f}, {110.0f, 110.0f});
+  auto& face = *queen.GetComponent<engine::Image>();
+  face.color = Color::White();
+  face.sprite = FolderSprite("tutorial", "guide");
+  face.preserveAspect = true;
   queen.SetActive(false);
   tutorial.queen = &queen;
 }

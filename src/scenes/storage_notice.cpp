@@ -36,11 +36,15 @@ const char* NoticeText() {
 }
 
 void AddStrip(engine::SceneObject& host, const char* noticeText) {
+  // Along the bottom edge, which the screens and the lobby keep free: the top holds the bar, the
+  // games button and the connection banner. The app's version keeps the bottom left corner.
+  constexpr float kVersionRoom = 88.0f;
   engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
   engine::RectTransform& rect = engine::UiRect(strip);
-  rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-  rect.SetPivot({0.5f, 1.0f});
-  rect.SetSizeDelta({0.0f, 44.0f});
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect.SetPivot({0.5f, 0.0f});
+  rect.SetOffsetMin({kVersionRoom, 0.0f});
+  rect.SetOffsetMax({0.0f, 30.0f});
   auto& background = strip.AddComponent<engine::Image>();
   background.color = {0.55f, 0.05f, 0.05f, 0.9f};
   background.raycastTarget = false;
@@ -49,7 +53,8 @@ void AddStrip(engine::SceneObject& host, const char* noticeText) {
   engine::Stretch(label);
   auto& text = label.AddComponent<engine::Text>();
   text.text = noticeText;
-  text.fontSize = 20;
+  text.fontSize = 18;
+  text.resizeTextMaxSize = 18;
   text.alignment = engine::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
   text.resizeTextForBestFit = true;

@@ -2,8 +2,9 @@
 # A Facebook player's tournament played from the lobby, against both fakes:
 # contest_play.sh WEB_FAKE GAME_SERVER_FAKE APP DIR
 # The script claims the older award (as the guest, over the menu that opens at start; the
-# Facebook account's own coins follow the sign-in), starts the contest and plays its five hands;
-# here the game server must have received one claim and one score, the sum of the hands' wins.
+# Facebook account's own coins and the first sign-in's 5000 follow the sign-in), starts the
+# contest and plays its five hands; here the game server must have received one claim and one
+# score, the sum of the hands' wins.
 set -eu
 web_fake="$1"
 game_fake="$2"
@@ -31,10 +32,10 @@ fail() {
   exit 1
 }
 # Started: one of the day's three entries taken, five hands to play.
-[ "$(sed -n 1p "$data/out")" = "contest current 5 0 0 stored 5 0 0 entries 2 award none coins 5000" ] ||
+[ "$(sed -n 1p "$data/out")" = "contest current 5 0 0 stored 5 0 0 entries 2 award none coins 10000" ] ||
   fail "the start should take one entry and play five hands:"
 # Four hands in: 5 won so far (seed 7); the fifth wins nothing, so the score is 5.
-[ "$(sed -n 2p "$data/out")" = "contest current 1 4 5 stored 1 4 5 entries 2 award none coins 5000" ] ||
+[ "$(sed -n 2p "$data/out")" = "contest current 1 4 5 stored 1 4 5 entries 2 award none coins 10000" ] ||
   fail "four hands should have won 5:"
 [ "$(grep -c '^POST /v2/rpc/ombrisk_claim_tournament_prize 200' "$game/requests")" -eq 1 ] ||
   fail "the award should be claimed once:"
