@@ -184,10 +184,8 @@ engine::Routine ScheduleDailyBonusWhenKnown(int rebuild) {
 void ScheduleTournament() {
   const auto& contest = ContestController::CurrentContest();
   if (!contest) return;
-  engine::DateTime end = contest->endTime;
-  if (end.Kind() != engine::DateTimeKind::Local)
-    end = engine::DateTime::FromTicks(end.Ticks(), engine::DateTimeKind::Local) +
-          engine::TimeSpan::FromSeconds(engine::Clock::LocalOffset().count());
+  // The offset at the end itself, which a change to or from summer time may make differ from today's.
+  const engine::DateTime end = contest->endTime.ToLocalTime();
   const engine::DateTime day = end.Date();
   const engine::TimeSpan oneOClock = engine::TimeSpan::FromHours(13);
   const std::string& channel = KxNotificationManager::ContestChannelId();
@@ -277,7 +275,7 @@ void KxNotificationManager::ScheduleLocalNotification(const std::string& type, c
                                                       const std::string& channel, const engine::DateTime& localTime,
                                                       const std::string& title, const std::string& message,
                                                       const std::string& smallIcon) {
-  const engine::TimeSpan delay = localTime - LocalNow();
+  const engine::TimeSpan delay = localTime.ToUniversalTime() - engine::DateTime::UtcNow();
   const std::int64_t seconds = delay.ticks / engine::TimeSpan::TicksPerSecond;
   if (seconds <= 0 || seconds > std::numeric_limits<std::int32_t>::max()) return;
   ScheduleLocalNotification(type, identifier, channel, static_cast<std::int32_t>(seconds), title, message, smallIcon);

@@ -101,7 +101,7 @@ protected:
     ContestData contest;
     contest.id = id;
     const DateTime local = *DateTime::FromParts(2026, 3, day, hour, minute, 0, 0, DateTimeKind::Local);
-    contest.endTime = (local - engine::TimeSpan::FromHours(2)).SpecifyKind(DateTimeKind::Utc);
+    contest.endTime = local.ToUniversalTime().SpecifyKind(DateTimeKind::Utc);
     ContestController::SetContestData(contest);
   }
   static DateTime LocalAt(int day, int hour) { return *DateTime::FromParts(2026, 3, day, hour, 0, 0, 0, DateTimeKind::Local); }
@@ -230,6 +230,33 @@ TEST_F(KxNotificationManagerTest, TournamentRemindersFallOnOneOClockAroundTheLoc
   EXPECT_TRUE(Scheduled("contestEnding").empty());
   ASSERT_EQ(Scheduled("contestStarting").size(), 1u);
   EXPECT_EQ(Scheduled("contestStarting")[0].fireTime, LocalAt(4, 13));
+}
+
+// The reminders' days are the player's local days at both far ends of the zones: an end a minute
+// before local midnight and one at it fall on different days.
+TEST_F(KxNotificationManagerTest, TournamentRemindersKeepToTheLocalDayInEveryZone) {
+  struct Case {
+    int endDay, endHour, endMinute;
+    DateTime ending, starting;
+  };
+  const Case cases[] = {
+      {6, 23, 59, LocalAt(5, 13), LocalAt(7, 13)},
+      {7, 0, 0, LocalAt(6, 13), LocalAt(7, 13)},
+  };
+  for (const auto offset : {std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h, end on the " << c.endDay << "th");
+      ContestEndingAtLocal(c.endDay, c.endHour, c.endMinute);
+      KxNotificationManager::ScheduleLocalNotifications();
+      const auto ending = Scheduled("contestEnding");
+      const auto starting = Scheduled("contestStarting");
+      ASSERT_EQ(ending.size(), 1u);
+      ASSERT_EQ(starting.size(), 1u);
+      EXPECT_EQ(ending[0].fireTime, c.ending);
+      EXPECT_EQ(starting[0].fireTime, c.starting);
+    }
+  }
 }
 
 TEST_F(KxNotificationManagerTest, AQuoteInAContestIdKeepsThePayloadReadable) {
