@@ -1,5 +1,6 @@
 #include "lobby/review_pre_prompt_dialog.h"
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/credit_manager.h"
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/formats.h"
 #include "engine/log.h"
@@ -150,6 +152,24 @@ TEST(RatingAgeTest, CalendarMonthsDecideAndAnUnreadableDateCountsAsNeverRated) {
   for (const char* bad : {"soon", "", "99999999999999999", "-99999999999999"})
     EXPECT_TRUE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo(bad, seconds(2025, 5, 1))) << bad;
   engine::Log::SetConsoleEnabled(true);
+}
+
+// The months are UTC months at both ends of the zones: rated in mid-January, the prompt may come
+// back from 1 May 00:00 UTC, neither earlier in the east nor later in the west.
+TEST(RatingAgeTest, TheMonthsAreUtcMonthsInEveryZone) {
+  using namespace std::chrono;
+  engine::StoredSettings::UseInMemory();
+  const sys_seconds rated = sys_days{year{2025} / 1 / 15} + 12h;
+  engine::StoredSettings::SetString(ReviewPrePromptDialog::DateLastRatedKey, std::to_string(rated.time_since_epoch().count()));
+  const sys_seconds may = sys_days{year{2025} / 5 / 1};
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(may - 1s);
+    EXPECT_FALSE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo()) << offset.count() << " h";
+    engine::Clock::SetFixed(may);
+    EXPECT_TRUE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo()) << offset.count() << " h";
+  }
+  engine::Clock::Reset();
 }
 
 using RateButtonMenuTest = RatingPromptTest;
