@@ -9,7 +9,6 @@
 
 #include "economy/daily_bonus_system.h"
 #include "economy/hourly_bonus_system.h"
-#include "engine/clock.h"
 #include "engine/parse_number.h"
 #include "engine/stored_settings.h"
 #include "lobby/app_settings.h"
@@ -40,10 +39,6 @@ State& Shared() {
 }
 
 std::string ChannelId(const char* suffix) { return ApplicationInfo::BundleId + suffix; }
-
-engine::DateTime LocalNow() {
-  return engine::DateTime::FromSystemTime(engine::Clock::LocalNow()).SpecifyKind(engine::DateTimeKind::Local);
-}
 
 // A member as text: empty when absent or null; other kinds as their JSON text.
 std::string TextOf(const Json& record, const char* member) {
@@ -265,7 +260,9 @@ void KxNotificationManager::ScheduleLocalNotification(const std::string& type, c
   notification.text = message;
   notification.smallIcon = smallIcon;
   notification.largeIcon = kLargeIcon;
-  notification.fireTime = LocalNow().AddSeconds(seconds);
+  // The local reading of the moment the delay ends, which a change to or from summer time on the way
+  // moves off the reading now plus the delay.
+  notification.fireTime = engine::DateTime::UtcNow().AddSeconds(seconds).ToLocalTime();
   notification.channelId = channel;
   notification.intentData = Payload(type, identifier);
   platform::LocalNotifications::Current().Send(notification);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +260,51 @@ TEST_F(KxNotificationManagerTest, TournamentRemindersKeepToTheLocalDayInEveryZon
       EXPECT_EQ(starting[0].fireTime, c.starting);
     }
   }
+}
+
+// The device's own zone, with its summer time, for one test; the fixed offset comes back after it.
+class SystemZone {
+public:
+  explicit SystemZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+    engine::Clock::SetLocalOffset(std::nullopt);
+  }
+  ~SystemZone() {
+    if (saved_) setenv("TZ", saved_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    engine::Clock::SetLocalOffset(kOffset);
+  }
+
+private:
+  std::optional<std::string> saved_;
+};
+
+// Summer time starts on 8 March 2026 in New York. A contest ending at 00:30 on the 10th in summer
+// time is on the 10th there, though today's offset would put it on the 9th; each reminder falls at
+// the local reading of the moment its delay ends.
+TEST_F(KxNotificationManagerTest, RemindersAcrossAChangeToSummerTimeKeepTheirLocalTimes) {
+  using namespace std::chrono;
+  const SystemZone newYork("America/New_York");
+  if (engine::Clock::LocalOffsetAt(kNow) != -5h || engine::Clock::LocalOffsetAt(kNow + days{6}) != -4h)
+    GTEST_SKIP() << "no summer-time rules for America/New_York on this machine";
+  ContestData contest;
+  contest.id = "weekly";
+  contest.endTime = *DateTime::FromParts(2026, 3, 10, 4, 30, 0, 0, DateTimeKind::Utc);
+  ContestController::SetContestData(contest);
+  KxNotificationManager::ScheduleLocalNotifications();
+  ASSERT_EQ(Scheduled("contestEnding").size(), 1u);
+  ASSERT_EQ(Scheduled("contestStarting").size(), 1u);
+  EXPECT_EQ(Scheduled("contestEnding")[0].fireTime, LocalAt(9, 13));
+  EXPECT_EQ(Scheduled("contestStarting")[0].fireTime, LocalAt(10, 13));
+
+  // Two hours from 01:30 standard time is 04:30 summer time.
+  engine::Clock::SetFixed(sys_days{year{2026} / 3 / 8} + 6h + 30min);
+  KxNotificationManager::ScheduleLocalNotifications();
+  ASSERT_EQ(Scheduled("HourlyBonus").size(), 1u);
+  EXPECT_EQ(Scheduled("HourlyBonus")[0].fireTime, *DateTime::FromParts(2026, 3, 8, 4, 30, 0, 0, DateTimeKind::Local));
 }
 
 TEST_F(KxNotificationManagerTest, AQuoteInAContestIdKeepsThePayloadReadable) {
