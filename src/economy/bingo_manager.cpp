@@ -44,11 +44,12 @@ std::string DoubleText(double value) {
   return error == std::errc() ? std::string(buffer, end) : "0";
 }
 
-// A non-negative finite average; anything else does not parse.
+// The average of denominations the player can bet (whole coins per credit, in dollars): from 0
+// to the largest denomination. Anything else (1e300, the 64-bit limit) would be a win no game
+// paid, so it does not parse.
 std::optional<double> ParseAverage(const std::string& text) {
-  const std::optional<double> value = engine::ParseNumber<double>(text);
-  if (!value || !std::isfinite(*value) || *value < 0) return std::nullopt;
-  return value;
+  constexpr double kMostDollars = std::numeric_limits<std::int32_t>::max() / 100.0;
+  return engine::ParseNumberIn<double>(text, 0.0, kMostDollars);
 }
 
 // The average as an exact decimal of at most fifteen significant digits, so that 0.25 times
@@ -341,8 +342,13 @@ bool BellquistManager::SaveDataLoaded(const BellquistSaveData& data) {
     return refuse("a negative game count");
   const std::optional<JackpotValue> valueOne = JackpotValue::Parse(data.JackpotOneValue);
   const std::optional<JackpotValue> valueTwo = JackpotValue::Parse(data.JackpotTwoValue);
-  if (!valueOne || valueOne->thousandths < 0) return refuse("jackpot one \"" + data.JackpotOneValue + "\"");
-  if (!valueTwo || valueTwo->thousandths < 0) return refuse("jackpot two \"" + data.JackpotTwoValue + "\"");
+  // A jackpot only falls from its start value.
+  const auto inRange = [](const std::optional<JackpotValue>& value) {
+    return value && value->thousandths >= 0 &&
+           value->thousandths <= JackpotValue::Credits(BellquistJackpotManager::StartingValue).thousandths;
+  };
+  if (!inRange(valueOne)) return refuse("jackpot one \"" + data.JackpotOneValue + "\"");
+  if (!inRange(valueTwo)) return refuse("jackpot two \"" + data.JackpotTwoValue + "\"");
   std::optional<double> denomOne = ParseAverage(data.AverageDenominationOne);
   std::optional<double> denomTwo = ParseAverage(data.AverageDenominationTwo);
   if (!denomOne) LogManager::LogException("Bellquist SaveData failed to parse denom one. String: " + data.AverageDenominationOne);

@@ -242,6 +242,8 @@ TEST_F(BellquistTest, ABadSaveIsRefusedWholeAndKeptAside) {
       {{"gamesPlayedAfterFirst4KCardTwo", -5}},
       {{"jackpotOneValue", "-10"}},
       {{"jackpotTwoValue", "1e5"}},
+      {{"jackpotOneValue", "120000.001"}},
+      {{"jackpotTwoValue", "9223372036854774"}},
   };
   for (const nlohmann::json& json : bad) {
     WriteSave(json);
@@ -254,13 +256,30 @@ TEST_F(BellquistTest, ABadSaveIsRefusedWholeAndKeptAside) {
   }
 }
 
-TEST_F(BellquistTest, AnAverageThatDoesNotParseCountsAsNothing) {
-  WriteSave({{"averageDenominationOne", "0,25"}, {"averageDenominationTwo", "0.5"}});
-  engine::LogCapture log;
+// An average no denomination gives (1e300, the 64-bit limit) is refused like one that does not
+// parse: logged, counted as nothing, and a complete card's collect pays no made-up amount.
+TEST_F(BellquistTest, AnAverageThatDoesNotParseOrFitCountsAsNothing) {
+  for (const char* average : {"0,25", "1e300", "9223372036854775807", "21474837", "-1", "nan", "inf"}) {
+    M::ResetForTests();
+    WriteSave({{"unlocked", std::vector<int>(13, 1)},
+               {"gamesPlayedAfterFirst4KCardOne", 5},
+               {"averageDenominationOne", average},
+               {"averageDenominationTwo", "0.5"}});
+    engine::LogCapture log;
+    M::Load();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception,
+                             std::string("Bellquist SaveData failed to parse denom one. String: ") + average))
+        << average;
+    EXPECT_EQ(M::GetAverageDenom(M::CardOneUnlocked), 0) << average;
+    EXPECT_DOUBLE_EQ(M::GetAverageDenom(M::CardTwoUnlocked), 0.5) << average;
+    const std::int64_t before = CreditManager::Credits();
+    M::CollectWin(M::CardOneUnlocked);
+    EXPECT_EQ(CreditManager::Credits(), before) << average;
+  }
+  // The largest denomination still reads.
+  WriteSave({{"averageDenominationOne", "21474836.47"}});
   M::Load();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "Bellquist SaveData failed to parse denom one. String: 0,25"));
-  EXPECT_EQ(M::GetAverageDenom(M::CardOneUnlocked), 0);
-  EXPECT_DOUBLE_EQ(M::GetAverageDenom(M::CardTwoUnlocked), 0.5);
+  EXPECT_DOUBLE_EQ(M::GetAverageDenom(M::CardOneUnlocked), 21474836.47);
 }
 
 TEST_F(BellquistTest, TheLegacyFileIsNeitherReadNorRemoved) {

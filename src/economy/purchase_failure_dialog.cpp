@@ -17,6 +17,8 @@ std::string PurchaseFailureDialog::TextFor(PurchaseFailureReason reason) {
   }
 }
 
-void PurchaseFailureDialog::SetReason(PurchaseFailureReason reason) {
-  if (descriptionLabel) descriptionLabel->SetText(TextFor(reason));
+void PurchaseFailureDialog::SetReason(PurchaseFailureReason reason) { SetText(TextFor(reason)); }
+
+void PurchaseFailureDialog::SetText(const std::string& text) {
+  if (descriptionLabel) descriptionLabel->SetText(text);
 }

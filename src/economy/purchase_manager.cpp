@@ -43,6 +43,25 @@ void ShowFailure(PurchaseFailureReason reason) {
                                             [reason](PurchaseFailureDialog& dialog) { dialog.SetReason(reason); });
 }
 
+// The coins could not be stored: nothing is paid now, and the store delivers it again later.
+PurchaseProcessingResult KeptByTheStore(const StoreProduct& product, const std::string& why) {
+  engine::Log::Error("Purchase " + product.transactionID + " of " + product.id + " was not booked (" + why +
+                     "); the store keeps it for a later start");
+  DialogSystem::Push<PurchaseFailureDialog>(DialogSystem::OpenMethod::Stack,
+                                            [](PurchaseFailureDialog& dialog) { dialog.SetText(PurchaseFailureDialog::NotSavedText); });
+  return PurchaseProcessingResult::Pending;
+}
+
+// Confirmed to the store only once the last good copy holds the booking too, so putting the copy
+// back can never lose a paid purchase; until then the store delivers it again, and the booking
+// makes that delivery a confirmation only.
+PurchaseProcessingResult ConfirmOnceCopied(const StoreProduct& product) {
+  if (StoredSettings::RefreshLastGoodCopy()) return PurchaseProcessingResult::Complete;
+  engine::Log::Warning("Purchase " + product.transactionID +
+                       " is booked but not yet in the last good copy; the store keeps it until it is");
+  return PurchaseProcessingResult::Pending;
+}
+
 }  // namespace
 
 engine::Event<>& PurchaseManager::OnPurchaseComplete() {
@@ -80,7 +99,7 @@ PurchaseProcessingResult PurchaseManager::PurchaseComplete(const StoreProduct& p
   if (IsBooked(product.transactionID)) {
     // Delivered again (another button, or a confirmation the store never got): already paid.
     engine::Log::Info("Purchase " + product.transactionID + " was booked before; confirming it only");
-    return PurchaseProcessingResult::Complete;
+    return ConfirmOnceCopied(product);
   }
   const ProductCatalog::Item* item = ProductCatalog::Instance().Find(product.id);
   const ProductCatalog::Payout* payout = item ? item->FirstPayout() : nullptr;
@@ -91,9 +110,13 @@ PurchaseProcessingResult PurchaseManager::PurchaseComplete(const StoreProduct& p
     return PurchaseProcessingResult::Pending;
   }
 
+  if (!StoredSettings::CanSave()) return KeptByTheStore(product, "the stored settings are not being saved");
+
   const double price = product.metadata.localizedPrice;
   std::int64_t coins = 0;
   bool paid = false;
+  // What the record held before, for a booking that does not reach the file.
+  const UserData before = FederatedUserSystem::GetUser();
   try {
     // The coins, the booked transaction and the payer mark commit together.
     StoredSettings::Transaction transaction;
@@ -104,11 +127,16 @@ PurchaseProcessingResult PurchaseManager::PurchaseComplete(const StoreProduct& p
                               fmt::format("{0} [{1}]", product.metadata.localizedPriceString, engine::Format::Number(coins)));
     StoredSettings::SetInt(PayerKey, 1);
     FederatedUserSystem::PurchaseCoins(price, coins, product.transactionID);
-    paid = true;
+    paid = transaction.Commit();
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("Purchasing: Applying credits failed: ") + error.what());
   }
-  if (!paid) return PurchaseProcessingResult::Pending;
+  if (!paid) {
+    // Rolled back in the store: the balance shown goes back with it.
+    FederatedUserSystem::GetUser() = before;
+    CreditManager::CheckCredits();
+    return KeptByTheStore(product, "its writes did not reach the stored settings");
+  }
 
   engine::Log::Info("Payout Quantity: " + engine::Format::General(payout->quantity));
   LogPurchaseByPrice(price);
@@ -133,7 +161,7 @@ PurchaseProcessingResult PurchaseManager::PurchaseComplete(const StoreProduct& p
     NewPlayerOfferDialog::NewPlayerOfferClicked = false;
     Velkrin::LogPromoFirstTimeBuyerPurchase(product.id, static_cast<float>(price), "", UserData::GetUserId());
   }
-  return PurchaseProcessingResult::Complete;
+  return ConfirmOnceCopied(product);
 }
 
 void PurchaseManager::OnPurchaseFailed(const StoreProduct* product, PurchaseFailureReason reason) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "engine/kill_while_writing.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "faulty_disk.h"
 #include "platform/social_network_sdk.h"
 #include "shell/dialog_system.h"
 
@@ -63,6 +66,7 @@ protected:
     engine::Engine::Reset();
     ResetPurchases();
     fs::remove(pending_);
+    fs::remove(pending_.string() + ".last-good");
     engine::Log::SetConsoleEnabled(true);
     EconomyTest::TearDown();
   }
@@ -311,6 +315,95 @@ TEST_F(PurchaseTest, ACoinPaymentAndItsBookedTransactionCommitTogether) {
   EXPECT_EQ(CreditManager::Credits(), booked * 250000LL);
   StoredSettings::UseInMemory();
   remove();
+}
+
+// Storage that cannot take the coins: the purchase is not booked, the player is told, and the
+// store keeps it, so the next start with working storage pays it once.
+TEST_F(PurchaseTest, APurchaseWhoseCoinsCannotBeStoredStaysWithTheStoreAndPaysOnceLater) {
+  struct Case {
+    const char* name;
+    faulty_disk::Fault fault;
+    bool atStart;  // else the disk fills just before the purchase
+  };
+  const Case cases[] = {
+      {"read-only folder", faulty_disk::Fault::ReadOnly, true},
+      {"full disk at start", faulty_disk::Fault::Full, true},
+      {"disk full during the purchase", faulty_disk::Fault::Full, false},
+  };
+  const fs::path folder = fs::temp_directory_path() / ("purchase_storage_" + std::to_string(getpid()));
+  const fs::path file = folder / "settings.db";
+  const auto nextStart = [&] {
+    StoredSettings::Close();
+    StoredSettings::OpenAt(file);
+    Persistence::ResetForTests();
+    FederatedUserSystem::ResetForTests();
+    engine::Engine::Reset();
+    IAPStoreListener::ResetForTests();
+    PurchaseManager::ResetForTests();
+    DialogSystem::ResetForTests();
+    engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+    DialogSystem::RegisterDefaultTemplate<PurchaseCompleteDialog>();
+    DialogSystem::RegisterDefaultTemplate<PurchaseFailureDialog>();
+    InstallStore();
+    IAPStoreListener::Instance();
+    Frames(3);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::remove(pending_);
+    fs::remove(pending_.string() + ".last-good");
+    fs::create_directories(folder);
+    StoredSettings::OpenAt(file);
+    {
+      std::optional<faulty_disk::Scoped> disk;
+      if (c.atStart) disk.emplace(c.fault, folder);
+      nextStart();
+      ASSERT_EQ(StoredSettings::CanSave(), !c.atStart);
+      if (!c.atStart) disk.emplace(c.fault, folder);
+      engine::LogCapture log;
+      Buy("test.pack1");
+      EXPECT_EQ(CreditManager::Credits(), 0) << "nothing shown that is not kept";
+      EXPECT_NE(DialogSystem::Find<PurchaseFailureDialog>(), nullptr);
+      EXPECT_EQ(DialogSystem::Find<PurchaseCompleteDialog>(), nullptr);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "was not booked"));
+      EXPECT_EQ(store_->Unconfirmed().size(), 1u);
+    }
+    nextStart();
+    EXPECT_TRUE(StoredSettings::CanSave());
+    EXPECT_EQ(CreditManager::Credits(), 250000);
+    EXPECT_TRUE(store_->Unconfirmed().empty());
+    nextStart();
+    EXPECT_EQ(CreditManager::Credits(), 250000) << "paid once";
+  }
+  StoredSettings::UseInMemory();
+  fs::remove_all(folder);
+}
+
+// A purchase is confirmed once the last good copy holds it: putting the copy back after the
+// settings file is damaged keeps the coins, and a delivery again pays nothing more.
+TEST_F(PurchaseTest, AConfirmedPurchaseSurvivesPuttingBackTheLastGoodCopy) {
+  const fs::path folder = fs::temp_directory_path() / ("purchase_copy_" + std::to_string(getpid()));
+  const fs::path file = folder / "settings.db";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  StoredSettings::OpenAt(file);
+  Persistence::ResetForTests();
+  Buy("test.pack1");
+  ASSERT_EQ(CreditManager::Credits(), 250000);
+  ASSERT_TRUE(store_->Unconfirmed().empty());
+  // The app is killed (no close), and the file is damaged before the next start.
+  StoredSettings::UseInMemory();
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'z');
+  fs::remove(file.string() + "-wal");
+  StoredSettings::OpenAt(file);
+  Persistence::ResetForTests();
+  FederatedUserSystem::ResetForTests();
+  EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+  EXPECT_EQ(CreditManager::Credits(), 250000);
+  EXPECT_TRUE(PurchaseManager::IsBooked("standin.1"));
+  StoredSettings::UseInMemory();
+  fs::remove_all(folder);
 }
 
 }  // namespace

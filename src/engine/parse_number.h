@@ -18,4 +18,12 @@ std::optional<T> ParseNumber(std::string_view text) {
   return value;
 }
 
+// ParseNumber's value when it lies from low to high; nullopt otherwise (NaN included).
+template <typename T>
+std::optional<T> ParseNumberIn(std::string_view text, T low, T high) {
+  const std::optional<T> value = ParseNumber<T>(text);
+  if (!value || !(low <= *value && *value <= high)) return std::nullopt;
+  return value;
+}
+
 }  // namespace engine

@@ -4,15 +4,18 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <charconv>
+#include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/formats.h"
 #include "engine/log.h"
+#include "engine/parse_number.h"
 #include "engine/paths.h"
 
 namespace engine {
@@ -34,14 +37,19 @@ constexpr const char* kSetup =
     "  type INTEGER NOT NULL,"
     "  value)";
 
+using SaveFault = StoredSettings::SaveFault;
+using Recovery = StoredSettings::Recovery;
+
 // The one open store. Guarded by a lock so a stray call from another thread cannot race the
 // lazy open; the game calls from the main thread only.
 struct State {
   std::recursive_mutex mutex;
   sqlite3* db = nullptr;
-  bool writable = true;
-  bool recovered = false;
+  fs::path file;  // empty for a store that lives in memory by design
+  SaveFault fault = SaveFault::None;
+  Recovery recovery = Recovery::None;
   int transactionDepth = 0;
+  bool transactionFailed = false;
 };
 
 State& Shared() {
@@ -85,16 +93,55 @@ void CloseDb(sqlite3*& db) {
   db = nullptr;
 }
 
-std::string QuickCheck(sqlite3* db) {
+// Why a database could not be used: damage that SQLite reports (the file is then moved aside)
+// or a storage fault (the file is then kept as it is).
+struct OpenError {
+  std::string reason;
+  bool damaged = false;
+  SaveFault fault = SaveFault::WriteFailed;
+};
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+SaveFault FaultOf(int code, int systemErrno) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT) return SaveFault::DiskFull;
+  if (primary == SQLITE_READONLY || primary == SQLITE_PERM || systemErrno == EROFS || systemErrno == EACCES ||
+      systemErrno == EPERM)
+    return SaveFault::ReadOnly;
+  return SaveFault::WriteFailed;
+}
+
+OpenError ErrorOf(sqlite3* db, std::string reason) {
+  const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+  return {std::move(reason), IsDamage(code), FaultOf(code, db ? sqlite3_system_errno(db) : 0)};
+}
+
+const char* FaultText(SaveFault fault) {
+  switch (fault) {
+    case SaveFault::ReadOnly: return "cannot be written";
+    case SaveFault::DiskFull: return "has no space left on its disk";
+    default: return "cannot be written (storage error)";
+  }
+}
+
+// Empty when the check passes; a check that reports problems means damage, one that cannot run
+// at all says why.
+std::optional<OpenError> QuickCheck(sqlite3* db) {
   sqlite3_stmt* check = nullptr;
-  std::string result;
+  std::optional<OpenError> error;
   if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-      sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
-    result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-  else
-    result = sqlite3_errmsg(db);
+      sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0)) {
+    const std::string result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    if (result != "ok") error = OpenError{result, true, SaveFault::WriteFailed};
+  } else {
+    error = ErrorOf(db, sqlite3_errmsg(db));
+  }
   sqlite3_finalize(check);
-  return result == "ok" ? std::string() : result;
+  return error;
 }
 
 std::atomic<std::int64_t> commits{0};
@@ -105,21 +152,23 @@ int CountCommit(void*) {
 }
 
 // Opens, checks and prepares a database; nullptr, with the reason, when it cannot be used.
-sqlite3* TryOpen(const std::string& name, std::string& reason) {
+sqlite3* TryOpen(const std::string& name, OpenError& failure) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    reason = db ? sqlite3_errmsg(db) : "out of memory";
+    failure = ErrorOf(db, db ? sqlite3_errmsg(db) : "out of memory");
     CloseDb(db);
     return nullptr;
   }
   sqlite3_busy_timeout(db, 2000);
-  reason = QuickCheck(db);
-  char* error = nullptr;
-  if (reason.empty() && sqlite3_exec(db, kSetup, nullptr, nullptr, &error) != SQLITE_OK)
-    reason = error ? error : sqlite3_errmsg(db);
-  sqlite3_free(error);
-  if (!reason.empty()) {
+  std::optional<OpenError> error = QuickCheck(db);
+  char* message = nullptr;
+  if (!error && sqlite3_exec(db, kSetup, nullptr, nullptr, &message) != SQLITE_OK)
+    error = ErrorOf(db, message ? message : sqlite3_errmsg(db));
+  sqlite3_free(message);
+  if (error) {
+    if (error->reason.size() > 300) error->reason = error->reason.substr(0, 300) + "...";
+    failure = *error;
     CloseDb(db);
     return nullptr;
   }
@@ -144,31 +193,33 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
   return result;
 }
 
+bool MoveFile(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  if (!fs::exists(from, error)) return true;
+  fs::rename(from, to, error);
+  if (!error) return true;
+  Log::Error("Could not move " + from.string() + " aside: " + error.message());
+  return false;
+}
+
 // Keeps the bad file and its journal files for a later look. The write-ahead log comes from
 // the copy taken before opening, since the database engine may drop the log of a file it
-// cannot read.
+// cannot read. A missing file's journals are moved too: they belong to no file now and would
+// be played into the copy put in its place.
 // False (logged) when the database file itself stayed where it was.
 bool MoveAside(const fs::path& file, const std::optional<fs::path>& walCopy) {
   std::error_code error;
-  if (!fs::is_regular_file(file, error)) return true;
   const fs::path aside = UnusedAsideName(file);
-  const auto move = [&](const fs::path& from, const fs::path& to) {
-    if (!fs::exists(from, error)) return true;
-    fs::rename(from, to, error);
-    if (!error) return true;
-    Log::Error("Could not move " + from.string() + " aside: " + error.message());
-    return false;
-  };
-  if (!move(file, aside)) return false;
-  move(WithSuffix(file, "-shm"), WithSuffix(aside, "-shm"));
-  move(WithSuffix(file, "-journal"), WithSuffix(aside, "-journal"));
+  if (fs::is_regular_file(file, error) && !MoveFile(file, aside)) return false;
+  MoveFile(WithSuffix(file, "-shm"), WithSuffix(aside, "-shm"));
+  MoveFile(WithSuffix(file, "-journal"), WithSuffix(aside, "-journal"));
   if (walCopy) {
-    move(*walCopy, WithSuffix(aside, "-wal"));
+    MoveFile(*walCopy, WithSuffix(aside, "-wal"));
     fs::remove(WithSuffix(file, "-wal"), error);
   } else {
-    move(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"));
+    MoveFile(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"));
   }
-  Log::Error("Stored settings: moved the unusable file aside to " + aside.string());
+  if (fs::exists(aside, error)) Log::Error("Stored settings: moved the unusable file aside to " + aside.string());
   return true;
 }
 
@@ -206,7 +257,8 @@ sqlite3* CopyIntoMemory(const fs::path& file, std::string& reason) {
       reason = source ? sqlite3_errmsg(source) : "out of memory";
       continue;
     }
-    reason = QuickCheck(source);
+    const std::optional<OpenError> check = QuickCheck(source);
+    reason = check ? check->reason : std::string();
     if (reason.empty()) break;
   }
   if (!reason.empty()) {
@@ -241,119 +293,207 @@ std::optional<fs::path> CopyWal(const fs::path& file) {
 }
 
 sqlite3* OpenInMemory() {
-  std::string reason;
-  sqlite3* db = TryOpen(":memory:", reason);
-  if (!db) Log::Error("Stored settings: no in-memory store: " + reason);
+  OpenError failure;
+  sqlite3* db = TryOpen(":memory:", failure);
+  if (!db) Log::Error("Stored settings: no in-memory store: " + failure.reason);
   return db;
 }
 
-// Nothing of this session will reach the file: said once, loudly.
-sqlite3* OpenUnsaved(const fs::path& file, State& state, const std::string& why) {
-  state.writable = false;
+// The copy of the file as it stood at its last good moment: this start's open check, the last
+// purchase, or the last close.
+fs::path LastGoodCopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
+
+// Nothing of this session will reach the file, which stays as it is: said once, loudly. The
+// session starts from what source holds (the file, or the copy that could not be put back); a
+// source that is gone or unreadable is read from the last good copy instead.
+sqlite3* OpenUnsaved(const fs::path& file, const fs::path& source, State& state, SaveFault fault,
+                     const std::string& why) {
+  state.fault = fault;
   Log::Error("Stored settings: " + file.string() + " " + why + "; progress will not be saved");
-  std::error_code error;
-  if (fs::exists(file, error)) {
+  const fs::path copy = LastGoodCopyOf(file);
+  std::vector<fs::path> sources{source};
+  if (source != copy) sources.push_back(copy);
+  for (const fs::path& from : sources) {
+    std::error_code error;
+    if (!fs::exists(from, error)) continue;
     std::string reason;
-    if (sqlite3* db = CopyIntoMemory(file, reason)) return db;
-    Log::Error("Stored settings: cannot read " + file.string() + ": " + reason);
+    if (sqlite3* db = CopyIntoMemory(from, reason)) {
+      if (from == copy) state.recovery = Recovery::RestoredFromCopy;
+      return db;
+    }
+    Log::Error("Stored settings: cannot read " + from.string() + ": " + reason);
   }
   return OpenInMemory();
 }
-
-// The copy of the file as it stood after the last start's open check.
-fs::path LastGoodCopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
 
 bool IsEmptyFile(const fs::path& file) {
   std::error_code error;
   return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0;
 }
 
-// Written beside the copy and renamed over it, so a kill leaves the old copy or the new one.
-void KeepLastGoodCopy(sqlite3* db, const fs::path& file) {
+bool HasCopy(const fs::path& file) {
+  std::error_code error;
+  const fs::path copy = LastGoodCopyOf(file);
+  return fs::is_regular_file(copy, error) && fs::file_size(copy, error) > 0;
+}
+
+// Written beside the copy, checked, and renamed over it, so a kill leaves the old copy or the
+// new one, and a file damaged since its open never replaces a good copy. The fault, when the
+// copy could not be written for want of space or access.
+std::optional<SaveFault> KeepLastGoodCopy(sqlite3* db, const fs::path& file, bool& kept) {
+  kept = false;
   const fs::path copy = LastGoodCopyOf(file);
   const fs::path partial = WithSuffix(copy, ".partial");
   std::error_code error;
   fs::remove(partial, error);
   sqlite3* target = nullptr;
-  std::string reason;
+  std::optional<OpenError> failure;
   if (sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", db, "main");
-    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE) reason = sqlite3_errmsg(target);
+    if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE) failure = ErrorOf(target, sqlite3_errmsg(target));
     sqlite3_backup_finish(backup);
+    if (!failure) failure = QuickCheck(target);
   } else {
-    reason = target ? sqlite3_errmsg(target) : "out of memory";
+    failure = ErrorOf(target, target ? sqlite3_errmsg(target) : "out of memory");
   }
   CloseDb(target);
-  if (reason.empty()) fs::rename(partial, copy, error);
-  if (reason.empty() && error) reason = error.message();
-  if (reason.empty()) return;
-  Log::Warning("Stored settings: could not keep a last good copy: " + reason);
+  if (!failure) {
+    fs::rename(partial, copy, error);
+    if (!error) {
+      kept = true;
+      return std::nullopt;
+    }
+    failure = OpenError{error.message(), false, FaultOf(SQLITE_IOERR, error.value())};
+  }
+  Log::Warning("Stored settings: could not keep a last good copy: " + failure->reason);
   fs::remove(partial, error);
+  if (failure->damaged || failure->fault == SaveFault::WriteFailed) return std::nullopt;
+  return failure->fault;
 }
 
-// Puts the last good copy in the place of a file already moved aside; nullptr when there is no
-// copy or it does not pass the check either.
-sqlite3* RestoreLastGoodCopy(const fs::path& file) {
-  std::error_code error;
+// A copy that fails its check is kept aside, so the copy of a fresh start does not replace it.
+void MoveCopyAside(const fs::path& file) {
   const fs::path copy = LastGoodCopyOf(file);
-  if (!fs::is_regular_file(copy, error) || fs::file_size(copy, error) == 0) return nullptr;
+  const fs::path aside = UnusedAsideName(copy);
+  if (MoveFile(copy, aside)) Log::Error("Stored settings: moved the unusable last good copy aside to " + aside.string());
+}
+
+// Puts the last good copy in the place of a file that is gone or was moved aside. nullptr when
+// there is no usable copy (failure says why), or when it could not be put in place (failure
+// carries the fault then, and the copy stays as it is).
+sqlite3* RestoreLastGoodCopy(const fs::path& file, std::optional<OpenError>& failure) {
+  failure.reset();
+  if (!HasCopy(file)) return nullptr;
+  const fs::path copy = LastGoodCopyOf(file);
   const fs::path partial = WithSuffix(file, ".partial");
-  if (!fs::copy_file(copy, partial, fs::copy_options::overwrite_existing, error)) return nullptr;
-  fs::rename(partial, file, error);
+  std::error_code error;
+  if (fs::copy_file(copy, partial, fs::copy_options::overwrite_existing, error)) fs::rename(partial, file, error);
   if (error) {
+    failure = OpenError{"cannot put back the last good copy: " + error.message(), false,
+                        FaultOf(SQLITE_IOERR, error.value())};
     fs::remove(partial, error);
     return nullptr;
   }
-  std::string reason;
-  if (sqlite3* db = TryOpen(file.string(), reason)) {
+  OpenError opened;
+  if (sqlite3* db = TryOpen(file.string(), opened)) {
     Log::Warning("Stored settings: restored " + file.string() + " from the last good copy");
     return db;
   }
-  Log::Error("Stored settings: the last good copy cannot be used either: " + reason);
   fs::remove(file, error);
+  if (!opened.damaged) {
+    failure = opened;
+    return nullptr;
+  }
+  Log::Error("Stored settings: the last good copy cannot be used either: " + opened.reason);
+  MoveCopyAside(file);
   return nullptr;
 }
 
-// Opens a file that can be written: a damaged or emptied one comes back from the last good
-// copy, and only without one does the store start empty.
-sqlite3* OpenWritable(const fs::path& file, State& state) {
-  std::error_code error;
-  const bool restoreEmpty = IsEmptyFile(file) && fs::exists(LastGoodCopyOf(file), error);
-  if (IsEmptyFile(file) && !restoreEmpty)
-    Log::Warning("Stored settings: " + file.string() + " is empty and has no last good copy; starting fresh");
-  const std::optional<fs::path> walCopy = CopyWal(file);
-  std::string reason = "the file is empty";
-  if (!restoreEmpty) {
-    if (sqlite3* db = TryOpen(file.string(), reason)) {
-      if (walCopy) fs::remove(*walCopy, error);
-      return db;
-    }
-  }
-  if (reason.size() > 300) reason = reason.substr(0, 300) + "...";
-  Log::Error("Stored settings: cannot use " + file.string() + ": " + reason);
-  const bool moved = MoveAside(file, walCopy);
-  if (walCopy) fs::remove(*walCopy, error);
-  if (!moved) return OpenUnsaved(file, state, "could not be moved aside");
-  if (sqlite3* db = RestoreLastGoodCopy(file)) {
-    state.recovered = true;
+// The file is gone (missing, or moved aside as damaged): the last good copy takes its place,
+// read into memory when it cannot be written there; without a usable copy the store starts
+// empty. reportEmpty: whether a start without a copy is news to the player (a file was lost).
+sqlite3* Recover(const fs::path& file, State& state, bool reportEmpty) {
+  std::optional<OpenError> failure;
+  if (sqlite3* db = RestoreLastGoodCopy(file, failure)) {
+    state.recovery = Recovery::RestoredFromCopy;
     return db;
   }
-  if (sqlite3* db = TryOpen(file.string(), reason)) return db;
-  return OpenUnsaved(file, state, "cannot be opened (" + reason + ")");
+  if (failure) {
+    state.recovery = Recovery::RestoredFromCopy;
+    return OpenUnsaved(file, LastGoodCopyOf(file), state, failure->fault, failure->reason);
+  }
+  if (reportEmpty) {
+    state.recovery = Recovery::StartedEmpty;
+    Log::Error("Stored settings: no usable copy of " + file.string() + "; starting empty");
+  }
+  OpenError opened;
+  if (sqlite3* db = TryOpen(file.string(), opened)) return db;
+  return OpenUnsaved(file, file, state, opened.fault, "cannot be opened (" + opened.reason + ")");
+}
+
+// Opens a file that can be written. Damage that SQLite reports, an emptied file with a copy to
+// put back, or a missing file with a copy brings the last good copy back; any other failure is
+// storage that cannot take writes, and leaves the file as it is.
+sqlite3* OpenWritable(const fs::path& file, State& state) {
+  std::error_code error;
+  const bool hasCopy = HasCopy(file);
+  if (!fs::exists(file, error)) {
+    if (!hasCopy) return Recover(file, state, false);  // a first start
+    Log::Error("Stored settings: " + file.string() + " is missing; putting back the last good copy");
+    MoveAside(file, std::nullopt);
+    return Recover(file, state, true);
+  }
+  const bool empty = IsEmptyFile(file);
+  if (empty && !hasCopy)
+    Log::Warning("Stored settings: " + file.string() + " is empty and has no last good copy; starting fresh");
+  const std::optional<fs::path> walCopy = CopyWal(file);
+  OpenError failure{"the file is empty", true, SaveFault::WriteFailed};
+  if (!empty || !hasCopy) {
+    sqlite3* db = TryOpen(file.string(), failure);
+    if (db || !failure.damaged) {
+      if (walCopy) fs::remove(*walCopy, error);
+      if (db) return db;
+      return OpenUnsaved(file, file, state, failure.fault, std::string(FaultText(failure.fault)) + " (" + failure.reason + ")");
+    }
+  }
+  Log::Error("Stored settings: cannot use " + file.string() + ": " + failure.reason);
+  const bool moved = MoveAside(file, walCopy);
+  if (walCopy) fs::remove(*walCopy, error);
+  if (!moved) return OpenUnsaved(file, file, state, SaveFault::WriteFailed, "is damaged and could not be moved aside");
+  // Damaged, or emptied with a copy beside it: the player had progress either way.
+  return Recover(file, state, true);
 }
 
 sqlite3* OpenFile(const fs::path& file, State& state) {
-  state.writable = true;
-  state.recovered = false;
-  if (!CanWrite(file)) return OpenUnsaved(file, state, "cannot be written");
+  state.file = file;
+  state.fault = SaveFault::None;
+  state.recovery = Recovery::None;
+  if (!CanWrite(file)) return OpenUnsaved(file, file, state, SaveFault::ReadOnly, FaultText(SaveFault::ReadOnly));
   sqlite3* db = OpenWritable(file, state);
-  if (db && state.writable) KeepLastGoodCopy(db, file);
-  return db;
+  if (!db || state.fault != SaveFault::None) return db;
+  // The copy lives on the same disk: when it finds no space, nothing this session writes would
+  // be kept either.
+  bool kept = false;
+  const std::optional<SaveFault> copyFault = KeepLastGoodCopy(db, file, kept);
+  if (!copyFault) return db;
+  CloseDb(db);
+  return OpenUnsaved(file, file, state, *copyFault, FaultText(*copyFault));
 }
 
 sqlite3* Db(State& state) {
   if (!state.db) state.db = OpenFile(Paths::UserData() / kFileName, state);
   return state.db;
+}
+
+// A failed write is logged where it happens; the store then stops promising to save, and an open
+// transaction skips its later writes and rolls back.
+void NoteWrite(State& state, bool ok) {
+  if (ok) return;
+  if (state.transactionDepth > 0) state.transactionFailed = true;
+  if (state.fault != SaveFault::None) return;
+  state.fault = state.db ? FaultOf(sqlite3_extended_errcode(state.db), sqlite3_system_errno(state.db))
+                         : SaveFault::WriteFailed;
+  Log::Error("Stored settings: " + state.file.string() + " " + FaultText(state.fault) + "; progress will not be saved");
 }
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -364,10 +504,9 @@ bool Exec(sqlite3* db, const char* sql) {
   return ok;
 }
 
-// A failed write is logged where it happens; the store then stops promising to save.
-void NoteWrite(State& state, bool ok) {
-  if (!ok) state.writable = false;
-}
+// A write inside a transaction that already failed would commit on its own once the database
+// rolled the transaction back, so it is skipped.
+bool SkipsWrites(const State& state) { return state.transactionDepth > 0 && state.transactionFailed; }
 
 // The stored type and column of a key, read while the lock is held.
 template <typename Read>
@@ -384,18 +523,46 @@ auto Lookup(const std::string& key, ValueType type, Read read) -> std::optional<
   return read(select.Get());
 }
 
-template <typename BindValue>
-void Store(const std::string& key, ValueType type, BindValue bindValue) {
+// Runs one write statement under the lock, with bind filling its values.
+template <typename Bind>
+void Write(const char* sql, Bind bind) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   sqlite3* db = Db(state);
-  if (!db) return;
-  Statement insert(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
-  if (!insert.Ok()) return;
-  insert.Bind(1, key);
-  sqlite3_bind_int(insert.Get(), 2, static_cast<int>(type));
-  bindValue(insert.Get());
-  NoteWrite(state, insert.Run(db));
+  if (!db || SkipsWrites(state)) return;
+  Statement statement(db, sql);
+  if (statement.Ok()) bind(statement);
+  NoteWrite(state, statement.Run(db));
+}
+
+template <typename BindValue>
+void Store(const std::string& key, ValueType type, BindValue bindValue) {
+  Write("INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", [&](const Statement& insert) {
+    insert.Bind(1, key);
+    sqlite3_bind_int(insert.Get(), 2, static_cast<int>(type));
+    bindValue(insert.Get());
+  });
+}
+
+// Ends the outermost transaction: commits it, or rolls it back when one of its writes failed.
+// True when its writes reached the file.
+bool FinishTransaction(State& state) {
+  const bool failed = state.transactionFailed;
+  state.transactionFailed = false;
+  sqlite3* db = state.db;
+  if (!db) return false;
+  const bool open = !sqlite3_get_autocommit(db);
+  if (failed) {
+    if (open) Exec(db, "ROLLBACK");
+    Log::Error("Stored settings: a transaction was rolled back: one of its writes failed or an error left it");
+    return false;
+  }
+  if (open && !Exec(db, "COMMIT")) {
+    NoteWrite(state, false);
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    return false;
+  }
+  return state.fault == SaveFault::None;
 }
 
 }  // namespace
@@ -423,11 +590,7 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
 
 std::optional<std::int64_t> StoredSettings::TryGetInt64(const std::string& key) {
   if (!HasKey(key)) return std::nullopt;
-  const std::string text = GetString(key);
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseNumber<std::int64_t>(GetString(key));
 }
 
 std::int64_t StoredSettings::GetInt64(const std::string& key, std::int64_t fallback) {
@@ -464,54 +627,68 @@ bool StoredSettings::HasKey(const std::string& key) {
 }
 
 void StoredSettings::DeleteKey(const std::string& key) {
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db) return;
-  Statement remove(db, "DELETE FROM settings WHERE key = ?1");
-  remove.Bind(1, key);
-  NoteWrite(state, remove.Run(db));
+  Write("DELETE FROM settings WHERE key = ?1", [&key](const Statement& remove) { remove.Bind(1, key); });
 }
 
 void StoredSettings::DeleteAll() {
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db) return;
-  Statement remove(db, "DELETE FROM settings");
-  NoteWrite(state, remove.Run(db));
+  Write("DELETE FROM settings", [](const Statement&) {});
 }
 
 void StoredSettings::Save() {}
 
-bool StoredSettings::RecoveredFromLastGoodCopy() {
+StoredSettings::Recovery StoredSettings::StartRecovery() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   Db(state);
-  return state.recovered;
+  return state.recovery;
 }
 
-bool StoredSettings::CanSave() {
+StoredSettings::SaveFault StoredSettings::Fault() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   Db(state);
-  return state.writable;
+  return state.fault;
+}
+
+bool StoredSettings::RefreshLastGoodCopy() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  sqlite3* db = Db(state);
+  if (!db || state.fault != SaveFault::None) return false;
+  if (state.file.empty()) return true;  // a store in memory by design is never restored
+  if (state.transactionDepth > 0) {
+    // The copy would hold writes that may still be rolled back.
+    Log::Error("Stored settings: the last good copy is not taken inside a transaction");
+    return false;
+  }
+  bool kept = false;
+  KeepLastGoodCopy(db, state.file, kept);
+  return kept;
 }
 
 std::int64_t StoredSettings::CommitCount() { return commits.load(); }
 
-StoredSettings::Transaction::Transaction() {
+StoredSettings::Transaction::Transaction() : exceptions_(std::uncaught_exceptions()) {
   State& state = Shared();
   state.mutex.lock();  // held for the transaction's life: no other thread's write joins it
   if (state.transactionDepth++ > 0) return;
+  state.transactionFailed = false;
   if (sqlite3* db = Db(state)) NoteWrite(state, Exec(db, "BEGIN IMMEDIATE"));
 }
 
-StoredSettings::Transaction::~Transaction() {
+bool StoredSettings::Transaction::Commit() {
+  if (!open_) return saved_;
+  open_ = false;
   State& state = Shared();
-  if (--state.transactionDepth == 0 && state.db && !sqlite3_get_autocommit(state.db))
-    NoteWrite(state, Exec(state.db, "COMMIT"));
+  saved_ = --state.transactionDepth == 0 ? FinishTransaction(state)
+                                         : !state.transactionFailed && state.fault == SaveFault::None;
   state.mutex.unlock();
+  return saved_;
+}
+
+StoredSettings::Transaction::~Transaction() {
+  if (open_ && std::uncaught_exceptions() > exceptions_) Shared().transactionFailed = true;
+  Commit();
 }
 
 void StoredSettings::OpenAt(const std::filesystem::path& file) {
@@ -525,17 +702,23 @@ void StoredSettings::UseInMemory() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   CloseDb(state.db);
-  state.writable = true;
-  state.recovered = false;
+  state.file.clear();
+  state.fault = SaveFault::None;
+  state.recovery = Recovery::None;
   state.db = OpenInMemory();
 }
 
 void StoredSettings::Close() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  // The last connection's close folds the log into the file and removes it; truncating first
-  // keeps the log small even if a reader holds the file open elsewhere.
-  if (state.db && state.writable) sqlite3_exec(state.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  const bool saving = state.db && !state.file.empty() && state.fault == SaveFault::None && state.transactionDepth == 0;
+  if (saving) {
+    // The last connection's close folds the log into the file and removes it; truncating first
+    // keeps the log small even if a reader holds the file open elsewhere.
+    sqlite3_exec(state.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    bool kept = false;
+    KeepLastGoodCopy(state.db, state.file, kept);
+  }
   CloseDb(state.db);
 }
 

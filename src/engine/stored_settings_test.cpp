@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "engine/kill_while_writing.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "faulty_disk.h"
 
 namespace engine {
 namespace {
@@ -180,6 +182,7 @@ TEST_F(StoredSettingsTest, DatabaseThatFailsItsCheckIsMovedAside) {
   StoredSettings::OpenAt(file_);
   for (int i = 0; i < 300; ++i) StoredSettings::SetString("key" + std::to_string(i), std::string(200, 'v'));
   StoredSettings::Close();
+  fs::remove(file_.string() + ".last-good");
   // Scribble over the table's pages, past the header page.
   {
     std::fstream bytes(file_, std::ios::in | std::ios::out | std::ios::binary);
@@ -192,67 +195,134 @@ TEST_F(StoredSettingsTest, DatabaseThatFailsItsCheckIsMovedAside) {
   StoredSettings::OpenAt(file_);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "settings"));
   EXPECT_EQ(AsideFiles().size(), 1u);
+  EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::StartedEmpty);
   EXPECT_FALSE(StoredSettings::HasKey("key1"));
   StoredSettings::SetInt("usable", 1);
   EXPECT_EQ(StoredSettings::GetInt("usable"), 1);
 }
 
-TEST_F(StoredSettingsTest, DamagedOrEmptiedFileComesBackFromTheLastGoodCopy) {
-  const std::pair<const char*, std::string> damages[] = {
+// A file that SQLite reports damaged, an emptied one, or one deleted while its copy exists comes
+// back from the copy, which the last close took: nothing stored before it is lost.
+TEST_F(StoredSettingsTest, DamagedEmptiedOrMissingFileComesBackFromTheLastGoodCopy) {
+  const std::pair<const char*, std::optional<std::string>> damages[] = {
       {"not a database", std::string(8192, 'z')},
       {"emptied", std::string()},
+      {"deleted", std::nullopt},
   };
   for (const auto& [damage, bytes] : damages) {
     SCOPED_TRACE(damage);
     StoredSettings::OpenAt(file_);
     StoredSettings::SetInt64("credits", 1002);
     StoredSettings::Close();
-    StoredSettings::OpenAt(file_);  // this start's check keeps the copy
-    EXPECT_FALSE(StoredSettings::RecoveredFromLastGoodCopy());
+    StoredSettings::OpenAt(file_);
+    EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::None);
     StoredSettings::SetInt64("credits", 1010);
     StoredSettings::Close();
-    WriteFile(file_, bytes);
+    if (bytes)
+      WriteFile(file_, *bytes);
+    else
+      fs::remove(file_);
 
     LogCapture log;
     StoredSettings::OpenAt(file_);
-    EXPECT_TRUE(StoredSettings::RecoveredFromLastGoodCopy());
-    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1002);
+    EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1010);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "restored"));
     EXPECT_TRUE(StoredSettings::CanSave());
     const auto aside = AsideFiles();
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), bytes);
+    ASSERT_EQ(aside.size(), bytes ? 1u : 0u);
+    if (bytes) {
+      EXPECT_EQ(ReadFile(aside[0]), *bytes);
+    }
     StoredSettings::SetInt64("credits", 1003);
     StoredSettings::Close();
 
     StoredSettings::OpenAt(file_);
-    EXPECT_FALSE(StoredSettings::RecoveredFromLastGoodCopy());
+    EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::None);
     EXPECT_EQ(StoredSettings::GetInt64("credits"), 1003);
     StoredSettings::Close();
     for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
   }
 }
 
-TEST_F(StoredSettingsTest, WithoutAUsableCopyADamagedOrEmptiedFileStartsFresh) {
+// Runs body in a child process that ends without closing the store, as a killed app does.
+void InAKilledSession(const std::function<void()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+// The copy is taken at the open, when asked (after each purchase) and at the close; a session
+// killed later loses only what it changed after the last of them.
+TEST_F(StoredSettingsTest, ARestoreKeepsWhatTheCopyWasLastRefreshedWith) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt64("credits", 1050);
+  StoredSettings::Close();
+  InAKilledSession([this] {
+    StoredSettings::OpenAt(file_);
+    StoredSettings::SetInt64("credits", 101050);
+    StoredSettings::SetInt("purchase_booked.t1", 1);
+    StoredSettings::RefreshLastGoodCopy();
+    StoredSettings::SetInt64("credits", 101100);
+  });
+  WriteFile(file_, std::string(8192, 'z'));
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 101050);
+  EXPECT_EQ(StoredSettings::GetInt("purchase_booked.t1"), 1);
+}
+
+TEST_F(StoredSettingsTest, TheCopyIsNeverTakenInsideATransactionNorFromAStoreThatIsNotSaving) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt64("credits", 5);
+  EXPECT_TRUE(StoredSettings::RefreshLastGoodCopy());
+  {
+    StoredSettings::Transaction transaction;
+    StoredSettings::SetInt64("credits", 6);
+    LogCapture log;
+    EXPECT_FALSE(StoredSettings::RefreshLastGoodCopy());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "inside a transaction"));
+  }
+  StoredSettings::UseInMemory();
+  EXPECT_TRUE(StoredSettings::RefreshLastGoodCopy()) << "a store in memory by design has nothing to lose";
+  StoredSettings::OpenAt(fs::path(file_.string() + ".last-good"));
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 5);
+}
+
+TEST_F(StoredSettingsTest, WithoutAUsableCopyTheStoreStartsEmptyAndSaysSoUnlessNothingWasLost) {
   struct Case {
     const char* name;
-    std::string file;
+    std::optional<std::string> file;  // none: deleted
     std::optional<std::string> copy;
+    StoredSettings::Recovery recovery;
   };
+  using R = StoredSettings::Recovery;
+  const std::string junk(8192, 'z');
   const Case cases[] = {
-      {"emptied, no copy", "", std::nullopt},
-      {"damaged, no copy", std::string(8192, 'z'), std::nullopt},
-      {"damaged, copy damaged too", std::string(8192, 'z'), std::string(8192, 'y')},
+      // A first start killed before its first write leaves an empty file and no copy.
+      {"emptied, no copy", "", std::nullopt, R::None},
+      {"damaged, no copy", junk, std::nullopt, R::StartedEmpty},
+      {"damaged, copy damaged too", junk, std::string(8192, 'y'), R::StartedEmpty},
+      {"emptied, copy damaged", "", std::string(8192, 'y'), R::StartedEmpty},
+      {"deleted, copy damaged", std::nullopt, std::string(8192, 'y'), R::StartedEmpty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFile(file_, c.file);
+    if (c.file) WriteFile(file_, *c.file);
     if (c.copy) WriteFile(fs::path(file_.string() + ".last-good"), *c.copy);
     LogCapture log;
     StoredSettings::OpenAt(file_);
-    EXPECT_FALSE(StoredSettings::RecoveredFromLastGoodCopy());
+    EXPECT_EQ(StoredSettings::StartRecovery(), c.recovery);
     EXPECT_FALSE(StoredSettings::HasKey("credits"));
     EXPECT_FALSE(log.Entries().empty());
+    // The damaged copy is kept aside, not replaced by this start's copy.
+    if (c.copy) {
+      EXPECT_EQ(AsideFiles().size(), c.file ? 2u : 1u);
+    }
     StoredSettings::SetInt64("credits", 1000);
     EXPECT_EQ(StoredSettings::GetInt64("credits"), 1000);
     StoredSettings::Close();
@@ -341,44 +411,115 @@ TEST_F(StoredSettingsTest, ClosingFoldsTheWriteAheadLogIntoTheFile) {
   EXPECT_EQ(StoredSettings::GetString("text199"), Payload(199));
 }
 
-// Runs check in a child process that cannot write the folder: as root, permissions do not bind,
-// so the child gives up root first.
-int RunWithoutWriteAccess(const std::function<bool()>& check) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    _exit(check() ? 0 : 1);
+// Storage that cannot take writes is no damage: the file stays as it is, the session plays on
+// from what it holds, and nothing claims a move that did not happen.
+TEST_F(StoredSettingsTest, ReadOnlyOrFullStorageKeepsTheFileAndSaysProgressIsNotSaved) {
+  using F = StoredSettings::SaveFault;
+  const std::pair<faulty_disk::Fault, F> faults[] = {
+      {faulty_disk::Fault::ReadOnly, F::ReadOnly},
+      {faulty_disk::Fault::Full, F::DiskFull},
+  };
+  for (const auto& [fault, expected] : faults) {
+    SCOPED_TRACE(static_cast<int>(expected));
+    StoredSettings::OpenAt(file_);
+    StoredSettings::SetInt64("credits", 1050);
+    StoredSettings::Close();
+    const std::string stored = ReadFile(file_);
+    const std::string copy = ReadFile(fs::path(file_.string() + ".last-good"));
+    {
+      const faulty_disk::Scoped disk(fault, dir_);
+      LogCapture log;
+      StoredSettings::OpenAt(file_);
+      EXPECT_EQ(StoredSettings::Fault(), expected);
+      EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::None);
+      EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+      StoredSettings::SetInt64("credits", 7);
+      EXPECT_EQ(StoredSettings::GetInt64("credits"), 7) << "the session plays on in memory";
+      EXPECT_FALSE(StoredSettings::RefreshLastGoodCopy());
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "progress will not be saved"));
+      EXPECT_FALSE(log.Contains(LogLevel::Error, "moved"));
+      EXPECT_FALSE(log.Contains(LogLevel::Warning, "restored"));
+      StoredSettings::Close();
+    }
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(ReadFile(file_), stored);
+    EXPECT_EQ(ReadFile(fs::path(file_.string() + ".last-good")), copy);
+    StoredSettings::OpenAt(file_);
+    EXPECT_TRUE(StoredSettings::CanSave());
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+    StoredSettings::Close();
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+
+  // Unwritable and deleted: the session reads the copy, which stays for a start that can write.
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt64("credits", 1050);
+  StoredSettings::Close();
+  fs::remove(file_);
+  {
+    const faulty_disk::Scoped disk(faulty_disk::Fault::ReadOnly, dir_);
+    StoredSettings::OpenAt(file_);
+    EXPECT_EQ(StoredSettings::Fault(), StoredSettings::SaveFault::ReadOnly);
+    EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+    StoredSettings::Close();
+  }
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::StartRecovery(), StoredSettings::Recovery::RestoredFromCopy);
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
 }
 
-TEST_F(StoredSettingsTest, ReadOnlyFolderIsReadIntoMemoryAndNeverClaimedMoved) {
+// A disk that fills during the session: the transaction that meets it rolls back whole, and
+// says so, so a payment and its record are stored together or not at all.
+TEST_F(StoredSettingsTest, AWriteThatFailsRollsItsTransactionBackAndEndsTheSaving) {
   StoredSettings::OpenAt(file_);
-  StoredSettings::SetInt64("credits", 1002);
+  StoredSettings::SetInt64("credits", 1050);
+  {
+    const faulty_disk::Scoped disk(faulty_disk::Fault::Full, dir_);
+    StoredSettings::Transaction transaction;
+    StoredSettings::SetInt64("credits", 101050);
+    StoredSettings::SetInt("purchase_booked.t1", 1);
+    EXPECT_FALSE(transaction.Commit());
+    EXPECT_EQ(StoredSettings::Fault(), StoredSettings::SaveFault::DiskFull);
+  }
+  EXPECT_FALSE(StoredSettings::CanSave()) << "for the rest of the session";
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+  EXPECT_FALSE(StoredSettings::HasKey("purchase_booked.t1"));
   StoredSettings::Close();
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-
-  const int result = RunWithoutWriteAccess([this] {
-    LogCapture log;
-    StoredSettings::OpenAt(file_);
-    bool ok = StoredSettings::GetInt64("credits") == 1002 && !StoredSettings::CanSave();
-    StoredSettings::SetInt64("credits", 7);
-    ok = ok && StoredSettings::GetInt64("credits") == 7;
-    ok = ok && log.Contains(LogLevel::Error, "will not be saved") && !log.Contains(LogLevel::Error, "moved");
-    StoredSettings::Close();
-    return ok;
-  });
-  fs::permissions(dir_, fs::perms::owner_all);
-  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
-  ASSERT_EQ(result, 0);
-  EXPECT_TRUE(AsideFiles().empty());
   StoredSettings::OpenAt(file_);
   EXPECT_TRUE(StoredSettings::CanSave());
-  EXPECT_EQ(StoredSettings::GetInt64("credits"), 1002);
+  EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+  EXPECT_FALSE(StoredSettings::HasKey("purchase_booked.t1"));
+
+  // A lone write that fails ends the saving the same way.
+  {
+    const faulty_disk::Scoped disk(faulty_disk::Fault::Full, dir_);
+    LogCapture log;
+    StoredSettings::SetInt64("credits", 2000);
+    EXPECT_EQ(StoredSettings::Fault(), StoredSettings::SaveFault::DiskFull);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "progress will not be saved"));
+  }
+}
+
+TEST_F(StoredSettingsTest, ATransactionLeftByAnExceptionRollsBackAndACommittedOneSaysSaved) {
+  StoredSettings::OpenAt(file_);
+  try {
+    StoredSettings::Transaction transaction;
+    StoredSettings::SetInt("half", 1);
+    throw std::runtime_error("mid-grant");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(StoredSettings::HasKey("half"));
+  EXPECT_TRUE(StoredSettings::CanSave());
+  StoredSettings::Transaction transaction;
+  StoredSettings::SetInt("whole", 1);
+  {
+    StoredSettings::Transaction nested;
+    EXPECT_TRUE(nested.Commit()) << "nothing failed so far";
+  }
+  EXPECT_TRUE(transaction.Commit());
+  EXPECT_TRUE(transaction.Commit()) << "asked again, the same answer";
+  EXPECT_EQ(StoredSettings::GetInt("whole"), 1);
 }
 
 }  // namespace

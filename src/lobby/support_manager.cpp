@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string_view>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/event.h"
 #include "engine/formats.h"
 #include "engine/main_thread_dispatcher.h"
+#include "engine/json_number.h"
 #include "engine/parse_number.h"
 #include "engine/stored_settings.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -35,13 +37,14 @@
 
 namespace {
 
-// A whole number or a whole numeric text; 0 when absent, nullopt when it is anything else.
+// Coins to grant: a whole number of 0 or more, or such a number as text; 0 when absent, nullopt
+// when it is anything else (-5000, 0.5, 1e300), which would take coins or be a guess.
 std::optional<std::int64_t> AwardAmount(const nlohmann::ordered_json& award) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
   const auto amount = award.find("amount");
   if (amount == award.end()) return 0;
-  if (amount->is_number_integer()) return amount->get<std::int64_t>();
-  if (amount->is_string()) return engine::ParseNumber<std::int64_t>(amount->get<std::string>());
-  return std::nullopt;
+  if (amount->is_string()) return engine::ParseNumberIn<std::int64_t>(amount->get<std::string>(), 0, kMost);
+  return engine::JsonWholeNumber(*amount, 0, kMost);
 }
 
 // The stored list keeps each entry's length in one byte.
@@ -82,7 +85,8 @@ void SupportManager::CheckSupportAwards() {
     }
     const std::optional<std::int64_t> found = AwardAmount(award);
     if (!found) {
-      LogManager::Log("award amount is not a whole number, skipped: " + key);
+      LogManager::LogError("award amount is not a whole number of coins, skipped: " + key + " (" +
+                           award.at("amount").dump().substr(0, 64) + ")");
       continue;
     }
     const std::int64_t amount = *found;

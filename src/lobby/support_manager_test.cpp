@@ -97,17 +97,26 @@ TEST_F(SupportAwardsTest, NoAwardsForAnotherPlayerOrAnUnreadableList) {
   EXPECT_FALSE(engine::StoredSettings::HasKey(SupportManager::CompletedKey));
 }
 
+// An amount that is not a whole number of 0 or more would take coins or pay a guess: each one is
+// refused with a log line, never paid, and the awards after it still are.
 TEST_F(SupportAwardsTest, AnAwardThatCannotBeRecordedOrHasNoWholeAmountIsSkippedAndTheNextPaid) {
   const std::string longKey(300, 'k');
+  const char* refused[] = {"minus", "minusOne", "huge", "half", "wholeFloat", "text", "negativeText", "big"};
   RemoteConfigManager::SetActivatedValues(
-      {{"user_support_awards", R"({"p1": {")" + longKey + R"(": {"amount": 5}, "half": {"amount": 2.5},
-                                          "text": {"amount": "lots"}, "ok": {"amount": 40}}})"}});
+      {{"user_support_awards", R"({"p1": {")" + longKey + R"(": {"amount": 5},
+          "minus": {"amount": -5000}, "minusOne": {"amount": -1}, "huge": {"amount": 1e300},
+          "half": {"amount": 0.5}, "wholeFloat": {"amount": 40.0}, "text": {"amount": "lots"},
+          "negativeText": {"amount": "-5000"}, "big": {"amount": 18446744073709551615},
+          "ok": {"amount": 40}}})"}});
   const std::int64_t before = CreditManager::Credits();
+  engine::LogCapture log;
   SupportManager::CheckSupportAwards();
   Step(5);
   EXPECT_EQ(AwardDialogs(), 1u);
   EXPECT_EQ(StoredStringArray::Get(SupportManager::CompletedKey), std::vector<std::string>{"ok"});
   EXPECT_EQ(CreditManager::Credits(), before + 40);
+  for (const char* key : refused)
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("skipped: ") + key + " (")) << key;
 }
 
 TEST(SupportEmailTest, AGuestsMailCarriesEveryLineInOrder) {

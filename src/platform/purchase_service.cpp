@@ -1,12 +1,18 @@
 #include "platform/purchase_service.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
+#include "engine/clock.h"
+#include "engine/json_number.h"
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/paths.h"
@@ -53,10 +59,23 @@ std::string ReasonName(PurchaseFailureReason reason) {
   return "Unknown";
 }
 
+namespace {
+
+// The device's store keeps its records apart from the app's data; the stand-in does so when
+// TRESMONTE_STORE_DIR names a folder, else in the data folder.
+std::filesystem::path StandInStoreFolder() {
+  const char* folder = std::getenv("TRESMONTE_STORE_DIR");
+  if (!folder || !*folder) return engine::Paths::UserData();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder;
+}
+
+}  // namespace
+
 PurchaseService& Purchases() {
   if (!Installed())
-    Installed() = std::make_unique<StandInPurchaseService>(engine::Paths::UserData() /
-                                                           StandInPurchaseService::PendingFileName);
+    Installed() = std::make_unique<StandInPurchaseService>(StandInStoreFolder() / StandInPurchaseService::PendingFileName);
   return *Installed();
 }
 
@@ -95,7 +114,8 @@ void StandInPurchaseService::Initialize(PurchaseListener& listener, std::vector<
   engine::MainThreadDispatcher::Instance().Enqueue([this] {
     initialized_ = true;
     listener_->OnInitialized();
-    for (const Record& record : ReadRecords(nullptr)) Deliver(record);
+    const Kept kept = Load();
+    for (const Record& record : kept.records) Deliver(record);
   });
 }
 
@@ -131,8 +151,9 @@ void StandInPurchaseService::InitiatePurchase(const std::string& productId) {
   if (next.outcome == Outcome::Failed) return Fail(productId, next.reason);
   Record record{productId, {}, next.outcome == Outcome::Deferred};
   if (!ProductFor(record)) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-  // Written before the app hears of it: the store has taken the payment.
-  AddRecord(record);
+  // Written before the app hears of it: the store has taken the payment. A store that cannot
+  // keep the record takes none, so no payment is left that nothing would deliver again.
+  if (!AddRecord(record)) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
   // The store answers that the purchase waits; it arrives at a later start.
   if (record.deferred) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   const bool confirmationLost = next.outcome == Outcome::LostConfirmation;
@@ -163,56 +184,168 @@ void StandInPurchaseService::Fail(const std::string& productId, PurchaseFailureR
   });
 }
 
-std::vector<StandInPurchaseService::Record> StandInPurchaseService::ReadRecords(std::int64_t* nextNumber) const {
-  std::vector<Record> records;
-  if (nextNumber) *nextNumber = 1;
-  std::ifstream in(pendingFile_);
-  if (!in) return records;
-  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) { return fs::path(file.string() + suffix); }
+
+// Written after the file at every change, so it holds what the file held when the file is found
+// damaged.
+fs::path CopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
+
+std::optional<std::string> ReadText(const fs::path& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The temporary files a write leaves beside its target when a kill comes before the rename.
+std::vector<fs::path> TemporaryFilesOf(const fs::path& file) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  const std::string prefix = file.filename().string() + ".tmp";
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error))
+    if (entry->path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry->path());
+  return found;
+}
+
+void Remove(const std::vector<fs::path>& files) {
+  std::error_code error;
+  for (const fs::path& file : files) fs::remove(file, error);
+}
+
+void KeepAside(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return;
+  fs::rename(file, WithSuffix(file, ".damaged"), error);
+  if (error) engine::Log::Error("Stand-in store: could not keep " + file.string() + " aside: " + error.message());
+}
+
+}  // namespace
+
+std::optional<StandInPurchaseService::Kept> StandInPurchaseService::Parse(const std::string& text, std::string& why) {
+  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
   if (!file.is_object()) {
-    engine::Log::Error("Stand-in store: unreadable " + pendingFile_.string());
-    return records;
+    why = text.empty() ? "is empty" : "is not a JSON object";
+    return std::nullopt;
   }
-  if (nextNumber && file.contains("next") && file["next"].is_number_integer()) *nextNumber = file["next"].get<std::int64_t>();
-  if (!file.contains("purchases") || !file["purchases"].is_array()) return records;
-  for (const nlohmann::json& entry : file["purchases"]) {
-    if (!entry.is_object() || !entry.contains("productId") || !entry["productId"].is_string() ||
-        !entry.contains("transactionID") || !entry["transactionID"].is_string())
-      continue;
-    records.push_back({entry["productId"].get<std::string>(), entry["transactionID"].get<std::string>(),
-                       entry.value("deferred", false)});
+  Kept kept;
+  if (file.contains("next")) {
+    const auto next = engine::JsonWholeNumber(file["next"], 1, std::numeric_limits<std::int64_t>::max());
+    if (!next) {
+      why = "has a \"next\" that is not a whole number of 1 or more";
+      return std::nullopt;
+    }
+    kept.next = *next;
   }
-  return records;
+  const auto purchases = file.find("purchases");
+  if (purchases == file.end() || !purchases->is_array()) {
+    why = "has no list of purchases";
+    return std::nullopt;
+  }
+  for (const nlohmann::json& entry : *purchases) {
+    const bool named = entry.is_object() && entry.contains("productId") && entry["productId"].is_string() &&
+                       entry.contains("transactionID") && entry["transactionID"].is_string();
+    if (!named || (entry.contains("deferred") && !entry["deferred"].is_boolean())) {
+      why = "holds a purchase that is not one: " + entry.dump().substr(0, 80);
+      return std::nullopt;
+    }
+    kept.records.push_back({entry["productId"].get<std::string>(), entry["transactionID"].get<std::string>(),
+                            entry.value("deferred", false)});
+  }
+  return kept;
 }
 
-void StandInPurchaseService::WriteRecords(const std::vector<Record>& records, std::int64_t nextNumber) const {
+// A kill between writing the new file and renaming it over the old one leaves the new text
+// beside it: complete, it is the store's latest state and takes the file's place; cut short, it
+// never was, and goes.
+std::optional<StandInPurchaseService::Kept> StandInPurchaseService::FinishInterruptedWrite() const {
+  std::optional<Kept> finished;
+  for (const fs::path& temporary : TemporaryFilesOf(pendingFile_)) {
+    std::string why;
+    const std::optional<std::string> text = ReadText(temporary);
+    const std::optional<Kept> kept = text ? Parse(*text, why) : std::nullopt;
+    std::error_code error;
+    if (kept && !finished) {
+      fs::rename(temporary, pendingFile_, error);
+      if (!error) {
+        engine::Log::Warning("Stand-in store: finished the interrupted write of " + pendingFile_.string());
+        finished = kept;
+        continue;
+      }
+    }
+    fs::remove(temporary, error);
+  }
+  Remove(TemporaryFilesOf(CopyOf(pendingFile_)));
+  return finished;
+}
+
+StandInPurchaseService::Kept StandInPurchaseService::Load() const {
+  if (std::optional<Kept> finished = FinishInterruptedWrite()) {
+    Save(*finished);
+    return *finished;
+  }
+  const fs::path copy = CopyOf(pendingFile_);
+  const std::optional<std::string> text = ReadText(pendingFile_);
+  std::string why = "is missing";
+  if (text)
+    if (std::optional<Kept> kept = Parse(*text, why)) return *kept;
+  const std::optional<std::string> copyText = ReadText(copy);
+  if (!text && !copyText) return {};  // nothing bought yet
+  std::string copyWhy = "is missing";
+  std::optional<Kept> kept = copyText ? Parse(*copyText, copyWhy) : std::nullopt;
+  KeepAside(pendingFile_);
+  if (kept) {
+    engine::Log::Error("Stand-in store: " + pendingFile_.string() + " " + why + "; its purchases were read from " +
+                       copy.string());
+  } else {
+    // Numbers from the clock, so no new transaction takes the id of one booked before.
+    KeepAside(copy);
+    kept = Kept{{}, std::chrono::duration_cast<std::chrono::milliseconds>(engine::Clock::UtcNow().time_since_epoch()).count()};
+    engine::Log::Error("Stand-in store: " + pendingFile_.string() + " " + why + " and its copy " + copyWhy +
+                       "; the purchases they held are lost (both kept aside)");
+  }
+  Save(*kept);
+  return *kept;
+}
+
+bool StandInPurchaseService::Save(const Kept& kept) const {
   nlohmann::json list = nlohmann::json::array();
-  for (const Record& record : records)
+  for (const Record& record : kept.records)
     list.push_back({{"productId", record.productId}, {"transactionID", record.transactionID}, {"deferred", record.deferred}});
-  const nlohmann::json file{{"next", nextNumber}, {"purchases", list}};
-  std::string error;
-  if (!engine::WriteFileAtomically(pendingFile_, file.dump(2), error))
-    engine::Log::Error("Stand-in store: cannot write " + pendingFile_.string() + ": " + error);
+  const std::string text = nlohmann::json{{"next", kept.next}, {"purchases", list}}.dump(2);
+  // The copy follows the file, so it never holds what the file does not.
+  for (const fs::path& file : {pendingFile_, CopyOf(pendingFile_)}) {
+    std::string error;
+    if (engine::WriteFileAtomically(file, text, error)) continue;
+    engine::Log::Error("Stand-in store: cannot write " + file.string() + ": " + error);
+    return file != pendingFile_;
+  }
+  return true;
 }
 
-void StandInPurchaseService::AddRecord(Record& record) {
-  std::int64_t nextNumber = 1;
-  std::vector<Record> records = ReadRecords(&nextNumber);
-  record.transactionID = "standin." + std::to_string(nextNumber);
-  records.push_back(record);
-  WriteRecords(records, nextNumber + 1);
+bool StandInPurchaseService::AddRecord(Record& record) {
+  Kept kept = Load();
+  record.transactionID = "standin." + std::to_string(kept.next);
+  kept.records.push_back(record);
+  ++kept.next;
+  return Save(kept);
 }
 
 void StandInPurchaseService::RemoveRecord(const std::string& transactionID) {
-  std::int64_t nextNumber = 1;
-  std::vector<Record> records = ReadRecords(&nextNumber);
-  std::erase_if(records, [&](const Record& record) { return record.transactionID == transactionID; });
-  WriteRecords(records, nextNumber);
+  Kept kept = Load();
+  std::erase_if(kept.records, [&](const Record& record) { return record.transactionID == transactionID; });
+  Save(kept);
 }
 
 std::vector<StoreProduct> StandInPurchaseService::Unconfirmed() const {
   std::vector<StoreProduct> products;
-  for (const Record& record : ReadRecords(nullptr))
+  const Kept kept = Load();
+  for (const Record& record : kept.records)
     if (auto product = ProductFor(record)) products.push_back(*product);
   return products;
 }

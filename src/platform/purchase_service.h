@@ -80,7 +80,8 @@ void ResetPurchasesForTests();
 // A store on this machine: the player's next purchase ends as set (complete unless told
 // otherwise). A purchase is written to a file in the data folder before it is delivered and
 // removed when the app confirms it, so an unconfirmed or deferred one is delivered again at the
-// next start.
+// next start. Each change is written to the file and then to a second copy beside it; a damaged
+// file is read from that copy (and kept aside), and a write a kill left unfinished is finished.
 class StandInPurchaseService : public PurchaseService {
 public:
   enum class Outcome {
@@ -122,11 +123,20 @@ private:
     std::string transactionID;
     bool deferred = false;
   };
+  // What the store keeps: its purchases and the number of its next transaction.
+  struct Kept {
+    std::vector<Record> records;
+    std::int64_t next = 1;
+  };
   std::optional<StoreProduct> ProductFor(const Record& record) const;
   void Deliver(const Record& record);
-  std::vector<Record> ReadRecords(std::int64_t* nextNumber) const;
-  void WriteRecords(const std::vector<Record>& records, std::int64_t nextNumber) const;
-  void AddRecord(Record& record);
+  // None, with why, for a text this store did not write (truncated, emptied, of another shape).
+  static std::optional<Kept> Parse(const std::string& text, std::string& why);
+  std::optional<Kept> FinishInterruptedWrite() const;
+  Kept Load() const;
+  // False (logged) when the file could not be written.
+  bool Save(const Kept& kept) const;
+  bool AddRecord(Record& record);
   void RemoveRecord(const std::string& transactionID);
   void Fail(const std::string& productId, PurchaseFailureReason reason);
 

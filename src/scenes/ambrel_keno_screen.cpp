@@ -40,6 +40,7 @@
 #include "scenes/four_card_ambrel_keno_screen.h"
 #include "scenes/keno_screen_parts.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/storage_notice.h"
 
 namespace scenes {
 namespace {
@@ -234,6 +235,7 @@ std::vector<engine::Image*> AddAmbrelDoorDigits(SceneObject& door) {
 
 void BuildAmbrelKenoScreen(engine::Scene& scene) {
   EnsureDialogSystem();
+  ShowStorageNotice();
   SceneObject& game = scene.CreateObject("Game");
   BuildAudio(game.AddChild("Audio"));
   auto& config = game.AddComponent<KenoGameConfig>();

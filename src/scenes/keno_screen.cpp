@@ -99,6 +99,7 @@
 #include "scenes/keno_tutorial_scene.h"
 #include "scenes/ondrith_keno_screen.h"
 #include "scenes/screen_widgets.h"
+#include "scenes/storage_notice.h"
 #include "tutorials/ombrisk_tutorial.h"
 
 namespace scenes {
@@ -857,6 +858,7 @@ struct KenoScreen {
 
 void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   EnsureDialogSystem();
+  ShowStorageNotice();
   const bool multiCard = screen.cards > 1;
 
   SceneObject& game = scene.CreateObject("Game");

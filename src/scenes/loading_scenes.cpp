@@ -38,6 +38,7 @@
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/user_display_scene.h"
+#include "scenes/storage_notice.h"
 #include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/leaderboard_display.h"
 #include "shell/dialog_system.h"
@@ -197,6 +198,7 @@ void AddLobbyEntries(engine::SceneObject& dropDown) {
 
 void BuildMotherScene(engine::Scene& scene) {
   AddDialogHost();
+  ShowStorageNotice();
   AddAdvertHost();
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();

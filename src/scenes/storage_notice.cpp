@@ -17,15 +17,25 @@ namespace {
 
 // Above the dialogs: the player must see it whatever is open.
 constexpr int kNoticeSortingOrder = 200;
-constexpr const char* kUnsavedText = "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
-constexpr const char* kRecoveredText = "THE SAVED DATA WAS DAMAGED: PROGRESS WAS RECOVERED FROM THE LAST START";
 
-void ShowNotice(const char* noticeText) {
-  engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
-  for (engine::SceneObject* root : persistent.GetRootObjects())
-    if (root->Name() == "StorageNotice") return;
-  engine::SceneObject& host = AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder);
+const char* NoticeText() {
+  using Fault = engine::StoredSettings::SaveFault;
+  using Recovery = engine::StoredSettings::Recovery;
+  switch (engine::StoredSettings::Fault()) {
+    case Fault::ReadOnly: return "PROGRESS WILL NOT BE SAVED: THE DATA FOLDER CANNOT BE WRITTEN";
+    case Fault::DiskFull: return "PROGRESS WILL NOT BE SAVED: THE DISK IS FULL";
+    case Fault::WriteFailed: return "PROGRESS WILL NOT BE SAVED: THE SAVED DATA CANNOT BE WRITTEN";
+    case Fault::None: break;
+  }
+  switch (engine::StoredSettings::StartRecovery()) {
+    case Recovery::RestoredFromCopy: return "THE SAVED DATA WAS LOST OR DAMAGED: PROGRESS WAS RECOVERED FROM A SAVED COPY";
+    case Recovery::StartedEmpty: return "THE SAVED DATA WAS DAMAGED AND COULD NOT BE RECOVERED: PLAY STARTS AFRESH";
+    case Recovery::None: break;
+  }
+  return nullptr;
+}
 
+void AddStrip(engine::SceneObject& host, const char* noticeText) {
   engine::SceneObject& strip = engine::AddUiChild(host, "StorageNoticeStrip");
   engine::RectTransform& rect = engine::UiRect(strip);
   rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -45,13 +55,36 @@ void ShowNotice(const char* noticeText) {
   text.resizeTextForBestFit = true;
 }
 
+// A write can fail at any moment of the session (the disk fills): the strip follows the store,
+// so the player learns it then, not at the next screen. A later fault outranks the start's
+// recovery.
+class StorageNoticeWatch : public engine::Component {
+public:
+  void Update() override { Refresh(); }
+
+  void Refresh() {
+    const char* noticeText = NoticeText();
+    if (noticeText == shown_) return;
+    shown_ = noticeText;
+    engine::SceneObject* label = Object().FindInSubtree("StorageNoticeText");
+    if (!label) return AddStrip(Object(), noticeText);
+    if (auto* text = label->GetComponent<engine::Text>()) text->SetText(noticeText);
+  }
+
+private:
+  const char* shown_ = nullptr;
+};
+
 }  // namespace
 
 void ShowStorageNotice() {
-  if (!engine::StoredSettings::CanSave())
-    ShowNotice(kUnsavedText);
-  else if (engine::StoredSettings::RecoveredFromLastGoodCopy())
-    ShowNotice(kRecoveredText);
+  engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
+  for (engine::SceneObject* root : persistent.GetRootObjects())
+    if (root->Name() == "StorageNotice") {
+      if (auto* watch = root->GetComponent<StorageNoticeWatch>()) watch->Refresh();
+      return;
+    }
+  AddPortraitCanvas(persistent, "StorageNotice", kNoticeSortingOrder).AddComponent<StorageNoticeWatch>().Refresh();
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
+#include "engine/json_number.h"
 #include "engine/paths.h"
 #include "keno/engine/keno_card.h"
 #include "shell/log_manager.h"
@@ -31,13 +32,7 @@ nlohmann::json ToJson(const std::vector<std::shared_ptr<KenoCard>>& cards) {
 // its card one that RefusalOf refuses, rather than a number converted on a guess.
 int SavedNumber(const nlohmann::json& number) {
   constexpr int kRefused = 0;
-  if (number.is_number_unsigned())
-    return number.get<std::uint64_t>() <= KenoSaveHandler::kHighestNumber ? number.get<int>() : kRefused;
-  if (number.is_number_integer()) {
-    const std::int64_t value = number.get<std::int64_t>();
-    return value >= 1 && value <= KenoSaveHandler::kHighestNumber ? static_cast<int>(value) : kRefused;
-  }
-  return kRefused;
+  return static_cast<int>(engine::JsonWholeNumber(number, 1, KenoSaveHandler::kHighestNumber).value_or(kRefused));
 }
 
 KenoSaveHandler::KenoCardsSaveData FromJson(const nlohmann::json& json) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "economy/credit_manager.h"
+#include "engine/json_number.h"
 #include "keno/engine/keno_win_helper.h"
 #include "shell/log_manager.h"
 
@@ -61,15 +63,31 @@ std::string VLKenoMultiplierSaveFile::OrderedJsonText() const {
   return text;
 }
 
+namespace {
+
+// Whole JSON integers only, as the card's picks are read: 11.9, 1e300 or 4294967308 (which a
+// 32-bit conversion reads as 12) make the file one the load refuses, logged.
+std::int32_t WholeField(const nlohmann::json& json, const char* name) {
+  const nlohmann::json& value = json.at(name);
+  const auto number = engine::JsonWholeNumber(value, std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max());
+  if (!number)
+    throw nlohmann::json::type_error::create(302, std::string(name) + " is not a whole 32-bit number: " + value.dump(),
+                                             &value);
+  return static_cast<std::int32_t>(*number);
+}
+
+}  // namespace
+
 void from_json(const nlohmann::json& json, VLKenoMultiplierInformation& entry) {
-  json.at("multiplier").get_to(entry.multiplier);
-  json.at("bet").get_to(entry.bet);
-  json.at("pick").get_to(entry.pick);
-  json.at("denom").get_to(entry.denom);
+  entry.multiplier = WholeField(json, "multiplier");
+  entry.bet = WholeField(json, "bet");
+  entry.pick = WholeField(json, "pick");
+  entry.denom = WholeField(json, "denom");
 }
 
 void from_json(const nlohmann::json& json, VLKenoMultiplierSaveFile& file) {
-  file.cardIndex = json.value("cardIndex", 0);
+  file.cardIndex = json.contains("cardIndex") ? WholeField(json, "cardIndex") : 0;
   for (auto [key, table] : {std::pair{"multipliersCurrentSave", &file.multipliersCurrentSave},
                             std::pair{"multipliersNextSave", &file.multipliersNextSave}}) {
     const auto found = json.find(key);

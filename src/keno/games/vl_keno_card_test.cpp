@@ -175,4 +175,35 @@ TEST_F(VLKenoCardTest, AnEditedSaveFileCannotChangeAWin) {
   EXPECT_EQ(card.MultipliersCurrentTable, before);
 }
 
+// The file's numbers are read as its picks are: whole JSON integers that fit, or the file is
+// refused (logged) and the tables stay as they were. 4294967308 at bet 4294967298 must not read
+// as 12x at bet 2.
+TEST_F(VLKenoCardTest, ASaveFileNumberThatIsNotAWholeIntegerThatFitsRefusesTheFile) {
+  card.MultipliersCurrentTable[2][5][4] = 7;
+  const VLKenoCard::MultiplierTable before = card.MultipliersCurrentTable;
+  const char* entries[] = {
+      R"({"multiplier":4294967308,"bet":4294967298,"pick":5,"denom":4})",
+      R"({"multiplier":11.9,"bet":2,"pick":5,"denom":4})",
+      R"({"multiplier":1e300,"bet":2,"pick":5,"denom":4})",
+      R"({"multiplier":12.0,"bet":2,"pick":5,"denom":4})",
+      R"({"multiplier":12,"bet":2,"pick":-4294967291,"denom":4})",
+      R"({"multiplier":"12","bet":2,"pick":5,"denom":4})",
+  };
+  const std::string path = (root / "numbers").string();
+  for (const char* entry : entries) {
+    SaveSystem::WriteString(path, std::string(R"({"cardIndex":0,"multipliersCurrentSave":[)") + entry + "]}");
+    card.MultipliersCurrentTable = before;
+    engine::LogCapture log;
+    card.OnMultiplierSaveDataLoaded(SaveSystem::LoadClass<VLKenoMultiplierSaveFile>(path));
+    EXPECT_EQ(card.MultipliersCurrentTable, before) << entry;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "")) << entry;
+  }
+  SaveSystem::WriteString(path, R"({"cardIndex":1e300,"multipliersCurrentSave":[]})");
+  EXPECT_FALSE(SaveSystem::LoadClass<VLKenoMultiplierSaveFile>(path));
+  // The whole integers the game writes still read.
+  SaveSystem::WriteString(path, R"({"cardIndex":0,"multipliersCurrentSave":[{"multiplier":12,"bet":2,"pick":5,"denom":4}]})");
+  card.OnMultiplierSaveDataLoaded(SaveSystem::LoadClass<VLKenoMultiplierSaveFile>(path));
+  EXPECT_EQ(card.MultipliersCurrentTable[2][5][4], 12);
+}
+
 }  // namespace

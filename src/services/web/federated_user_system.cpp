@@ -9,6 +9,7 @@
 
 #include "economy/credit_manager.h"
 #include "engine/checked_math.h"
+#include "engine/main_thread_dispatcher.h"
 #include "engine/stored_settings.h"
 #include "lobby/first_login_dialog.h"
 #include "lobby/profile_dialogs.h"
@@ -628,7 +629,9 @@ void FederatedUserSystem::PurchaseCoins(double price, std::int64_t coins, const 
   reports[transactionID] = {{"priceCents", cents}, {"coins", coins}};
   StoreUnsentPurchaseReports(reports);
   LogManager::Log("Purchase Coins " + PurchaseCoinRequest::FormatPrice(cents) + " for " + std::to_string(coins));
-  SendPurchaseReport(transactionID);
+  // Sent from the stored report once the caller's transaction has ended: a purchase whose
+  // booking was rolled back is reported only when it is booked at its redelivery.
+  engine::MainThreadDispatcher::Instance().Enqueue([transactionID] { SendPurchaseReport(transactionID); });
 }
 
 void FederatedUserSystem::ResendPurchaseReports() {

@@ -55,7 +55,7 @@ std::optional<SignedInCredits> StoredSignedInCredits() {
   const auto kwid = std::from_chars(text.data(), text.data() + colon, copy.kwid);
   const auto credits = std::from_chars(text.data() + colon + 1, end, copy.credits);
   if (kwid.ec != std::errc{} || kwid.ptr != text.data() + colon || credits.ec != std::errc{} || credits.ptr != end ||
-      copy.kwid == 0) {
+      copy.kwid == 0 || copy.credits < 0) {
     return std::nullopt;
   }
   return copy;
@@ -90,6 +90,7 @@ std::string RecoverBalance(UserData& record, bool kwidUnread) {
     source = Persistence::SignedInCreditsKey;
   } else {
     coins = StoredSettings::TryGetInt64(Persistence::DeviceCreditsKey);
+    if (coins && *coins < 0) coins.reset();  // no more a balance than the record's own
   }
   if (!coins) {
     record.credits = AppConstants::AppStartingCurrency();

@@ -69,6 +69,9 @@ TEST_F(PersistenceTest, ADamagedRecordIsKeptAsideAndItsBalanceComesFromTheDevice
       {R"({"credits":1e300,"level":7})", 1002, 7},
       {R"({"credits":18446744073709551615,"level":7})", 1002, 7},
       {R"({"credits":900,"level":4000000000})", 900, 0},
+      {R"({"credits":-5000,"level":7})", 1002, 7},
+      {R"({"credits":-1,"level":7})", 1002, 7},
+      {R"({"credits":1002.0,"level":7})", 1002, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -138,6 +141,18 @@ TEST_F(PersistenceTest, ADamagedRecordWithoutADeviceCopyStartsAtTheStartingBalan
   engine::LogCapture log;
   EXPECT_EQ(Persistence::UserDetails().credits, 5000);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no other copy"));
+
+  // A copy below 0 is no balance either, the guest's or an account's.
+  for (const bool signedIn : {false, true}) {
+    SCOPED_TRACE(signedIn ? "signed in" : "guest");
+    Persistence::ResetForTests();
+    StoredSettings::SetString(Persistence::UserStateKey, signedIn ? R"({"credits":-5000,"kwid":42})" : R"({"credits":-5000})");
+    StoredSettings::SetInt64(Persistence::DeviceCreditsKey, -5000);
+    StoredSettings::SetString(Persistence::SignedInCreditsKey, "42:-5000");
+    engine::LogCapture negative;
+    EXPECT_EQ(Persistence::UserDetails().credits, 5000);
+    EXPECT_TRUE(negative.Contains(engine::LogLevel::Error, "no other copy"));
+  }
 }
 
 TEST_F(PersistenceTest, ARecordStoredWithTheFailedFlagIsStillTheRecord) {

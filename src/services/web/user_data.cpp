@@ -9,6 +9,7 @@
 #include "shell/log_manager.h"
 #include "engine/clock.h"
 #include "engine/formats.h"
+#include "engine/json_number.h"
 #include "engine/stored_settings.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/federated_user_system.h"
@@ -39,10 +40,9 @@ void ReadField(const nlohmann::json& json, const char* key, T& field) {
 void ReadField(const nlohmann::json& json, const char* key, std::int64_t& field) {
   const auto found = json.find(key);
   if (found == json.end()) return;
-  if (!found->is_number_integer()) RefuseField(key, "a whole number", *found);
-  if (found->is_number_unsigned() && found->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-    RefuseField(key, "a 64-bit integer", *found);
-  field = found->get<std::int64_t>();
+  const auto number = engine::JsonWholeNumber(*found, INT64_MIN, INT64_MAX);
+  if (!number) RefuseField(key, "a whole 64-bit number", *found);
+  field = *number;
 }
 
 void ReadField(const nlohmann::json& json, const char* key, int& field) {
@@ -76,6 +76,11 @@ std::vector<std::string> ReadFields(const nlohmann::json& json, UserData& record
   read("formattedName", record.formattedName);
   read("avatarURL", record.avatarURL);
   read("vip", record.vip);
+  // No play takes a balance below 0: a negative one is a damaged record, not coins owed.
+  if (record.credits < 0) {
+    record.credits = 0;
+    unread.emplace_back("credits");
+  }
   return unread;
 }
 
