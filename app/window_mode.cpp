@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
@@ -130,8 +132,11 @@ int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>&
     return window.Screenshot(args[1], error);
   });
   // checktexts [LABEL]: fails when a text of the frame leaves its box or prints over another.
-  engine::ScriptRunner::RegisterCommand("checktexts", [&window](const std::vector<std::string>& args, std::string& error) {
-    const std::vector<std::string> faults = window.TextFaults();
+  // TRESMONTE_CHECKTEXTS_ART=off leaves out the pictures drawn over texts, for screens not yet mended.
+  const char* art = std::getenv("TRESMONTE_CHECKTEXTS_ART");
+  const bool artOverText = !(art && std::string(art) == "off");
+  engine::ScriptRunner::RegisterCommand("checktexts", [&window, artOverText](const std::vector<std::string>& args, std::string& error) {
+    const std::vector<std::string> faults = window.TextFaults(artOverText);
     if (faults.empty()) return true;
     error = "texts " + (args.size() > 1 ? args[1] + " " : std::string()) + "at " + std::to_string(engine::Screen::Width()) +
             "x" + std::to_string(engine::Screen::Height()) + ":";

@@ -339,6 +339,20 @@ def panel_svg(fill, edge, inner_edge=None, fill_opacity=1.0):
     return svg_doc(s, s, body)
 
 
+# A card's row strip on the four-card pay lists: a thin frame that suits a row two lines high.
+ROW_STRIP_W, ROW_STRIP_H = 64, 44
+ROW_STRIP_BORDER = 12
+ROW_STRIP_PADDING = 4
+
+
+def row_strip_svg(top, bottom, edge):
+    w, h = ROW_STRIP_W, ROW_STRIP_H
+    defs = gradient("strip", top, bottom)
+    body = (f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="8" fill="url(#strip)" '
+            f'stroke="{edge}" stroke-width="2"/>')
+    return svg_doc(w, h, body, defs)
+
+
 def table_svg():
     w, h = 720, 1280
     defs = (f'<radialGradient id="felt" cx="0.5" cy="0.42" r="0.75">'
@@ -401,6 +415,9 @@ def ui_jobs():
         ("ui/paygrid_bg", panel_svg("#0b1d5c", "#e0c040", "#2f4aa0", 0.92)),
         ("ui/paygrid_column_highlight", panel_svg("#b0102a", "#ff6a6a")),
         ("ui/paygrid_row_highlight", panel_svg("#ffffff", "#ffffff", None, 0.35)),
+        # A big win's strip is dark gold, so the row's light texts stay readable on it.
+        ("ui/keno_card_row", row_strip_svg("#16307a", "#0b1d5c", "#e0c040")),
+        ("ui/keno_card_row_gold", row_strip_svg("#7a5208", "#4a3004", "#ffd54a")),
         ("ui/table_bg", table_svg()),
     ]
     for d, body_colour, stripe, label_colour in DENOMS:
@@ -520,8 +537,18 @@ def loading_jobs():
     return jobs
 
 
+# How far inside a panel's edges its frame ends: a text on the panel keeps inside that.
+PANEL_PADDING = 5       # the edge line
+PANEL_INNER_PADDING = 9  # inside the second, inner line
+
+
+def padding(width):
+    return {"left": width, "top": width, "right": width, "bottom": width}
+
+
 def slices():
-    """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced."""
+    """Border widths (left, top, right, bottom) of the pictures meant to be nine-sliced, and the
+    padding of the framed ones."""
     out = {}
     for name in BUTTON_STYLES:
         for state in ("normal", "pressed", "disabled"):
@@ -534,6 +561,13 @@ def slices():
                  "paygrid_row_highlight", "keno_cell"):
         out[f"{name}.png"] = {"left": PANEL_BORDER, "top": PANEL_BORDER,
                               "right": PANEL_BORDER, "bottom": PANEL_BORDER}
+    for name in ("keno_card_row", "keno_card_row_gold", "gorrow_row", "gorrow_row_big_win"):
+        out[f"{name}.png"] = {"left": ROW_STRIP_BORDER, "top": ROW_STRIP_BORDER, "right": ROW_STRIP_BORDER,
+                              "bottom": ROW_STRIP_BORDER, "padding": padding(ROW_STRIP_PADDING)}
+    for name in ("paygrid_row_highlight", "keno_cell"):
+        out[f"{name}.png"]["padding"] = padding(PANEL_PADDING)
+    for name in ("meter", "meter_win", "paygrid_bg", "paygrid_column_highlight"):
+        out[f"{name}.png"]["padding"] = padding(PANEL_INNER_PADDING)
     return out
 
 
@@ -945,8 +979,9 @@ def sound_jobs():
 # --- Gorrow keno ----------------------------------------------------------------------------
 
 GORROW_EGGS = {"gorrow_egg": ("#f3ead2", "#8c7a52"), "gorrow_egg_golden": ("#ffd23f", "#8a6410"),
-               "gorrow_egg_grey": ("#b8b8b8", "#5a5a5a"), "gorrow_egg_blue": ("#6fa8ff", "#1f4a9a"),
-               "gorrow_egg_red": ("#ff6a5a", "#8a1a10"), "gorrow_egg_gold": ("#ffd23f", "#8a6410")}
+               "gorrow_egg_grey": ("#b8b8b8", "#5a5a5a"), "gorrow_egg_blue": ("#d2e4ff", "#1f4a9a"),
+               "gorrow_egg_red": ("#ffd8d2", "#b01a10"), "gorrow_egg_gold": ("#ffd23f", "#8a6410")}
+# The row icons' numbers are blue on the blue egg and red on the red one: those shells are pale.
 
 
 def gorrow_egg_svg(fill, edge, cracked=False):
@@ -991,8 +1026,8 @@ def gorrow_jobs():
              ("ui/gorrow", gorrow_figure_svg("#e0b080", "caveman")),
              ("ui/gorrow_look", gorrow_figure_svg("#f0c090", "caveman")),
              ("ui/gorrow_pterodactyl", gorrow_figure_svg("#8a5aa0", "pterodactyl")),
-             ("ui/gorrow_row", panel_svg("#2a1a10", "#7a5a30")),
-             ("ui/gorrow_row_big_win", panel_svg("#6a3a10", "#ffd23f"))]
+             ("ui/gorrow_row", row_strip_svg("#3a2414", "#2a1a10", "#7a5a30")),
+             ("ui/gorrow_row_big_win", row_strip_svg("#6a3a10", "#4a2808", "#ffd23f"))]
     jobs += [(f"ui/gorrow_x{value}", gorrow_multiplier_svg(value)) for value in (2, 6, 12)]
     return jobs
 

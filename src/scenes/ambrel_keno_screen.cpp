@@ -110,22 +110,26 @@ AmbrelPaytableBoard& BuildPaytable(SceneObject& content) {
   engine::AddRow(list, 4.0f);
   auto& board = list.AddComponent<AmbrelPaytableBoard>();
   BuildPayCounts(list, board);
-  BuildPayRows(list, board);
+  BuildPayHeader(list);
+  constexpr float kEnd = 120.0f;
+  BuildPayRows(list, board, kWidth - 112.0f - 64.0f - kEnd - 4 * 4.0f);
 
-  SceneObject& scarab = engine::AddUiChild(list, "PaytableScarab");
-  engine::AddPreferredSize(scarab, 60.0f, 60.0f);
+  // After the rows: the scarab marker, and over it the bonus win once the bonus has paid.
+  SceneObject& end = engine::AddUiChild(list, "PaytableEnd");
+  engine::AddPreferredSize(end, kEnd, 64.0f);
+  SceneObject& scarab = engine::AddUiChild(end, "PaytableScarab");
+  engine::RectTransform& scarabRect = engine::UiRect(scarab);
+  scarabRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+  scarabRect.SetPivot({1.0f, 0.5f});
+  scarabRect.SetSizeDelta({60.0f, 60.0f});
   auto& scarabImage = scarab.AddComponent<engine::Image>();
   scarabImage.sprite = Picture("scarab");
   scarabImage.preserveAspect = true;
   board.scarab = &scarab;
-  // Over the empty end of the rows, out of the layout, left of the scarab marker.
-  SceneObject& bonusWin = engine::AddUiChild(list, "PaytableBonusWin");
-  bonusWin.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::RectTransform& bonusRect = engine::UiRect(bonusWin);
-  bonusRect.SetAnchors({0.62f, 0.0f}, {0.88f, 1.0f});
-  bonusRect.SetSizeDelta({0, 0});
+  SceneObject& bonusWin = engine::AddUiChild(end, "PaytableBonusWin");
+  engine::Stretch(bonusWin);
   bonusWin.AddComponent<engine::Image>().color = Color{0.1f, 0.05f, 0.2f, 0.92f};
-  board.bonusWinLabel = &AddLabel(bonusWin, "BonusWinLabel", "", 22);
+  board.bonusWinLabel = &AddLabel(bonusWin, "BonusWinLabel", "", 18);
   board.bonusWinLabel->color = kGold;
   board.bonusWin = &bonusWin;
   return board;

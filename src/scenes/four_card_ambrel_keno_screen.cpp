@@ -203,12 +203,13 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
   panel.multiplierBox = &multiplierFrame;
   SceneObject& multiplierBox = engine::AddUiChild(multiplierFrame, "BonusMultiplierBox");
   engine::Stretch(multiplierBox);
-  // The title's scarab in the play bar's corner.
-  SceneObject& scarab = engine::AddUiChild(buttons, "PanelScarab");
+  // The title's scarab on the play bar's start button, in its corner beside START.
+  SceneObject& start = buttons.FindChild("StartButton") ? *buttons.FindChild("StartButton") : buttons;
+  SceneObject& scarab = engine::AddUiChild(start, "PanelScarab");
   scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::UiRect(scarab).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-  engine::UiRect(scarab).SetSizeDelta({48.0f, 48.0f});
-  engine::UiRect(scarab).SetAnchoredPosition({-28.0f, -28.0f});
+  engine::UiRect(scarab).SetSizeDelta({28.0f, 28.0f});
+  engine::UiRect(scarab).SetAnchoredPosition({-10.0f, -10.0f});
   auto& scarabImage = scarab.AddComponent<engine::Image>();
   scarabImage.sprite = FolderSprite("ambrel", "scarab");
   scarabImage.raycastTarget = false;

@@ -422,16 +422,15 @@ TEST_F(FourCardAmbrelScreenTest, ADrawnCellTakesTheSeasonsBoardColourOutsideTheB
   seasonal_test::Reset();
 }
 
-TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreSize54AndNoLongerFitTheirCell) {
+TEST_F(FourCardAmbrelScreenTest, OnATabletTheCellNumbersAreAtMostSize54AndShrinkToTheirCell) {
   FourCardAmbrelKenoBoardValue& cell = *FourCardAmbrelKenoCardDisplayController::Instance()->BoardValues()[0];
   const int phoneSize = cell.number->fontSize;
   cell.SetNumberTextSize();
   EXPECT_EQ(cell.number->fontSize, phoneSize);
   engine::Screen::SetSize(1536, 2048);
-  cell.number->resizeTextForBestFit = true;
   cell.SetNumberTextSize();
-  EXPECT_EQ(cell.number->fontSize, FourCardAmbrelKenoBoardValue::kTabletNumberSize);
-  EXPECT_FALSE(cell.number->resizeTextForBestFit);
+  EXPECT_EQ(cell.number->resizeTextMaxSize, FourCardAmbrelKenoBoardValue::kTabletNumberSize);
+  EXPECT_TRUE(cell.number->resizeTextForBestFit);
   engine::Screen::SetSize(720, 1280);
 }
 

@@ -32,7 +32,9 @@ using engine::SceneObject;
 constexpr float kMultiplierEggHatchSeconds = 0.5f;
 constexpr float kMultiplierEggBurstSeconds = 0.3f;
 constexpr int kCards = 4;
-constexpr float kIconSide = 18.0f;
+constexpr float kIconSide = kCardRowLine;
+// At the row's right end, through both lines: where the delivered egg lands.
+constexpr float kEggColumn = 34.0f;
 
 engine::Animator& AddAnimator(SceneObject& object, const std::string& state, float seconds, bool enabled,
                               std::vector<std::string> bools = {}, std::vector<engine::AnimatorController::EventKey> events = {}) {
@@ -63,7 +65,7 @@ SceneObject& BuildMiniEgg(SceneObject& parent) {
 SceneObject& BuildMultiplierEgg(SceneObject& parent) {
   SceneObject& egg = engine::AddUiChild(parent, "MultiplierEgg");
   egg.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::UiRect(egg).SetSizeDelta({36, 44});
+  engine::UiRect(egg).SetSizeDelta({kEggColumn - 4, kCardRowHeight - 8});
   auto& image = egg.AddComponent<engine::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
@@ -123,25 +125,21 @@ KenoGameAudio& AddAudio(SceneObject& object) {
 void FitRow(FourCardGorrowPayTableRow& row, int card) {
   SceneObject& object = row.Object();
   row.boardIndex = card;
-  auto& background = object.AddComponent<engine::Image>();
-  background.raycastTarget = false;
-  row.normalPaytableSprite = UiSprite("gorrow_row");
+  engine::Image& background = AddCardRowStrip(object, "gorrow_row");
+  row.normalPaytableSprite = background.sprite;
   row.bigWinPaytableSprite = UiSprite("gorrow_row_big_win");
-  background.sprite = row.normalPaytableSprite;
   row.paytableGraphic = &background;
+  // The pays end where the egg's column begins; the icons stand before it on the lower line.
+  if (row.paysLabel)
+    if (auto* element = row.paysLabel->Object().GetComponent<engine::LayoutElement>()) element->preferredWidth -= kEggColumn;
   SceneObject& icons = engine::AddUiChild(object, "EggIcons");
   icons.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::RectTransform& rect = engine::UiRect(icons);
   rect.SetAnchors({1, 0}, {1, 0});
   rect.SetPivot({1, 0});
-  rect.SetSizeDelta({4 * (kIconSide + 2), kIconSide});
+  rect.SetSizeDelta({4 * kIconSide + 3 * 2.0f, kIconSide});
+  rect.SetAnchoredPosition({-kCardRowPaddingX - kEggColumn, kCardRowPaddingY});
   engine::AddRow(icons, 2.0f);
-  // The multiplication is longer than a plain pay: it shrinks to its place.
-  if (row.paysLabel) {
-    row.paysLabel->resizeTextForBestFit = true;
-    row.paysLabel->resizeTextMinSize = 8;
-    row.paysLabel->resizeTextMaxSize = 14;
-  }
   row.eggs.clear();
   row.eggsText.clear();
   for (int i = 0; i < FourCardGorrowGame::AmountOfEggsPerBoard; ++i) {
@@ -179,7 +177,7 @@ FourCardGorrowAnimationController& BuildPterodactyl(FourCardGorrowKenoPaytableBo
     landing.AddComponent<engine::LayoutElement>().ignoreLayout = true;
     engine::RectTransform& rect = engine::UiRect(landing);
     rect.SetAnchors({1, 0.5f}, {1, 0.5f});
-    rect.SetAnchoredPosition({-110, 0});
+    rect.SetAnchoredPosition({-kCardRowPaddingX - kEggColumn / 2, 0});
     controller.pterodactylEggLandingPositions.push_back(&rect);
   }
   SceneObject& pterodactyl = engine::AddUiChild(layer, "MultiplierPterodactyl");
@@ -204,10 +202,11 @@ FourCardGorrowAnimationController& BuildPterodactyl(FourCardGorrowKenoPaytableBo
 }
 
 void AddFourCardGorrowParts(const KenoScreenParts& built) {
-  BuildGorrowBallSlots(built);
   SceneObject& scenery = engine::AddUiChild(built.canvas, "GorrowScenery");
   engine::Stretch(scenery);
   scenery.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  // After the scenery: a drawn ball flies in front of the figures, its number never behind them.
+  BuildGorrowBallSlots(built);
   // Built, not yet enabled: reached through the screen rather than through its instance.
   auto* board = dynamic_cast<FourCardGorrowKenoPaytableBoard*>(built.cardRows);
   if (!board) return;

@@ -29,20 +29,20 @@ std::shared_ptr<const engine::Sprite> Face(int multiplier, const char* colour) {
   return FolderSprite("glm", "multiplier_" + std::to_string(multiplier) + "_x_" + colour);
 }
 
-// A square out of its parent's layout, at its right edge.
-SceneObject& AddOverlay(SceneObject& parent, const std::string& name, float side, float right) {
+// A square out of its parent's layout, at its right edge, `up` above its middle.
+SceneObject& AddOverlay(SceneObject& parent, const std::string& name, float side, float right, float up = 0.0f) {
   SceneObject& object = engine::AddUiChild(parent, name);
   object.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::RectTransform& rect = engine::UiRect(object);
   rect.SetAnchors({1, 0.5f}, {1, 0.5f});
   rect.SetPivot({1, 0.5f});
   rect.SetSizeDelta({side, side});
-  rect.SetAnchoredPosition({-right, 0});
+  rect.SetAnchoredPosition({-right, up});
   return object;
 }
 
-SceneObject& AddDisplay(SceneObject& parent, const std::string& name, float side, float right) {
-  SceneObject& object = AddOverlay(parent, name, side, right);
+SceneObject& AddDisplay(SceneObject& parent, const std::string& name, float side, float right, float up = 0.0f) {
+  SceneObject& object = AddOverlay(parent, name, side, right, up);
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = Face(2, "green");
   image.preserveAspect = true;
@@ -81,7 +81,10 @@ void BuildFourCardGlintmarkScreen(engine::Scene& scene) {
   title.addCardRow = [displays](SceneObject& object) -> EightCardKenoPaytableBoardRow& {
     auto& row = object.AddComponent<EightCardKenoPaytableBoardRow>();
     const char letter = KenoCard::kLetters[displays->cards.size()];
-    displays->cards.push_back(&AddDisplay(object, std::string("MultiplierFlashCard") + letter, 36.0f, 0.0f));
+    // At the end of the lower line, after the balls, clear of the pays above.
+    constexpr float kSide = kCardRowLine + 2.0f;
+    displays->cards.push_back(&AddDisplay(object, std::string("MultiplierFlashCard") + letter, kSide,
+                                          kCardRowPaddingX, -kCardRowLine / 2));
     return row;
   };
   title.addDraw = [](SceneObject& object) -> KenoBallDrawController& {

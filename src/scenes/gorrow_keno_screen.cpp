@@ -124,9 +124,13 @@ SceneObject& Place(SceneObject& layer, const std::string& name, float x, float y
   return object;
 }
 
+// A figure beside the title, x across a phone's width: anchored at the top's middle, so that on a
+// wider screen it stays beside the centred title rather than drift over it.
 engine::Animator& Scenery(SceneObject& layer, const std::string& name, const std::string& sprite, float x, float y,
                           float side, float seconds) {
-  SceneObject& object = Place(layer, name, x, y, side, side);
+  constexpr float kPhoneMiddle = 360.0f;
+  SceneObject& object = Place(layer, name, x - kPhoneMiddle, y, side, side);
+  engine::UiRect(object).SetAnchors({0.5f, 1}, {0.5f, 1});
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = UiSprite(sprite);
   image.preserveAspect = true;
@@ -145,7 +149,8 @@ void BuildGorrowBallSlots(const KenoScreenParts& built) {
 }
 
 void AddGorrowScenery(SceneObject& layer, GorrowAnimationController& controller) {
-  controller.volcano = &Scenery(layer, "Volcano", "gorrow_volcano", 70, 150, 90, 2.0f);
+  // Left of the title and above the rail's first ball.
+  controller.volcano = &Scenery(layer, "Volcano", "gorrow_volcano", 56, 112, 72, 2.0f);
   controller.dinosaur = &Scenery(layer, "Dinosaur", "gorrow_dinosaur", 650, 150, 80, 1.5f);
   controller.gorrowLook = &Scenery(layer, "GorrowLook", "gorrow_look", 580, 150, 70, 1.0f);
   controller.dinosaurRoar = &Scenery(layer, "DinosaurRoar", "gorrow_dinosaur_roar", 650, 150, 80, 2.0f);
@@ -189,8 +194,9 @@ void BuildInformationPanels(SceneObject& canvas) {
 }
 
 void AddGorrowParts(const KenoScreenParts& built) {
-  BuildGorrowBallSlots(built);
+  // After the scenery: a drawn ball flies in front of the figures, its number never behind them.
   BuildScenery(built.canvas);
+  BuildGorrowBallSlots(built);
   BuildInformationPanels(built.canvas);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -15,6 +16,7 @@
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
+#include "engine/layout_source.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -143,6 +145,21 @@ struct CellParts {
 };
 using AddCellFn = std::function<KenoBoardValue&(const CellParts&)>;
 
+// A text that shrinks to its place rather than run past it.
+void ShrinkToFit(engine::Text& text, int smallest) {
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = smallest;
+  text.resizeTextMaxSize = text.fontSize;
+}
+
+// Inside the cell's frame, so that a number sized to its box (a tablet's) keeps off the frame.
+void InsetInCell(engine::Text& number) {
+  constexpr float kFrame = 6.0f;
+  engine::RectTransform& rect = engine::UiRect(number.Object());
+  rect.SetOffsetMin({kFrame, kFrame});
+  rect.SetOffsetMax({-kFrame, -kFrame});
+}
+
 // One cell: the number, and over it the badge (with the number again) that marks it.
 CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int number, int fontSize) {
   const std::string n = std::to_string(number);
@@ -152,6 +169,7 @@ CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int num
   image.type = engine::Image::Type::Sliced;
   cell.AddComponent<engine::Button>();
   engine::Text& numberText = AddLabel(cell, prefix + "Number" + n, n, fontSize);
+  InsetInCell(numberText);
   SceneObject& badge = engine::AddUiChild(cell, prefix + "Badge" + n);
   engine::Stretch(badge);
   auto& badgeImage = badge.AddComponent<engine::Image>();
@@ -223,36 +241,36 @@ void BuildAudio(SceneObject& audio, const AddAudioFn& addAudio) {
   SetKenoClips(addAudio(audio.AddChild("KenoAudio")));
 }
 
-// The start button with its hint that a hold starts autoplay.
+// The start button with its hint that a hold starts autoplay, on the button under START.
 ZevaZavatButton& BuildStartWithHoldButton(SceneObject& buttons) {
   ZevaZavatButton& button = BuildStartButton(buttons);
+  if (SceneObject* start = button.Object().FindChild("StartButtonLabel")) {
+    engine::RectTransform& rect = engine::UiRect(*start);
+    rect.SetAnchors({0, 0.3f}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+  }
   SceneObject& hold = engine::AddUiChild(button.Object(), "HoldLabel");
   engine::RectTransform& holdRect = engine::UiRect(hold);
-  holdRect.SetAnchors({0, 0}, {1, 0});
-  holdRect.SetPivot({0.5f, 1.0f});
-  holdRect.SetSizeDelta({40, 24});
-  AddText(hold, "HOLD FOR AUTOPLAY", 14);
+  holdRect.SetAnchors({0, 0}, {1, 0.36f});
+  holdRect.SetOffsetMin({12, 8});
+  holdRect.SetOffsetMax({-12, 0});
+  engine::Text& hint = AddText(hold, "HOLD FOR AUTOPLAY", 12);
+  ShrinkToFit(hint, 8);
   button.holdToAutoLabel = &hold;
   return button;
 }
 
 constexpr Color kRowHighlight{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kCaptionColor{0.6f, 0.85f, 1.0f, 1.0f};
-constexpr float kPayCellWidth = 49.0f;
+// A pay row's width: roomy, down to the narrowest that ten rows share the list with.
+constexpr float kPayCellWidth = 76.0f;
+constexpr float kPayCellMinWidth = 49.0f;
 
 // The marked and hit counts, then a row per paying hit count, side by side in list.
 void FillPayList(SceneObject& list, SingleKenoPaytableBoard& board) {
   engine::AddRow(list, 4.0f);
   BuildPayCounts(list, board);
-  // Names the two lines of the rows beside it.
-  SceneObject& header = engine::AddUiChild(list, "PaytableHeader");
-  engine::AddPreferredSize(header, 64.0f, 64.0f);
-  Column(header, 2.0f, TextAnchor::MiddleCenter);
-  for (auto [name, caption] : {std::pair{"PaytableHeaderHit", "CATCH"}, std::pair{"PaytableHeaderWin", "PAYS"}}) {
-    SceneObject& label = engine::AddUiChild(header, name);
-    engine::AddPreferredSize(label, 64.0f, 28.0f);
-    AddText(label, caption, 16).color = kCaptionColor;
-  }
+  BuildPayHeader(list);
   BuildPayRows(list, board);
 }
 
@@ -368,34 +386,53 @@ engine::Text& BuildMultiPaytableBoard(SceneObject& content, const AddMultiPaytab
 using AddCardRowFn = std::function<EightCardKenoPaytableBoardRow&(SceneObject&)>;
 using AddRowBallFn = std::function<EightCardPaytableBoardRowDrawBall&(SceneObject&)>;
 
-constexpr float kCardRowWidth = 344.0f;
-constexpr float kCardRowLine = 19.0f;
 constexpr int kRowBalls = 10;
 constexpr Color kBallHit{1.0f, 0.78f, 0.1f, 1.0f};
+constexpr int kCardRowFont = 13;
 
-// A card's row: its letter, bet, marks, hits and pays over a ball per marked number, and the
-// prompt of a card without a bet or spots where the balls go.
+engine::Text& CardRowLabel(SceneObject& line, const char* name, float width, std::string text) {
+  SceneObject& cell = engine::AddUiChild(line, name);
+  engine::AddPreferredSize(cell, width, kCardRowLine);
+  return AddText(cell, std::move(text), kCardRowFont, TextAnchor::MiddleLeft);
+}
+
+// A card's row, inside the padding of a title's strip behind it: its letter, bet, marks and hits,
+// then its pays or the prompt of a card without a bet or spots; below, a ball per marked number
+// after the lead under the letter, and the title's own marks after the balls.
 SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& addRow, const AddRowBallFn& addBall) {
   SceneObject& object = engine::AddUiChild(parent, "CardRow" + std::to_string(card));
-  engine::AddPreferredSize(object, kCardRowWidth, 2 * kCardRowLine + 2.0f);
-  Column(object, 2.0f, TextAnchor::UpperLeft);
+  engine::AddPreferredSize(object, kCardRowWidth, kCardRowHeight);
+  Column(object, 0.0f, TextAnchor::UpperLeft).padding = {static_cast<int>(kCardRowPaddingX),
+                                                           static_cast<int>(kCardRowPaddingX),
+                                                           static_cast<int>(kCardRowPaddingY),
+                                                           static_cast<int>(kCardRowPaddingY)};
   EightCardKenoPaytableBoardRow& row = addRow(object);
   SceneObject& line = engine::AddUiChild(object, "Line");
-  engine::AddPreferredSize(line, kCardRowWidth, kCardRowLine);
-  engine::AddRow(line, 0.0f);
-  auto label = [&line](const char* name, float width, std::string text) -> engine::Text& {
-    SceneObject& cell = engine::AddUiChild(line, name);
-    engine::AddPreferredSize(cell, width, kCardRowLine);
-    return AddText(cell, std::move(text), 14);
-  };
-  label("Id", 22.0f, std::string(1, KenoCard::kLetters[card])).color = kCaptionColor;
-  row.betLabel = &label("Bet", 64.0f, "");
-  row.pickedLabel = &label("Picked", 96.0f, "");
-  row.hitLabel = &label("Hits", 60.0f, "");
-  row.paysLabel = &label("Pays", 100.0f, "");
+  engine::AddPreferredSize(line, kCardRowInnerWidth, kCardRowLine);
+  engine::AddRow(line, 0.0f).childAlignment = TextAnchor::MiddleLeft;
+  CardRowLabel(line, "Id", kCardRowLead, std::string(1, KenoCard::kLetters[card])).color = kCaptionColor;
+  row.betLabel = &CardRowLabel(line, "Bet", 56.0f, "");
+  row.pickedLabel = &CardRowLabel(line, "Picked", 84.0f, "");
+  row.hitLabel = &CardRowLabel(line, "Hits", 54.0f, "");
+  constexpr float kEnd = kCardRowInnerWidth - kCardRowLead - 56.0f - 84.0f - 54.0f;
+  row.paysLabel = &CardRowLabel(line, "Pays", kEnd, "");
+  ShrinkToFit(*row.paysLabel, 8);
+  // Where the pays go: a card with a prompt has no pays.
+  SceneObject& message = engine::AddUiChild(line, "Message");
+  message.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::RectTransform& messageRect = engine::UiRect(message);
+  messageRect.SetAnchors({1, 0}, {1, 1});
+  messageRect.SetPivot({1, 0.5f});
+  messageRect.SetSizeDelta({kEnd, 0});
+  row.messageLabel = &AddText(message, "", kCardRowFont, TextAnchor::MiddleLeft);
+  row.messageLabel->color = kRowHighlight;
+  ShrinkToFit(*row.messageLabel, 9);
+
   SceneObject& balls = engine::AddUiChild(object, "Balls");
-  engine::AddPreferredSize(balls, kCardRowWidth, kCardRowLine);
-  engine::AddRow(balls, 3.0f);
+  engine::AddPreferredSize(balls, kCardRowInnerWidth, kCardRowLine);
+  auto& ballRow = engine::AddRow(balls, kCardRowBallSpacing);
+  ballRow.childAlignment = TextAnchor::MiddleLeft;
+  ballRow.padding.left = static_cast<int>(kCardRowLead);
   for (int i = 0; i < kRowBalls; ++i) {
     SceneObject& ballObject = engine::AddUiChild(balls, "Ball" + std::to_string(i));
     engine::AddPreferredSize(ballObject, kCardRowLine, kCardRowLine);
@@ -404,17 +441,12 @@ SceneObject& BuildCardRow(SceneObject& parent, int card, const AddCardRowFn& add
     image.type = engine::Image::Type::Sliced;
     auto& ball = addBall ? addBall(ballObject) : ballObject.AddComponent<EightCardPaytableBoardRowDrawBall>();
     ball.ballImg = &image;
-    ball.numberLabel = &AddLabel(ballObject, "Number", "", 11);
+    ball.numberLabel = &AddLabel(ballObject, "Number", "", 10);
     ball.numberLabel->color = Color{0.05f, 0.05f, 0.1f, 1.0f};
     ball.hitColor = kBallHit;
     row.drawBalls.push_back(&ball);
     ballObject.SetActive(false);
   }
-  SceneObject& message = engine::AddUiChild(balls, "Message");
-  message.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::Stretch(message);
-  row.messageLabel = &AddText(message, "", 14);
-  row.messageLabel->color = kRowHighlight;
   return object;
 }
 
@@ -424,7 +456,7 @@ void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int mar
                            const AddRowBallFn& addBall) {
   SceneObject& area = board.Object();
   const int rowsPerColumn = (cards + 1) / 2;
-  engine::AddPreferredSize(area, kContentWidth, std::max(64.0f + 26.0f, rowsPerColumn * (2 * kCardRowLine + 4.0f)));
+  engine::AddPreferredSize(area, kContentWidth, std::max(64.0f + 26.0f, rowsPerColumn * (kCardRowHeight + 2.0f)));
 
   SceneObject& single = engine::AddUiChild(area, "SingleCardView");
   engine::Stretch(single);
@@ -453,7 +485,7 @@ void BuildCardRowsPaytable(EightCardKenoPaytableBoard& board, int cards, int mar
   SceneObject& all = engine::AddUiChild(area, "AllCardView");
   engine::Stretch(all);
   auto& grid = all.AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = {kCardRowWidth, 2 * kCardRowLine + 2.0f};
+  grid.cellSize = {kCardRowWidth, kCardRowHeight};
   grid.spacing = {12.0f, 2.0f};
   grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 2;
@@ -599,6 +631,7 @@ void BuildKenoPickPanel(engine::Scene& scene, const std::function<KenoPick&(Scen
     cell.AddComponent<engine::Image>().sprite = UiSprite("keno_cell");
     cell.AddComponent<engine::Button>();
     engine::Text& numberText = AddLabel(cell, "PickNumber" + n, n, 26);
+    InsetInCell(numberText);
     SceneObject& badge = engine::AddUiChild(cell, "PickBadge" + n);
     engine::Stretch(badge);
     auto& badgeImage = badge.AddComponent<engine::Image>();
@@ -1213,12 +1246,9 @@ KenoScreen FourCardAmbrelKeno() {
     return audio;
   };
   screen.addCardRow = [](SceneObject& object) -> EightCardKenoPaytableBoardRow& {
-    auto& background = object.AddComponent<engine::Image>();
-    background.sprite = UiSprite("paygrid_bg");
-    background.raycastTarget = false;
     auto& row = object.AddComponent<FourCardAmbrelPaytableBoardRow>();
-    row.background = &background;
-    row.goldBackground = UiSprite("paygrid_row_highlight");
+    row.background = &AddCardRowStrip(object);
+    row.goldBackground = UiSprite("keno_card_row_gold");
     return row;
   };
   screen.addPanel = AddStarPanel<FourCardAmbrelGameInterface>;
@@ -1368,6 +1398,14 @@ KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
 
 }  // namespace
 
+engine::Image& AddCardRowStrip(SceneObject& row, const std::string& sprite) {
+  auto& background = row.AddComponent<engine::Image>();
+  background.sprite = UiSprite(sprite);
+  background.type = engine::Image::Type::Sliced;
+  background.raycastTarget = false;
+  return background;
+}
+
 BallRail BuildBallRail(SceneObject& content) {
   BallRail built;
   SceneObject& rail = engine::AddUiChild(content, "BallRail");
@@ -1398,7 +1436,11 @@ engine::RectTransform& BuildBallStart(const BallRail& rail) {
   engine::RectTransform& rect = engine::UiRect(ballStart);
   rect.SetAnchors({1, 1}, {1, 1});
   rect.SetSizeDelta({kBallSize, kBallSize});
-  rect.SetAnchoredPosition({0.0f, kBallSize});
+  // Beside the rail's first row: a drawn ball rolls in from the side, never across the title above.
+  rect.SetAnchoredPosition({kBallSize / 2, -kBallSize / 2});
+  // A drawn ball takes the start's scale grown by 0.3: from here it lands the size of its slot
+  // and keeps off the board's first row under the rail.
+  rect.SetLocalScale({0.7f, 0.7f, 0.7f});
   return rect;
 }
 
@@ -1414,14 +1456,38 @@ void SetKenoClips(KenoGameAudio& keno) {
   keno.erase = Clip("keno_erase");
 }
 
+namespace {
+
+// A pay row takes room only while it shows a pay: a spot count pays on fewer hit counts than the
+// list has rows, and the rows that pay share the list's width.
+class PayRowRoom : public engine::Component, public engine::LayoutSource {
+public:
+  const engine::Text* hit = nullptr;
+
+  float MinSize(engine::Axis axis) const override { return Width(axis, kPayCellMinWidth); }
+  float PreferredSize(engine::Axis axis) const override { return Width(axis, kPayCellWidth); }
+  float FlexibleSize(engine::Axis) const override { return -1.0f; }
+  int LayoutPriority() const override { return 2; }
+  std::unique_ptr<engine::Component> Clone() const override { return CloneAs<PayRowRoom>(); }
+
+private:
+  float Width(engine::Axis axis, float shown) const {
+    if (axis != engine::Axis::Horizontal) return -1.0f;
+    return hit && !hit->text.empty() ? shown : 0.0f;
+  }
+};
+
+}  // namespace
+
 SceneObject& BuildPaytableRow(SceneObject& parent) {
   SceneObject& object = engine::AddUiChild(parent, "PaytableRow");
-  engine::AddPreferredSize(object, kPayCellWidth, 64.0f);
+  engine::AddPreferredSize(object, kPayCellWidth, 64.0f).minWidth = kPayCellMinWidth;
+  auto& room = object.AddComponent<PayRowRoom>();
   Column(object, 2.0f, TextAnchor::MiddleCenter);
   auto& row = object.AddComponent<PaytableBoardRow>();
   for (auto [name, target, size] : {std::tuple{"Hit", &row.hitLabel, 22}, std::tuple{"Win", &row.winLabel, 18}}) {
     SceneObject& label = engine::AddUiChild(object, name);
-    engine::AddPreferredSize(label, kPayCellWidth, 28.0f);
+    engine::AddPreferredSize(label, kPayCellWidth, 28.0f).minWidth = kPayCellMinWidth;
     // A long pay shrinks to its column rather than running into the next.
     engine::Text& text = AddText(label, "", size);
     text.resizeTextForBestFit = true;
@@ -1429,6 +1495,7 @@ SceneObject& BuildPaytableRow(SceneObject& parent) {
     text.resizeTextMaxSize = size;
     *target = &text;
   }
+  room.hit = row.hitLabel;
   return object;
 }
 
@@ -1450,10 +1517,22 @@ void BuildPayCounts(SceneObject& list, SingleKenoPaytableBoard& board) {
   }
 }
 
-void BuildPayRows(SceneObject& list, SingleKenoPaytableBoard& board) {
+void BuildPayHeader(SceneObject& list) {
+  SceneObject& header = engine::AddUiChild(list, "PaytableHeader");
+  engine::AddPreferredSize(header, 64.0f, 64.0f);
+  Column(header, 2.0f, TextAnchor::MiddleCenter);
+  for (auto [name, caption] : {std::pair{"PaytableHeaderHit", "CATCH"}, std::pair{"PaytableHeaderWin", "PAYS"}}) {
+    SceneObject& label = engine::AddUiChild(header, name);
+    engine::AddPreferredSize(label, 64.0f, 28.0f);
+    AddText(label, caption, 16).color = kCaptionColor;
+  }
+}
+
+void BuildPayRows(SceneObject& list, SingleKenoPaytableBoard& board, float width) {
   SceneObject& rows = engine::AddUiChild(list, "PaytableRows");
-  engine::AddPreferredSize(rows, kContentWidth - 190.0f, 64.0f);
-  engine::AddRow(rows, 0.0f);
+  engine::AddPreferredSize(rows, width, 64.0f);
+  // From the captions on: the list reads left to right.
+  engine::AddRow(rows, 0.0f).childAlignment = TextAnchor::MiddleLeft;
   board.rowParent = &rows;
   board.rowTemplate = std::make_shared<engine::Prefab>("PaytableRow", BuildPaytableRow);
   board.labelHighlightColor = kRowHighlight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class BetDenomPickerButton;
@@ -14,6 +15,7 @@ class ZevaZavatButton;
 namespace engine {
 class Button;
 class GridLayoutGroup;
+class Image;
 class RectTransform;
 class Scene;
 class SceneObject;
@@ -42,6 +44,23 @@ struct KenoScreenParts {
   engine::SceneObject* ballLayer = nullptr;
 };
 
+// A card row of the four- and eight-card pay lists: two lines inside the padding a title's strip
+// behind it leaves, the texts above, the balls of the card's spots below after a lead under the
+// card's letter, and after the balls room for a title's own marks.
+inline constexpr float kCardRowWidth = 344.0f;
+inline constexpr float kCardRowHeight = 44.0f;
+inline constexpr float kCardRowPaddingX = 6.0f;
+inline constexpr float kCardRowPaddingY = 4.0f;
+inline constexpr float kCardRowInnerWidth = kCardRowWidth - 2 * kCardRowPaddingX;
+inline constexpr float kCardRowLine = 18.0f;
+inline constexpr float kCardRowLead = 16.0f;
+inline constexpr float kCardRowBallSpacing = 2.0f;
+// After ten balls, what is left of the lower line.
+inline constexpr float kCardRowMarksWidth = kCardRowInnerWidth - kCardRowLead - 10 * (kCardRowLine + kCardRowBallSpacing);
+
+// The strip behind a card row, on the row's own object.
+engine::Image& AddCardRowStrip(engine::SceneObject& row, const std::string& sprite = "keno_card_row");
+
 // The 20 places the drawn balls land on, two rows of ten.
 struct BallRail {
   engine::SceneObject* rail = nullptr;
@@ -60,8 +79,11 @@ engine::GridLayoutGroup& AddSquareGrid(engine::SceneObject& object, float cell, 
 void SetKenoClips(KenoGameAudio& audio);
 // In a pay list: the spots marked and the hits, one over the other.
 void BuildPayCounts(engine::SceneObject& list, SingleKenoPaytableBoard& board);
-// In a pay list: a row per paying hit count, its hit count over its pay.
-void BuildPayRows(engine::SceneObject& list, SingleKenoPaytableBoard& board);
+// In a pay list: the captions of the rows after it, CATCH over PAYS.
+void BuildPayHeader(engine::SceneObject& list);
+// In a pay list: a row per paying hit count, its hit count over its pay, in that width.
+inline constexpr float kPayRowsWidth = 490.0f;
+void BuildPayRows(engine::SceneObject& list, SingleKenoPaytableBoard& board, float width = kPayRowsWidth);
 
 // The credits, bet and win meters.
 struct KenoMeters {

@@ -259,7 +259,10 @@ void BuildGameMenuScene(engine::Scene& scene) {
     if (GameMenu* menu = GameMenu::Instance()) menu->Toggle();
   };
 
-  AddAppVersionText(canvas, {0, 0}, {12, 20});
+  // In the strip under the screens' footers: a keno screen's denomination chip takes the corner above.
+  engine::SceneObject& version = AddAppVersionText(canvas, {0, 0}, {12, 2});
+  engine::UiRect(version).SetSizeDelta({200, 24});
+  if (auto* text = version.GetComponent<engine::Text>()) text->fontSize = 16;
   AddNoInternetBanner(canvas, kTopBarHeight);
 
   AddGameMenu(canvas, panel);

@@ -64,8 +64,9 @@ void AddBadges(const KenoOndrithCardDisplayController& board) {
   for (KenoBoardValue* value : board.boardValues) {
     auto* cell = dynamic_cast<OndrithKenoBadgeBoardValue*>(value);
     if (!cell) continue;
-    engine::Image& image = AddFloating(cell->Object(), "OndrithBadge", "keno_badge_shared", {22.0f, 22.0f},
-                                       {1.0f, 1.0f}, {-12.0f, -12.0f});
+    // On the cell's corner, above its number rather than over it.
+    engine::Image& image = AddFloating(cell->Object(), "OndrithBadge", "keno_badge_shared", {16.0f, 16.0f},
+                                       {1.0f, 1.0f}, {-2.0f, -2.0f});
     auto& logo = image.Object().AddComponent<OndrithLogo>();
     logo.animatedImagesA = Sequence("keno_badge_a");
     logo.animatedImagesB = Sequence("keno_badge_b");
@@ -83,12 +84,12 @@ void DressRows(const EightCardKenoPaytableBoard& rows) {
     if (!row) continue;
     for (int card = 0; card < static_cast<int>(rows.cards.size()); ++card)
       if (rows.cards[static_cast<std::size_t>(card)] == plain) row->index = card;
-    auto& background = row->Object().AddComponent<engine::Image>();
-    background.sprite = UiSprite("paygrid_bg");
-    background.raycastTarget = false;
-    row->goldenBackground = UiSprite("paygrid_row_highlight");
-    engine::Image& animation =
-        AddFloating(row->Object(), "OndrithAnimation", "keno_ball_hit", {18.0f, 18.0f}, {1.0f, 1.0f}, {-12.0f, -10.0f});
+    AddCardRowStrip(row->Object());
+    row->goldenBackground = UiSprite("keno_card_row_gold");
+    // After the balls, at the lower line's end.
+    engine::Image& animation = AddFloating(row->Object(), "OndrithAnimation", "keno_ball_hit",
+                                           {kCardRowLine, kCardRowLine}, {1.0f, 0.0f},
+                                           {-kCardRowPaddingX - kCardRowLine / 2, kCardRowPaddingY + kCardRowLine / 2});
     animation.color = kOndrithBlue;
     animation.Object().SetActive(false);
     row->ondrithAnimator = &animation.Object();
@@ -103,8 +104,9 @@ void FinishOndrithScreen(const KenoScreenParts& parts) {
   if (!draw || !board || !parts.ballLayer) return;
 
   // The ball waits above the top edge and comes down onto its number.
-  engine::Image& start = AddFloating(parts.canvas, "OndrithStart", "keno_ball", {kOndrithBallSize, kOndrithBallSize},
-                                     {0.5f, 1.0f}, {0.0f, kOndrithBallSize});
+  // The extra ball leaves from the title's logo ball, beside the title rather than across it.
+  engine::Image& start = AddFloating(parts.title, "OndrithStart", "keno_ball", {kOndrithBallSize, kOndrithBallSize},
+                                     {0.0f, 0.5f}, {28.0f, 0.0f});
   start.color = engine::Color::Clear();
   draw->OndrithStartPosition = &engine::UiRect(start.Object());
   engine::Image& ball = AddFloating(*parts.ballLayer, "OndrithBall", "keno_ball_hit",

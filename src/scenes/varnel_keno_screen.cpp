@@ -79,9 +79,25 @@ KenoPaytableBoardOverviewRow& AddVarnelSummaryRow(SceneObject& object) {
   return row;
 }
 
+// On a card row: the lower line's end, after the balls.
+engine::Text& AddLowerLineLabel(SceneObject& row, const char* name, float right, float width) {
+  engine::Text& text = AddMultiplierLabel(row, name, kCardRowPaddingX + right, width);
+  engine::RectTransform& rect = engine::UiRect(text.Object());
+  rect.SetAnchors({1, 0}, {1, 0});
+  rect.SetPivot({1, 0});
+  rect.SetSizeDelta({width, kCardRowLine});
+  rect.SetAnchoredPosition({-kCardRowPaddingX - right, kCardRowPaddingY});
+  return text;
+}
+
 EightCardKenoPaytableBoardRow& AddVarnelCardRow(SceneObject& object) {
   auto& row = object.AddComponent<VLOmbriskPaytableBoardOverviewRow>();
-  AddMultiplierLabels(object, row);
+  row.currMulti = &AddLowerLineLabel(object, "CurrMulti", 0.0f, 36.0f);
+  engine::Text& caption = AddLowerLineLabel(object, "NextGame", 76.0f, 34.0f);
+  caption.SetText("NEXT");
+  caption.fontSize = 10;
+  row.nextGame = &caption.Object();
+  row.nextMulti = &AddLowerLineLabel(object, "NextMulti", 40.0f, 36.0f);
   return row;
 }
 

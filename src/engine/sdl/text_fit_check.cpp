@@ -25,10 +25,21 @@ Rectangle Intersection(const Rectangle& a, const Rectangle& b) {
   return {x, y, std::min(a.XMax(), b.XMax()) - x, std::min(a.YMax(), b.YMax()) - y};
 }
 
+bool IsOpaquePicture(const DrawnBox& box) { return !box.isText && box.opaque; }
+
 // An opaque picture drawn after `from` and before `to` that covers all of `area`.
 bool CoveredBetween(const std::vector<DrawnBox>& boxes, std::size_t from, std::size_t to, const Rectangle& area) {
   for (std::size_t i = from + 1; i < to; ++i)
-    if (!boxes[i].isText && Contains(boxes[i].bounds, area)) return true;
+    if (IsOpaquePicture(boxes[i]) && Contains(boxes[i].bounds, area)) return true;
+  return false;
+}
+
+// A see-through picture drawn after `text` and no later than `cover` that lies over both.
+bool VeiledBetween(const std::vector<DrawnBox>& boxes, std::size_t text, std::size_t cover) {
+  for (std::size_t i = text + 1; i <= cover; ++i)
+    if (!boxes[i].isText && !boxes[i].opaque && Contains(boxes[i].bounds, boxes[text].bounds) &&
+        Contains(boxes[i].bounds, boxes[cover].bounds))
+      return true;
   return false;
 }
 
@@ -38,21 +49,51 @@ std::string Describe(const Rectangle& r) {
   return buffer;
 }
 
+std::string Quoted(const DrawnBox& box) { return "'" + box.name + "'"; }
+
 bool Hidden(const std::vector<DrawnBox>& boxes, std::size_t text) {
   return CoveredBetween(boxes, text, boxes.size(), boxes[text].bounds);
 }
 
+// The picture the text stands on: the nearest of its holders whose frame holds its middle.
+const DrawnBox* PictureUnder(const std::vector<DrawnBox>& boxes, const DrawnBox& text) {
+  const Vector2 middle = text.bounds.Center();
+  for (int at = text.holder; at >= 0 && static_cast<std::size_t>(at) < boxes.size(); at = boxes[at].holder)
+    if (!boxes[at].isText && boxes[at].box.Contains(middle)) return &boxes[at];
+  return nullptr;
+}
+
+void CheckOwnPlace(const std::vector<DrawnBox>& boxes, const DrawnBox& text, std::vector<std::string>& faults) {
+  if (text.clipped) return;
+  if (!Contains(text.box, text.bounds)) {
+    faults.push_back(Quoted(text) + " leaves its box: text " + Describe(text.bounds) + " in " + Describe(text.box));
+    return;
+  }
+  if (text.turned) return;
+  if (const DrawnBox* picture = PictureUnder(boxes, text); picture && !Contains(picture->box, text.bounds))
+    faults.push_back(Quoted(text) + " leaves the frame of " + Quoted(*picture) + ": text " + Describe(text.bounds) +
+                     " in " + Describe(picture->box));
+}
+
+void CheckCovers(const std::vector<DrawnBox>& boxes, std::size_t text, std::vector<std::string>& faults) {
+  const DrawnBox& shown = boxes[text];
+  if (shown.turned) return;
+  for (std::size_t i = text + 1; i < boxes.size(); ++i)
+    if (IsOpaquePicture(boxes[i]) && Overlap(boxes[i].bounds, shown.bounds) && !VeiledBetween(boxes, text, i))
+      faults.push_back(Quoted(shown) + " " + Describe(shown.bounds) + " is covered by " + Quoted(boxes[i]) + " " +
+                       Describe(boxes[i].bounds));
+}
+
 }  // namespace
 
-std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes) {
+std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes, bool artOverText) {
   std::vector<std::string> faults;
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const DrawnBox& box = boxes[i];
-    if (!box.isText || Hidden(boxes, i)) continue;
+    if (!boxes[i].isText || Hidden(boxes, i)) continue;
     shown.push_back(i);
-    if (!box.clipped && !Contains(box.box, box.bounds))
-      faults.push_back("'" + box.name + "' leaves its box: text " + Describe(box.bounds) + " in " + Describe(box.box));
+    CheckOwnPlace(boxes, boxes[i], faults);
+    if (artOverText) CheckCovers(boxes, i, faults);
   }
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b) {
@@ -62,7 +103,7 @@ std::vector<std::string> FindTextFaults(const std::vector<DrawnBox>& boxes) {
       // Where a picture between the two hides the first, they do not meet on screen.
       if (Overlap(first.bounds, second.bounds) &&
           !CoveredBetween(boxes, shown[a], shown[b], Intersection(first.bounds, second.bounds)))
-        faults.push_back("'" + first.name + "' " + Describe(first.bounds) + " overlaps '" + second.name + "' " +
+        faults.push_back(Quoted(first) + " " + Describe(first.bounds) + " overlaps " + Quoted(second) + " " +
                          Describe(second.bounds));
     }
   return faults;

@@ -161,6 +161,23 @@ std::pair<int, int> OpaqueRows(const SDL_Surface& picture) {
   return best;
 }
 
+// The box round an ARGB8888 picture's pixels that are at least half opaque; empty when none is.
+SDL_Rect InkBox(const SDL_Surface& picture) {
+  int left = picture.w, top = picture.h, right = -1, bottom = -1;
+  for (int y = 0; y < picture.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+    for (int x = 0; x < picture.w; ++x)
+      if ((row[x] >> 24) >= 0x80) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0) return {0, 0, 0, 0};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // Where in rect an image shows a picture of that size (none: 0 x 0): all of it, or centred at
 // the picture's shape.
 Rectangle PictureRect(const Image& image, int width, int height, Rectangle r) {
@@ -266,8 +283,21 @@ struct UiRenderer::Walk {
   GroupPath groups;
 };
 
-std::map<std::string, SliceBorders> ReadSlices(const std::string& folder) {
-  std::map<std::string, SliceBorders> slices;
+namespace {
+
+SliceBorders ReadBorders(const nlohmann::json& value) {
+  SliceBorders borders;
+  borders.left = std::max(0, value.value("left", 0));
+  borders.right = std::max(0, value.value("right", 0));
+  borders.top = std::max(0, value.value("top", 0));
+  borders.bottom = std::max(0, value.value("bottom", 0));
+  return borders;
+}
+
+}  // namespace
+
+std::map<std::string, PictureFrame> ReadSlices(const std::string& folder) {
+  std::map<std::string, PictureFrame> slices;
   std::ifstream in(std::filesystem::path(folder) / "slices.json");
   if (!in) return slices;
   const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
@@ -277,12 +307,10 @@ std::map<std::string, SliceBorders> ReadSlices(const std::string& folder) {
   }
   for (const auto& [name, value] : json.items()) {
     if (!value.is_object()) continue;
-    SliceBorders borders;
-    borders.left = std::max(0, value.value("left", 0));
-    borders.right = std::max(0, value.value("right", 0));
-    borders.top = std::max(0, value.value("top", 0));
-    borders.bottom = std::max(0, value.value("bottom", 0));
-    slices[name] = borders;
+    PictureFrame& frame = slices[name];
+    frame.borders = ReadBorders(value);
+    if (const auto padding = value.find("padding"); padding != value.end() && padding->is_object())
+      frame.padding = ReadBorders(*padding);
   }
   return slices;
 }
@@ -507,29 +535,76 @@ Rectangle UiRenderer::TargetBounds(const Affine2& world, const Rectangle& r) con
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-std::vector<DrawnBox> UiRenderer::DrawnBoxes() const {
+DrawnBox UiRenderer::PictureBox(const Item& item) {
+  const std::string& name = item.graphic->Object().Name();
+  Rectangle shows = item.rect, inside = item.rect;
+  if (item.kind == Item::Kind::Image) {
+    const auto& image = *static_cast<const Image*>(item.graphic);
+    const LoadedTexture* texture = image.sprite ? TextureFor(*image.sprite) : nullptr;
+    if (texture && texture->width > 0 && texture->height > 0) {
+      const Rectangle r = PictureRect(image, texture->width, texture->height, item.rect);
+      const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+      shows = r;
+      // A plain picture shows only its ink; rows count from the picture's top, y from the bottom.
+      if (image.type == Image::Type::Simple) {
+        const SDL_Rect& ink = texture->ink;
+        shows = {r.x + r.width * static_cast<float>(ink.x) / tw,
+                 r.y + r.height * (1.0f - static_cast<float>(ink.y + ink.h) / th),
+                 r.width * static_cast<float>(ink.w) / tw, r.height * static_cast<float>(ink.h) / th};
+      }
+      // Padding is drawn at the borders' scale: canvas units on a sliced picture, shrunk with its
+      // borders in a rectangle too small for them; picture pixels on any other.
+      const SliceBorders& p = texture->padding;
+      float sx = r.width / tw, sy = r.height / th;
+      if (image.type == Image::Type::Sliced && texture->borders.Any()) {
+        const SliceBorders& b = texture->borders;
+        sx = b.left + b.right > r.width ? r.width / static_cast<float>(b.left + b.right) : 1.0f;
+        sy = b.top + b.bottom > r.height ? r.height / static_cast<float>(b.top + b.bottom) : 1.0f;
+      }
+      const float left = p.left * sx, right = p.right * sx, top = p.top * sy, bottom = p.bottom * sy;
+      inside = {r.x + left, r.y + bottom, std::max(0.0f, r.width - left - right),
+                std::max(0.0f, r.height - top - bottom)};
+    }
+  }
+  DrawnBox box{name, false, TargetBounds(item.world, shows), TargetBounds(item.world, inside), item.clip.has_value()};
+  if (item.clip) box.bounds = Intersection(box.bounds, ToRectangle(*item.clip));
+  box.opaque = item.alpha >= 0.99f;
+  return box;
+}
+
+std::vector<DrawnBox> UiRenderer::DrawnBoxes() {
   std::vector<DrawnBox> boxes;
+  // The last picture drawn on each object, which texts and pictures on it and under it stand on.
+  std::unordered_map<const SceneObject*, int> pictures;
+  auto holderOf = [&pictures](const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->Parent())
+      if (const auto it = pictures.find(o); it != pictures.end()) return it->second;
+    return -1;
+  };
   for (const Item& item : CollectAll()) {
     const Graphic& graphic = *item.graphic;
-    const float alpha = item.alpha;
-    const std::string& name = graphic.Object().Name();
+    const SceneObject& object = graphic.Object();
     if (item.kind == Item::Kind::Text) {
       const auto* text = static_cast<const Text*>(&graphic);
-      if (text->text.empty() || alpha <= 0.0f) continue;
+      if (text->text.empty() || item.alpha <= 0.0f) continue;
       const float wrap = text->horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
       const TextLayoutResult layout =
           LayOutText(*text, static_cast<float>(text->BestFitSize()), wrap, FontMetrics::Current());
       float blockWidth = 0;
       for (const TextLine& line : layout.lines) blockWidth = std::max(blockWidth, line.width);
       const Rectangle& r = item.rect;
-      DrawnBox box{name, true, TargetBounds(item.world, AlignBlock(r, text->alignment, blockWidth, layout.height)),
+      DrawnBox box{object.Name(), true, TargetBounds(item.world, AlignBlock(r, text->alignment, blockWidth, layout.height)),
                    TargetBounds(item.world, r), item.clip.has_value()};
       if (item.clip) box.bounds = Intersection(box.bounds, ToRectangle(*item.clip));
       box.turned = std::abs(item.world.b) > 1e-4f || std::abs(item.world.c) > 1e-4f;
+      box.holder = holderOf(object);
       boxes.push_back(std::move(box));
-    } else if (alpha >= 0.99f) {
-      const Rectangle area = TargetBounds(item.world, item.rect);
-      boxes.push_back(DrawnBox{name, false, area, area, item.clip.has_value()});
+    } else if (item.kind == Item::Kind::Image || item.kind == Item::Kind::RawImage) {
+      DrawnBox box = PictureBox(item);
+      if (box.bounds.width <= 0 || box.bounds.height <= 0) continue;
+      box.holder = holderOf(object);
+      pictures[&object] = static_cast<int>(boxes.size());
+      boxes.push_back(std::move(box));
     }
   }
   return boxes;
@@ -1099,7 +1174,10 @@ UiRenderer::LoadedTexture UiRenderer::InTargetFormat(SDL_Surface* surface) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   LoadedTexture loaded;
   loaded.texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : surface);
-  if (converted) loaded.opaqueRows = OpaqueRows(*converted);
+  if (converted) {
+    loaded.opaqueRows = OpaqueRows(*converted);
+    loaded.ink = InkBox(*converted);
+  }
   SDL_FreeSurface(converted);
   return loaded;
 }
@@ -1120,7 +1198,10 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureAt(const std::string& path) 
     const std::string folder = std::filesystem::path(path).parent_path().string();
     auto slices = slices_.find(folder);
     if (slices == slices_.end()) slices = slices_.emplace(folder, ReadSlices(folder)).first;
-    if (auto b = slices->second.find(fileName); b != slices->second.end()) loaded.borders = b->second;
+    if (auto b = slices->second.find(fileName); b != slices->second.end()) {
+      loaded.borders = b->second.borders;
+      loaded.padding = b->second.padding;
+    }
   }
   auto& stored = textures_[path] = loaded;
   return stored.texture ? &stored : nullptr;

@@ -38,9 +38,17 @@ struct SliceBorders {
   bool Any() const { return left > 0 || right > 0 || top > 0 || bottom > 0; }
 };
 
-// Reads "<folder>/slices.json": { "picture.png": { "left": .., "right": .., "top": .., "bottom": .. } }.
-// A missing or broken file gives no entries.
-std::map<std::string, SliceBorders> ReadSlices(const std::string& folder);
+// A picture's borders and its padding: how far inside each edge its frame ends, so a text on it
+// keeps off the frame. Both are drawn at the borders' scale.
+struct PictureFrame {
+  SliceBorders borders;
+  SliceBorders padding;
+};
+
+// Reads "<folder>/slices.json": { "picture.png": { "left": .., "right": .., "top": .., "bottom": ..,
+// "padding": { "left": .., "right": .., "top": .., "bottom": .. } } }. A missing or broken file gives
+// no entries.
+std::map<std::string, PictureFrame> ReadSlices(const std::string& folder);
 
 // Draws the UI tree (every enabled root canvas, in sorting order) onto an SDL renderer: images with
 // their sprites (sliced, filled, tiled) or plain colour, raw images, texts, mask clipping, canvas
@@ -62,7 +70,7 @@ public:
   // The next DrawIfChanged draws the whole frame (the target lost its pixels, or a picture is taken).
   void Invalidate();
   // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
-  std::vector<DrawnBox> DrawnBoxes() const;
+  std::vector<DrawnBox> DrawnBoxes();
   Color background = Color::Black();
 
 private:
@@ -70,7 +78,9 @@ private:
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     SliceBorders borders;
+    SliceBorders padding;
     std::pair<int, int> opaqueRows;  // [first, last) rows of only opaque pixels
+    SDL_Rect ink{0, 0, 0, 0};        // pixels that show: the box round those at least half opaque
   };
   struct ComposedText {
     SDL_Texture* texture = nullptr;
@@ -153,6 +163,8 @@ private:
   const LoadedTexture* TextureAt(const std::string& path);
   // A texture made from decoded pixels (a downloaded picture), kept while the texture lives.
   const LoadedTexture* TextureFromPixels(const std::shared_ptr<const Texture>& texture);
+  // A picture as the text check sees it: where it shows, and the part inside its frame.
+  DrawnBox PictureBox(const Item& item);
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
   std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
   SDL_FPoint ToTarget(Vector2 world) const;
@@ -167,7 +179,7 @@ private:
     LoadedTexture loaded;
   };
   std::map<const Texture*, PixelTexture> pixelTextures_;
-  std::unordered_map<std::string, std::map<std::string, SliceBorders>> slices_;
+  std::unordered_map<std::string, std::map<std::string, PictureFrame>> slices_;
   std::unordered_map<std::string, ComposedText> texts_;
   std::map<std::tuple<SDL_Texture*, int, int>, ScaledTexture> scaled_;
   bool software_ = false;

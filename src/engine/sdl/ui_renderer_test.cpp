@@ -267,6 +267,45 @@ TEST_F(SlicedImageTest, HorizontalFillDrawsOnlyItsShare) {
   ExpectRgb(At(60, kHeight - 1 - 30), {0, 0, 0}, "beyond the fill");
 }
 
+// The text check's view of a frame: its padding keeps a text off it, and a picture drawn over the
+// text counts where its ink lies, not its see-through margin.
+TEST_F(SlicedImageTest, TheTextCheckMeasuresATextAgainstItsPicturesFrameAndTheInkOverIt) {
+  WriteSlices(R"({"frame.png": {"left": 10, "right": 10, "top": 10, "bottom": 10,
+                                "padding": {"left": 12, "right": 12, "top": 12, "bottom": 12}}})");
+  Image& frame = Framed(Image::Type::Sliced);
+  SceneObject& label = AddUiChild(frame.Object(), "Label");
+  Stretch(label);
+  Text& text = label.AddComponent<Text>();
+  text.text = "MM";
+  text.fontSize = 40;
+  text.alignment = TextAnchor::MiddleCenter;
+  Render();
+  const std::vector<std::string> onTheFrame = FindTextFaults(ui_->DrawnBoxes());
+  ASSERT_EQ(onTheFrame.size(), 1u);
+  EXPECT_NE(onTheFrame[0].find("'Label' leaves the frame of 'Framed'"), std::string::npos) << onTheFrame[0];
+  text.fontSize = 16;
+  Render();
+  EXPECT_TRUE(FindTextFaults(ui_->DrawnBoxes()).empty());
+
+  // A 20 x 20 picture whose left half is see-through, its ink over the text's right end.
+  SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(half, nullptr, 0x00000000);
+  SDL_Rect right{10, 0, 10, 20};
+  SDL_FillRect(half, &right, 0xFF0000FF);
+  IMG_SavePNG(half, (folder_ / "half.png").c_str());
+  SDL_FreeSurface(half);
+  Image& over = Solid(*canvas_, "Over", {20, 10, 80, 40}, {1, 1, 1, 1});
+  over.sprite = std::make_shared<Sprite>(Sprite{"half", {}, (folder_ / "half.png").string()});
+  Render();
+  const std::vector<std::string> covered = FindTextFaults(ui_->DrawnBoxes());
+  ASSERT_EQ(covered.size(), 1u);
+  EXPECT_NE(covered[0].find("'Label'"), std::string::npos);
+  EXPECT_NE(covered[0].find("is covered by 'Over'"), std::string::npos) << covered[0];
+  over.Object().Rect()->SetAnchoredPosition({40, 10});
+  Render();
+  EXPECT_TRUE(FindTextFaults(ui_->DrawnBoxes()).empty()) << "only the see-through half lies over the text";
+}
+
 TEST_F(UiRendererTest, TextInkFollowsAlignmentAndColourTags) {
   SceneObject& label = Panel(*canvas_, "Label", {0, 0, 200, 100});
   Text& text = label.AddComponent<Text>();

@@ -284,7 +284,9 @@ int Window::Run() {
   return 0;
 }
 
-std::vector<std::string> Window::TextFaults() const { return FindTextFaults(ui_->DrawnBoxes()); }
+std::vector<std::string> Window::TextFaults(bool artOverText) const {
+  return FindTextFaults(ui_->DrawnBoxes(), artOverText);
+}
 
 bool Window::Screenshot(const std::string& path, std::string& error) {
   // The whole frame: a back buffer may have lost its pixels after the last present.

@@ -43,7 +43,7 @@ public:
   // Draws the current frame and writes it to a PNG file.
   bool Screenshot(const std::string& path, std::string& error);
   // Texts of the current frame that leave their box or print over another (see FindTextFaults).
-  std::vector<std::string> TextFaults() const;
+  std::vector<std::string> TextFaults(bool artOverText = true) const;
   bool QuitRequested() const { return quit_; }
   // CPU per frame of the main thread, and of the whole process; the last two split the whole
   // process's frames into those that drew and those left unchanged.

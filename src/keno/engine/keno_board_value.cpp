@@ -17,6 +17,8 @@ bool InKenoPickState() {
   return machine && dynamic_cast<State::Pick*>(machine->ActiveState());
 }
 
+}  // namespace
+
 // The tablet's larger number, but never larger than its cell: a cell smaller than the size was
 // made for shrinks its number rather than letting it run into the next one.
 void SetTabletFontSize(engine::Text* text, int size) {
@@ -26,8 +28,6 @@ void SetTabletFontSize(engine::Text* text, int size) {
   text->resizeTextMinSize = 1;
   text->resizeTextMaxSize = size;
 }
-
-}  // namespace
 
 void KenoBoardValue::Awake() { pickButton = GetComponent<engine::Button>(); }
 

@@ -47,6 +47,9 @@ private:
   engine::Subscription press_;
 };
 
+// On a tablet: the number at that size, shrunk where its cell is smaller than the size was made for.
+void SetTabletFontSize(engine::Text* text, int size);
+
 // The standard cell: a badge over a marked number, the background coloured by drawn state.
 class KenoBadgeBoardValue : public KenoBoardValue {
 public:

@@ -10,7 +10,6 @@
 #include "keno/games/four_card_ambrel_audio.h"
 #include "lobby/seasonal_controller.h"
 #include "poker/round/audio_controller.h"
-#include "shell/aspect_ratio_detector.h"
 
 namespace {
 
@@ -76,9 +75,7 @@ void FourCardAmbrelKenoBoardValue::SetDrawn(bool drawn) {
 }
 
 void FourCardAmbrelKenoBoardValue::SetNumberTextSize() {
-  if (!number || !AspectRatioDetector::IsTablet()) return;
-  number->resizeTextForBestFit = false;
-  number->fontSize = kTabletNumberSize;
+  SetTabletFontSize(number, kTabletNumberSize);
 }
 
 void FourCardAmbrelKenoBoardValue::DisableScarab() {

@@ -113,6 +113,8 @@ engine::Routine KenoOndrithDrawController::OndrithSequence() {
   for (int i = 0; i < cards; ++i) co_await OndrithForCard(i);
 
   if (logoAnimation) logoAnimation->SetBool("looping", false);
+  // Back to where it starts, off the last card's cell, which the rows now pay.
+  if (OndrithImage && OndrithStartPosition) OndrithImage->SetPosition(OndrithStartPosition->Position());
   game = KenoOndrithGame::Instance();
   if (!game) co_return;
   const bool anyWin =

@@ -226,15 +226,20 @@ protected:
   std::optional<std::string> oldAssetDir_;
 };
 
+// The read may end before the change returns, so readiness is checked once each load has ended:
+// a change to a family without a map must not stay ready on the previous family's map.
 TEST_F(MirevaleMapLoadTest, APaytableChangeLoadsItsFamilysMap) {
   WriteMap("F0SF0.txt", LowestFreeCardMap());
   MirevaleBonusBehaviour& bonus = NewBehaviour();
   MirevalePaytable paytable;
   paytable.family = Paytable::F0SF0;
   bonus.OnPaytableChanged(&paytable);
-  EXPECT_FALSE(bonus.Ready());
   EXPECT_TRUE(ReadyOnceLoaded(bonus));
   EXPECT_EQ(bonus.CachedByteMap().size(), static_cast<std::size_t>(M::kCombinationCount));
+  engine::LogCapture log;
+  paytable.family = Paytable::F8SF5;
+  bonus.OnPaytableChanged(&paytable);
+  EXPECT_FALSE(ReadyOnceLoaded(bonus));
 }
 
 TEST_F(MirevaleMapLoadTest, AMissingOrFaultyMapLeavesTheBonusNotReady) {
