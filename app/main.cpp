@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "autoplay.h"
 #include "keno_autoplay.h"
+#include "keno_title_autoplay.h"
 #include "engine/clock_environment.h"
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -32,7 +34,10 @@
 #include "platform/launch_link.h"
 #include "platform/local_notifications_desktop.h"
 #include "platform/secure_store.h"
+#include "platform/share_sheet.h"
+#include "platform/url_opener.h"
 #include "platform/facebook_kit.h"
+#include "economy/round_stake.h"
 #include "poker/round/double_up_manager.h"
 #include "scenes/register_all.h"
 #include "services/gameserver/contest_controller.h"
@@ -42,7 +47,9 @@
 #include "services/web/google_login_bridge.h"
 #include "script_mode.h"
 #include "window_mode.h"
+#include "shell/app_config.h"
 #include "shell/app_constants.h"
+#include "shell/copy_text_dialog.h"
 
 namespace {
 
@@ -62,6 +69,7 @@ constexpr const char* kUsage =
     "       tresmonte --headless --script FILE [--tablet] [--profile] [--seed S]\n"
     "       tresmonte --autoplay FAMILY [--hands N] [--games G] [--seed S]\n"
     "       tresmonte --keno-autoplay TABLE [--spots K] [--games G] [--seed S]\n"
+    "       tresmonte --keno-title-autoplay SCREEN --spots K [--games G] [--seed S]\n"
     "       tresmonte --help\n";
 
 constexpr const char* kHelp =
@@ -85,6 +93,10 @@ constexpr const char* kHelp =
     "                   hand, and print the report; needs no display\n"
     "  --keno-autoplay  play G single-card keno games on spots 1 to K at bet 1 on the keno\n"
     "                   paytable TABLE (KenoTable00 to KenoTable33) and print the report\n"
+    "  --keno-title-autoplay  play G games (default 1) of the keno screen SCREEN (e.g. VLKeno)\n"
+    "                   through its own buttons at the fastest draw, K spots quick-picked on\n"
+    "                   every card it bets at its opening bets, and print the return per coin bet\n"
+    "                   with its standard error; needs no display\n"
     "  --app-config NAME  run as the app of assets/app_config/NAME.json, in any mode\n"
   "  --remote-config FILE  read the remote configuration from this JSON file, in any mode\n"
     "  --deep-link URL  start as if the player opened this link of the app's own scheme\n"
@@ -94,6 +106,18 @@ constexpr const char* kHelp =
     "A window that cannot open (no display) ends the run with exit code 2, as wrong arguments do.\n";
 
 void PrintUsage() { std::fputs(kUsage, stderr); }
+
+// The names --app-config takes: the assets' app configuration files, in order.
+std::string AppConfigNames() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(AppConfigPath("").parent_path(), error))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined.empty() ? "none" : joined;
+}
 
 
 // Answers the options, or nullopt after printing what was wrong.
@@ -172,6 +196,16 @@ void OpenStore() {
   platform::HangWatchdog::Set(std::move(watchdog));
   // The sign-in kit keeps its own session beside the app's secrets, as the phone's kit does.
   platform::DesktopFacebookKit::Install(std::make_shared<platform::FileSecureStore>(data / "facebook_kit.json"));
+}
+
+// Links go to the desktop's opener, or to the program TRESMONTE_URL_OPENER names (the tests' opens
+// nothing); a link that nothing opens, and a text to share, are shown to the player to copy.
+void InstallLinkHandlers() {
+  const char* program = std::getenv("TRESMONTE_URL_OPENER");
+  platform::UrlOpener::Install(
+      std::make_shared<platform::DesktopUrlOpener>(program && *program ? program : "xdg-open"));
+  platform::UrlOpener::SetUnopenedHandler(CopyTextDialog::ForUnopenedLink);
+  platform::ShareSheet::Install(std::make_shared<CopyTextShareSheet>());
 }
 
 // Folds the store's log into its file when the app ends, whichever mode ran.
@@ -278,6 +312,12 @@ int main(int argc, char** argv) {
     }
     appConfigName = args[*at + 1];
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(*at), args.begin() + static_cast<std::ptrdiff_t>(*at) + 2);
+    if (!std::filesystem::is_regular_file(AppConfigPath(appConfigName))) {
+      std::fprintf(stderr, "tresmonte: --app-config: no app configuration named '%s'; the assets have: %s\n",
+                   appConfigName.c_str(), AppConfigNames().c_str());
+      PrintUsage();
+      return kUsageError;
+    }
   }
   if (!AppConstants::ConfigureFromAsset(appConfigName)) {
     std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);
@@ -285,6 +325,7 @@ int main(int argc, char** argv) {
   }
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
+  if (const auto at = FindFlag(args, "--keno-title-autoplay")) return RunKenoTitleAutoplay(ModeArguments(args, *at));
   std::optional<std::filesystem::path> remoteConfigFile;
   if (!TakeRemoteConfigFile(args, remoteConfigFile) || !TakeDeepLink(args)) {
     PrintUsage();
@@ -297,12 +338,14 @@ int main(int argc, char** argv) {
   }
   OpenStore();
   const StoreCloser closeStoreAtExit;
+  InstallLinkHandlers();
   InstallRemoteConfig(remoteConfigFile);
   platform::DesktopLocalNotifications& notifications = platform::DesktopLocalNotifications::InstallForApp();
   if (openedNotification) notifications.OpenAtLaunch(*openedNotification);
   platform::InstallDesktopAppleSignIn();
   platform::InstallDesktopGoogleSignIn(GoogleSignInBridgeAndroid::BridgeClassName);
   DoubleUpManager::RefundStakeInPlay();
+  RoundStake::RefundUnsettled();
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();

@@ -121,8 +121,13 @@ bool StartScreenTutorial(std::string& error) {
 }
 
 int RunScript(const std::vector<std::string>& args, bool profile) {
-  if (args.size() != 1) {
+  if (args.empty()) {
     std::fputs("tresmonte: --script wants one FILE (or - for standard input)\n", stderr);
+    return 2;
+  }
+  // What is left after the script's own flags is not for this mode.
+  if (args.size() > 1) {
+    std::fprintf(stderr, "tresmonte: unknown argument '%s' with --script\n", args[1].c_str());
     return 2;
   }
   const std::string& name = args.front();
@@ -331,16 +336,16 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     AppConstants::Configure(config);
     return true;
   });
-  // opened TEXT: fails unless an address the app opened (browser or mail composer) holds TEXT.
+  // opened TEXT: fails unless an address handed to the opener (browser or mail composer) holds TEXT.
   engine::ScriptRunner::RegisterCommand("opened", [](const std::vector<std::string>& words, std::string& error) {
-    auto* recording = dynamic_cast<platform::RecordingUrlOpener*>(&platform::UrlOpener::Current());
-    if (words.size() != 2 || !recording) {
-      error = recording ? "opened wants TEXT" : "opened needs the recording address opener";
+    if (words.size() != 2) {
+      error = "opened wants TEXT";
       return false;
     }
-    for (const std::string& address : recording->opened)
+    const std::vector<std::string>& handed = platform::UrlOpener::Current().Handed();
+    for (const std::string& address : handed)
       if (address.find(words[1]) != std::string::npos) return true;
-    error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(recording->opened.size()) + " opened)";
+    error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(handed.size()) + " opened)";
     return false;
   });
   // preloader hold|release: hold marks the finished tab-picture preload as still running, so a
@@ -359,8 +364,8 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     preloader->PreloadProfileSpriteComplete = !hold;
     return true;
   });
-  // dialog NAME: pushes one of the dialogs no control on these screens opens; Friends opens the
-  // friends view of the profile version in force.
+  // dialog NAME: pushes a dialog by its class; Friends opens the friends view of the profile
+  // version in force.
   engine::ScriptRunner::RegisterCommand("dialog", [](const std::vector<std::string>& words, std::string& error) {
     const std::map<std::string, std::function<void()>> pushes{
         {"FAQDialog", [] { DialogSystem::Push<FAQDialog>(DialogSystem::OpenMethod::Stack); }},
@@ -370,14 +375,20 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
         {"Friends", [] { DialogSystem::OpenFriendsDialog(); }},
         {"FriendsDialog", [] { DialogSystem::Push<FriendsDialog>(DialogSystem::OpenMethod::Stack); }},
         {"ProfilePictureSelector", [] { DialogSystem::Push<ProfilePictureSelector>(DialogSystem::OpenMethod::Stack); }}};
-    const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
-    if (push == pushes.end()) {
-      error = "dialog wants FAQDialog|GameInfoDialog|SurveyDialog|ReviewPrePromptDialog|Friends|FriendsDialog|"
-              "ProfilePictureSelector";
+    // Once the templates have loaded, so that the dialog opens within the next frames.
+    if (!StepUntil([] { return DialogSystem::dialogsInitialised.load(); })) {
+      error = "the dialog templates did not load within 15 s";
       return false;
     }
-    push->second();
-    return true;
+    const auto push = words.size() == 2 ? pushes.find(words[1]) : pushes.end();
+    if (push != pushes.end()) {
+      push->second();
+      return true;
+    }
+    // Any other dialog by its class, as its template designed it.
+    if (words.size() == 2 && DialogSystem::PushNamed(words[1])) return true;
+    error = "dialog wants Friends or the class of a loaded dialog template (FAQDialog, SettingsDialog, ...)";
+    return false;
   });
   // leaderboard royal-flush COUNT: reads the royal-flush board back from the game server, fails
   // unless it holds COUNT records, and prints each one's score, subscore and metadata.

@@ -125,7 +125,11 @@ int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>&
   // The script loads its own screens; the demo is among them.
   engine::Engine::Instance().Scenes().RegisterBuilder(engine::sdl::kDemoSceneName, engine::sdl::BuildDemoScene);
   engine::ScriptRunner::RegisterCommand("screenshot", [&window](const std::vector<std::string>& args, std::string& error) {
-    if (args.size() != 2) {
+    // The picture is always a PNG; another name would only hide what the file holds.
+    const auto isPng = [](const std::string& name) {
+      return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+    };
+    if (args.size() != 2 || !isPng(args[1])) {
       error = "screenshot wants FILE.png";
       return false;
     }
@@ -141,6 +145,23 @@ int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>&
     error = "texts " + (args.size() > 1 ? args[1] + " " : std::string()) + "at " + std::to_string(engine::Screen::Width()) +
             "x" + std::to_string(engine::Screen::Height()) + ":";
     for (const std::string& fault : faults) error += "\n  " + fault;
+    return false;
+  });
+  // checkart [PATH]: fails where a picture that holds detail (a card, a ball, a figure) shows as one
+  // flat colour; with PATH only the pictures inside that object (a dialog over a game) count.
+  engine::ScriptRunner::RegisterCommand("checkart", [&window](const std::vector<std::string>& args, std::string& error) {
+    if (args.size() > 2) {
+      error = "checkart wants at most a PATH";
+      return false;
+    }
+    const engine::SceneObject* within = args.size() == 2 ? engine::ScriptRunner::Resolve(args[1], error) : nullptr;
+    if (args.size() == 2 && !within) return false;
+    const auto faults = window.ArtFaults(within, error);
+    if (!faults) return false;
+    if (faults->empty()) return true;
+    error = "pictures " + (args.size() > 1 ? args[1] + " " : std::string()) + "at " +
+            std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ":";
+    for (const std::string& fault : *faults) error += "\n  " + fault;
     return false;
   });
   const int code = RunScript(scriptArgs);

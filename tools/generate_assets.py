@@ -425,6 +425,29 @@ def ui_jobs():
     return jobs
 
 
+def volume_svg(level, levels=4):
+    """The volume button's stage: a speaker with one bar per level, or crossed out at 0 (muted)."""
+    w, h = 128, 80
+    body = (f'<path d="M10,28 L28,28 L50,10 L50,70 L28,52 L10,52 Z" fill="#ffffff" '
+            f'stroke="#0f2c66" stroke-width="3" stroke-linejoin="round"/>')
+    if level == 0:
+        body += (f'<path d="M66,22 L102,58 M102,22 L66,58" stroke="#e0283c" stroke-width="9" '
+                 f'stroke-linecap="round"/>')
+        return svg_doc(w, h, body)
+    for k in range(levels):
+        x = 62 + k * 16
+        bar = 14 + k * 14
+        lit = k < level
+        body += (f'<rect x="{x}" y="{66 - bar}" width="11" height="{bar}" rx="2" '
+                 f'fill="{GOLD if lit else "#0f2c66"}" stroke="{GOLD_DARK if lit else "#6a7fb0"}" '
+                 f'stroke-width="2"/>')
+    return svg_doc(w, h, body)
+
+
+def volume_jobs():
+    return [(f"ui/volume_{level}", volume_svg(level)) for level in range(5)]
+
+
 def profile_placeholder_jobs():
     """The player's picture placeholder: a head and shoulders on a round plate."""
     s = 96
@@ -1535,6 +1558,7 @@ def main():
             jobs += profile_jobs()
             jobs += season_jobs() + announcement_jobs()
             jobs += profile_placeholder_jobs()
+            jobs += volume_jobs()
             os.makedirs(os.path.join(sprites, "ui"), exist_ok=True)
             with open(os.path.join(sprites, "ui", "slices.json"), "w", encoding="utf-8") as f:
                 json.dump(slices(), f, indent=2, sort_keys=True)

@@ -11,6 +11,7 @@
 #include "engine/stored_settings.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string TextOf(const nlohmann::json& entry, const char* name) {
 
 void BonusCampaignManager::ProcessBonusCampaign(const std::string& bonusId) {
   const std::string text = RemoteConfigManager::IsInitialised() ? RemoteConfigManager::GetString(RemoteKey) : "";
-  const nlohmann::json awards = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json awards = engine::JsonText::TryParse(text);
   if (!awards.is_object() || awards.empty()) return;
   const auto entry = awards.find(bonusId);
   if (entry == awards.end()) return AwardMessages::Show("OFFER EXPIRED", "This bonus is no longer available");

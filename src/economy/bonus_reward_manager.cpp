@@ -11,6 +11,7 @@
 #include "engine/stored_settings.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 using engine::StoredSettings;
 
@@ -18,8 +19,7 @@ namespace {
 
 std::optional<BonusRewardManager::DeepLinkCampaigns> ReadCampaigns() {
   if (!RemoteConfigManager::IsInitialised()) return std::nullopt;
-  const nlohmann::json json = nlohmann::json::parse(RemoteConfigManager::GetJson(BonusRewardManager::RemoteKey),
-                                                    nullptr, false);
+  const nlohmann::json json = engine::JsonText::TryParse(RemoteConfigManager::GetJson(BonusRewardManager::RemoteKey));
   if (!json.is_object() || !json.contains("rewards") || !json["rewards"].is_array()) return std::nullopt;
   BonusRewardManager::DeepLinkCampaigns campaigns;
   for (const nlohmann::json& entry : json["rewards"]) {

@@ -10,6 +10,7 @@
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 engine::Until CrossPlayManager::WaitUntilReady() {
   return engine::Until([] { return isInitialised_; });
@@ -55,7 +56,7 @@ std::optional<std::vector<MoreGamesToggle>> CrossPlayManager::GetActiveCrossProm
   if (text.empty()) return std::nullopt;
   std::vector<MoreGamesToggle> entries;
   try {
-    entries = nlohmann::json::parse(text).get<std::vector<MoreGamesToggle>>();
+    entries = engine::JsonText::Parse(text).get<std::vector<MoreGamesToggle>>();
   } catch (const nlohmann::json::exception& error) {
     LogManager::LogError("cross promotion list " + key + " is unreadable: " + error.what());
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "economy/skip_button.h"
 #include "economy/vip_manager.h"
 #include "engine/canvas_group.h"
+#include "engine/formats.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
@@ -113,12 +114,4 @@ void DailyBonusWheel::FillValueLabels() {
     if (optionalCustomValueTexts[i]) optionalCustomValueTexts[i]->SetText(ValueLabel(rows[i].win));
 }
 
-std::string DailyBonusWheel::ValueLabel(int win) {
-  const std::string digits = std::to_string(win);
-  std::string label;
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (k > 0) label += "\n";
-    label += fmt::format("<size={0}%>{1}</size>", 100 - 10 * static_cast<int>(k), digits[k]);
-  }
-  return label;
-}
+std::string DailyBonusWheel::ValueLabel(int win) { return engine::Format::Number(win); }

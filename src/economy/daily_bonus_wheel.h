@@ -52,7 +52,7 @@ public:
   int PointerTriggerAngleIncrement() const { return numberSegments > 0 ? 360 / numberSegments : 0; }
   int CurrentSegment() const { return currentSegment_; }
 
-  // One character a line, each smaller than the one before.
+  // The value as one word, with group separators, set along its segment by the scene.
   static std::string ValueLabel(int win);
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "platform/social_network_sdk.h"
 #include "shell/dialog_system.h"
+#include "engine/json_text.h"
 
 using platform::PurchaseFailureReason;
 using platform::PurchaseProcessingResult;
@@ -50,7 +51,7 @@ bool ReceiptValidator::Validate(const StoreProduct& product, std::string& why) c
     why = "no transaction id";
     return false;
   }
-  const nlohmann::json receipt = nlohmann::json::parse(product.receipt, nullptr, false);
+  const nlohmann::json receipt = engine::JsonText::TryParse(product.receipt);
   if (!receipt.is_object()) {
     why = "the receipt is not readable";
     return false;

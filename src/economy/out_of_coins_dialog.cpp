@@ -18,6 +18,7 @@
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ void OutOfCoinsDialog::Start() {
 }
 
 void OutOfCoinsDialog::CreateDynamicDisplay() {
-  const nlohmann::json list = nlohmann::json::parse(
-      RemoteConfigManager::GetJson(std::string(AppConstants::RemoteConfig::OutOfCoinsPackages)), nullptr, false);
+  const std::string packages = RemoteConfigManager::GetJson(std::string(AppConstants::RemoteConfig::OutOfCoinsPackages));
+  const nlohmann::json list = engine::JsonText::TryParse(packages);
   packagesToShow.clear();
   if (list.is_array())
     for (const nlohmann::json& price : list)

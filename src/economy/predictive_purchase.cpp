@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::map<int, std::string> Table(std::initializer_list<std::pair<const int, cons
 
 std::vector<int> IntList(const std::string& json) {
   std::vector<int> values;
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json parsed = engine::JsonText::TryParse(json);
   if (!parsed.is_array()) return values;
   for (const nlohmann::json& value : parsed)
     if (value.is_number_integer()) values.push_back(value.get<int>());

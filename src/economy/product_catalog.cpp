@@ -6,6 +6,7 @@
 #include "engine/content.h"
 #include "engine/log.h"
 #include "shell/app_constants.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ ProductCatalog::ProductType TypeNamed(const std::string& name) {
 std::optional<nlohmann::json> ProductCatalog::Item::PayoutData() const {
   const Payout* payout = FirstPayout();
   if (!payout || payout->data.empty()) return std::nullopt;
-  nlohmann::json data = nlohmann::json::parse(payout->data, nullptr, false);
+  nlohmann::json data = engine::JsonText::TryParse(payout->data);
   if (!data.is_object()) return std::nullopt;
   return data;
 }
@@ -38,7 +39,7 @@ bool ProductCatalog::Item::IsStoreProduct() const {
 
 ProductCatalog ProductCatalog::FromJson(const std::string& text) {
   ProductCatalog catalog;
-  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json file = engine::JsonText::TryParse(text);
   if (!file.is_object() || !file.contains("products") || !file["products"].is_array()) {
     engine::Log::Error("Product catalog: not a catalog");
     return catalog;

@@ -80,10 +80,11 @@ public:
   // The jackpot of the pot of that keno game, denomination and picks: the table's all-hit pay at
   // the maximum bet plus the pot; 0 (logged) when no such pot exists.
   static std::int64_t CalculateSpecificJackpotWin(Game game, int denom, int picks, const KenoPaytable* paytable);
-  static std::string GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, int paytableKey);
+  static std::string GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, const KenoPaytable* paytable);
   // 6, 7 or 8 picks.
   static bool KenoPicksValid(int picks);
-  // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit.
+  // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit, as the running round's
+  // draw decided them.
   static bool IsKenoWinValid();
   // The scarab title plays its bonus rounds: no progressive is awarded or fed then.
   static bool IsAmbrelBonus();
@@ -93,6 +94,16 @@ public:
   // when the dialog closes; at once without a dialog manager, and without an active pot, which
   // awards nothing.
   static void AwardKenoProgressives(std::function<void()> callback);
+  // A keno jackpot paid with its round, shown when the round shows it.
+  struct KenoJackpot {
+    std::int64_t coins = 0;
+    // The dialog's win, taken before the pot restarted.
+    std::string text;
+  };
+  // AwardKenoProgressives's payment: the active pot paid and restarted; none without one.
+  static std::optional<KenoJackpot> PayKenoProgressives();
+  // AwardKenoProgressives's dialog for a jackpot already paid; callback as there.
+  static void ShowKenoProgressives(const KenoJackpot& jackpot, std::function<void()> callback);
 
   // Builds the pots of these games (the catalog's progressive games by default) and loads the
   // stored values. Keno games get pots per picks.

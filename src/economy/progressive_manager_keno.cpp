@@ -104,10 +104,10 @@ std::int64_t ProgressiveManager::CalculateSpecificJackpotWin(Game game, int deno
   return base + found->MainPotCoins();
 }
 
-std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, int paytableKey) {
+std::string ProgressiveManager::GetSpecificJackpotWinFormattedString(Game game, int denom, int picks,
+                                                                      const KenoPaytable* paytable) {
   // A screen without catalog pots shows its stand-alone pot.
   if (Pots().empty()) return ActivePotExists() ? AsDollars(GetActivePotValue()) : std::string{};
-  const KenoPaytable* paytable = KenoPaytableValues::GetPaytable(static_cast<KenoPaytable::Key>(paytableKey));
   return AsDollars(CalculateSpecificJackpotWin(game, denom, picks, paytable));
 }
 
@@ -116,7 +116,9 @@ bool ProgressiveManager::KenoPicksValid(int picks) { return picks >= 6 && picks 
 bool ProgressiveManager::IsKenoWinValid() {
   const KenoBetManager* bets = KenoBetManager::Instance();
   const KenoGame* game = KenoGame::Instance();
-  return Enabled() && bets && bets->IsBetMax() && game && KenoPicksValid(game->Picks()) && game->Hits() == game->Picks();
+  const KenoCard* card = game ? game->ActiveCard() : nullptr;
+  return Enabled() && bets && bets->IsBetMax() && card && KenoPicksValid(card->Picked()) &&
+         game->DecidedHits(*card) == card->Picked();
 }
 
 int ProgressiveManager::GetValidBetMax() {
@@ -130,24 +132,34 @@ bool ProgressiveManager::IsAmbrelBonus() {
 }
 
 void ProgressiveManager::AwardKenoProgressives(std::function<void()> callback) {
+  const std::optional<KenoJackpot> jackpot = PayKenoProgressives();
   // The caller's next step (the scarab bonus) must still run without a pot to award.
-  if (!Enabled() || !ActivePotExists()) {
+  if (!jackpot) {
     if (callback) callback();
     return;
   }
+  ShowKenoProgressives(*jackpot, std::move(callback));
+}
+
+std::optional<ProgressiveManager::KenoJackpot> ProgressiveManager::PayKenoProgressives() {
+  if (!Enabled() || !ActivePotExists()) return std::nullopt;
   const std::int64_t potValue = GetActivePotValue();
   const KenoGame* game = KenoGame::Instance();
   const KenoGameConfig* config = KenoGameConfig::Instance();
   // The text is taken before the pot restarts, so it shows the pot that was won.
-  const std::string text =
-      config && game && !Pots().empty()
-          ? GetSpecificJackpotWinFormattedString(config->game, CreditManager::Denom(), game->Picks(),
-                                                 static_cast<int>(config->paytable))
-          : AsDollars(potValue);
+  KenoJackpot jackpot{potValue, config && game && !Pots().empty()
+                                    ? GetSpecificJackpotWinFormattedString(config->game, CreditManager::Denom(),
+                                                                           game->Picks(), config->GetPaytable())
+                                    : AsDollars(potValue)};
   // Paid and restarted before the dialog opens: a dialog that never shows or closes loses nothing.
   CreditManager::AddCoins(potValue);
   OnJackpotWon();
-  const std::int64_t shownWin = CreditManager::GetCreditValueOfCoins(potValue) + (game ? game->TotalWinnings() : 0);
+  return jackpot;
+}
+
+void ProgressiveManager::ShowKenoProgressives(const KenoJackpot& jackpot, std::function<void()> callback) {
+  const KenoGame* game = KenoGame::Instance();
+  const std::int64_t shownWin = CreditManager::GetCreditValueOfCoins(jackpot.coins) + (game ? game->TotalWinnings() : 0);
   auto closed = [shownWin, callback] {
     if (KenoGameInterface* panel = KenoGameInterface::Instance()) {
       panel->CompleteRollup();
@@ -159,7 +171,7 @@ void ProgressiveManager::AwardKenoProgressives(std::function<void()> callback) {
     closed();
     return;
   }
-  DialogSystem::Push<ProgressiveWinDialog>(DialogSystem::OpenMethod::Stack, [text, closed](ProgressiveWinDialog& dialog) {
+  DialogSystem::Push<ProgressiveWinDialog>(DialogSystem::OpenMethod::Stack, [text = jackpot.text, closed](ProgressiveWinDialog& dialog) {
     dialog.SetWin(text);
     KenoDialogClosed() = dialog.OnClose.Subscribe(closed);
   });

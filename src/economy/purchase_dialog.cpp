@@ -21,6 +21,7 @@
 #include "economy/credit_manager.h"
 #include "economy/hourly_bonus_button_interface.h"
 #include "lobby/base_notification.h"
+#include "lobby/review_pre_prompt_dialog.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
@@ -137,11 +138,13 @@ void IAPPredictivePackageTableCell::Init(const ProductCatalog::Item& product, co
 void PurchaseDialog::OnEnable() {
   purchaseInitiated_ = IAPStoreListener::OnPurchaseInitiated().Subscribe([this](bool purchasing) { OnPurchaseInitiated(purchasing); });
   focus_ = DialogSystem::OnFocusDialogUpdated().Subscribe([this](Dialog*) { CheckRating(); });
+  ratingSubmitted_ = ReviewPrePromptDialog::OnRatingSubmitted.Subscribe([this] { CheckRating(); });
 }
 
 void PurchaseDialog::OnDisable() {
   purchaseInitiated_ = {};
   focus_ = {};
+  ratingSubmitted_ = {};
 }
 
 void PurchaseDialog::Start() {

@@ -105,7 +105,7 @@ protected:
 private:
   std::vector<IAPPackageTableCell*> cells_;
   std::vector<engine::Subscription> clicks_;
-  engine::Subscription purchaseInitiated_, focus_;
+  engine::Subscription purchaseInitiated_, focus_, ratingSubmitted_;
 };
 
 // Opens the store at its placement.

@@ -126,7 +126,7 @@ TEST_F(PurchaseTest, TwoButtonsOfOneProductAndTheListenerPayTheTransactionOnce) 
   EXPECT_TRUE(store_->Unconfirmed().empty());
   EXPECT_TRUE(PurchaseStats::IsPayer());
   EXPECT_TRUE(FederatedUserSystem::GetUser().IsPayer());
-  EXPECT_EQ(StoredSettings::GetString(PurchaseManager::LastPurchaseKey), "0.99 [250,000]");
+  EXPECT_EQ(StoredSettings::GetString(PurchaseManager::LastPurchaseKey), "$0.99 [250,000]");
   auto& sdk = dynamic_cast<platform::SocialNetworkSdkStandIn&>(platform::SocialNetworkSdk::Current());
   ASSERT_EQ(sdk.appEvents.size(), 2u);
   EXPECT_EQ(sdk.appEvents[0].name, "fb_mobile_add_to_cart");
@@ -204,7 +204,7 @@ TEST_F(PurchaseTest, CoinsFollowTheCreditMultiplierAndTheVipTier) {
   AppConstants::CreditMultiplier = 2;
   Buy("test.pack1");
   EXPECT_EQ(CreditManager::Credits(), 500000);
-  EXPECT_EQ(StoredSettings::GetString(PurchaseManager::LastPurchaseKey), "0.99 [500,000]");
+  EXPECT_EQ(StoredSettings::GetString(PurchaseManager::LastPurchaseKey), "$0.99 [500,000]");
   AppConstants::CreditMultiplier = 1;
 
   EnableVip();

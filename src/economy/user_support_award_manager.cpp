@@ -11,6 +11,7 @@
 #include "services/web/persistence.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 using engine::StoredSettings;
 
@@ -104,7 +105,7 @@ void UserSupportAwardManager::TimeoutUser() {
 }
 
 std::optional<UserSupportAwardResponse> UserSupportAwardManager::ParseResponse(const std::string& reply) {
-  const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
+  const nlohmann::json json = engine::JsonText::TryParse(reply);
   if (!json.is_object()) return std::nullopt;
   try {
     UserSupportAwardResponse response;

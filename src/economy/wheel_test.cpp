@@ -97,9 +97,9 @@ TEST_F(WheelTest, SkippingEndsARunningTurnAtOnceWithItsEndEvent) {
   EXPECT_EQ(completes, 1) << "a skipped turn does not end twice";
 }
 
-TEST_F(WheelTest, ValueLabelsShrinkOneCharacterALine) {
-  EXPECT_EQ(DailyBonusWheel::ValueLabel(4000),
-            "<size=100%>4</size>\n<size=90%>0</size>\n<size=80%>0</size>\n<size=70%>0</size>");
+TEST_F(WheelTest, ValueLabelsAreOneWordEach) {
+  EXPECT_EQ(DailyBonusWheel::ValueLabel(4000), "4,000");
+  EXPECT_EQ(DailyBonusWheel::ValueLabel(200), "200");
 }
 
 }  // namespace

@@ -27,33 +27,50 @@ int XPManager::UserLevel() { return FederatedUserSystem::GetUser().level; }
 
 void XPManager::SetUserLevel(int level) { FederatedUserSystem::GetUser().SetLevel(level); }
 
-void XPManager::AddXP(int amount) {
+void XPManager::AddXP(int amount) { Announce(StoreXP(amount)); }
+
+XPManager::Gain XPManager::StoreXP(int amount) {
   const XPLevelProgression* table = XPLevelProgression::Instance();
-  if (table && table->IsXpMaxed(UserXP())) return;
+  if (table && table->IsXpMaxed(UserXP())) return {};
   // Summed in 64 bits so a huge award caps the 32-bit record instead of wrapping it.
   const int newXp = ClampToInt(static_cast<std::int64_t>(UserXP()) + amount);
-  SetUserXP(newXp);
+  // Without a table there is no level to reach; the experience is still kept.
   if (!table) {
-    // Without a table there is no level to reach; the experience is still kept.
-    XPChanged.Raise(newXp);
-    return;
+    SetUserXP(newXp);
+    return {true, newXp, 0};
   }
-  const int maximum = ClampToInt(table->GetMaxXP());
-  const int newLevel = table->GetLevelNumberForXP(UserXP());
-  XPChanged.Raise(std::min(newXp, maximum));
-  if (UserLevel() < newLevel) LevelUp(newLevel);
+  const int newLevel = table->GetLevelNumberForXP(newXp);
+  const bool levelUp = UserLevel() < newLevel;
+  {
+    engine::StoredSettings::Transaction transaction;
+    SetUserXP(newXp);
+    if (levelUp) StoreLevel(newLevel);
+  }
+  return {true, std::min(newXp, ClampToInt(table->GetMaxXP())), levelUp ? newLevel : 0};
+}
+
+void XPManager::Announce(const Gain& gain) {
+  if (!gain.stored) return;
+  XPChanged.Raise(gain.shownXp);
+  if (gain.newLevel > 0) AnnounceLevel(gain.newLevel);
 }
 
 void XPManager::LevelUp(int newLevel) {
+  StoreLevel(newLevel);
+  AnnounceLevel(newLevel);
+}
+
+void XPManager::StoreLevel(int newLevel) {
   const XPLevelProgression* table = XPLevelProgression::Instance();
   const XPLevelData* row = table ? table->GetDataForLevel(newLevel) : nullptr;
-  {
-    // The level and its coins commit together: a kill, or a dialog that never closes, can
-    // neither keep the level without its coins nor pay them twice.
-    engine::StoredSettings::Transaction transaction;
-    SetUserLevel(newLevel);
-    if (row && row->coinPayout > 0) CreditManager::AddCoins(row->coinPayout);
-  }
+  // The level and its coins commit together: a kill, or a dialog that never closes, can
+  // neither keep the level without its coins nor pay them twice.
+  engine::StoredSettings::Transaction transaction;
+  SetUserLevel(newLevel);
+  if (row && row->coinPayout > 0) CreditManager::AddCoins(row->coinPayout);
+}
+
+void XPManager::AnnounceLevel(int newLevel) {
   LevelChanged.Raise(newLevel);
   Velkrin::LogLevelUpPlayer(newLevel);
   AchievementManager::UnlockLevelUpAchievements();

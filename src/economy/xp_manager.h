@@ -22,8 +22,22 @@ public:
   static int UserLevel();
   static void SetUserLevel(int level);
 
+  // What an addition of experience stored: the experience to show and the level it reached.
+  struct Gain {
+    bool stored = false;
+    int shownXp = 0;
+    // 0 when no level was reached.
+    int newLevel = 0;
+  };
+
   // Several levels gained at once give one level-up, straight to the final level.
   static void AddXP(int amount);
+  // AddXP's stored part, announcing nothing: the experience, and a level it reaches with that
+  // level's coins, in one stored transaction. For rounds that store their outcome before they
+  // show it.
+  static Gain StoreXP(int amount);
+  // AddXP's events for a gain stored earlier: XPChanged, then the level-up's announcements.
+  static void Announce(const Gain& gain);
   // Stores the level and pays its row's coins in one stored transaction, then announces it.
   static void LevelUp(int newLevel);
 
@@ -35,4 +49,8 @@ public:
   static float GetLevelPercentage(int xp);
 
   static void ResetForTests();
+
+private:
+  static void StoreLevel(int newLevel);
+  static void AnnounceLevel(int newLevel);
 };

@@ -16,6 +16,7 @@
 #include "engine/prefab.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
+#include "engine/json_text.h"
 
 #ifndef TRESMONTE_ASSET_DIR
 #define TRESMONTE_ASSET_DIR "assets"
@@ -76,7 +77,7 @@ AssetEntry EntryFrom(const nlohmann::json& j) {
 }
 
 bool Parse(const std::string& text, std::vector<AssetEntry>& out) {
-  const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json manifest = engine::JsonText::TryParse(text);
   if (manifest.is_discarded() || !manifest.is_object()) return false;
   auto add = [&](AssetEntry entry) {
     if (entry.key.empty()) return;

@@ -13,6 +13,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
+#include "engine/tween.h"
 
 namespace engine {
 namespace {
@@ -260,6 +261,7 @@ void Lifecycle::TearDown(SceneObject& object) {
   object.destroyPending_ = true;
   for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
   for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
+  TweenManager::EndTweensOn(&object);
 }
 
 void Lifecycle::TearDown(Component& component) {
@@ -270,6 +272,8 @@ void Lifecycle::TearDown(Component& component) {
   }
   if (component.ownsRoutines_) component.StopAllRoutines(), component.CancelInvoke();
   if (component.awoken_) Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+  // After OnDestroy, which may still finish its own tweens.
+  TweenManager::EndTweensOn(&component);
 }
 
 // ---- the engine ----

@@ -41,7 +41,8 @@ bool InputField::Accepts(char c) const {
       return std::isdigit(u) || (c == '-' && text_.empty()) || (c == '.' && text_.find('.') == std::string::npos);
     case ContentType::Pin: return std::isdigit(u);
     case ContentType::Alphanumeric: return std::isalnum(u);
-    case ContentType::EmailAddress: return u >= 0x21 && u < 0x7F;
+    // Bytes of characters beyond ASCII are kept, so what is typed is what is judged.
+    case ContentType::EmailAddress: return u >= 0x21 && u != 0x7F;
     default: return c != '\n';
   }
 }

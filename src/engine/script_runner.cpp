@@ -498,6 +498,18 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& raw, int number) {
     if (!Expect(args, error)) return fail(error);
     return {};
   }
+  if (command == "until") {
+    if (args.size() != 4) return fail("until wants PATH WHAT VALUE, as expect does");
+    std::vector<std::string> expectation = args;
+    expectation.front() = "expect";
+    // Checked before every frame, so the next line runs in the first frame the expectation holds.
+    for (int frames = 0; !Expect(expectation, error); ++frames) {
+      if (frames == kMaxUntilFrames || Engine::Instance().QuitRequested())
+        return fail("until: still " + error + " after " + std::to_string(frames) + " frames");
+      Step(1);
+    }
+    return {};
+  }
   if (command == "type") {
     if (args.size() != 3) return fail("type wants PATH \"TEXT\"");
     SceneObject* object = Resolve(args[1], error);

@@ -21,6 +21,8 @@ class SceneObject;
 //   expect PATH sprite "..." (the image's picture, "" for none) | expect PATH shown true|false
 //   expect PATH alpha A (the fade of the canvas groups from the object up, 0 to 1)
 //   expect PATH exists true|false (whether the path names an object at all)
+//   until PATH WHAT VALUE (frames one at a time until expect PATH WHAT VALUE holds, at most
+//   kMaxUntilFrames; none when it holds already)
 //   (the graphic drawn: its component enabled on an active object)
 // PATH is object names joined by "/" from a scene root, or a name unique in the loaded scenes.
 // Pointer commands go through the event system at the object's centre, so a covered object does
@@ -41,6 +43,8 @@ public:
   static constexpr std::size_t kMaxLineLength = 4096;
   // The longest wait of one frames or seconds line: an hour of game time.
   static constexpr int kMaxFrames = 60 * 60 * 60;
+  // The longest wait of one until line: ten minutes of game time.
+  static constexpr int kMaxUntilFrames = 60 * 60 * 10;
 
   // dump writes JSON lines to out; notes (a pointer that hit another object) go to notes.
   ScriptRunner(std::ostream& out, std::ostream& notes);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -114,6 +115,27 @@ frames 6
   ASSERT_TRUE(Run("dump Counter\n").ok);
   EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
   EXPECT_NE(out_.str().find(R"("text":"200")"), std::string::npos);
+}
+
+// until runs frames only while its expectation fails, so the line after it runs in the first
+// frame it holds; one that never holds fails the run, and a malformed one fails at once.
+TEST_F(ScriptRunnerTest, UntilStepsFramesUntilItsExpectationHolds) {
+  ASSERT_TRUE(Run("load CounterTest\nclick AddButton\n").ok);
+  const std::int64_t before = Time::FrameCount();
+  ASSERT_TRUE(Run("until Counter text \"100\"\n").ok);
+  const std::int64_t waited = Time::FrameCount() - before;
+  EXPECT_GE(waited, 25);
+  EXPECT_LE(waited, 35);
+  ASSERT_TRUE(Run("until Counter text \"100\"\n").ok);
+  EXPECT_EQ(Time::FrameCount() - before, waited);
+
+  const auto never = Run("until Counter text \"300\"\n");
+  EXPECT_FALSE(never.ok);
+  EXPECT_NE(never.message.find("after " + std::to_string(ScriptRunner::kMaxUntilFrames) + " frames"), std::string::npos)
+      << never.message;
+  const auto malformed = Run("until Counter text\n");
+  EXPECT_FALSE(malformed.ok);
+  EXPECT_NE(malformed.message.find("until wants"), std::string::npos) << malformed.message;
 }
 
 TEST_F(ScriptRunnerTest, AClickOrPressThatLandsOnACoverFailsNamingBothAndATapGoesWhereItFalls) {

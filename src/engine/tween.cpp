@@ -23,7 +23,10 @@ void RunGuarded(const std::function<void()>& callback) {
 }
 
 struct ManagerState {
+  // The root tweens, which the manager steps.
   std::vector<std::shared_ptr<TweenCore>> tweens;
+  // Every tween made, root or inside a sequence, for the ends at a target's destruction.
+  std::vector<std::weak_ptr<TweenCore>> made;
 };
 ManagerState& Manager() {
   static ManagerState state;
@@ -337,6 +340,7 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callba
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
   UiRuntime::Install();
+  Manager().made.push_back(core);
   Manager().tweens.push_back(std::move(core));
 }
 
@@ -345,6 +349,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   for (const auto& tween : snapshot)
     if (!tween->nested) tween->Step(tween->unscaled ? unscaledDeltaTime : deltaTime);
   std::erase_if(Manager().tweens, [](const auto& t) { return t->nested || t->killed; });
+  std::erase_if(Manager().made, [](const auto& t) { return t.expired(); });
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
@@ -356,6 +361,14 @@ int TweenManager::Kill(const void* target, bool complete) {
     ++count;
   }
   return count;
+}
+
+void TweenManager::EndTweensOn(const void* target) {
+  if (!target) return;
+  std::vector<std::shared_ptr<TweenCore>> ending;
+  for (const auto& weak : Manager().made)
+    if (auto tween = weak.lock(); tween && !tween->killed && tween->target == target) ending.push_back(std::move(tween));
+  for (const auto& tween : ending) tween->KillQuietly();
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -384,6 +397,9 @@ void TweenManager::SetCapacity(int tweeners, int sequences) {
   Manager().tweens.reserve(static_cast<size_t>(std::max(0, tweeners) + std::max(0, sequences)));
 }
 
-void TweenManager::Reset() { Manager().tweens.clear(); }
+void TweenManager::Reset() {
+  Manager().tweens.clear();
+  Manager().made.clear();
+}
 
 }  // namespace engine

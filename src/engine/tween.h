@@ -124,6 +124,9 @@ public:
   static void Update(float deltaTime, float unscaledDeltaTime);
   // Kills the tweens whose target is target; answers how many.
   static int Kill(const void* target, bool complete = false);
+  // Ends every tween on target, those inside sequences too, quietly (OnKill runs): called as an
+  // object or component is destroyed, so nothing steps a tween onto memory that is gone.
+  static void EndTweensOn(const void* target);
   static int KillAll(bool complete = false);
   static int ActiveCount();
   static bool IsTweening(const void* target);

@@ -191,6 +191,53 @@ TEST_F(TweenTest, TweenOfADestroyedObjectStopsQuietly) {
   EXPECT_EQ(TweenManager::ActiveCount(), 0);
 }
 
+// A tween that reaches its object through a plain pointer, as a ball's flight does: it ends when
+// the object it targets (the object itself or one of its components) is destroyed, also inside a
+// sequence, where the sequence plays on without it.
+TEST_F(TweenTest, TweensOnAnObjectEndWhenTheObjectIsDestroyed) {
+  SceneObject& canvas = MakeCanvas();
+  struct Case {
+    const char* name;
+    bool targetsTheObject;
+    bool inSequence;
+  };
+  for (const Case& c : {Case{"component", false, false}, Case{"object", true, false}, Case{"in a sequence", false, true}}) {
+    SceneObject& ball = AddUiChild(canvas, "Ball");
+    RectTransform* rect = ball.Rect();
+    const void* target = c.targetsTheObject ? static_cast<const void*>(&ball) : static_cast<const void*>(rect);
+    int moves = 0, kills = 0, laterSteps = 0;
+    Tween flight = Tweens::To([] { return 0.0f; },
+                              [rect, &moves](float x) {
+                                ++moves;
+                                rect->SetLocalPosition({x, 0, 0});
+                              },
+                              100.0f, 1.0f)
+                       .SetTarget(target)
+                       .OnKill([&kills] { ++kills; });
+    Sequence sequence;
+    if (c.inSequence) {
+      sequence.Append(flight).Join(Tweens::To([] { return 0; }, [&laterSteps](int) { ++laterSteps; }, 10, 2.0f));
+    }
+    Run(0.3f);
+    ASSERT_GT(moves, 0) << c.name;
+    ball.Destroy();
+    Run(0.1f);
+    const int movesAtDestruction = moves;
+    const int stepsAtDestruction = laterSteps;
+    Run(1.0f);
+    EXPECT_EQ(moves, movesAtDestruction) << c.name;
+    EXPECT_FALSE(flight.IsActive()) << c.name;
+    EXPECT_EQ(kills, 1) << c.name;
+    if (c.inSequence) {
+      EXPECT_GT(laterSteps, stepsAtDestruction) << "the sequence plays on";
+      EXPECT_TRUE(sequence.IsActive());
+      sequence.Kill();
+    }
+  }
+  Run(0.1f);
+  EXPECT_EQ(TweenManager::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, AnEngineResetDropsTheTweensOfTheOldWorld) {
   int stale = 0, fresh = 0;
   Tweens::To([&] { return stale; }, [&](int v) { stale = v; }, 10, 1.0f);

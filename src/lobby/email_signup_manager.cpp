@@ -24,6 +24,7 @@
 #include "services/web/network_request.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ std::string EmailSignupDescription(std::string text, int reward) {
 }
 
 std::optional<EmailSignupManager::EmailSignupConfig> EmailSignupManager::ReadConfig() {
-  const nlohmann::json json = nlohmann::json::parse(RemoteConfigManager::GetJson(ConfigKey), nullptr, false);
+  const nlohmann::json json = engine::JsonText::TryParse(RemoteConfigManager::GetJson(ConfigKey));
   if (!json.is_object()) return std::nullopt;
   try {
     EmailSignupConfig config;
@@ -153,7 +154,8 @@ void EmailSignupDialog::SetEmailValidationActive(bool active) {
 void EmailSignupDialog::Submit() {
   if (emailSubmitted) return;
   const std::string address = emailInput ? emailInput->GetText() : std::string();
-  if (!InputValidation::IsValidEmail(address)) return SetEmailValidationActive(true);
+  if (address.size() > MaxAddressLength || !InputValidation::IsValidEmail(address))
+    return SetEmailValidationActive(true);
   SetEmailValidationActive(false);
   emailSubmitted = true;
   EmailSignupManager::OnEmailProvided(address);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ public:
   engine::InputField* emailInput = nullptr;
   engine::Button* submitBtn = nullptr;
   bool emailSubmitted = false;
+  // The longest address a mail server takes; a longer one is refused like a malformed one.
+  static constexpr std::size_t MaxAddressLength = 254;
 
   void Start() override;
   void SetReward(int reward);

@@ -15,6 +15,7 @@
 #include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
 #include "engine/formats.h"
+#include "engine/input_field.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
@@ -183,6 +184,34 @@ TEST_F(EmailSignupCheckTest, AfterTheBonusOnlyARemoteConfigurationAsksAndASigned
   DailyBonusController::OnPostBonusDialogs().Raise();
   for (int i = 0; i < 5; ++i) Step();
   EXPECT_TRUE(Asked());
+}
+
+// What the player typed is what is judged: characters beyond ASCII are neither dropped nor let
+// through, and an address longer than any mail server takes is refused with the message.
+TEST_F(EmailSignupCheckTest, TheDialogJudgesTheAddressAsTypedAndRefusesOneTooLong) {
+  const std::string domain = "@mail.com";
+  const struct {
+    std::string typed;
+    bool taken;
+  } cases[] = {
+      {"jos\u00e9@ex\u00e4mple.com", false},
+      {std::string(EmailSignupDialog::MaxAddressLength - domain.size(), 'a') + domain, true},
+      {std::string(EmailSignupDialog::MaxAddressLength + 1 - domain.size(), 'a') + domain, false},
+  };
+  for (const auto& c : cases) {
+    engine::SceneObject& object = engine::CreateObject("Signup");
+    auto& dialog = object.AddComponent<EmailSignupDialog>();
+    dialog.emailInput = &object.AddChild("Email").AddComponent<engine::InputField>();
+    dialog.emailInput->contentType = engine::InputField::ContentType::EmailAddress;
+    dialog.emailValidationMessage = &object.AddChild("Validation");
+    dialog.emailInput->Type(c.typed);
+    EXPECT_EQ(dialog.emailInput->GetText(), c.typed);
+    dialog.Submit();
+    EXPECT_EQ(dialog.emailSubmitted, c.taken) << c.typed.size();
+    EXPECT_EQ(dialog.emailValidationMessage->ActiveSelf(), !c.taken) << c.typed.size();
+    object.Destroy();
+    Step();
+  }
 }
 
 }  // namespace

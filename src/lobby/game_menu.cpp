@@ -95,7 +95,7 @@ void GameMenu::FacebookInvitePressed() const {
   if (AppAudio* audio = AudioController::Get<AppAudio>()) audio->PlayClick();
   platform::ShareSheet::Current().Share(AppConstants::AppName(), "Hey! Come play " + AppConstants::AppName() +
                                                                      " with me! It's totally fun & FREE! " +
-                                                                     AppConstants::Config().brandWebSite);
+                                                                     AppConstants::AttributionLinkURL());
 }
 
 void GameMenu::Show(bool open) {

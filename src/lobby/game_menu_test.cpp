@@ -144,11 +144,14 @@ TEST_F(GameMenuTest, MenuCompanionsFollowTheMenuAndTheHintGoesAtItsFirstOpening)
   menu.Close();
   EXPECT_FALSE(extra.Child(0).ActiveSelf());
 
+  AppConfig config = AppConstants::Config();
+  config.attributionLink = "https://get.example/install";
+  AppConstants::Configure(config);
   menu.FacebookInvitePressed();
   const auto& shared = dynamic_cast<platform::RecordingShareSheet&>(platform::ShareSheet::Current()).shared;
   ASSERT_EQ(shared.size(), 1u);
-  EXPECT_EQ(shared[0].text.rfind("Hey! Come play ", 0), 0u);
-  EXPECT_NE(shared[0].text.find(" with me! It's totally fun & FREE! https://"), std::string::npos);
+  EXPECT_EQ(shared[0].text, "Hey! Come play " + AppConstants::AppName() +
+                                " with me! It's totally fun & FREE! https://get.example/install");
 }
 
 TEST_F(GameMenuTest, TheSelectedTabDrawsAboveTheOthersAndTheLogoFollowsTheTab) {

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "lobby/terms_of_service_controller.h"
 #include "platform/device_info.h"
+#include "services/web/api_endpoints.h"
 #include "services/web/network_request.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
@@ -61,6 +62,7 @@ protected:
   }
   void TearDown() override {
     unsetenv("TRESMONTE_WEB_CA");
+    APIEndpoints::SetBaseServerUrl(AppConfig{}.webServiceOrigin);
     Reset();
     platform::DeviceInfo::SetNetworkReachableForTests(std::nullopt);
     EngineTest::TearDown();
@@ -124,12 +126,29 @@ TEST_F(LegalTextFetchTest, ATextIsFetchedOncePerDialogClassAndShownCleaned) {
   EXPECT_TRUE(service.Faults().empty());
 }
 
-TEST_F(LegalTextFetchTest, AFailedFetchShowsTheErrorAndTheNextOpeningAsksAgain) {
+TEST_F(LegalTextFetchTest, AFailedFetchShowsTheRequestsErrorAndTheNextOpeningAsksAgain) {
   Route("/kw_api/docs/privacy/", ReplyKind::ServerError, "");
-  EXPECT_EQ(Opened<PrivacyPolicyDialog>(), NetworkRequest::FailedReply);
+  EXPECT_EQ(Opened<PrivacyPolicyDialog>(), "HTTP error 500");
   Route("/kw_api/docs/privacy/", ReplyKind::Json, R"({"text":"Private."})");
   EXPECT_EQ(Opened<PrivacyPolicyDialog>(), "Private.");
   EXPECT_EQ(Requests("/kw_api/docs/privacy/"), 2u);
+
+  Route("/kw_api/docs/terms/", ReplyKind::Json, R"({"text":")" + std::string(NetworkRequest::MaxTextReplyBytes, 'x') + "\"}");
+  EXPECT_EQ(Opened<TermsAndConditionsDialog>(), "reply larger than 1048576 bytes");
+  AppConfig config = AppConstants::Config();
+  config.californiaConsumerProtectionActURL = "http://legal.example/ccpa/";
+  AppConstants::Configure(config);
+  EXPECT_EQ(Opened<CCPADialog>(), "refused: not an https address");
+}
+
+TEST_F(LegalTextFetchTest, ASourceGivenAsAPathIsFetchedFromTheWebService) {
+  APIEndpoints::SetBaseServerUrl(service.BaseUrl());
+  AppConfig config = AppConstants::Config();
+  config.termsAndConditionsURL = "/kw_api/docs/terms/";
+  AppConstants::Configure(config);
+  Route("/kw_api/docs/terms/", ReplyKind::Json, R"({"text":"Served."})");
+  EXPECT_EQ(Opened<TermsAndConditionsDialog>(), "Served.");
+  EXPECT_EQ(Requests("/kw_api/docs/terms/"), 1u);
 }
 
 TEST_F(LegalTextFetchTest, OfflineTheDesignedTextStaysAndNothingIsAsked) {

@@ -17,6 +17,7 @@
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "shell/file_cache.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ std::string PictureData::ToJson() const {
 }
 
 std::optional<PictureData> PictureData::FromJson(const std::string& text) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = engine::JsonText::TryParse(text);
   if (!json.is_object()) return std::nullopt;
   const auto type = json.find("PictureType");
   if (type == json.end() || !type->is_number_integer()) return std::nullopt;

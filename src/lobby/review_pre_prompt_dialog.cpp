@@ -17,6 +17,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/support_manager.h"
 #include "platform/device_info.h"
+#include "platform/in_app_review.h"
 #include "platform/url_opener.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
@@ -100,6 +101,27 @@ void ReviewPrePromptDialog::Start() {
   if (submitButton) submitClick_ = submitButton->onClick.Subscribe([this] { SubmitRating(); });
   // The flag names this prompt only: a later opening from the menu is not a big win's.
   if (kenoPanel) kenoPanel->isBigWin = false;
+  if (inAppReviewEnabled_) RequestReviewInfo();
+}
+
+struct ReviewPrePromptDialog::ReviewRequest {
+  bool answered = false;
+  std::optional<platform::InAppReview::ReviewInfo> info;
+  std::string error;
+};
+
+void ReviewPrePromptDialog::RequestReviewInfo() {
+  review_ = std::make_shared<ReviewRequest>();
+  std::weak_ptr<ReviewRequest> kept = review_;
+  platform::InAppReview::Current().RequestReviewInfo(
+      [kept](std::optional<platform::InAppReview::ReviewInfo> info, const std::string& error) {
+        if (!info) LogManager::LogError("Creating review object failed with error: " + error);
+        const std::shared_ptr<ReviewRequest> request = kept.lock();
+        if (!request) return;
+        request->answered = true;
+        request->info = std::move(info);
+        request->error = error;
+      });
 }
 
 void ReviewPrePromptDialog::SelectRating(int value) {
@@ -136,9 +158,18 @@ void ReviewPrePromptDialog::SubmitRating() {
 }
 
 void ReviewPrePromptDialog::LaunchInAppReview() {
-  // The desktop has no store review flow: the launch fails, and the store page stays reachable.
-  LogManager::LogError("Launching in app review failed with error: NotSupported");
-  DialogSystem::Push<ReviewHighDialog>(DialogSystem::OpenMethod::Stack);
+  // The information is used once; without it (refused, or not yet answered) the launch fails.
+  const std::shared_ptr<ReviewRequest> request = std::move(review_);
+  const auto failed = [](const std::string& error) {
+    LogManager::LogError("Launching in app review failed with error: " + error);
+    // The store page stays reachable.
+    DialogSystem::Push<ReviewHighDialog>(DialogSystem::OpenMethod::Stack);
+  };
+  if (!request || !request->info)
+    return failed(request && request->answered ? request->error : std::string("NoReviewInfo"));
+  platform::InAppReview::Current().LaunchReviewFlow(*request->info, [failed](const std::string& error) {
+    if (!error.empty()) failed(error);
+  });
 }
 
 void ReviewHighDialog::Start() {

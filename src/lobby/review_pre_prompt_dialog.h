@@ -47,8 +47,13 @@ public:
   void SubmitRating();
 
 private:
+  // What the store answered to the request made when the prompt opened; shared with the request,
+  // which may answer after the prompt is gone.
+  struct ReviewRequest;
+  void RequestReviewInfo();
   void LaunchInAppReview();
   bool inAppReviewEnabled_ = false;
+  std::shared_ptr<ReviewRequest> review_;
   bool submitted_ = false;
   std::vector<engine::Subscription> starClicks_;
   engine::Subscription submitClick_;

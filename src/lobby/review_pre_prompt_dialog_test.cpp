@@ -1,6 +1,8 @@
 #include "lobby/review_pre_prompt_dialog.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,9 @@
 #include "engine/stored_settings.h"
 #include "keno/engine/keno_game_interface.h"
 #include "lobby/game_menu.h"
+#include "platform/in_app_review.h"
+#include "poker/round/rollup.h"
+#include "poker/round/state_manager.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -51,6 +56,7 @@ protected:
     RemoteConfigManager::ResetForTests();
     CreditManager::ResetForTests();
     platform::UrlOpener::ResetForTests();
+    platform::InAppReview::ResetForTests();
     Velkrin::ResetForTests();
   }
   static void Configure(bool inAppReview) {
@@ -111,6 +117,110 @@ TEST_F(RatingPromptTest, EachRatingPaysOnceAndLeadsToItsFollowUp) {
     EXPECT_FALSE(Showing<ReviewPrePromptDialog>());
     EXPECT_EQ(Showing<ReviewLowDialog>(), c.low);
     EXPECT_EQ(Showing<ReviewHighDialog>(), c.high);
+  }
+}
+
+// A store that answers as told and keeps what it was asked.
+class FakeInAppReview : public platform::InAppReview {
+public:
+  std::string requestError, launchError;
+  int requests = 0;
+  std::vector<std::string> launchedWith;
+  void RequestReviewInfo(InfoCallback done) override {
+    ++requests;
+    if (requestError.empty()) done(ReviewInfo{"info-" + std::to_string(requests)}, {});
+    else done(std::nullopt, requestError);
+  }
+  void LaunchReviewFlow(const ReviewInfo& info, LaunchCallback done) override {
+    launchedWith.push_back(info.token);
+    done(launchError);
+  }
+};
+
+TEST_F(RatingPromptTest, ATopRatingLaunchesTheStoresReviewWithTheInformationAskedForAtOpening) {
+  struct Case {
+    const char* requestError;
+    const char* launchError;
+    bool launched;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"", "", true, nullptr},
+      {"", "ReviewFlowFailed", true, "Launching in app review failed with error: ReviewFlowFailed"},
+      {"PlayStoreNotFound", "", false, "Creating review object failed with error: PlayStoreNotFound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.requestError + std::string("/") + c.launchError);
+    TearDown();
+    SetUp();
+    Configure(true);
+    auto store = std::make_shared<FakeInAppReview>();
+    store->requestError = c.requestError;
+    store->launchError = c.launchError;
+    platform::InAppReview::Install(store);
+    engine::LogCapture log;
+    ReviewPrePromptDialog& prompt = OpenPrompt();
+    EXPECT_EQ(store->requests, 1) << "asked when the prompt opens";
+    prompt.SelectRating(5);
+    prompt.SubmitRating();
+    Step(60);
+    EXPECT_EQ(store->launchedWith, c.launched ? std::vector<std::string>{"info-1"} : std::vector<std::string>{});
+    // A failure leaves the store page to the high-rating dialog.
+    EXPECT_EQ(Showing<ReviewHighDialog>(), c.logged != nullptr);
+    if (c.logged) {
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+    }
+  }
+  // The desktop's store refuses both.
+  TearDown();
+  SetUp();
+  Configure(true);
+  engine::LogCapture log;
+  ReviewPrePromptDialog& prompt = OpenPrompt();
+  prompt.SelectRating(5);
+  prompt.SubmitRating();
+  Step(60);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Creating review object failed with error: NotSupported"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Launching in app review failed with error: NotSupported"));
+  EXPECT_TRUE(Showing<ReviewHighDialog>());
+}
+
+TEST_F(RatingPromptTest, ABigWinQueuesThePromptAfterTheRollUpUnlessRatedInTheLastThreeMonths) {
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  struct Case {
+    const char* name;
+    bool flag, feature;
+    std::optional<std::int64_t> ratedDaysAgo;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"never rated", true, true, std::nullopt, true},
+      {"rated half a year ago", true, true, 183, true},
+      {"rated last month", true, true, 31, false},
+      {"app flag off", false, true, std::nullopt, false},
+      {"remote feature off", true, false, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    AppConfig config;
+    config.bigWinRatingEnabled = c.flag;
+    AppConstants::Configure(config);
+    if (c.feature) RemoteConfigManager::SetActivatedValues({{"enabled_features", R"(["big_win_rating"])"}});
+    if (c.ratedDaysAgo)
+      engine::StoredSettings::SetString(ReviewPrePromptDialog::DateLastRatedKey, std::to_string(now - *c.ratedDaysAgo * kDay));
+    auto& machine = engine::CreateObject("Machine").AddComponent<StateManager>();
+    auto& rollup = engine::CreateObject("Rollup").AddComponent<States::Rollup>();
+    machine.SetStateInfo(StateManager::CurrentStateInfo(&rollup, 0));
+    ReviewPrePromptDialog::BigWinRateUsCheck();
+    Step(30);
+    EXPECT_FALSE(Showing<ReviewPrePromptDialog>()) << "not during the roll-up";
+    machine.SetStateInfo(std::nullopt);
+    Step(30);
+    EXPECT_EQ(Showing<ReviewPrePromptDialog>(), c.asked);
   }
 }
 

@@ -34,6 +34,7 @@
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
 #include "shell/utility.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void SupportManager::CheckSupportAwards() {
   LogManager::Log("CheckSupportAwards for: " + playerId);
   const std::string text = RemoteConfigManager::GetJson(AwardsKey);
   if (text.empty()) return;
-  const nlohmann::ordered_json all = nlohmann::ordered_json::parse(text, nullptr, false);
+  const nlohmann::ordered_json all = engine::JsonText::TryParseOrdered(text);
   if (!all.is_object() || !all.contains(playerId)) return;
   const nlohmann::ordered_json& awards = all[playerId];
   if (!awards.is_object()) {

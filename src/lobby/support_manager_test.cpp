@@ -16,6 +16,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
+#include "platform/remote_config_service.h"
 #include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/federated_user_system.h"
@@ -51,6 +52,12 @@ protected:
   static void Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step(1.0f / 60.0f);
   }
+  // The awards as the service delivers them: read out of the whole remote document.
+  static void Publish(const std::string& awards) {
+    const auto document = platform::ParseRemoteDocument(R"({"motd": "hi", "user_support_awards": )" + awards + "}");
+    ASSERT_TRUE(document);
+    RemoteConfigManager::SetActivatedValues(*document);
+  }
   static std::size_t AwardDialogs() {
     std::size_t count = 0;
     for (Dialog* dialog : DialogSystem::ActiveDialogs()) count += dynamic_cast<SupportAwardDialog*>(dialog) != nullptr;
@@ -59,9 +66,7 @@ protected:
 };
 
 TEST_F(SupportAwardsTest, EachAwardOfThePlayerIsPaidWhenFoundAndShownOnceInItsListedOrder) {
-  RemoteConfigManager::SetActivatedValues({{"user_support_awards",
-                                            R"({"p2": {"x": {"amount": 9}},
-                                                "p1": {"b": {"amount": "5000"}, "a": {"amount": 7, "message": "Sorry!"}}})"}});
+  Publish(R"({"p2": {"x": {"amount": 9}}, "p1": {"b": {"amount": "5000"}, "a": {"amount": 7, "message": "Sorry!"}}})");
   const std::int64_t before = CreditManager::Credits();
   SupportManager::CheckSupportAwards();
   Step(5);
@@ -87,6 +92,19 @@ TEST_F(SupportAwardsTest, EachAwardOfThePlayerIsPaidWhenFoundAndShownOnceInItsLi
   EXPECT_EQ(CreditManager::Credits(), before + 5007);
 }
 
+TEST_F(SupportAwardsTest, ANullAwardStopsTheCheckAtItsPlaceInTheDocument) {
+  Publish(R"({"p1": {"z": {"amount": 30}, "m": null, "a": {"amount": 10}}})");
+  const std::int64_t before = CreditManager::Credits();
+  SupportManager::CheckSupportAwards();
+  Step(5);
+  ASSERT_EQ(AwardDialogs(), 1u);
+  DialogSystem::Find<SupportAwardDialog>()->Accept();
+  Step(30);
+  EXPECT_EQ(AwardDialogs(), 0u) << "the null entry holds back the award after it";
+  EXPECT_EQ(StoredStringArray::Get(SupportManager::CompletedKey), std::vector<std::string>{"z"});
+  EXPECT_EQ(CreditManager::Credits(), before + 30);
+}
+
 TEST_F(SupportAwardsTest, NoAwardsForAnotherPlayerOrAnUnreadableList) {
   for (const char* list : {R"({"p2": {"x": {"amount": 9}}})", "not json", R"({"p1": null})"}) {
     RemoteConfigManager::SetActivatedValues({{"user_support_awards", list}});
@@ -102,12 +120,11 @@ TEST_F(SupportAwardsTest, NoAwardsForAnotherPlayerOrAnUnreadableList) {
 TEST_F(SupportAwardsTest, AnAwardThatCannotBeRecordedOrHasNoWholeAmountIsSkippedAndTheNextPaid) {
   const std::string longKey(300, 'k');
   const char* refused[] = {"minus", "minusOne", "huge", "half", "wholeFloat", "text", "negativeText", "big"};
-  RemoteConfigManager::SetActivatedValues(
-      {{"user_support_awards", R"({"p1": {")" + longKey + R"(": {"amount": 5},
-          "minus": {"amount": -5000}, "minusOne": {"amount": -1}, "huge": {"amount": 1e300},
-          "half": {"amount": 0.5}, "wholeFloat": {"amount": 40.0}, "text": {"amount": "lots"},
-          "negativeText": {"amount": "-5000"}, "big": {"amount": 18446744073709551615},
-          "ok": {"amount": 40}}})"}});
+  Publish(R"({"p1": {")" + longKey + R"(": {"amount": 5},
+      "minus": {"amount": -5000}, "minusOne": {"amount": -1}, "huge": {"amount": 1e300},
+      "half": {"amount": 0.5}, "wholeFloat": {"amount": 40.0}, "text": {"amount": "lots"},
+      "negativeText": {"amount": "-5000"}, "big": {"amount": 18446744073709551615},
+      "ok": {"amount": 40}}})");
   const std::int64_t before = CreditManager::Credits();
   engine::LogCapture log;
   SupportManager::CheckSupportAwards();

@@ -11,6 +11,7 @@
 #include "engine/stored_settings.h"
 #include "lobby/legal_text_dialog.h"
 #include "platform/url_opener.h"
+#include "services/web/api_endpoints.h"
 #include "services/web/network_request.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
@@ -218,24 +219,28 @@ engine::Routine TermsOfServiceController::OpenResponsiblePlayDialog(Callback sta
 }
 
 engine::Routine TermsOfServiceController::GetTermsAndConditionsText(TextCallback callback) {
-  return GetTextFromURL(AppConstants::TermsAndConditionsURL(), std::move(callback));
+  return GetTextFromURL(TextSource(AppConstants::TermsAndConditionsURL()), std::move(callback));
 }
 
 engine::Routine TermsOfServiceController::GetPrivacyPolicyText(TextCallback callback) {
-  return GetTextFromURL(AppConstants::PrivacyPolicyURL(), std::move(callback));
+  return GetTextFromURL(TextSource(AppConstants::PrivacyPolicyURL()), std::move(callback));
 }
 
 engine::Routine TermsOfServiceController::GetCCPAText(TextCallback callback) {
-  return GetTextFromURL(AppConstants::CaliforniaConsumerProtectionActURL(), std::move(callback));
+  return GetTextFromURL(TextSource(AppConstants::CaliforniaConsumerProtectionActURL()), std::move(callback));
+}
+
+std::string TermsOfServiceController::TextSource(const std::string& configured) {
+  return configured.starts_with('/') ? APIEndpoints::GetUrl(configured) : configured;
 }
 
 engine::Routine TermsOfServiceController::GetTextFromURL(std::string url, TextCallback callback) {
   // The reply may come after the caller is gone: it owns nothing the routine holds.
   auto answered = std::make_shared<bool>(false);
-  NetworkRequest::SendGetRequest(url, [answered, callback](const std::string& reply) {
+  NetworkRequest::SendGetRequest(url, [answered, callback](const std::optional<std::string>& body, const std::string& error) {
     *answered = true;
-    const bool fetched = reply != NetworkRequest::FailedReply;
-    if (callback) callback(fetched ? BuildText(reply) : reply, fetched);
+    // A failure shows why it failed, as the request tells it.
+    if (callback) callback(body ? BuildText(*body) : error, body.has_value());
   });
   engine::Until replied([answered] { return *answered; });
   co_await replied;

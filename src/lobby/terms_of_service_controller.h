@@ -41,6 +41,9 @@ public:
   static engine::Routine GetPrivacyPolicyText(TextCallback callback);
   static engine::Routine GetCCPAText(TextCallback callback);
   static engine::Routine GetTextFromURL(std::string url, TextCallback callback);
+  // A configured text source that is a path lies on the web service (its address follows
+  // TRESMONTE_WEB_URL); a whole address stands as it is.
+  static std::string TextSource(const std::string& configured);
   // Resolves the backslash escapes (a malformed one stays as written), then strips the reply's
   // JSON wrapper and light markup and turns the quote entities into plain quotes.
   static std::string BuildText(const std::string& text);

@@ -4,13 +4,13 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/file_read.h"
 #include "engine/log.h"
 #include "engine/parse_number.h"
 
@@ -130,7 +130,13 @@ std::vector<StoredCrashReport> DesktopCrashReporter::StoredReports() {
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
     if (!entry.is_regular_file(error) || !IsReportName(name)) continue;
-    std::ifstream file(entry.path());
+    const engine::FileRead read = engine::ReadFileUpTo(entry.path(), kMaxReportBytes);
+    if (!read.Ok()) {
+      // No handler writes that much: the file is not one of its reports.
+      engine::Log::Error("Crash report " + name + " skipped: " + read.Why(kMaxReportBytes));
+      continue;
+    }
+    std::istringstream file(read.bytes);
     std::string firstLine;
     std::getline(file, firstLine);
     std::stringstream rest;

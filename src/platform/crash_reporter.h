@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -57,6 +58,9 @@ public:
 // the next run lists the folder's reports and deletes them once forwarded.
 class DesktopCrashReporter : public RecordingCrashReporter {
 public:
+  // A report is a time line and a stack of addresses; a longer file is skipped.
+  static constexpr std::size_t kMaxReportBytes = 256 * 1024;
+
   explicit DesktopCrashReporter(std::filesystem::path folder);
 
   std::vector<StoredCrashReport> StoredReports() override;

@@ -1,17 +1,17 @@
 #include "platform/desktop_remote_config_service.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/file_read.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "services/web/web_transport.h"
+#include "engine/json_text.h"
 
 namespace platform {
 namespace {
@@ -21,30 +21,8 @@ std::int64_t SecondsNow() {
   return duration_cast<seconds>(engine::Clock::UtcNow().time_since_epoch()).count();
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct FileText {
-  std::optional<std::string> text;
-  bool tooLarge = false;
-};
-
-// Reads at most one byte past the cap, so an endless or huge file costs no more than the cap.
-FileText ReadFileUpTo(const std::filesystem::path& file, std::size_t cap) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::string text(cap + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return {};
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > cap) return {std::nullopt, true};
-  return {std::move(text), false};
-}
+// The cache holds one document and its address and time.
+constexpr std::size_t kMaxCacheBytes = 2 * DesktopRemoteConfigService::kMaxDocumentBytes;
 
 // Moves the transport's requests on once a frame until none is left.
 engine::Routine StepUntilIdle(std::shared_ptr<WebTransport> transport) {
@@ -74,11 +52,11 @@ engine::Task<void> DesktopRemoteConfigService::Fetch(std::chrono::seconds cacheE
 }
 
 void DesktopRemoteConfigService::FetchFile() {
-  const FileText read = ReadFileUpTo(source_.file, kMaxDocumentBytes);
-  auto document = read.text ? ParseRemoteDocument(*read.text) : std::nullopt;
+  const engine::FileRead read = engine::ReadFileUpTo(source_.file, kMaxDocumentBytes);
+  auto document = read.Ok() ? ParseRemoteDocument(read.bytes) : std::nullopt;
   if (!document) {
-    const char* why = read.text ? " is not a JSON object" : read.tooLarge ? " is larger than 1 MiB" : " cannot be read";
-    engine::Log::Warning("Remote configuration: " + source_.file.string() + why);
+    const std::string why = read.Ok() ? "is not a JSON object" : "is " + read.Why(kMaxDocumentBytes);
+    engine::Log::Warning("Remote configuration: " + source_.file.string() + " " + why);
     FetchFailed();
     return;
   }
@@ -87,9 +65,10 @@ void DesktopRemoteConfigService::FetchFile() {
 
 bool DesktopRemoteConfigService::AnswerFromCache(std::chrono::seconds cacheExpiration) {
   if (source_.cacheFile.empty()) return false;
-  const auto text = ReadWholeFile(source_.cacheFile);
-  if (!text) return false;
-  const nlohmann::json cache = nlohmann::json::parse(*text, nullptr, false);
+  const engine::FileRead read = engine::ReadFileUpTo(source_.cacheFile, kMaxCacheBytes);
+  if (!read.Ok()) return false;
+  // Ordered: the document's members keep the server's order through the cache.
+  const nlohmann::ordered_json cache = engine::JsonText::TryParseOrdered(read.bytes);
   if (!cache.is_object() || cache.value("url", "") != source_.url || !cache.contains("fetchedAt") ||
       !cache["fetchedAt"].is_number_integer() || !cache.contains("document") || !cache["document"].is_object())
     return false;
@@ -132,7 +111,9 @@ void DesktopRemoteConfigService::FetchUrl(engine::TaskCompletionSource<void> don
 
 void DesktopRemoteConfigService::StoreInCache(const std::string& body) const {
   if (source_.cacheFile.empty()) return;
-  const nlohmann::json cache = {{"url", source_.url}, {"fetchedAt", SecondsNow()}, {"document", nlohmann::json::parse(body)}};
+  const nlohmann::ordered_json cache = {{"url", source_.url},
+                                        {"fetchedAt", SecondsNow()},
+                                        {"document", engine::JsonText::ParseOrdered(body)}};
   std::string error;
   if (!engine::WriteFileAtomically(source_.cacheFile, cache.dump(), error))
     engine::Log::Warning("Remote configuration: cache not written: " + error);

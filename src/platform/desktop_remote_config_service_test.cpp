@@ -58,6 +58,11 @@ protected:
     }
     ASSERT_TRUE(fetch.IsCompleted());
   }
+  static std::string Deep(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"a":)";
+    return text + "1" + std::string(static_cast<std::size_t>(levels), '}');
+  }
   static std::string Activated(DesktopRemoteConfigService& service, const std::string& key) {
     service.Activate();
     return service.GetValue(key).text;
@@ -109,6 +114,8 @@ TEST_F(DesktopRemoteConfigTest, ABadAnswerFailsTheFetchAndKeepsWhatWasActive) {
       {"not an object", DocumentRoute(fakes::ReplyKind::Json, R"(["motd"])")},
       {"too large", DocumentRoute(fakes::ReplyKind::Json, R"({"motd": ")" + std::string(DesktopRemoteConfigService::kMaxDocumentBytes, 'x') + "\"}")},
       {"too late", DocumentRoute(fakes::ReplyKind::Late, R"({"motd": "x"})", 2500ms)},
+      // 600 KB, inside the cap: refused before it is parsed or printed.
+      {"too deep", DocumentRoute(fakes::ReplyKind::Json, R"({"motd": "x", "deep": )" + Deep(100'000) + "}")},
   };
   for (const Case& c : cases) {
     DesktopRemoteConfigService service(UrlSource());
@@ -123,6 +130,33 @@ TEST_F(DesktopRemoteConfigTest, ABadAnswerFailsTheFetchAndKeepsWhatWasActive) {
     EXPECT_FALSE(std::filesystem::exists(folder / "cache.json")) << c.name;
     server.SetRoute(DocumentRoute(fakes::ReplyKind::Json, R"({"motd": "hello"})"));
   }
+}
+
+TEST_F(DesktopRemoteConfigTest, AValueKeepsItsMembersInTheDocumentsOrderFromTheServerTheCacheAndAFile) {
+  const std::string awards = R"({"p1":{"z":{"amount":1},"m":null,"a":{"amount":2}}})";
+  server.SetRoute(DocumentRoute(fakes::ReplyKind::Json, R"({"user_support_awards": )" + awards + "}"));
+  {
+    DesktopRemoteConfigService fetched(UrlSource());
+    FetchAndWait(fetched);
+    EXPECT_EQ(Activated(fetched, "user_support_awards"), awards);
+  }
+  DesktopRemoteConfigService cached(UrlSource());
+  FetchAndWait(cached);
+  EXPECT_EQ(server.Requests().size(), 1u) << "answered from the cache";
+  EXPECT_EQ(Activated(cached, "user_support_awards"), awards);
+
+  std::ofstream(folder / "remote.json") << R"({"user_support_awards": )" << awards << "}";
+  DesktopRemoteConfigService file({folder / "remote.json", {}, {}});
+  FetchAndWait(file);
+  EXPECT_EQ(Activated(file, "user_support_awards"), awards);
+}
+
+TEST_F(DesktopRemoteConfigTest, AFileNestedTooDeepIsAFailedFetch) {
+  std::ofstream(folder / "remote.json") << R"({"motd": "x", "deep": )" << Deep(100'000) << "}";
+  DesktopRemoteConfigService service({folder / "remote.json", {}, {}});
+  FetchAndWait(service);
+  EXPECT_EQ(service.GetLastFetchStatus(), LastFetchStatus::Failure);
+  EXPECT_EQ(Activated(service, "motd"), "");
 }
 
 TEST_F(DesktopRemoteConfigTest, PlainHttpGoesOnlyToLoopback) {

@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/main_thread_dispatcher.h"
 #include "platform/scripted_sign_in.h"
+#include "engine/json_text.h"
 
 namespace platform {
 namespace {
@@ -61,7 +62,7 @@ bool FacebookAccessToken::HasPermission(const std::string& permission) const {
 }
 
 nlohmann::json FacebookGraphResult::ResultDictionary() const {
-  return nlohmann::json::parse(RawResult, nullptr, false);
+  return engine::JsonText::TryParse(RawResult);
 }
 
 FacebookKit& FacebookKit::Current() {
@@ -262,7 +263,7 @@ void DesktopFacebookKit::LoadSession() {
   if (!session_) return;
   const auto stored = session_->Get(kSessionKey);
   if (!stored) return;
-  const nlohmann::json json = nlohmann::json::parse(*stored, nullptr, false);
+  const nlohmann::json json = engine::JsonText::TryParse(*stored);
   if (!json.is_object()) return;
   try {
     if (const auto access = json.find("access"); access != json.end() && access->is_object())

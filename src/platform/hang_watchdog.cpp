@@ -1,12 +1,11 @@
 #include "platform/hang_watchdog.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/atomic_file.h"
+#include "engine/file_read.h"
 #include "engine/log.h"
 
 namespace platform {
@@ -17,15 +16,16 @@ std::unique_ptr<HangWatchdog>& Slot() {
   return watchdog;
 }
 
+// A report names the scene and the wait; one much longer was not written by the watchdog.
+constexpr std::size_t kMaxReportBytes = 64 * 1024;
+
 std::string ReadAndRemove(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return {};
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  const engine::FileRead read = engine::ReadFileUpTo(file, kMaxReportBytes);
+  if (read.outcome == engine::FileRead::Outcome::Missing) return {};
+  if (!read.Ok()) engine::Log::Error("The hang report " + file.string() + " was dropped: " + read.Why(kMaxReportBytes));
   std::error_code error;
   std::filesystem::remove(file, error);
-  return text.str();
+  return read.bytes;
 }
 
 double SteadySeconds() {

@@ -12,6 +12,7 @@
 #include "engine/stored_settings.h"
 #include "platform/local_notifications_banner.h"
 #include "platform/permission_service.h"
+#include "engine/json_text.h"
 
 namespace platform {
 namespace {
@@ -203,7 +204,7 @@ void DesktopLocalNotifications::Load() {
   if (storeKey_.empty() || !engine::StoredSettings::HasKey(storeKey_)) return;
   const std::string text = engine::StoredSettings::GetString(storeKey_);
   try {
-    const Json json = Json::parse(text);
+    const Json json = engine::JsonText::Parse(text);
     lastId_ = json.value("lastId", 0);
     for (const Json& channel : json.at("channels")) channels_.push_back(ChannelFrom(channel));
     for (const Json& entry : json.at("notifications")) notifications_.push_back(EntryFrom(entry));

@@ -12,7 +12,9 @@
 
 #include "engine/atomic_file.h"
 #include "engine/clock.h"
+#include "engine/file_read.h"
 #include "engine/json_number.h"
+#include "engine/json_text.h"
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/paths.h"
@@ -36,10 +38,11 @@ StandInPurchaseService::NextPurchase TakeNext() {
   return next;
 }
 
+// As a store writes a US-dollar price for the player: the symbol, then the amount.
 std::string PriceText(double price) {
   std::ostringstream text;
   text.precision(2);
-  text << std::fixed << price;
+  text << '$' << std::fixed << price;
   return text.str();
 }
 
@@ -194,13 +197,15 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) { return fs::path(
 // damaged.
 fs::path CopyOf(const fs::path& file) { return WithSuffix(file, ".last-good"); }
 
+// A few purchases waiting for their confirmation; a file past this is no list of ours and reads
+// as an empty one.
+constexpr std::size_t kMaxPendingBytes = 256 * 1024;
+
 std::optional<std::string> ReadText(const fs::path& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  const engine::FileRead read = engine::ReadFileUpTo(path, kMaxPendingBytes);
+  if (read.outcome == engine::FileRead::Outcome::Missing) return std::nullopt;
+  if (!read.Ok()) engine::Log::Error("Stand-in store: " + path.string() + " is " + read.Why(kMaxPendingBytes));
+  return read.bytes;
 }
 
 // The temporary files a write leaves beside its target when a kill comes before the rename.
@@ -228,7 +233,7 @@ void KeepAside(const fs::path& file) {
 }  // namespace
 
 std::optional<StandInPurchaseService::Kept> StandInPurchaseService::Parse(const std::string& text, std::string& why) {
-  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json file = engine::JsonText::TryParse(text);
   if (!file.is_object()) {
     why = text.empty() ? "is empty" : "is not a JSON object";
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/parse_number.h"
+#include "engine/json_text.h"
 
 namespace platform {
 namespace {
@@ -60,7 +61,9 @@ void RemoteConfigService::SetCurrent(std::unique_ptr<RemoteConfigService> servic
 void RemoteConfigService::ResetForTests() { Installed() = std::make_unique<RemoteConfigStandIn>(); }
 
 std::optional<std::map<std::string, std::string>> ParseRemoteDocument(const std::string& text) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  // Ordered: a value's own members keep the document's order in its text (support awards run
+  // in that order).
+  const nlohmann::ordered_json document = engine::JsonText::TryParseOrdered(text);
   if (!document.is_object()) return std::nullopt;
   std::map<std::string, std::string> values;
   for (const auto& [key, value] : document.items())

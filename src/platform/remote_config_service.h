@@ -69,7 +69,8 @@ public:
 };
 
 // A JSON object of key to value as the service's texts: strings as they stand, other values in
-// their JSON form. None when the text is not a JSON object.
+// their JSON form with their members in the document's order. None when the text is not a JSON
+// object (nested too deep included).
 std::optional<std::map<std::string, std::string>> ParseRemoteDocument(const std::string& text);
 
 // Defaults, fetched and activated values and the realtime slot, shared by the desktop service

@@ -1,12 +1,13 @@
 #include "platform/secure_store.h"
 
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
+#include "engine/file_read.h"
 #include "engine/log.h"
+#include "engine/json_text.h"
 
 namespace platform {
 
@@ -24,12 +25,11 @@ FileSecureStore::FileSecureStore(std::filesystem::path file) : file_(std::move(f
 
 void FileSecureStore::Load() {
   std::error_code error;
-  if (!std::filesystem::exists(file_, error)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  const engine::FileRead read = engine::ReadFileUpTo(file_, kMaxFileBytes);
+  if (read.outcome == engine::FileRead::Outcome::Missing) return;
   try {
-    const nlohmann::json json = nlohmann::json::parse(text.str());
+    if (!read.Ok()) throw std::runtime_error(read.Why(kMaxFileBytes));
+    const nlohmann::json json = engine::JsonText::Parse(read.bytes);
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : json.items()) values[key] = value.get<std::string>();
     values_ = std::move(values);

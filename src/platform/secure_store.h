@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -37,6 +38,9 @@ private:
 // empty, so a damaged file never blocks sign-in and nothing of it is lost.
 class FileSecureStore : public SecureStore {
 public:
+  // Tokens and ids fill a few kilobytes; a larger file is no store of ours and is moved aside.
+  static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+
   explicit FileSecureStore(std::filesystem::path file);
 
   std::optional<std::string> Get(const std::string& key) const override;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/main_thread_dispatcher.h"
 
 extern char** environ;
 
@@ -16,6 +17,11 @@ namespace {
 std::shared_ptr<UrlOpener>& Installed() {
   static std::shared_ptr<UrlOpener> opener = std::make_shared<RecordingUrlOpener>();
   return opener;
+}
+
+UrlOpener::UnopenedHandler& Unopened() {
+  static UrlOpener::UnopenedHandler handler;
+  return handler;
 }
 
 // Web pages, the mail and text-message composers and the messaging app's send link; no other
@@ -49,7 +55,16 @@ bool UrlOpener::Open(const std::string& url) {
     engine::Log::Error("Refused to open an address that is not https, mailto, sms or whatsapp");
     return false;
   }
-  return OpenAllowed(url);
+  handed_.push_back(url);
+  if (OpenAllowed(url)) return true;
+  ReportUnopened(url);
+  return false;
+}
+
+void UrlOpener::SetUnopenedHandler(UnopenedHandler handler) { Unopened() = std::move(handler); }
+
+void UrlOpener::ReportUnopened(const std::string& url) {
+  if (Unopened()) Unopened()(url);
 }
 
 UrlOpener& UrlOpener::Current() { return *Installed(); }
@@ -58,7 +73,10 @@ void UrlOpener::Install(std::shared_ptr<UrlOpener> opener) {
   Installed() = opener ? std::move(opener) : std::make_shared<RecordingUrlOpener>();
 }
 
-void UrlOpener::ResetForTests() { Installed() = std::make_shared<RecordingUrlOpener>(); }
+void UrlOpener::ResetForTests() {
+  Installed() = std::make_shared<RecordingUrlOpener>();
+  Unopened() = nullptr;
+}
 
 bool DesktopUrlOpener::OpenAllowed(const std::string& url) {
   std::string program = program_;
@@ -70,8 +88,20 @@ bool DesktopUrlOpener::OpenAllowed(const std::string& url) {
     engine::Log::Error("Could not start " + program_ + " to open an address");
     return false;
   }
-  // Reaped in the background, so the caller never waits for the browser.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  // Reaped in the background, so the caller never waits for the browser; its failure comes
+  // back to the main thread.
+  std::thread([child, url, program = program_] {
+    int status = 0;
+    const bool reaped = waitpid(child, &status, 0) == child;
+    if (reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    const std::string ending = !reaped              ? "lost"
+                               : WIFEXITED(status) ? "exit " + std::to_string(WEXITSTATUS(status))
+                                                   : "signal " + std::to_string(WTERMSIG(status));
+    engine::MainThreadDispatcher::Instance().Enqueue([url, program, ending] {
+      engine::Log::Error(program + " opened nothing for an address (" + ending + ")");
+      ReportUnopened(url);
+    });
+  }).detach();
   return true;
 }
 

@@ -1,8 +1,14 @@
 #include "platform/url_opener.h"
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/main_thread_dispatcher.h"
 
 namespace {
 
@@ -40,10 +46,31 @@ TEST(UrlOpenerTest, OnlyWebMailTextMessageAndMessagingAddressesWithoutSpacesReac
   engine::Log::SetConsoleEnabled(true);
 }
 
-TEST(UrlOpenerTest, TheDesktopOpenerReportsAProgramThatCannotStart) {
+// The desktop's opener ends with a failure when no program takes the link; a missing opener
+// fails at once. Either way the link goes to the handler that shows it to the player.
+TEST(UrlOpenerTest, TheDesktopOpenerHandsOnEachLinkAndReportsTheOnesNothingOpened) {
   engine::Log::SetConsoleEnabled(false);
-  DesktopUrlOpener opener("tresmonte-no-such-opener");
-  EXPECT_FALSE(opener.Open("https://example.org"));
+  const struct {
+    const char* program;
+    bool started, unopened;
+  } cases[] = {{"true", true, false}, {"false", true, true}, {"tresmonte-no-such-opener", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    std::vector<std::string> unopened;
+    platform::UrlOpener::SetUnopenedHandler([&unopened](const std::string& url) { unopened.push_back(url); });
+    DesktopUrlOpener opener(c.program);
+    EXPECT_EQ(opener.Open("https://example.org/page"), c.started);
+    EXPECT_EQ(opener.Handed(), std::vector<std::string>{"https://example.org/page"});
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_EQ(opener.Handed().size(), 1u) << "a refused address is handed to no program";
+    // The program's end is told on the main thread, in a later frame.
+    for (int i = 0; i < 200 && unopened.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      engine::MainThreadDispatcher::Instance().RunPending();
+    }
+    EXPECT_EQ(unopened, c.unopened ? std::vector<std::string>{"https://example.org/page"} : std::vector<std::string>{});
+  }
+  platform::UrlOpener::ResetForTests();
   engine::Log::SetConsoleEnabled(true);
 }
 

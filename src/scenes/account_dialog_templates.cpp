@@ -27,7 +27,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.97f};
 constexpr float kWidth = 620.0f;
 
 // Each object's name starts with its dialog's, so a script can tell stacked dialogs apart.
@@ -44,7 +43,7 @@ Layout Begin(SceneObject& parent, const std::string& name, float height) {
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({kWidth + 40.0f, height});
-  panel.AddComponent<engine::Image>().color = kPanelColour;
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   Column(panel, 10.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
   return {root, panel, name};
 }
@@ -376,7 +375,7 @@ SceneObject& AddSignInPanel(SceneObject& canvas) {
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({kWidth, 860});
-  panel.AddComponent<engine::Image>().color = kPanelColour;
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   Column(panel, 10.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
   PanelLine<ShowIfLoggedIn>(panel, "SignedInText", "YOU ARE SIGNED IN");
   PanelLine<HideIfLoggedIn>(panel, "GuestText", "YOU ARE PLAYING AS A GUEST");
@@ -416,7 +415,7 @@ SceneObject& AddSocialLoginPrompt(SceneObject& canvas) {
   engine::RectTransform& rect = engine::UiRect(layout.panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({kWidth + 40.0f, 620});
-  layout.panel.AddComponent<engine::Image>().color = kPanelColour;
+  layout.panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   Column(layout.panel, 10.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
   Line(layout, "Title", "SIGN IN", 32, 60);
   prompt.upsellText = &Line(layout, "Upsell", "", 26, 60);

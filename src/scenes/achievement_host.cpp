@@ -90,7 +90,7 @@ SceneObject& BuildAchievementDialog(SceneObject& parent) {
   engine::Stretch(root);
   auto& dialog = root.AddComponent<AchievementDialog>();
   SceneObject& panel = Place(root, "Panel", {0.5f, 0.5f}, {680, 1100});
-  panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   AddLabel(Place(panel, "AchievementsTitle", {0.5f, 1.0f}, {600, 80}, {0, -50}), "AchievementsTitleText",
            "ACHIEVEMENTS", 34);
   AddAchievementsList(panel, 20, 120, 100);

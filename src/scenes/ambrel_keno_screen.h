@@ -15,10 +15,10 @@ class SceneObject;
 namespace scenes {
 
 inline constexpr const char* kAmbrelKenoScene = "AmbrelKeno";
-// The scarab title's table: with the bonus's 12 rounds at twice the pays its whole return stays
-// at or below 100% at every spot count.
+// The scarab title's table: with the bonus's 12 rounds at twice the pays it returns 94% to 96% of
+// the bet at every spot count it offers; it pays nothing on 2 spots.
 inline constexpr KenoPaytable::Key kAmbrelKenoPaytable = KenoPaytable::Key::KenoTable09;
-inline constexpr int kAmbrelMinimumSpots = 2;
+inline constexpr int kAmbrelMinimumSpots = 3;
 inline constexpr int kAmbrelMaximumSpots = 10;
 
 // The single-card scarab keno screen (720x1280 portrait): the board with its scarab, the pay

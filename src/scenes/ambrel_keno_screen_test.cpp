@@ -105,7 +105,7 @@ protected:
 };
 
 // 5 of 5 pay 240 on the title's table, 3 of 5 pay 3, twice that in the bonus.
-TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtTwiceThePaysEachPaidWhenWon) {
+TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtTwiceThePaysPaidWithTheGame) {
   BetUpTo(1);
   MarkSpots(5);
   Queue({1, 2, 3, 4}, 5);
@@ -113,17 +113,19 @@ TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtT
   const int xp = FederatedUserSystem::GetUser().xp;
   const std::int64_t handsPlayed = FederatedUserSystem::GetUser().handsPlayed;
   Start();
+  // Decided and paid, the twelve rounds with it, when the triggering game's draw begins; the
+  // screen's balance waits for the final count-up.
+  EXPECT_EQ(CreditManager::Credits(), 999 + 240 + 12 * 6);
+  EXPECT_EQ(Text("CreditsText"), "999");
   Until([this] { return game->IsBonusRound(); });
-  // Paid at the trigger; the screen's balance waits for the final count-up.
-  EXPECT_EQ(CreditManager::Credits(), 999 + 240);
   EXPECT_EQ(Text("CreditsText"), "999");
   EXPECT_TRUE(ProgressiveManager::IsAmbrelBonus());
   EXPECT_EQ(game->StandardWinnings, 240);
   Until([this] { return game->BonusRoundsRemaining == 6; });
-  EXPECT_EQ(CreditManager::Credits(), 999 + 240 + 6 * 6);
+  EXPECT_EQ(Text("CreditsText"), "999");
   UntilPick();
   EXPECT_EQ(drawMultipliers, (std::vector<int>{1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
-  EXPECT_EQ(lowestBalance, 999);
+  EXPECT_EQ(lowestBalance, 999 + 240 + 12 * 6);
   EXPECT_EQ(CreditManager::Credits(), 999 + 240 + 12 * 6);
   EXPECT_EQ(Text("CreditsText"), "1311");
   EXPECT_EQ(FederatedUserSystem::GetUser().handsPlayed, handsPlayed + 13);
@@ -192,9 +194,10 @@ TEST_F(AmbrelKenoScreenTest, TheProgressiveIsAwardedFirstAndTheBonusRoundsLeaveT
   Start();
   UntilPick();
   const int pay = KenoPaytableValues::GetPaytable(scenes::kAmbrelKenoPaytable)->PayFor(6, 6) * bet;
-  EXPECT_EQ(atBonusStart, 1000 - bet + 2500 + pay);
+  // The pot, the game's win and the twelve rounds, all paid when the game's draw began.
+  EXPECT_EQ(atBonusStart, 1000 - bet + 2500 + pay + 12 * 2 * pay);
   EXPECT_EQ(ProgressiveManager::GetActivePotValue(), potAtBonusStart);
-  EXPECT_EQ(CreditManager::Credits(), atBonusStart + 12 * 2 * pay);
+  EXPECT_EQ(CreditManager::Credits(), atBonusStart);
 }
 
 // With the app's dialogs: the pot's dialog opens over the triggering game, and the doors wait for

@@ -145,7 +145,7 @@ SceneObject& Panel(SceneObject& root, engine::Vector2 size) {
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta(size);
-  panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   Column(panel, 16.0f, engine::TextAnchor::UpperCenter).padding = {20, 20, 24, 24};
   return panel;
 }
@@ -247,6 +247,10 @@ SceneObject& BuildWinner(SceneObject& parent) {
   auto& dialog = root.AddComponent<BellquistWinnerDialog>();
   SceneObject& panel = Panel(root, {640, 460});
   dialog.cardDisplay = &PanelText(panel, "BellquistWinnerCard", "", 60.0f, 36);
+  // The card's name is one line; a longer message shrinks into it.
+  dialog.cardDisplay->resizeTextForBestFit = true;
+  dialog.cardDisplay->resizeTextMaxSize = 36;
+  dialog.cardDisplay->resizeTextMinSize = 14;
   dialog.categoryDisplay = &PanelText(panel, "BellquistWinnerText", "", 200.0f, 24);
   SceneObject& row = ButtonRow(panel, "BellquistWinnerButtons");
   dialog.closeButton = &AddTextButton(row, "BellquistWinnerClose", "OK", {180, 80});

@@ -29,7 +29,7 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.06f, 0.12f, 0.3f, 0.97f};
+constexpr engine::Color kPanelColour{0.06f, 0.12f, 0.3f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color kRowColour{0.1f, 0.18f, 0.4f, 1.0f};
 constexpr float kWidth = 640.0f;

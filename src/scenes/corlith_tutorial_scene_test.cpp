@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/credit_manager.h"
+#include "economy/round_stake.h"
 #include "engine/button.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -216,6 +217,8 @@ TEST_F(CorlithTutorialTest, TheMaximumBetHandDrawsEachHandsRowAndEndsInTheStated
   Frame();
   ASSERT_EQ(CorlithTutorial::StepIndex(), 8);
   EXPECT_EQ(BetManager::_instance()->GetTotalBet(), 500);
+  // Until the hands are stored a kill gives the bet back at the next start.
+  EXPECT_EQ(RoundStake::InPlay(), CreditManager::GetCoinValueOfCredits(500));
   const std::vector<int> deal{Code(Card::Seven, Card::Diamonds), Code(Card::Two, Card::Clubs),
                               Code(Card::Five, Card::Hearts), Code(Card::Nine, Card::Diamonds),
                               Code(Card::Seven, Card::Spades)};
@@ -232,6 +235,7 @@ TEST_F(CorlithTutorialTest, TheMaximumBetHandDrawsEachHandsRowAndEndsInTheStated
   Frame();
   EXPECT_EQ(CorlithTutorial::StepIndex(), 11);
   EXPECT_FALSE(Shown(tutorial->accompanyingCanvas));
+  EXPECT_EQ(RoundStake::InPlay(), 0);
 
   const auto& rows = CorlithTutorialDraws();
   std::map<EvalType, int> results;
@@ -285,6 +289,22 @@ TEST_F(CorlithTutorialTest, TheRewardDialogComesThreeSecondsAfterIdleAndItsButto
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Incorrect step index"));
   EXPECT_NE(Evals(Hand(0))[1], Code(Card::Two, Card::Clubs));
   EXPECT_EQ(CreditManager::Credits(), before + 2500 - CreditManager::GetCoinValueOfCredits(500));
+}
+
+TEST_F(CorlithTutorialTest, ARunByAPlayerAlreadyPaidTheAwardShowsAndPaysNone) {
+  Tutorial::SetTutorialCompleted(true);
+  Start();
+  PlayFirstHand();
+  PlaySecondHand();
+  Run(2.5f);
+  TutorialCompleteDialog* dialog = RewardDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->description->text, "0");
+  const std::int64_t before = CreditManager::Credits();
+  Press(dialog->button);
+  Run(1.0f);
+  EXPECT_EQ(CreditManager::Credits(), before);
+  EXPECT_TRUE(Tutorial::TutorialCompleted());
 }
 
 TEST_F(CorlithTutorialTest, TheRewardDialogQueuesBehindAnOpenDialogAndAnyCloseCollectsOnce) {

@@ -26,7 +26,9 @@ namespace {
 constexpr int kPanelSortingOrder = 90;
 // The panel keeps clear of the top bar and the connection banner over it.
 constexpr float kWheelSize = 500.0f;
-constexpr float kValueRadius = 180.0f;
+constexpr float kValueRadius = 165.0f;
+// Neighbouring values stand a chord of 2 r sin(180 / 11) apart: upright boxes this size never meet.
+constexpr engine::Vector2 kValueBox{84.0f, 34.0f};
 constexpr float kTitleY = 490.0f;
 constexpr int kSegments = 11;
 constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 1.0f};
@@ -39,6 +41,16 @@ public:
   }
   void OnPointerUp(engine::PointerEventData& data) override {
     if (auto* controller = DailyBonusController::instance()) controller->PointerUp(data.position);
+  }
+};
+
+// Turns its object against the wheel's disc, so that a value on the disc stays upright.
+class UprightOnWheel : public engine::Component {
+public:
+  const engine::RectTransform* disc = nullptr;
+  void Start() override { LateUpdate(); }
+  void LateUpdate() override {
+    if (disc) engine::UiRect(Object()).SetLocalEulerAngles({0, 0, -disc->LocalEulerAngles().z});
   }
 };
 
@@ -76,15 +88,19 @@ void AddWheel(engine::SceneObject& container, DailyBonusController& controller) 
   wheel.numberSegments = kSegments;
   wheel.widescreen = ScreenSafeArea::IsWidescreen();
 
-  // Each row's value sits on its own segment, read outwards from the hub.
+  // Each row's value sits on its own segment as one upright word, however the wheel has turned.
   const auto& rows = DailyBonusController::SegmentData();
   wheel.optionalCustomValueTexts.resize(rows.size(), nullptr);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double angle = 2 * M_PI * rows[i].segment / kSegments;
     const engine::Vector2 at{static_cast<float>(kValueRadius * std::sin(angle)),
                              static_cast<float>(kValueRadius * std::cos(angle))};
-    engine::Text& value = PlacedText(disc, "WheelValue" + std::to_string(i), at, {54, 136}, "", 27);
-    engine::UiRect(value.Object()).SetLocalEulerAngles({0, 0, static_cast<float>(-rows[i].segment * 360.0 / kSegments)});
+    engine::Text& value = PlacedText(disc, "WheelValue" + std::to_string(i), at, kValueBox, "", 27);
+    value.resizeTextForBestFit = true;
+    value.resizeTextMaxSize = 27;
+    value.resizeTextMinSize = 14;
+    value.horizontalOverflow = engine::Text::Overflow::Overflow;
+    value.Object().AddComponent<UprightOnWheel>().disc = &engine::UiRect(disc);
     wheel.optionalCustomValueTexts[i] = &value;
   }
 

@@ -24,14 +24,13 @@ namespace {
 
 using engine::SceneObject;
 
-const engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 
 SceneObject& CentredPanel(SceneObject& root, engine::Vector2 size) {
   SceneObject& panel = engine::AddUiChild(root, "Panel");
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta(size);
-  panel.AddComponent<engine::Image>().color = kPanelColour;
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   return panel;
 }
 

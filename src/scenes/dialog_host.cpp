@@ -53,7 +53,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "ReviewPrePromptDialog", "ReviewHighDialog", "ReviewLowDialog",
       "ProfileDialog", "ProfileDialogV2", "ProfileDialogV3",
       "ProfilePictureSelector", "FriendsDialog", "SendGiftsDialog",
-      "EmailSignupDialog", "WelcomeDialog", "TutorialPromptDialog",
+      "EmailSignupDialog", "WelcomeDialog", "TutorialPromptDialog", "CopyTextDialog",
   };
   return keys;
 }

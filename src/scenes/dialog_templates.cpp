@@ -61,7 +61,7 @@ SceneObject& CentredPanel(SceneObject& root, engine::Vector2 size) {
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta(size);
-  panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.95f};
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   return panel;
 }
 
@@ -85,7 +85,6 @@ SceneObject& BuildBetDenomChooser(SceneObject& parent) {
   rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect.SetPivot({0.5f, 1.0f});
   rect.SetAnchoredPosition({0, -110});
-  root.GetComponent<engine::Image>()->color = {0.05f, 0.1f, 0.25f, 1.0f};
   auto& dialog = dialogRoot.AddComponent<BetDenomSelectDialog>();
   dialog.choiceSprite = engine::Sprite::Named("button_normal");
   dialog.currentChoiceSprite = engine::Sprite::Named("button_deal_normal");
@@ -146,7 +145,9 @@ SceneObject& BuildMessageDialog(SceneObject& parent, const std::string& name, co
   bodyRect.SetAnchors({0, 0}, {1, 1});
   bodyRect.SetOffsetMin({30, 120});
   bodyRect.SetOffsetMax({-30, -100});
-  engine::Text& descriptionText = AddLabel(body, "Description", description, 26);
+  // The message may come from a server or remote configuration: it wraps and scrolls inside its
+  // box, clear of the OK button, and shows as written.
+  engine::Text& descriptionText = AddScrollingText(body, "Description", description, 26);
 
   dialog.closeButton = &BottomButton(panel, "CloseButton", "OK", 20);
   if constexpr (std::is_base_of_v<GenericDialog, T>) {
@@ -171,7 +172,11 @@ std::shared_ptr<engine::Prefab> TextTemplate(const std::string& name, const std:
                                              engine::Color color) {
   return std::make_shared<engine::Prefab>(name, [name, shown, size, color](SceneObject& parent) -> SceneObject& {
     SceneObject& object = engine::AddUiChild(parent, name);
-    AddPlainText(object, shown, size, color);
+    // The grid's cells narrow with its columns (ten of them at most): the text shrinks with them.
+    engine::Text& text = AddPlainText(object, shown, size, color);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = size;
+    text.resizeTextMinSize = 8;
     return object;
   });
 }

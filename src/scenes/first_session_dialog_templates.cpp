@@ -16,14 +16,13 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr engine::Vector2 kLine{560, 60};
 constexpr engine::RectOffset kPadding{30, 30, 24, 24};
 
 SceneObject& BuildWelcomeDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "WelcomeDialog");
   auto& dialog = root.AddComponent<WelcomeDialog>();
-  SceneObject& panel = AddDialogPanel(root, {620, 520}, kPanelColour, 14, kPadding);
+  SceneObject& panel = AddDialogPanel(root, {620, 520}, kDialogPanelColour, 14, kPadding);
   dialog.welcomeMessage = &AddPanelLine(panel, "WelcomeMessage", "", 34, {560, 80});
   AddPanelLine(panel, "WelcomeGift", "Here are some coins to get you started:", 22, kLine);
   dialog.amountLabel = &AddPanelLine(panel, "WelcomeAmount", "", 44, {560, 90});
@@ -48,7 +47,7 @@ struct PromptParts {
 
 PromptParts AddPromptPanel(SceneObject& root, const Part& title, const Part& message, int messageSize,
                            const Part& accept, float acceptWidth, const Part& decline) {
-  SceneObject& panel = AddDialogPanel(root, {620, 460}, kPanelColour, 14, kPadding);
+  SceneObject& panel = AddDialogPanel(root, {620, 460}, kDialogPanelColour, 14, kPadding);
   AddPanelLine(panel, title.name, title.text, 32, kLine);
   PromptParts parts;
   parts.message = &AddPanelLine(panel, message.name, message.text, messageSize, {560, 110});

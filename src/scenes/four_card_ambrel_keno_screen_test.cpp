@@ -12,6 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_card.h"
+#include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_pick.h"
@@ -120,7 +121,7 @@ protected:
     Until([this] { return In<State::Pick>(); });
   }
   static int Pay(int spots, int hits) {
-    return KenoPaytableValues::GetPaytable(scenes::kFourCardAmbrelKenoPaytable)->PayFor(spots, hits);
+    return KenoGameConfig::ActivePaytable()->PayFor(spots, hits);
   }
   static bool Active(const std::string& name) {
     const engine::SceneObject* object = engine::SceneManager::Instance().FindObject(name);
@@ -165,15 +166,22 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   const std::int64_t handsPlayed = FederatedUserSystem::GetUser().handsPlayed;
   const int paid = 3 * Pay(5, 5) + 1 * Pay(5, 3);
   Start();
+  // Decided and paid, the twelve rounds at their one multiplier with it, when the paid game's
+  // draw begins; the balance on screen waits for the final count-up.
+  const int multiplier = game->BonusMultiplier();
+  const int roundWin = 3 * Pay(5, 3) * multiplier;
+  EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 12 * roundWin);
   Until([this] { return game->IsBonusRound(); });
+  // Locked from the trigger on, its button as well: a press there would start a paid game.
+  const ZevaZavatButton& start = *KenoGameInterface::Instance()->startButton;
+  EXPECT_FALSE(start.interactable);
+  EXPECT_FALSE(start.btn->IsInteractable());
   EXPECT_EQ(game->ScarabNumber(), 5);
   EXPECT_EQ(Scarab(), 5);
   const long paidHits = PlayedTimes("keno_hit");
   EXPECT_GT(paidHits, 0);
   EXPECT_EQ(PlayedTimes("ambrel_bonus_hit") + PlayedTimes("ambrel_bonus_miss"), 0);
   EXPECT_EQ(PlayedTimes("ambrel_scarab"), 1);
-  // Paid at the trigger.
-  EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid);
   EXPECT_EQ(game->StandardWinnings, paid);
   EXPECT_EQ(Bets(), (std::vector<int>{3, 0, 0, 0}));
   EXPECT_FALSE(Dimmed(0));
@@ -195,9 +203,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_GT(PlayedTimes("ambrel_bonus_hit"), 0);
   EXPECT_GT(PlayedTimes("ambrel_bonus_miss"), 0);
   EXPECT_EQ(PlayedTimes("keno_hit"), paidHits) << "the plain clips wait for the bonus to end";
-  const int multiplier = drawMultipliers.back();
-  const int roundWin = 3 * Pay(5, 3) * multiplier;
-  EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 6 * roundWin);
+  EXPECT_EQ(drawMultipliers.back(), multiplier);
   EXPECT_TRUE(Active("BonusGroup"));
   EXPECT_FALSE(Active("Buttons"));
   EXPECT_FALSE(Active("OverviewButton"));
@@ -227,7 +233,7 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_TRUE(std::all_of(drawMultipliers.begin() + 1, drawMultipliers.end(), [&](int m) { return m == multiplier; }));
   for (std::size_t round = 1; round < drawBets.size(); ++round)
     EXPECT_EQ(drawBets[round], (std::vector<int>{3, 0, 0, 0})) << round;
-  EXPECT_EQ(lowestBalance, 1000 - 6);
+  EXPECT_EQ(lowestBalance, 1000 - 6 + paid + 12 * roundWin);
   EXPECT_EQ(CreditManager::Credits(), 1000 - 6 + paid + 12 * roundWin);
   EXPECT_EQ(game->Multiplier(), 1);
   EXPECT_EQ(FederatedUserSystem::GetUser().handsPlayed, handsPlayed + 13);

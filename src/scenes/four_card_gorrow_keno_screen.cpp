@@ -226,6 +226,7 @@ void BuildFourCardGorrowScreen(engine::Scene& scene) {
       scene, KenoBaseScreen::Star,
       {.title = "FOUR CARD GORROW",
        .game = Game::FourCardGorrow,
+       .paytable = kGorrowKenoPaytable,
        .addGame = [](SceneObject& o) -> KenoGame& { return o.AddComponent<FourCardGorrowGame>(); },
        .addCardsController = [](SceneObject& o) -> KenoCardsController& { return o.AddComponent<FourCardGorrowCardController>(); },
        .addPanel =

@@ -9,6 +9,7 @@
 #include "keno/games/glm_keno_displays.h"
 #include "keno/games/glm_keno_game.h"
 #include "scenes/keno_screen_parts.h"
+#include "scenes/keno_title_paytables.h"
 #include "scenes/keno_title_screen.h"
 #include "scenes/multiplier_keno_screens.h"
 #include "scenes/screen_widgets.h"
@@ -74,7 +75,9 @@ void BuildFourCardGlintmarkScreen(engine::Scene& scene) {
   KenoTitleScreen title;
   title.title = "FOUR CARD GLINTMARK";
   title.game = Game::FourCardGLMKeno;
-  title.paytable = kGlintmarkPaytable;
+  title.paytable = GlintmarkKenoPaytable().key;
+  title.ownPaytable = &GlintmarkKenoPaytable();
+  title.mostSpots = kGlintmarkMaximumPicks;
   title.addPaytable = [](SceneObject& object) -> MultiKenoPaytableBoard& {
     return object.AddComponent<GLMKenoPaytableBoard>();
   };
@@ -99,7 +102,6 @@ void BuildFourCardGlintmarkScreen(engine::Scene& scene) {
   title.addParts = [displays](const KenoScreenParts& parts) { AddMainDisplay(parts.title, *displays); };
   title.addGame = [displays](SceneObject& object) -> KenoGame& {
     auto& game = object.AddComponent<GLMKenoGame>();
-    game.maximumPicks = kGlintmarkMaximumPicks;
     for (int multiplier = 2; multiplier <= 5; ++multiplier) {
       game.multiplierSpritesWithXGreen.push_back(Face(multiplier, "green"));
       game.multiplierSpritesWithXPink.push_back(Face(multiplier, "pink"));

@@ -13,8 +13,9 @@ namespace scenes {
 struct KenoScreenParts;
 
 inline constexpr const char* kGorrowKenoScene = "GorrowKeno";
-// Its whole return per coin, the eggs included, stays at or below the coin at every spot count.
-inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::KenoTable09;
+// The table of both egg titles: with the eggs' multipliers it returns about 95% of the bet on one
+// card (three eggs) and about 91.5% on four (four eggs a card) at every spot count.
+inline constexpr KenoPaytable::Key kGorrowKenoPaytable = KenoPaytable::Key::KenoTable01;
 
 // Single-card keno with three multiplier eggs per game: the classic screen's layout with the
 // Gorrow cells, eggs, scenery, pterodactyl fly-by and information panels.

@@ -15,6 +15,7 @@
 #include "lobby/game_info_dialog.h"
 #include "lobby/survey_dialog.h"
 #include "scenes/screen_widgets.h"
+#include "shell/copy_text_dialog.h"
 
 namespace scenes {
 namespace {
@@ -117,9 +118,25 @@ SceneObject& BuildSurveyDialog(SceneObject& parent) {
   return root;
 }
 
+// What the desktop could not hand on: why, its short form, and the button that copies it whole.
+SceneObject& BuildCopyTextDialog(SceneObject& parent) {
+  SceneObject& root = AddDialogRoot(parent, "CopyTextDialog");
+  auto& dialog = root.AddComponent<CopyTextDialog>();
+  SceneObject& panel = AddTitledDialogPanel(root, {620, 640}, "");
+  dialog.titleLabel = panel.FindInSubtree("Title")->GetComponent<engine::Text>();
+  dialog.messageLabel = &AddPanelLine(panel, "CopyTextMessage", "", 24, {kLineWidth, 110});
+  dialog.shownLabel = &AddPanelLine(panel, "CopyTextShown", "", 20, {kLineWidth, 160});
+  dialog.shownLabel->color = {1.0f, 0.85f, 0.3f, 1.0f};
+  dialog.copyButton = &AddTextButton(panel, "CopyTextCopy", "COPY", {220, 80});
+  dialog.copyLabel = dialog.copyButton->Object().GetComponentInChildren<engine::Text>();
+  dialog.closeButton = &AddTextButton(panel, "CopyTextClose", "OK", {180, 70});
+  return root;
+}
+
 }  // namespace
 
 void RegisterInformationDialogTemplates() {
+  engine::Prefab::Register("CopyTextDialog", BuildCopyTextDialog);
   engine::Prefab::Register("FAQDialog", BuildFAQDialog);
   engine::Prefab::Register("GameInfoDialog", BuildGameInfoDialog);
   engine::Prefab::Register("SurveyDialog", BuildSurveyDialog);

@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "economy/xp_level_progression.h"
 #include "engine/animator.h"
 #include "engine/button.h"
@@ -95,6 +97,7 @@
 #include "poker/round/pick_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/dialog_host.h"
+#include "scenes/keno_title_paytables.h"
 #include "scenes/keno_title_screen.h"
 #include "scenes/keno_screen_parts.h"
 #include "scenes/four_card_ambrel_keno_screen.h"
@@ -543,9 +546,9 @@ void BuildEightCardLogo(SceneObject& title) {
   logo.AddComponent<EightCardLogoAnimator>();
 }
 
-// Beside quick pick: opens a row of spot counts, 2 to 10; the count chosen is every card's and the
+// Beside quick pick: opens a row of the spot counts the screen offers; the count chosen is every card's and the
 // quick pick starts.
-void BuildSpotsSelector(SceneObject& footer, SceneObject& content, float width) {
+void BuildSpotsSelector(SceneObject& footer, SceneObject& content, float width, int fewestSpots, int mostSpots) {
   engine::Button& button = AddButton(footer, "QuickPickSpotsButton", "SPOTS", "button_normal", width, 64.0f);
   auto& selector = button.Object().AddComponent<EightCardKenoQuickPick>();
   selector.quickPickAll = UiSprite("button_deal_normal");
@@ -560,7 +563,8 @@ void BuildSpotsSelector(SceneObject& footer, SceneObject& content, float width) 
   rect.SetAnchoredPosition({0, 200});
   group.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.8f};
   engine::AddRow(group, 6.0f);
-  for (int spots = EightCardKenoQuickPick::FewestSpots; spots <= 10; ++spots)
+  selector.fewestSpots = fewestSpots;
+  for (int spots = fewestSpots; spots <= mostSpots; ++spots)
     selector.selectPickBtns.push_back(
         &AddButton(group, "QuickPickSpots" + std::to_string(spots), std::to_string(spots), "button_normal", 64.0f, 64.0f));
   selector.selectGrp = &group;
@@ -568,7 +572,7 @@ void BuildSpotsSelector(SceneObject& footer, SceneObject& content, float width) 
 }
 
 // The prompt under the board, taking turns with a banner in the same place.
-KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard) {
+KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard, int fewestSpots, int mostSpots) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& banner = engine::AddUiChild(line, "BetNagBanner");
@@ -585,12 +589,13 @@ KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard) {
   nag.appendText = " OR BET MAX";
   nag.preBetText = multiCard ? "SELECT A CARD OR PLACE YOUR BETS" : "PLACE YOUR BET";
   nag.preBetTextRD = "CHANGE YOUR BET OR TOUCH START";
-  nag.betText = "MARK 2 TO 10 SPOTS";
+  const std::string markSpots = fmt::format("MARK {0} TO {1} SPOTS", fewestSpots, mostSpots);
+  nag.betText = markSpots;
   nag.betTextRD = "CHANGE YOUR SPOTS OR TOUCH START";
   nag.pickText = "TOUCH START";
   nag.appendPickText = true;
-  nag.pickMinSpotsReachedText = "MARK 2 TO 10 SPOTS";
-  nag.pickMaxSpotsReachedText = "10 SPOTS MARKED - TOUCH START";
+  nag.pickMinSpotsReachedText = markSpots;
+  nag.pickMaxSpotsReachedText = fmt::format("{0} SPOTS MARKED - TOUCH START", mostSpots);
   nag.gameText = "GOOD LUCK!";
   nag.selectCardText = "SELECT A CARD";
   return nag;
@@ -804,7 +809,10 @@ Meters BuildMeters(SceneObject& content) {
   engine::RectTransform& rect = engine::UiRect(gameOver);
   rect.SetAnchors({0.1f, 0.55f}, {0.9f, 0.84f});
   rect.SetSizeDelta({0, 0});
-  gameOver.AddComponent<engine::Image>().color = Color{0.227f, 0.039f, 0.063f, 1.0f};
+  // A rounded badge of the win meter's own picture: it covers the caption without a hard edge.
+  auto& badge = gameOver.AddComponent<engine::Image>();
+  badge.sprite = UiSprite("meter_win");
+  badge.type = engine::Image::Type::Sliced;
   engine::Text& text = AddLabel(gameOver, "GameOverText", "GAME OVER", 17);
   text.color = Color{1.0f, 0.85f, 0.3f, 1.0f};
   built.gameOver = &gameOver;
@@ -842,6 +850,10 @@ struct KenoScreen {
   const char* title;
   Game game;
   KenoPaytable::Key paytable = KenoPaytable::Key::KenoTable00;
+  const KenoPaytable* ownPaytable = nullptr;
+  // The spot counts a card may play; the prompts and the spot-count choices offer these.
+  int fewestSpots = 2;
+  int mostSpots = 10;
   int cards = 1;
   KenoLayout layout = {};
   bool starPrompt = false;
@@ -899,6 +911,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   KenoGameConfig& config = screen.addConfig(game);
   config.game = screen.game;
   config.paytable = screen.paytable;
+  config.ownPaytable = screen.ownPaytable;
   game.AddComponent<XPLevelProgression>();
   screen.addCardsController(game).game = screen.game;
   screen.addBetManager(game);
@@ -931,7 +944,7 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   if (screen.starPrompt)
     BuildOmbriskBetNag(content, screen.addStarNag);
   else
-    betNag = &BuildBetNag(content, multiCard);
+    betNag = &BuildBetNag(content, multiCard, screen.fewestSpots, screen.mostSpots);
   engine::Text* cardsPlayed = nullptr;
   EightCardKenoPaytableBoard* rows = nullptr;
   SceneObject* paytableArea = nullptr;
@@ -939,7 +952,9 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     SceneObject& area = engine::AddUiChild(content, "Paytable");
     paytableArea = &area;
     rows = dynamic_cast<EightCardKenoPaytableBoard*>(&screen.addPaytable(area));
-    if (rows) BuildCardRowsPaytable(*rows, screen.cards, screen.markSpots, screen.addCardRow, screen.addRowBall);
+    if (rows)
+      BuildCardRowsPaytable(*rows, screen.cards, std::max(screen.markSpots, screen.fewestSpots), screen.addCardRow,
+                            screen.addRowBall);
   } else if (multiCard)
     cardsPlayed = &BuildMultiPaytableBoard(content, screen.addPaytable, screen.addOverviewRow,
                                            static_cast<bool>(screen.addSharedBoard));
@@ -985,7 +1000,8 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
   AddButton(footer, "KenoPotsButton", "POTS", "button_normal", sizes.small, 64.0f)
       .Object()
       .AddComponent<OpenKenoProgressivesDialog>();
-  if (screen.paysAndHelp && screen.spotsSelector) BuildSpotsSelector(footer, content, sizes.small);
+  if (screen.paysAndHelp && screen.spotsSelector)
+    BuildSpotsSelector(footer, content, sizes.small, screen.fewestSpots, screen.mostSpots);
 
   // The layer the balls fly in, over the board.
   SceneObject& ballLayer = engine::AddUiChild(canvasObject, "Balls");
@@ -1066,7 +1082,10 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
                      .board = *board, .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
                      .paytable = paytableArea, .ballStart = &ballStart, .ballLayer = &ballLayer});
   // Last, so every other part has started when the game starts its first round.
-  screen.addGame(scene.CreateObject("KenoGame")).numBoards = screen.cards;
+  KenoGame& kenoGame = screen.addGame(scene.CreateObject("KenoGame"));
+  kenoGame.numBoards = screen.cards;
+  kenoGame.minimumPicks = screen.fewestSpots;
+  kenoGame.maximumPicks = screen.mostSpots;
   // As on the poker screens: the shared pool outlives the screen, and comes last.
   if (!AudioSourcePool::Instance()) scene.CreateObject("AudioSourcePool").AddComponent<AudioSourcePool>();
 }
@@ -1130,6 +1149,8 @@ const KenoScreen& EightCardKeno() {
       .title = "EIGHT CARD KENO",
       .game = Game::EightCardKeno,
       .paytable = KenoPaytable::Key::KenoTable31,
+      // Neither of its tables pays on 2 spots.
+      .fewestSpots = 3,
       .cards = 8,
       .layout = {.cellSize = 52.0f, .spacing = 8.0f, .titleHeight = 40.0f, .titleSize = 30},
       .paysAndHelp = true,
@@ -1188,7 +1209,8 @@ KenoScreen OndrithKeno() {
   KenoScreen screen = StarKeno();
   screen.title = "ONDRITH KENO";
   screen.game = Game::Ondrith;
-  screen.paytable = kOndrithPaytable;
+  screen.paytable = OndrithKenoPaytable().key;
+  screen.ownPaytable = &OndrithKenoPaytable();
   screen.addGame = Add<KenoOndrithGame>();
   screen.addPanel = AddStarPanel<OmbriskOndrithGameInterface>;
   screen.addCell = WireBadgeCell<OndrithKenoBadgeBoardValue>;
@@ -1217,7 +1239,10 @@ KenoScreen FourCardAmbrelKeno() {
   KenoScreen screen = StarKeno();
   screen.title = "FOUR CARD AMBREL KENO";
   screen.game = Game::FourCardAmbrel;
-  screen.paytable = kFourCardAmbrelKenoPaytable;
+  screen.paytable = FourCardAmbrelKenoPaytable().key;
+  screen.ownPaytable = &FourCardAmbrelKenoPaytable();
+  screen.fewestSpots = kFourCardAmbrelMinimumSpots;
+  screen.mostSpots = kFourCardAmbrelMaximumSpots;
   screen.addGame = Add<FourCardAmbrelKenoGame>();
   screen.addStates = FourCardAmbrelStates;
   screen.addTutorial = nullptr;
@@ -1371,6 +1396,9 @@ KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
   if (title.title) screen.title = title.title;
   screen.game = title.game;
   if (title.paytable) screen.paytable = *title.paytable;
+  if (title.ownPaytable) screen.ownPaytable = title.ownPaytable;
+  if (title.fewestSpots) screen.fewestSpots = *title.fewestSpots;
+  if (title.mostSpots) screen.mostSpots = *title.mostSpots;
   auto replace = [](auto& part, const auto& with) {
     if (with) part = with;
   };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "keno/engine/keno_paytable.h"
-
 namespace engine {
 class Scene;
 }  // namespace engine
@@ -17,10 +15,9 @@ inline constexpr const char* kMultiCardKenoScene = "MultiCardKeno";
 inline constexpr const char* kFourCardKenoScene = "FourCardKeno";
 inline constexpr const char* kOndrithKenoScene = "Ondrith";
 inline constexpr const char* kFourCardAmbrelKenoScene = "FourCardAmbrel";
-// The four-card scarab title's table: no table keeps the whole return with the bonus (12 rounds at
-// 3, 4 or 5 times the pays) at or below 100% at every spot count; this one's highest is the lowest.
-inline constexpr KenoPaytable::Key kFourCardAmbrelKenoPaytable = KenoPaytable::Key::KenoTable09;
-inline constexpr int kFourCardAmbrelMinimumSpots = 2;
+// The four-card scarab title pays from its own table (FourCardAmbrelKenoPaytable), which pays
+// nothing on 2 spots.
+inline constexpr int kFourCardAmbrelMinimumSpots = 3;
 inline constexpr int kFourCardAmbrelMaximumSpots = 10;
 
 // Builds the single-card keno screen for a 720x1280 portrait canvas: the 8 x 10 number board,

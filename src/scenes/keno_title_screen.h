@@ -48,6 +48,11 @@ struct KenoTitleScreen {
   const char* title = nullptr;
   Game game = Game::ClassicKeno;
   std::optional<KenoPaytable::Key> paytable = std::nullopt;
+  // The title's own table, which pays in place of the key's.
+  const KenoPaytable* ownPaytable = nullptr;
+  // The spot counts a card may play, when not the base's 2 to 10.
+  std::optional<int> fewestSpots = std::nullopt;
+  std::optional<int> mostSpots = std::nullopt;
   std::function<KenoGame&(engine::SceneObject&)> addGame = nullptr;
   std::function<KenoCardsController&(engine::SceneObject&)> addCardsController = nullptr;
   std::function<KenoBetManager&(engine::SceneObject&)> addBetManager = nullptr;

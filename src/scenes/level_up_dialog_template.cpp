@@ -30,7 +30,7 @@ SceneObject& Line(SceneObject& panel, const std::string& name, const std::string
 SceneObject& BuildLevelUpDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "LevelUpDialog");
   auto& dialog = root.AddComponent<LevelUpDialog>();
-  SceneObject& panel = AddDialogPanel(root, {600, 560}, {0.05f, 0.1f, 0.25f, 0.95f}, 10, {30, 30, 24, 24});
+  SceneObject& panel = AddDialogPanel(root, {600, 560}, kDialogPanelColour, 10, {30, 30, 24, 24});
   Line(panel, "LevelUpTitle", "LEVEL UP!", 40, 70);
   dialog.levelUpText = &Line(panel, "LevelUpText", "YOU REACHED LEVEL", 26, 40);
   dialog.maxLevelText = &Line(panel, "MaxLevelText", "YOU REACHED THE TOP LEVEL", 26, 40);

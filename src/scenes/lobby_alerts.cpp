@@ -40,10 +40,12 @@ std::vector<AnnouncementsDialog::IconData> AnnouncementIcons() {
   return icons;
 }
 
-// The hidden cell every item is copied from: an icon left of its text.
+// The hidden cell every item is copied from: an icon left of its text. A long text makes its cell
+// taller, and the list scrolls.
 AnnouncementsCellHandler& AddCellTemplate(SceneObject& content) {
   SceneObject& cell = engine::AddUiChild(content, "AnnouncementCell");
-  engine::AddPreferredSize(cell, kListWidth, kCellHeight);
+  auto& cellSize = engine::AddPreferredSize(cell, kListWidth, -1);
+  cellSize.minHeight = kCellHeight;
   cell.AddComponent<engine::Image>().color = {0.1f, 0.18f, 0.38f, 1.0f};
   auto& row = engine::AddRow(cell, 16);
   row.padding = {12, 12, 12, 12};
@@ -54,8 +56,10 @@ AnnouncementsCellHandler& AddCellTemplate(SceneObject& content) {
   iconImage.sprite = FolderSprite("announcements", "announcement_info");
   iconImage.preserveAspect = true;
   SceneObject& line = engine::AddUiChild(cell, "AnnouncementText");
-  engine::AddPreferredSize(line, kListWidth - kIconSize - 52, kCellHeight - 24);
+  engine::AddPreferredSize(line, kListWidth - kIconSize - 52, -1).minHeight = kCellHeight - 24;
   engine::Text& text = AddText(line, "", 22, engine::TextAnchor::MiddleLeft);
+  // The operators' text, shown as they wrote it.
+  text.supportRichText = false;
   auto& handler = cell.AddComponent<AnnouncementsCellHandler>();
   handler.SetParts(&iconImage, &text);
   cell.SetActive(false);
@@ -108,7 +112,7 @@ Banner& AddBannerPanel(SceneObject& canvas, const std::string& name) {
   rect.SetPivot({0.5f, 1});
   rect.SetSizeDelta({-40, kBannerHeight});
   rect.SetAnchoredPosition({0, -(kTopBarHeight + kBannerHeight)});
-  panel.AddComponent<engine::Image>().color = {0.05f, 0.1f, 0.25f, 0.97f};
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   Column(panel, 12, engine::TextAnchor::UpperCenter).padding = {16, 16, 16, 16};
   auto& group = panel.AddComponent<engine::CanvasGroup>();
   SceneObject& message = engine::AddUiChild(panel, name + "Message");

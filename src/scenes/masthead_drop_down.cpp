@@ -89,7 +89,7 @@ engine::SceneObject& AddMastheadDropDown(engine::SceneObject& masthead, Masthead
   rect.SetPivot({1, 1});
   rect.SetSizeDelta({kEntrySize.x + 20, 0});
   rect.SetAnchoredPosition({0, -4});
-  dropDown.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.1f, 0.95f};
+  dropDown.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.1f, 1.0f};
   Column(dropDown, 8.0f, engine::TextAnchor::UpperCenter).padding = {10, 10, 10, 10};
   dropDown.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
@@ -106,9 +106,13 @@ engine::SceneObject& AddMastheadDropDown(engine::SceneObject& masthead, Masthead
   Entry(dropDown, "RateEntry", "RATE US").Object().AddComponent<ButtonBinding>().onClick = [&controller] {
     controller.RatePressed();
   };
-  // The news opens from here whether or not it was seen.
+  // The news opens from here whether or not it was seen; like the other dialogs' entries it closes
+  // the drop-down.
   engine::Button& announcements = Entry(dropDown, "AnnouncementsEntry", "ANNOUNCEMENTS");
-  announcements.Object().AddComponent<ButtonBinding>().onClick = [] { AnnouncementsManager::ShowAnnouncement(true); };
+  announcements.Object().AddComponent<ButtonBinding>().onClick = [&controller] {
+    controller.SetDropdownMenuActive(false);
+    AnnouncementsManager::ShowAnnouncement(true);
+  };
   entries.announcementsButton = &announcements;
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
   Entry(dropDown, "AdminEntry", "ADMIN").Object().AddComponent<ButtonBinding>().onClick = [&controller] {

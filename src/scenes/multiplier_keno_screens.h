@@ -1,7 +1,5 @@
 #pragma once
 
-#include "keno/engine/keno_paytable.h"
-
 namespace engine {
 class Scene;
 }
@@ -10,14 +8,12 @@ namespace scenes {
 
 inline constexpr const char* kVLKenoScene = "VLKeno";
 inline constexpr const char* kFourCardVLKenoScene = "FourCardVLKeno";
-// The Varnel screens' table: the lowest return with the next-game multipliers of all the
-// built-in tables.
-inline constexpr KenoPaytable::Key kVLKenoPaytable = KenoPaytable::Key::KenoTable10;
+// The Varnel screens pay from their own table (VarnelKenoPaytable); the award table covers 0 to
+// 8 picks.
 inline constexpr int kVLKenoMaximumPicks = 8;
 
 inline constexpr const char* kFourCardGlintmarkScene = "FourCardGlintmark";
-// A table whose return, the ball's multiplier included, stays below the stake at every spot count.
-inline constexpr KenoPaytable::Key kGlintmarkPaytable = KenoPaytable::Key::KenoTable02;
+// The multiplier-ball screen pays from its own table (GlintmarkKenoPaytable).
 inline constexpr int kGlintmarkMaximumPicks = 10;
 
 // Four Varnel cards on the Varnel board display: each card's row shows the multiplier it earned

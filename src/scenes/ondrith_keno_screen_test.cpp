@@ -1,7 +1,6 @@
 #include "scenes/ondrith_keno_screen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,34 +25,6 @@
 #include "services/web/federated_user_system.h"
 
 namespace {
-
-double Choose(int n, int k) {
-  if (k < 0 || k > n) return 0.0;
-  double result = 1.0;
-  for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
-  return result;
-}
-
-// The return per coin bet on spots picks: the hypergeometric chance of each hit count, and in
-// the extra ball's games one more hit wherever a pick was missed.
-double ReturnWithExtraBall(const KenoPaytable& table, int picks) {
-  const double extra = KenoOndrithGame::kOndrithChance / static_cast<double>(KenoOndrithGame::kOndrithRollRange);
-  const double all = Choose(KenoGame::kBoardSize, KenoGame::NumDrawnNumbers);
-  double total = 0.0;
-  for (int hits = 0; hits <= picks; ++hits) {
-    const double chance =
-        Choose(picks, hits) * Choose(KenoGame::kBoardSize - picks, KenoGame::NumDrawnNumbers - hits) / all;
-    const int withBall = hits < picks ? hits + 1 : hits;
-    total += chance * ((1.0 - extra) * table.PayFor(picks, hits) + extra * table.PayFor(picks, withBall));
-  }
-  return total;
-}
-
-TEST(OndrithKenoPaytableTest, TheTitlesTableReturnsAtMostTheStakeAtEverySpotCountWithTheExtraBall) {
-  const KenoPaytable* table = KenoPaytableValues::GetPaytable(scenes::kOndrithPaytable);
-  ASSERT_NE(table, nullptr);
-  for (int picks = 2; picks <= 10; ++picks) EXPECT_LE(ReturnWithExtraBall(*table, picks), 1.0) << picks << " spots";
-}
 
 // The extra-ball screen, loaded as the app loads it.
 class OndrithKenoScreenTest : public KenoSceneTest {
@@ -84,8 +55,9 @@ protected:
 };
 
 TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCardShownAloneHidesIt) {
-  // A forced extra ball; A and B have one missed pick, the same number, C another, D none.
-  game->forceOndrith = true;
+  // A forced extra ball; A and B have one missed pick, the same number, C another, D none. The
+  // picks come from a first draw; the draw start that chooses the balls draws the same again.
+  engine::Random::InitState(7);
   game->StartDraw();
   const std::vector<int> missed = Missed();
   const int shared = missed[0];
@@ -97,6 +69,10 @@ TEST_F(OndrithKenoScreenTest, TwoCardsOnOneNumberShowTheSharedBadgeAndAThirdCard
   game->Cards[0]->Values[static_cast<std::size_t>(shared - 1)]->SetPicked(true, true);
   game->Cards[1]->Values[static_cast<std::size_t>(shared - 1)]->SetPicked(true, true);
   game->Cards[2]->Values[static_cast<std::size_t>(own - 1)]->SetPicked(true, true);
+  engine::Random::InitState(7);
+  game->forceOndrith = true;
+  game->StartDraw();
+  ASSERT_EQ(Missed()[0], shared);
   KenoDrawController::Instance()->BeginDraw();
   StepSeconds(16.0);
 

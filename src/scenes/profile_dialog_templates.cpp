@@ -33,7 +33,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color kDarkText{0.1f, 0.07f, 0.02f, 1.0f};
 constexpr engine::Vector2 kPanelSize{680, 1060};
@@ -271,7 +270,7 @@ struct TabbedPanel {
 TabbedPanel AddTabbedPanel(SceneObject& root, Dialog& dialog, bool v3) {
   SceneObject& panel = engine::AddUiChild(root, "Panel");
   Place(panel, {0.5f, 0.5f}, kPanelSize, {0, 0});
-  panel.AddComponent<engine::Image>().color = kPanelColour;
+  panel.AddComponent<engine::Image>().color = kDialogPanelColour;
   SceneObject& background = engine::AddUiChild(panel, "TabBarBackground");
   Place(background, {0.5f, 1}, {kBarWidth, 100}, {0, kTabTop});
   auto& image = background.AddComponent<engine::Image>();

@@ -34,11 +34,10 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.97f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
 SceneObject& Panel(SceneObject& root, engine::Vector2 size, float spacing) {
-  return AddDialogPanel(root, size, kPanelColour, spacing, {20, 20, 24, 24});
+  return AddDialogPanel(root, size, kDialogPanelColour, spacing, {20, 20, 24, 24});
 }
 
 engine::Text& Line(SceneObject& parent, const std::string& name, const std::string& text, int size, float height) {
@@ -308,17 +307,29 @@ SceneObject& BuildMessage(SceneObject& parent, const std::string& name, const st
   return root;
 }
 
-// An offer: its title, countdown, coins, price text and buy button.
+// An offer: its title, the deal's countdown, a pile of coins, how many and the buy button with the
+// price.
 template <typename T>
 SceneObject& BuildOffer(SceneObject& parent, const std::string& name, const std::string& title) {
+  constexpr bool kPersonalised = std::is_same_v<T, PredictivePlayerOfferDialog>;
   SceneObject& root = AddDialogRoot(parent, name);
   auto& dialog = root.AddComponent<T>();
-  SceneObject& panel = Panel(root, {620, 720}, 14.0f);
+  SceneObject& panel = Panel(root, {620, kPersonalised ? 900.0f : 780.0f}, 12.0f);
   Line(panel, name + "Title", title, 36, 64.0f).color = kGold;
-  if constexpr (!std::is_same_v<T, SeasonalPromoDialog>) dialog.countdownLabel = &Line(panel, name + "Countdown", "", 30, 50.0f);
-  dialog.coinAmountLabel = &Line(panel, name + "Coins", "", 44, 70.0f);
+  if constexpr (!std::is_same_v<T, SeasonalPromoDialog>) {
+    Line(panel, name + "CountdownCaption", "DEAL ENDS IN", 22, 30.0f);
+    dialog.countdownLabel = &Line(panel, name + "Countdown", "", 30, 44.0f);
+  }
+  SceneObject& picture = engine::AddUiChild(panel, name + "CoinsPicture");
+  engine::AddPreferredSize(picture, 240.0f, 170.0f);
+  auto& pictureImage = picture.AddComponent<engine::Image>();
+  pictureImage.sprite = PackageSprite(5);
+  pictureImage.preserveAspect = true;
+  pictureImage.raycastTarget = false;
+  dialog.coinAmountLabel = &Line(panel, name + "Coins", "", 44, 64.0f);
   dialog.coinAmountLabel->color = kGold;
-  if constexpr (std::is_same_v<T, PredictivePlayerOfferDialog>) {
+  Line(panel, name + "CoinsCaption", "COINS", 28, 36.0f).color = kGold;
+  if constexpr (kPersonalised) {
     SceneObject& banner = engine::AddUiChild(panel, name + "Banner");
     engine::AddPreferredSize(banner, 300.0f, 60.0f);
     dialog.salesBanner = &banner.AddComponent<engine::Image>();
@@ -326,10 +337,14 @@ SceneObject& BuildOffer(SceneObject& parent, const std::string& name, const std:
     dialog.newPlayerSprite = UiSprite("store_popular");
     dialog.description = &Line(panel, name + "Description", "", 24, 60.0f);
   }
-  engine::Button& buy = AddTextButton(panel, name + "Buy", "BUY NOW", {240, 90});
+  engine::Button& buy = AddTextButton(panel, name + "Buy", "BUY NOW", {300, 90});
   buy.Object().AddComponent<IAPButton>();
   dialog.purchaseButton = buy.Object().GetComponent<IAPButton>();
-  dialog.closeButton = &AddTextButton(panel, name + "Close", "NO THANKS", {200, 70});
+  // The store's price for the offer's product, once the store knows it.
+  auto& price = buy.Object().AddComponent<LocalizedPriceButton>();
+  price.price = buy.Object().GetComponentInChildren<engine::Text>();
+  price.prefix = "BUY FOR ";
+  dialog.closeButton = &AddTextButton(panel, name + "Close", "NO THANKS", {220, 70});
   return root;
 }
 
@@ -376,7 +391,15 @@ void RegisterPurchaseDialogTemplates() {
     auto* dialog = root.GetComponent<VIPTierIncreaseDialog>();
     dialog->descriptionDisplay = description;
     dialog->tierDisplay = root.GetComponentInChildren<engine::Text>();
-    SceneObject& icon = engine::AddUiChild(*root.FindChild("Panel"), "VIPTierIcon");
+    // The tier's two lines of congratulations, the icon, the tier's percentages and OK.
+    SceneObject& panel = *root.FindChild("Panel");
+    engine::UiRect(panel).SetSizeDelta({600.0f, 640.0f});
+    dialog->tierDisplay->Object().GetComponent<engine::LayoutElement>()->preferredHeight = 100.0f;
+    dialog->tierDisplay->resizeTextForBestFit = true;
+    dialog->tierDisplay->resizeTextMaxSize = 32;
+    dialog->tierDisplay->resizeTextMinSize = 18;
+    description->Object().GetComponent<engine::LayoutElement>()->preferredHeight = 140.0f;
+    SceneObject& icon = engine::AddUiChild(panel, "VIPTierIcon");
     engine::AddPreferredSize(icon, 120.0f, 120.0f);
     dialog->tierIconDisplay = &icon.AddComponent<engine::Image>();
     dialog->tierIconDisplay->preserveAspect = true;

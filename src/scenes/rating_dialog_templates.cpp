@@ -19,7 +19,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr float kLineWidth = 560.0f;
 constexpr int kStars = ReviewPrePromptDialog::TopRating;
 
@@ -42,7 +41,7 @@ engine::Toggle& Star(SceneObject& row, int number) {
 SceneObject& BuildReviewPrePromptDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ReviewPrePromptDialog");
   auto& dialog = root.AddComponent<ReviewPrePromptDialog>();
-  SceneObject& panel = AddDialogPanel(root, {620, 720}, kPanelColour, 14, {30, 30, 24, 24});
+  SceneObject& panel = AddDialogPanel(root, {620, 720}, kDialogPanelColour, 14, {30, 30, 24, 24});
   dialog.headingText = &AddPanelLine(panel, "RatingHeading", "", 32, {kLineWidth, 70});
   dialog.summaryText = &AddPanelLine(panel, "RatingSummary", "", 24, {kLineWidth, 120});
   SceneObject& stars = engine::AddUiChild(panel, "RatingStars");
@@ -61,7 +60,7 @@ SceneObject& BuildReviewPrePromptDialog(SceneObject& parent) {
 SceneObject& BuildReviewHighDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ReviewHighDialog");
   auto& dialog = root.AddComponent<ReviewHighDialog>();
-  SceneObject& panel = AddDialogPanel(root, {620, 460}, kPanelColour, 14, {30, 30, 24, 24});
+  SceneObject& panel = AddDialogPanel(root, {620, 460}, kDialogPanelColour, 14, {30, 30, 24, 24});
   AddPanelLine(panel, "ReviewHighTitle", "THANK YOU!", 32, {kLineWidth, 70});
   AddPanelLine(panel, "ReviewHighText", "Would you tell others what you think in a store review?", 24,
                {kLineWidth, 120});
@@ -73,7 +72,7 @@ SceneObject& BuildReviewHighDialog(SceneObject& parent) {
 SceneObject& BuildReviewLowDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ReviewLowDialog");
   auto& dialog = root.AddComponent<ReviewLowDialog>();
-  SceneObject& panel = AddDialogPanel(root, {620, 460}, kPanelColour, 14, {30, 30, 24, 24});
+  SceneObject& panel = AddDialogPanel(root, {620, 460}, kDialogPanelColour, 14, {30, 30, 24, 24});
   AddPanelLine(panel, "ReviewLowTitle", "THANK YOU!", 32, {kLineWidth, 70});
   AddPanelLine(panel, "ReviewLowText", "Tell us how we can make the game better for you.", 24, {kLineWidth, 120});
   dialog.sendEmailBtn = &AddTextButton(panel, "ReviewLowSendEmail", "SEND FEEDBACK", {280, 80});

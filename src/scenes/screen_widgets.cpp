@@ -8,6 +8,7 @@
 #include "engine/content.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
+#include "engine/mask.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -106,6 +107,29 @@ engine::Text& AddText(engine::SceneObject& object, std::string text, int size, e
   return label;
 }
 
+engine::Text& AddScrollingText(engine::SceneObject& box, const std::string& name, std::string text, int size) {
+  // Takes the drags that scroll it, drawing nothing itself.
+  box.AddComponent<engine::Image>().color = {0, 0, 0, 0};
+  box.AddComponent<engine::Mask>().showMaskGraphic = false;
+  auto& scroll = box.AddComponent<engine::ScrollRect>();
+  scroll.horizontal = false;
+  engine::SceneObject& content = engine::AddUiChild(box, name + "Content");
+  engine::RectTransform& contentRect = engine::UiRect(content);
+  contentRect.SetAnchors({0, 1}, {1, 1});
+  contentRect.SetPivot({0.5f, 1});
+  contentRect.SetSizeDelta({0, 0});
+  auto& column = Column(content, 0, engine::TextAnchor::MiddleCenter);
+  column.childForceExpandWidth = true;
+  // At least the box's height, so a short text sits in its middle.
+  content.AddComponent<engine::LayoutElement>().minHeight = engine::UiRect(box).Height();
+  content.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.SetContent(&contentRect);
+  engine::SceneObject& line = engine::AddUiChild(content, name);
+  engine::Text& label = AddText(line, std::move(text), size);
+  label.supportRichText = false;
+  return label;
+}
+
 engine::SceneObject& AddPlacedChild(engine::SceneObject& parent, const std::string& name, engine::Vector2 centre,
                                     engine::Vector2 size) {
   engine::SceneObject& object = engine::AddUiChild(parent, name);
@@ -130,7 +154,8 @@ engine::Button& AddTextButton(engine::SceneObject& parent, const std::string& na
   engine::UiRect(object).SetSizeDelta(size);
   object.AddComponent<engine::Image>().sprite = engine::Sprite::Named("button_normal");
   auto& button = object.AddComponent<engine::Button>();
-  AddLabel(object, "Label", text, 30);
+  // One line inside the face: a long caption shrinks rather than wraps past the button.
+  AddButtonLabel(object, "Label", text, 30);
   return button;
 }
 
@@ -214,9 +239,8 @@ engine::SceneObject& AddDialogPanel(engine::SceneObject& root, engine::Vector2 s
 }
 
 engine::SceneObject& AddTitledDialogPanel(engine::SceneObject& root, engine::Vector2 size, const std::string& title) {
-  constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
   constexpr float kTitleWidth = 560.0f;
-  engine::SceneObject& panel = AddDialogPanel(root, size, kPanelColour, 14, {30, 30, 24, 24});
+  engine::SceneObject& panel = AddDialogPanel(root, size, kDialogPanelColour, 14, {30, 30, 24, 24});
   engine::SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
   engine::AddPreferredSize(titleArea, kTitleWidth, 70);
   AddLabel(titleArea, "Title", title, 32);
@@ -243,7 +267,10 @@ engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const 
                     const std::string& sprite, engine::Text** captionText) {
   engine::SceneObject& meter = engine::AddUiChild(parent, name);
   engine::AddPreferredSize(meter, 220.0f, 90.0f);
-  meter.AddComponent<engine::Image>().sprite = UiSprite(sprite);
+  // Sliced: a wide meter (a tablet's) keeps its rim's width instead of stretching it.
+  auto& frame = meter.AddComponent<engine::Image>();
+  frame.sprite = UiSprite(sprite);
+  frame.type = engine::Image::Type::Sliced;
   // Both lines sit inside the meter's window, clear of its rim; long numbers shrink to fit.
   auto inside = [&meter](const std::string& objectName, std::string text, int size, float bottom,
                          float top) -> engine::Text& {

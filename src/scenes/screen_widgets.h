@@ -69,6 +69,8 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
 void AddPickButton(engine::SceneObject& canvas);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
+// The dialogs' panels: opaque, so the game behind does not show through them.
+inline constexpr engine::Color kDialogPanelColour{0.05f, 0.1f, 0.25f, 1.0f};
 // A dialog's root object, stretched over the dialog layer.
 engine::SceneObject& AddDialogRoot(engine::SceneObject& parent, const std::string& name);
 // The dialog's "Panel" of that colour in the middle of the layer, laying its children out top to
@@ -85,6 +87,11 @@ engine::Text& AddPanelLine(engine::SceneObject& panel, const std::string& name, 
 // meter's window; long values shrink to fit.
 engine::Text& Meter(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                     const std::string& sprite, engine::Text** captionText = nullptr);
+
+// Turns box into a window onto a text that wraps at its width and scrolls up and down when it is
+// longer than the box (a remote message whose length nobody chose); a short text sits in the
+// middle. Answers the text, which shows as plain text: markup is printed as it stands.
+engine::Text& AddScrollingText(engine::SceneObject& box, const std::string& name, std::string text, int size);
 
 // A child the parent's layout leaves alone: its own size, its centre at centre from the parent's.
 engine::SceneObject& AddPlacedChild(engine::SceneObject& parent, const std::string& name, engine::Vector2 centre,

@@ -36,7 +36,6 @@ private:
   engine::Subscription click_;
 };
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr float kViewWidth = 640.0f;
 constexpr int kRows = 13;
 constexpr int kBets = 5;
@@ -155,7 +154,7 @@ SceneObject& BuildSeePaysDialog(SceneObject& parent) {
   root.SetActive(false);
   auto& dialog = root.AddComponent<SeePaysDialog>();
   auto& controller = root.AddComponent<SeePaysController>();
-  SceneObject& panel = AddDialogPanel(root, {680, 760}, kPanelColour, 10, {20, 20, 20, 20});
+  SceneObject& panel = AddDialogPanel(root, {680, 760}, kDialogPanelColour, 10, {20, 20, 20, 20});
   SceneObject& titleArea = engine::AddUiChild(panel, "TitleArea");
   engine::AddPreferredSize(titleArea, kViewWidth, 60);
   dialog.title = &AddLabel(titleArea, "Title", "PAY TABLE", 32);

@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
+#include "engine/layout_group.h"
 #include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
@@ -36,7 +37,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr engine::Color kPanelColour{0.05f, 0.1f, 0.25f, 0.95f};
 constexpr float kRowWidth = 600.0f;
 constexpr float kRowHeight = 62.0f;
 
@@ -83,6 +83,30 @@ engine::Button& RowButton(SceneObject& row, const std::string& name, const std::
   return button;
 }
 
+// The volume button: its caption on the left, the level's picture on the right (a speaker with one
+// bar per level, crossed out when muted), one picture per stage.
+MultiStageButton& AddVolumeButton(SceneObject& page) {
+  constexpr float kWidth = 300, kIconWidth = 72;
+  engine::Button& button = RowButton(page, "VolumeButton", "VOLUME", kWidth);
+  engine::RectTransform& label = engine::UiRect(*button.Object().FindChild("Label"));
+  label.SetOffsetMax({-kIconWidth - 10, 0});
+  SceneObject& icon = engine::AddUiChild(button.Object(), "VolumeLevel");
+  engine::RectTransform& iconRect = engine::UiRect(icon);
+  iconRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+  iconRect.SetPivot({1, 0.5f});
+  iconRect.SetSizeDelta({kIconWidth, kRowHeight - 16});
+  iconRect.SetAnchoredPosition({-14, 0});
+  auto& iconImage = icon.AddComponent<engine::Image>();
+  iconImage.preserveAspect = true;
+  iconImage.raycastTarget = false;
+  auto& stages = button.Object().AddComponent<MultiStageButton>();
+  stages.buttonImage = &iconImage;
+  for (int level = 0; level <= AppAudioSettings::MaxVolumeLevel; ++level)
+    stages.stages.push_back(UiSprite("volume_" + std::to_string(level)));
+  iconImage.sprite = stages.stages.front();
+  return stages;
+}
+
 // A page is built switched off and enabled once its scene data is set, so its toggle reads its
 // choice with its controls in place.
 template <typename T, typename Fill>
@@ -122,10 +146,7 @@ void RegisterOptionPages() {
   engine::Prefab::Register("Option_Volume", [](SceneObject& parent) -> SceneObject& {
     return Page<VolumeSetting>(parent, "Option_Volume", [](SceneObject& page, VolumeSetting& s) {
       ButtonRow(page);
-      engine::Button& button = RowButton(page, "VolumeButton", "VOLUME", 300);
-      auto& stages = button.Object().AddComponent<MultiStageButton>();
-      stages.stages.assign(AppAudioSettings::MaxVolumeLevel + 1, UiSprite("button_normal"));
-      s.volumeButton = &stages;
+      s.volumeButton = &AddVolumeButton(page);
     });
   });
   engine::Prefab::Register("Option_Invite", [](SceneObject& parent) -> SceneObject& {
@@ -142,10 +163,11 @@ void RegisterOptionPages() {
       s.likeBtn = &RowButton(page, "LikeButton", "LIKE US", 300);
     });
   });
+  // The account rows show only to a signed-in player, so a guest sees no gap where they sit.
   engine::Prefab::Register("Option_Logout", [](SceneObject& parent) -> SceneObject& {
     SceneObject& page = ButtonRow(Row(parent, "Option_Logout"));
     engine::Button& button = RowButton(page, "LogoutOptionButton", "SIGN OUT", 300);
-    button.Object().AddComponent<LogoutButton>().btn = &button;
+    page.AddComponent<LogoutButton>().btn = &button;
     return page;
   });
   engine::Prefab::Register("Option_XPStatus", [](SceneObject& parent) -> SceneObject& {
@@ -156,7 +178,7 @@ void RegisterOptionPages() {
   engine::Prefab::Register("Option_DeleteAccount", [](SceneObject& parent) -> SceneObject& {
     SceneObject& page = ButtonRow(Row(parent, "Option_DeleteAccount"));
     engine::Button& button = RowButton(page, "DeleteAccountOptionButton", "DELETE ACCOUNT", 300);
-    button.Object().AddComponent<AccountDeletionRequestButton>().btn = &button;
+    page.AddComponent<AccountDeletionRequestButton>().btn = &button;
     return page;
   });
   engine::Prefab::Register("Option_Quit", [](SceneObject& parent) -> SceneObject& {
@@ -169,8 +191,9 @@ void RegisterOptionPages() {
 
 // The toggles the dialog places itself, on a page of their own above the loaded ones.
 void AddPlacedToggles(SceneObject& panel) {
+  // As tall as the rows it shows: a row that removes itself leaves no gap.
   SceneObject& placed = engine::AddUiChild(panel, "PlacedOptions");
-  engine::AddPreferredSize(placed, kRowWidth, 4 * kRowHeight + 18);
+  engine::AddPreferredSize(placed, kRowWidth, -1);
   Column(placed, 6.0f, engine::TextAnchor::UpperCenter);
   Page<DoubleUpSetting>(placed, "Option_DoubleUp", [](SceneObject& page, DoubleUpSetting& s) {
     s.doubleUpToggle = &OptionToggle(page, "DoubleUpToggle", "DOUBLE UP");
@@ -191,23 +214,25 @@ SceneObject& BuildSettingsDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "SettingsDialog");
   root.SetActive(false);
   auto& dialog = root.AddComponent<SettingsDialog>();
-  SceneObject& panel = AddDialogPanel(root, {660, 1180}, kPanelColour, 6, {30, 30, 20, 20});
+  SceneObject& panel = AddDialogPanel(root, {660, 1180}, kDialogPanelColour, 6, {30, 30, 20, 20});
   SceneObject& titleRow = ButtonRow(Row(panel, "SettingsTitleRow"));
   SceneObject& title = engine::AddUiChild(titleRow, "SettingsTitle");
-  engine::AddPreferredSize(title, 270, kRowHeight);
+  engine::AddPreferredSize(title, 240, kRowHeight);
   AddText(title, "OPTIONS", 32);
-  dialog.helpBtn = &RowButton(titleRow, "SettingsHelpButton", "HELP", 110);
-  dialog.SeePaysButton = &RowButton(titleRow, "SettingsSeePaysButton", "PAYS", 110);
-  RowButton(titleRow, "SettingsSupportButton", "SUPPORT", 110).Object().AddComponent<OpenSupportButton>();
+  dialog.helpBtn = &RowButton(titleRow, "SettingsHelpButton", "HELP", 130);
+  dialog.SeePaysButton = &RowButton(titleRow, "SettingsSeePaysButton", "PAYS", 130);
+  RowButton(titleRow, "SettingsSupportButton", "SUPPORT", 180).Object().AddComponent<OpenSupportButton>();
   AddPlacedToggles(panel);
   SceneObject& content = engine::AddUiChild(panel, "SettingsContent");
-  engine::AddPreferredSize(content, kRowWidth, 10 * (kRowHeight + 4));
+  engine::AddPreferredSize(content, kRowWidth, -1);
   Column(content, 4.0f, engine::TextAnchor::UpperCenter);
   root.AddComponent<SettingsInterface>().content = &content;
   SceneObject& faqRow = ButtonRow(Row(panel, "SettingsFAQRow"));
   RowButton(faqRow, "SettingsFAQButton", "FAQ", 160).Object().AddComponent<OpenFAQDialogButton>().placementOverride =
       "settings";
   dialog.closeButton = &AddTextButton(panel, "SettingsClose", "CLOSE", {200, 72});
+  // The panel takes the height of the pages it holds (a guest has no account rows).
+  panel.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   root.SetActive(true);
   return root;
 }

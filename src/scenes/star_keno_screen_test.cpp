@@ -112,8 +112,8 @@ TEST_F(StarKenoScreenTest, StartNeedsTheMinimumCardsAndEveryPlayedCardsSpots) {
   };
   const std::vector<Case> cases = {
       {{1, 0, 0, 0, 0, 0, 0, 0}, {10, 0, 0, 0, 0, 0, 0, 0}, false},  // one card played
-      {{1, 0, 1, 0, 0, 0, 0, 0}, {2, 0, 2, 0, 0, 0, 0, 0}, true},    // B without a bet is left out
-      {{1, 0, 1, 0, 0, 0, 0, 0}, {2, 0, 1, 0, 0, 0, 0, 0}, false},
+      {{1, 0, 1, 0, 0, 0, 0, 0}, {3, 0, 3, 0, 0, 0, 0, 0}, true},    // B without a bet is left out
+      {{1, 0, 1, 0, 0, 0, 0, 0}, {3, 0, 2, 0, 0, 0, 0, 0}, false},   // its tables pay nothing on 2
   };
   auto* star = dynamic_cast<MultiKenoGameInterface*>(panel);
   for (const Case& c : cases) {
@@ -147,8 +147,8 @@ TEST_P(MarkSpotsPromptTest, TheShownCardsPromptFollowsTheBoardsOwnMinimum) {
 INSTANTIATE_TEST_SUITE_P(Boards, MarkSpotsPromptTest,
                          ::testing::Values(PromptCase{scenes::kFourCardKenoScene, 2, true},
                                            PromptCase{scenes::kFourCardKenoScene, 3, false},
-                                           PromptCase{scenes::kEightCardKenoScene, 1, true},
-                                           PromptCase{scenes::kEightCardKenoScene, 2, false}));
+                                           PromptCase{scenes::kEightCardKenoScene, 2, true},
+                                           PromptCase{scenes::kEightCardKenoScene, 3, false}));
 
 TEST_F(StarKenoScreenTest, AFourCardSummaryRowShowsBetAndSpotsAndHidesTheGroupsOfACardWithoutABet) {
   Open(kFourCardOverviewRows);

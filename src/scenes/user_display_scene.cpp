@@ -4,6 +4,8 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/layout_element.h"
+#include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/slider.h"
@@ -93,9 +95,15 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
   display.creditCounter = &coins.Object().AddComponent<CreditCounter>();
   display.creditCounter->counter = &coins;
 
+  // Under the name: the level row, then the message in whatever height the level row leaves
+  // (both rows for a guest, who has no level), so its lines are never cut.
+  SceneObject& lines = engine::AddUiChild(summary, "UserDisplayLines");
+  PlaceTopLeft(lines, {columnWidth, 2 * kRowHeight}, {columnX, -1 - kRowHeight});
+  auto& column = Column(lines, 0, engine::TextAnchor::UpperLeft);
+  column.childForceExpandWidth = true;
   // The level and its progress mean something only for a signed-in player.
-  SceneObject& level = engine::AddUiChild(summary, "UserDisplayLevelRow");
-  PlaceTopLeft(level, {columnWidth, kRowHeight}, {columnX, -1 - kRowHeight});
+  SceneObject& level = engine::AddUiChild(lines, "UserDisplayLevelRow");
+  engine::AddPreferredSize(level, columnWidth, kRowHeight).minHeight = kRowHeight;
   Line(level, "UserDisplayLevelCaption", {24, kRowHeight}, {0, 0}, engine::TextAnchor::MiddleLeft, 13).text = "LV";
   display.levelLabel = &Line(level, "UserDisplayLevel", {30, kRowHeight}, {24, 0}, engine::TextAnchor::MiddleLeft, 14);
   display.XpProgressBar = &AddXpBar(level, {columnWidth - 120, 8}, {56, -5});
@@ -103,8 +111,11 @@ SceneObject& AddUserDisplay(SceneObject& parent) {
                           engine::TextAnchor::MiddleRight, 13);
   level.AddComponent<DisableIfNotLoggedIn>();
 
-  display.userMessage = &Line(summary, "UserDisplayMessage", {columnWidth, kRowHeight},
-                              {columnX, -1 - 2 * kRowHeight}, engine::TextAnchor::MiddleLeft, 12);
+  display.userMessage = &Line(lines, "UserDisplayMessage", {columnWidth, kRowHeight}, {0, 0},
+                              engine::TextAnchor::MiddleLeft, 12);
+  auto& messageSize = engine::AddPreferredSize(display.userMessage->Object(), columnWidth, kRowHeight);
+  messageSize.minHeight = kRowHeight;
+  messageSize.flexibleHeight = 1;
   // The sign-in offer is the longest line of the narrow column.
   display.userMessage->resizeTextMinSize = 6;
   summary.SetActive(true);

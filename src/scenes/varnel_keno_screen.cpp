@@ -16,6 +16,7 @@
 #include "keno/games/vl_keno_game.h"
 #include "keno/games/vl_keno_paytable_board.h"
 #include "scenes/keno_screen_parts.h"
+#include "scenes/keno_title_paytables.h"
 #include "scenes/keno_title_screen.h"
 #include "scenes/multiplier_keno_screens.h"
 #include "scenes/screen_widgets.h"
@@ -25,9 +26,6 @@ namespace {
 
 using engine::SceneObject;
 
-// The award table covers 0 to 8 picks and bets of 0 to 10.
-constexpr int kMaximumPicks = kVLKenoMaximumPicks;
-constexpr KenoPaytable::Key kPaytable = kVLKenoPaytable;
 
 std::vector<State*> VarnelStates(SceneObject& states) {
   return {&states.AddChild("Pick").AddComponent<State::Pick>(), &states.AddChild("Draw").AddComponent<VLKenoDraw>(),
@@ -36,9 +34,7 @@ std::vector<State*> VarnelStates(SceneObject& states) {
 
 template <typename Game>
 KenoGame& AddVarnelGame(SceneObject& object) {
-  auto& game = object.AddComponent<Game>();
-  game.maximumPicks = kMaximumPicks;
-  return game;
+  return object.AddComponent<Game>();
 }
 
 KenoGameAudio& AddVarnelAudio(SceneObject& object) {
@@ -161,7 +157,10 @@ KenoTitleScreen VarnelTitle(const char* name, ::Game game) {
   KenoTitleScreen title;
   title.title = name;
   title.game = game;
-  title.paytable = kPaytable;
+  title.paytable = VarnelKenoPaytable().key;
+  title.ownPaytable = &VarnelKenoPaytable();
+  // The award table covers 0 to 8 picks and bets of 0 to 10.
+  title.mostSpots = kVLKenoMaximumPicks;
   title.addGame = AddVarnelGame<Game>;
   title.addCardsController = AddVarnelCards;
   title.addStates = VarnelStates;

@@ -10,6 +10,7 @@
 
 #include "engine/content.h"
 #include "lobby/game.h"
+#include "engine/json_text.h"
 
 #ifndef TRESMONTE_APP_CONFIG
 #define TRESMONTE_APP_CONFIG "Poker"
@@ -237,7 +238,7 @@ std::string NakamaScriptableConfig::Configuration::Protocol() const {
 
 std::optional<AppConfig> ParseAppConfig(std::string_view text, std::string& error) {
   try {
-    json document = json::parse(text);
+    json document = engine::JsonText::Parse(text);
     AppConfig config;
     // The game is not one of the plain field types, so it is read apart and then hidden from the
     // strict pass.

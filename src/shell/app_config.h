@@ -114,10 +114,11 @@ struct AppConfig {
   std::string kwPersonalDataRequestUrl = "https://www.tresmonte.example/privacy/ccpa";
   std::string kwFacebookUrl = "https://www.facebook.com/tresmonte";
   std::string kwTwitterUrl = "https://twitter.com/tresmonte";
-  std::string termsAndConditionsURL = "https://www.tresmonte.example/kw_api/docs/terms/";
-  std::string californiaConsumerProtectionActURL = "https://www.tresmonte.example/kw_api/docs/ccpa/";
-  std::string privacyPolicyURL = "https://www.tresmonte.example/kw_api/docs/privacy/";
-  std::string responsiblePlayURL = "https://www.tresmonte.example/kw_api/docs/rp/";
+  // The in-app legal texts: a path is on the web service, a whole https address anywhere.
+  std::string termsAndConditionsURL = "/kw_api/docs/terms/";
+  std::string californiaConsumerProtectionActURL = "/kw_api/docs/ccpa/";
+  std::string privacyPolicyURL = "/kw_api/docs/privacy/";
+  std::string responsiblePlayURL = "/kw_api/docs/rp/";
   std::string engineServicesDevelopmentEnvironment{};
   std::optional<NakamaScriptableConfig> nakamaConfig{};
   // The web sites behind the fixed pages of AppConstants::Urls.

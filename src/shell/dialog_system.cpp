@@ -193,6 +193,19 @@ void DialogSystem::PushByType(std::type_index type, bool multiInstance, OpenMeth
   system->StartRoutine(system->LoadDialog(std::move(pending)));
 }
 
+bool DialogSystem::PushNamed(const std::string& className, OpenMethod method) {
+  for (const auto& loaded : Shared().templates) {
+    const std::type_index type(typeid(*loaded.dialog));
+    const std::string name = ClassName(type);
+    const std::size_t scope = name.rfind("::");
+    if (name != className && (scope == std::string::npos || name.substr(scope + 2) != className)) continue;
+    const bool multiInstance = dynamic_cast<const MultiInstanceAllowedDialog*>(loaded.dialog) != nullptr;
+    PushByType(type, multiInstance, method, {}, multiInstance ? 1 : 0);
+    return true;
+  }
+  return false;
+}
+
 bool DialogSystem::IsDuplicate(const Pending& pending) const {
   const auto& loading = Shared().loading;
   const bool sameClass =

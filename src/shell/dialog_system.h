@@ -95,6 +95,12 @@ public:
     PushByType(typeid(T), std::is_base_of_v<MultiInstanceAllowedDialog, T>, method, std::move(init), optionalID);
   }
 
+  // A push of the loaded template whose dialog class is named className ("SettingsDialog", with
+  // or without its namespace), as Push does for that class (a multi-instance class with id 1);
+  // false when none has loaded.
+  // For tools that name dialogs in text (scripts).
+  static bool PushNamed(const std::string& className, OpenMethod method = OpenMethod::Stack);
+
   // Destroys the first existing dialog that is a T (subclasses count), then opens the next queued.
   template <typename T>
   static void CloseInstance() {

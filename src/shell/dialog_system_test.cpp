@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/type_name.h"
 
 namespace {
 
@@ -17,6 +18,9 @@ class DialogB : public Dialog {};
 class DialogC : public Dialog {};
 class DialogADerived : public DialogA {};
 class NeverBuilt : public Dialog {};
+namespace scoped {
+class DialogD : public Dialog {};
+}  // namespace scoped
 
 class DialogSystemTest : public ::testing::Test {
 protected:
@@ -64,6 +68,19 @@ TEST_F(DialogSystemTest, APushOpensInALaterFrameAndItsInitRunsBeforeOpen) {
   EXPECT_TRUE(initRan);
   EXPECT_FALSE(openedBeforeInit);
   EXPECT_EQ(Shown(), std::vector<std::string>{"A"});
+}
+
+TEST_F(DialogSystemTest, APushByClassNameOpensThatTemplateAndAnUnknownNameIsRefused) {
+  DialogSystem::RegisterDefaultTemplate<scoped::DialogD>();
+  EXPECT_TRUE(DialogSystem::PushNamed(engine::TypeName(typeid(DialogB))));
+  EXPECT_FALSE(DialogSystem::PushNamed("NoSuchDialog"));
+  EXPECT_FALSE(DialogSystem::PushNamed(engine::TypeName(typeid(NeverBuilt))));
+  // A class in a namespace answers to its own name too.
+  EXPECT_TRUE(DialogSystem::PushNamed("DialogD"));
+  Frames(2);
+  ASSERT_EQ(DialogSystem::ActiveDialogs().size(), 2u);
+  EXPECT_NE(dynamic_cast<DialogB*>(DialogSystem::ActiveDialogs()[0]), nullptr);
+  EXPECT_NE(dynamic_cast<scoped::DialogD*>(DialogSystem::ActiveDialogs()[1]), nullptr);
 }
 
 TEST_F(DialogSystemTest, ASecondPushOfAPendingOrShownClassIsDropped) {

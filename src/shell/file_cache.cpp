@@ -4,8 +4,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/atomic_file.h"
+#include "engine/file_read.h"
 #include "engine/image_codec.h"
 #include "engine/paths.h"
 #include "services/web/network_request.h"
@@ -108,19 +107,20 @@ bool CompareHash(const std::string& a, const FileCache::Bytes& b) {
 // Missing is reported apart from other failures: a missing file is a quiet miss.
 enum class ReadOutcome { Read, Missing, Failed };
 
-ReadOutcome ReadAll(const fs::path& path, FileCache::Bytes& out, std::string& error) {
+// An entry holds at most a picture the decoder takes; its side file one digest.
+constexpr std::size_t kMaxEntryBytes = engine::ImageCodec::Limits{}.maxBytes;
+constexpr std::size_t kMaxDigestBytes = 64;
+
+ReadOutcome ReadAll(const fs::path& path, std::size_t maxBytes, FileCache::Bytes& out, std::string& error) {
   std::error_code code;
   if (!fs::is_regular_file(path, code)) return ReadOutcome::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string();
+  const engine::FileRead read = engine::ReadFileUpTo(path, maxBytes);
+  if (read.outcome == engine::FileRead::Outcome::Missing) return ReadOutcome::Missing;
+  if (!read.Ok()) {
+    error = path.string() + " is " + read.Why(maxBytes);
     return ReadOutcome::Failed;
   }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path.string();
-    return ReadOutcome::Failed;
-  }
+  out.assign(read.bytes.begin(), read.bytes.end());
   return ReadOutcome::Read;
 }
 
@@ -156,8 +156,8 @@ std::optional<FileCache::Bytes> ReadEntry(const std::string& key) {
   FileCache::Bytes bytes;
   FileCache::Bytes digest;
   std::string error;
-  const ReadOutcome dataRead = ReadAll(*data, bytes, error);
-  const ReadOutcome hashRead = dataRead == ReadOutcome::Read ? ReadAll(*hash, digest, error) : dataRead;
+  const ReadOutcome dataRead = ReadAll(*data, kMaxEntryBytes, bytes, error);
+  const ReadOutcome hashRead = dataRead == ReadOutcome::Read ? ReadAll(*hash, kMaxDigestBytes, digest, error) : dataRead;
   if (dataRead == ReadOutcome::Missing || hashRead == ReadOutcome::Missing) return std::nullopt;
   if (dataRead == ReadOutcome::Failed || hashRead == ReadOutcome::Failed) {
     LogManager::LogError("[FileCache] Error reading file from cache: " + error);

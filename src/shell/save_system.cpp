@@ -1,11 +1,10 @@
 #include "shell/save_system.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "engine/atomic_file.h"
+#include "engine/file_read.h"
 #include "engine/stored_settings.h"
 
 namespace fs = std::filesystem;
@@ -51,12 +50,11 @@ std::optional<std::string> SaveSystem::ReadString(const std::string& path) {
 }
 
 std::optional<std::string> SaveSystem::ReadFile(const std::string& path) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return std::nullopt;
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const engine::FileRead read = engine::ReadFileUpTo(path, kMaxFileBytes);
+    if (read.outcome == engine::FileRead::Outcome::Missing) return std::nullopt;
+    if (!read.Ok()) throw std::runtime_error(path + " is " + read.Why(kMaxFileBytes));
+    const std::string& bytes = read.bytes;
     if (bytes.empty()) return std::nullopt;
     std::size_t length = 0;
     std::size_t at = 0;

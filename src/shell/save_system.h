@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 // One object in one file: a 7-bit length prefix (low groups first, high bit on all but the last
 // byte), then the object's JSON as compact UTF-8. Bytes after the text are ignored. A save goes to
@@ -19,6 +21,10 @@
 // staged text, so a process killed between the commit and the file write reads the new save.
 class SaveSystem {
 public:
+  // The largest save, a keno card's two multiplier tables, takes some 150 KB; a file past this is
+  // no save of ours and is not read.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
   template <typename T>
   static void SaveClass(const T& object, const std::string& path) {
     if (const std::optional<std::string> text = JsonText(object)) WriteString(path, *text);
@@ -37,7 +43,7 @@ public:
     const std::optional<std::string> text = ReadString(path);
     if (!text) return std::nullopt;
     try {
-      const nlohmann::json json = nlohmann::json::parse(*text);
+      const nlohmann::json json = engine::JsonText::Parse(*text);
       if (json.is_null()) return std::nullopt;
       return json.get<T>();
     } catch (const std::exception& error) {

@@ -86,8 +86,14 @@ TEST_F(SaveSystemTest, MissingEmptyAndBrokenFilesLoadAsNone) {
   EXPECT_FALSE(SaveSystem::LoadClass<Record>(path));
   EXPECT_TRUE(log.Entries().empty());
 
+  const std::string record = R"({"level":3,"name":"gold","tiers":[1,2]})";
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   for (const std::string& broken : {std::string("\x7F{}"), std::string("\x05nope!"), std::string("\x02[]"),
-                                    std::string("\xFF\xFF\xFF\xFF\xFF\xFF")}) {
+                                    std::string("\xFF\xFF\xFF\xFF\xFF\xFF"),
+                                    // A whole save followed by more than any save holds: not read.
+                                    SaveSystem::EncodeLength(record.size()) + record +
+                                        std::string(SaveSystem::kMaxFileBytes, ' '),
+                                    SaveSystem::EncodeLength(deep.size()) + deep}) {
     WriteBytes(broken);
     engine::LogCapture failure;
     EXPECT_FALSE(SaveSystem::LoadClass<Record>(path));

@@ -10,6 +10,7 @@
 #include "platform/url_opener.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 std::string Utility::buildNumber = Utility::DefaultBuildNumber;
 
@@ -40,7 +41,7 @@ void Utility::ProcessBuildManifest(const std::filesystem::path& manifest) {
   if (!file) return;
   std::stringstream text;
   text << file.rdbuf();
-  const nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json parsed = engine::JsonText::TryParse(text.str());
   if (!parsed.is_object()) {
     LogManager::Log("manifest parse failed");
     return;

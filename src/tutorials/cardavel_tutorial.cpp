@@ -1,6 +1,7 @@
 #include "tutorials/cardavel_tutorial.h"
 
 #include "economy/credit_manager.h"
+#include "economy/round_stake.h"
 #include "economy/promo_manager.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
@@ -51,7 +52,10 @@ bool CardavelTutorial::Charge(std::int32_t credits) {
     DialogSystem::OpenOutOfCoinsDialog();
     return false;
   }
+  // In play until the hand's win is paid: a kill before that gives it back at the next start.
+  const engine::StoredSettings::Transaction transaction;
   CreditManager::DeductCredits(credits);
+  RoundStake::Record(CreditManager::GetCoinValueOfCredits(credits));
   return true;
 }
 
@@ -117,8 +121,15 @@ void CardavelTutorial::CountWin(std::int64_t win, float seconds) const {
   PlayRollup(seconds);
 }
 
-void CardavelTutorial::PayCoins(std::int64_t coins) const {
-  CreditManager::AddCoins(coins);
+void CardavelTutorial::PayCoins(std::int64_t coins, int experience) const {
+  XPManager::Gain gain;
+  {
+    const engine::StoredSettings::Transaction transaction;
+    CreditManager::AddCoins(coins);
+    RoundStake::Settle();
+    if (experience > 0) gain = XPManager::StoreXP(experience);
+  }
+  XPManager::Announce(gain);
   UpdateCredits();
 }
 
@@ -130,10 +141,11 @@ engine::Sequence& CardavelTutorial::NewSequence() {
 
 // --- the script ---
 
-void CardavelTutorial::Start() {
-  if (tutorialAwardLabel)
-    tutorialAwardLabel->text =
-        NumberExtensions::ToCommaSeparated(static_cast<std::int64_t>(AppConstants::TutorialAward()));
+void CardavelTutorial::Start() { ShowAwardDue(); }
+
+// Every run: a player already paid an award is paid none again.
+void CardavelTutorial::ShowAwardDue() const {
+  if (tutorialAwardLabel) tutorialAwardLabel->text = NumberExtensions::ToCommaSeparated(AwardDue());
 }
 
 void CardavelTutorial::OnDisable() {
@@ -144,6 +156,7 @@ void CardavelTutorial::OnDisable() {
 
 void CardavelTutorial::StartTutorial() {
   engine::StoredSettings::SetString("TutorialStarted", "True");
+  ShowAwardDue();
   SetShown(cardObjects, true);
   SetShown(tableObjects, true);
   if (cardBackObj) cardBack = cardBackObj->sprite;
@@ -228,8 +241,7 @@ void CardavelTutorial::DrawStep2() {
     const std::int32_t win = PayAtTotalBet(EvalType::FourKind);
     CountWin(win, 2.6f);
     SetInstruction("4 OF A KIND!\nPLAY ANOTHER HAND!");
-    PayCoins(CreditManager::GetCoinValueOfCredits(win));
-    XPManager::AddXP(1);
+    PayCoins(CreditManager::GetCoinValueOfCredits(win), 1);
   });
   reveal.InsertCallback(3.5f + d, [this] {
     SetShown(dealArrow, true);
@@ -309,12 +321,6 @@ void CardavelTutorial::DrawStep3() {
     PayCoins(CreditManager::GetCoinValueOfCredits(win));
   });
   FinishSecondDraw(reveal, winAt);
-}
-
-void CardavelTutorial::PayAwardWithFlag() const {
-  engine::StoredSettings::Transaction transaction;
-  CreditManager::AddCoins(AppConstants::TutorialAward());
-  SetTutorialCompleted(true);
 }
 
 void CardavelTutorial::CompleteTutorial() {

@@ -60,7 +60,7 @@ public:
   // Seconds between two revealed cards.
   float DEAL_TIME = 0.1f;
 
-  // The award label.
+  // The award label, with the award this run pays.
   void Start() override;
   void OnDisable() override;
   void StartTutorial() override;
@@ -88,8 +88,9 @@ protected:
 
   // The screen's panel, found by the object name "UI"; null without one.
   static GameInterface* FindScreen();
-  // Takes credits (at the denomination) when the balance covers them; otherwise opens the
-  // out-of-coins dialog and takes nothing, so the step can be tried again.
+  // Takes credits (at the denomination) when the balance covers them, as the hand's stake in
+  // play until its win is paid; otherwise opens the out-of-coins dialog and takes nothing, so
+  // the step can be tried again.
   static bool Charge(std::int32_t credits);
   // The pay of a category at the game's total bet, in credits.
   static std::int32_t PayAtTotalBet(EvalType eval);
@@ -108,8 +109,9 @@ protected:
   void SetInstruction(const std::string& text) const;
   // Shows the win meter at 0 and counts it to win over seconds with the rollup sound.
   void CountWin(std::int64_t win, float seconds) const;
-  // Pays coins and shows the new balance.
-  void PayCoins(std::int64_t coins) const;
+  // Pays a hand's win with the experience that comes with it, settling its stake, in one stored
+  // transaction, and shows the new balance.
+  void PayCoins(std::int64_t coins, int experience = 0) const;
   // Replaces the running reveal.
   engine::Sequence& NewSequence();
   // The aces dealt card by card, then the hold arrows and the next panel.
@@ -128,7 +130,7 @@ protected:
   engine::Sequence sequence_;
 
 private:
-  void PayAwardWithFlag() const;
+  void ShowAwardDue() const;
   engine::Routine OpenOfferLater();
   engine::Routine CloseTutorialLater();
 

@@ -63,7 +63,6 @@ void CorlithTutorial::ResetForTests() {
   _stepIndex = 0;
 }
 
-std::int64_t CorlithTutorial::Reward() { return AppConstants::TutorialAward(); }
 
 std::vector<CardPtr> CorlithTutorial::Copies(const std::vector<Card>& cards) {
   std::vector<CardPtr> copies;
@@ -297,7 +296,7 @@ void CorlithTutorial::OpenRewardDialog() {
   // The dialog may be made after the tutorial is gone (a scene change while it waits in the queue).
   const engine::Weak<engine::Component> self = Handle();
   DialogSystem::Push<TutorialCompleteDialog>(DialogSystem::OpenMethod::Queue, [self](TutorialCompleteDialog& dialog) {
-    if (dialog.description) dialog.description->text = NumberExtensions::ToCommaSeparated(Reward());
+    if (dialog.description) dialog.description->text = NumberExtensions::ToCommaSeparated(AwardDue());
     auto* tutorial = static_cast<CorlithTutorial*>(self.Get());
     if (!tutorial) return;
     // Its button is its close button: every way of closing collects, once.
@@ -305,17 +304,11 @@ void CorlithTutorial::OpenRewardDialog() {
   });
 }
 
-void CorlithTutorial::PayReward() const {
-  engine::StoredSettings::Transaction transaction;
-  CreditManager::AddCoins(Reward());
-  SetTutorialCompleted(true);
-}
-
 void CorlithTutorial::CollectPressed() {
   if (collected_) return;
   collected_ = true;
   rewardClosed_.Reset();
-  PayReward();
+  PayAwardWithFlag();
   if (ui) ui->SetCredits();
   PromoManager::ShowFirstTimeBuyerPromo();
   Velkrin::LogTutorialStep("Tutorial Reward Collected", kTutorialName);

@@ -63,7 +63,6 @@ public:
   // (7), the hand's row of the second draw (10). Any other step logs an error and gives none,
   // and the dealer then deals from its pack.
   static std::vector<CardPtr> GetTutorialCards(int handIndex);
-  static std::int64_t Reward();
   static void ResetForTests();
 
   // Binds the overlay's buttons.
@@ -107,7 +106,6 @@ private:
   engine::Routine WaitForIdle(void (CorlithTutorial::*next)());
   engine::Routine OpenRewardDialogLater();
   void OpenRewardDialog();
-  void PayReward() const;
   void CloseTutorial();
   void ShowHoldArrows(const std::vector<int>& positions) const;
 

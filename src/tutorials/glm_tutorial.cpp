@@ -29,8 +29,7 @@ void GLMTutorial::DrawStep2() {
   reveal.InsertCallback(0.5f + d, [this] {
     CountWin(FirstWinShown, 2.6f);
     SetInstruction("4 OF A KIND!\nBET MAX TO ENABLE MULTIPLIERS!");
-    PayCoins(FirstWinCoins);
-    XPManager::AddXP(1);
+    PayCoins(FirstWinCoins, 1);
   });
   reveal.InsertCallback(3.5f + d, [this] {
     SetShown(betMaxArrow, true);
@@ -113,5 +112,4 @@ void GLMTutorial::CompleteTutorial() {
   CardavelTutorial::CompleteTutorial();
   ReturnMultiplierDisplay();
   if (GLMManager* manager = GLMManager::Instance()) manager->ResetMultiplier();
-  SetTutorialCompleted(true);
 }

@@ -246,18 +246,10 @@ engine::Routine KenoTutorial::OnPickStart() {
   TutorialComplete();
 }
 
-void KenoTutorial::PayAwardOnce() {
-  engine::StoredSettings::Transaction transaction;
-  if (TutorialCompleted()) return;
-  CreditManager::AddCoins(AppConstants::TutorialAward());
-  SetTutorialCompleted(true);
-}
-
 void KenoTutorial::TutorialComplete() {
   ShowInstruction("You completed the tutorial! You have been awarded " +
-                  NumberExtensions::ToCommaSeparated(static_cast<std::int64_t>(AppConstants::TutorialAward())) +
-                  " coins.\nTap to continue.");
-  PayAwardOnce();
+                  NumberExtensions::ToCommaSeparated(AwardDue()) + " coins.\nTap to continue.");
+  PayAwardWithFlag();
   if (instance_ == this) instance_ = nullptr;
   if (KenoGame* running = KenoGame::Instance()) running->FillDrawBag();
   StartRoutine(DestroyOnClick());

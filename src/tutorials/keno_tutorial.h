@@ -93,9 +93,6 @@ protected:
   std::string Prefix() const;
   // Drops the pick step's two subscriptions.
   void EndPickSubscriptions();
-  // Pays the award and sets the completion flag in one stored write; a player already marked
-  // done is not paid again.
-  static void PayAwardOnce();
 
   // Each held for the length of one step.
   engine::Subscription betChanged_, maxBetPressed_, picksChanged_, quickPicking_, stateBegins_;

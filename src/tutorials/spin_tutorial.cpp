@@ -335,11 +335,7 @@ void SpinTutorial::EndTutorial() {
     // The panel would otherwise keep a tutorial that is about to be destroyed.
     if (ui->tutorial == this) ui->tutorial = nullptr;
   }
-  {
-    engine::StoredSettings::Transaction transaction;
-    CreditManager::AddCoins(AppConstants::TutorialAward());
-    SetTutorialCompleted(true);
-  }
+  PayAwardWithFlag();
   if (ui) ui->SetCredits();
   PromoManager::ShowFirstTimeBuyerPromo();
   Velkrin::LogUserOnBoardingStep("new_player_offer_dialog");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/component.h"
 
 // A scripted tutorial on the live game screen.
@@ -12,4 +14,9 @@ public:
   static bool TutorialCompleted();
   // Stores 1 or 0.
   static void SetTutorialCompleted(bool completed);
+  // The award a finished run pays: the configured one while the player has completed no
+  // tutorial, else nothing. It is the player's once, whichever tutorial pays it.
+  static std::int64_t AwardDue();
+  // Pays AwardDue and sets the completion flag in one stored transaction; the coins paid.
+  static std::int64_t PayAwardWithFlag();
 };

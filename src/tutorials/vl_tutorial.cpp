@@ -1,10 +1,12 @@
 #include "tutorials/vl_tutorial.h"
 
 #include "economy/credit_manager.h"
+#include "economy/round_stake.h"
 #include "economy/xp_manager.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
+#include "engine/stored_settings.h"
 #include "engine/tweens.h"
 #include "poker/core/eval_type.h"
 #include "poker/core/paytable.h"
@@ -102,9 +104,8 @@ void VLTutorial::DrawStep2() {
   engine::Sequence& reveal = BeginFirstDraw();
   reveal.InsertCallback(0.5f + d, [this] {
     StartRoutine(DrawToOtherHands(drawIndicatorsOne, handTwoFirstDraw, handThreeFirstDraw, [this] {
-      CountUp(ActiveWin(WinOne), RollUpTimeOne, "4 OF A KIND!\nWINNING HANDS WILL AWARD MULTIPLIERS FOR THE NEXT HAND.");
+      CountUp(ActiveWin(WinOne), RollUpTimeOne, "4 OF A KIND!\nWINNING HANDS WILL AWARD MULTIPLIERS FOR THE NEXT HAND.", 1);
       ++_round;
-      XPManager::AddXP(1);
     }));
   });
   reveal.InsertCallback(3.5f + d, [this] {
@@ -169,7 +170,7 @@ void VLTutorial::DestroyMultipliers(bool next) {
   }
 }
 
-void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instruction) {
+void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instruction, int experience) {
   if (winCounter) {
     winCounter->Show(true);
     winCounter->SetValue(0);
@@ -178,8 +179,16 @@ void VLTutorial::CountUp(std::int32_t win, float seconds, const char* instructio
   PlayRollup(seconds);
   SetInstruction(instruction);
   const std::int64_t shownFrom = CreditManager::Credits() / TutorialDenom;
-  // Paid before the meters count, so leaving during the count loses nothing.
-  CreditManager::AddCredits(win);
+  // Paid before the meters count, so leaving during the count loses nothing; the hand's
+  // experience commits with it.
+  XPManager::Gain gain;
+  {
+    const engine::StoredSettings::Transaction transaction;
+    CreditManager::AddCredits(win);
+    RoundStake::Settle();
+    if (experience > 0) gain = XPManager::StoreXP(experience);
+  }
+  XPManager::Announce(gain);
   if (!creditsMetre) return;
   creditsMetre->SetValue(shownFrom, false);
   creditsMetre->TweenToValue(shownFrom + win, seconds, false, [this] { UpdateCredits(); });
@@ -216,7 +225,6 @@ void VLTutorial::DrawStep3() {
   });
   reveal.InsertCallback(start + 3.0f, [this] {
     SetInstruction("TUTORIAL COMPLETE! HERE ARE YOUR FREE COINS");
-    SetTutorialCompleted(true);
     DestroyMultipliers(false);
     DestroyMultipliers(true);
     CreateRealMultipliers();

@@ -84,8 +84,9 @@ private:
   void CreateNextMultipliersAtIndex(int hand);
   void DestroyMultipliers(bool next);
   void CreateRealMultipliers() const;
-  // Pays the win at once; the win meter and the credits meter then only count it.
-  void CountUp(std::int32_t win, float seconds, const char* instruction);
+  // Pays the win at once, with the hand's experience in the same commit; the win meter and the
+  // credits meter then only count it.
+  void CountUp(std::int32_t win, float seconds, const char* instruction, int experience = 0);
   std::int32_t ActiveWin(std::int32_t (*win)(const Paytable&)) const;
 
   std::vector<engine::Tween> moves_;

@@ -16,5 +16,5 @@ with open(sys.argv[1]) as f:
     rows = [json.loads(line) for line in f]
 games = [{p["name"]: p["value"] for p in r["parameters"]} for r in rows if r["event"] == "keno_game_data"]
 logged = [(g["total_bet"], g["total_win"]) for g in games]
-assert logged == [(6, 726), (12, 9)], logged
+assert logged == [(6, 664), (12, 6)], logged
 PY

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Kills a scarab keno screen with SIGKILL all through its sixth bonus round, at every frame around
 the moment that round is won and counted up, and checks the balance the next start reads: the paid
-game's win and the wins of every bonus round won so far, each paid when it was won.
+game's win and the wins of all twelve bonus rounds, paid with the game that triggered them when its
+draw began, whatever the rounds had shown.
 
 Usage: kill_ambrel_bonus.py APP WORK [single|four-card]
 
 single (seed 20, fastest speed): spots 7 22 47 50 59 at bet 1 hit all five of the first draw
 (240 credits), whose last ball, 47, opens the bonus; its fifth and sixth bonus rounds win 6 credits each.
 four-card (seed 7, fastest speed, card A alone at bet 1): spots 33 43 50 22 hit all four of the first
-draw (45 credits), whose last ball, 33, opens the bonus; its fifth and sixth bonus rounds win 4 credits each.
+draw (21 credits), whose last ball, 33, opens the bonus; its fifth and sixth bonus rounds win 4 credits each.
 """
 import os
 import sys
@@ -26,7 +27,7 @@ SCREENS = {
                240, False, "BonusPlayedText"),
     # The first press in the merged view leaves card A alone in play at bet 1.
     "four-card": ("FourCardAmbrel", 7,
-                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 45, True,
+                  ["click CardButtonA", "click Cell33", "click Cell43", "click Cell50", "click Cell22"], 21, True,
                   "BonusPlayedDigits"),
 }
 SCENE, SEED, MARKS, PAID_WIN, FIGURES_AFTER_COUNT, PLAYED = SCREENS[sys.argv[3] if len(sys.argv) > 3 else "single"]
@@ -80,16 +81,9 @@ def bonus_wins(app, work):
     return totals, ends, counting
 
 
-def expected_wins(totals, counting, rounds, shown, frames):
-    """The bonus wins a kill at this frame keeps: every round whose figures changed, and the next
-    one too once its count-up shows; near the start of a count-up the pay may just have come."""
-    if not FIGURES_AFTER_COUNT:
-        return {totals[rounds]}
-    if rounds < 12 and shown > totals[rounds]:
-        return {totals[rounds + 1]}
-    if rounds < 12 and frames > counting.get(rounds + 1, LIMIT) - STEP - 2:
-        return {totals[rounds], totals[rounds + 1]}
-    return {totals[rounds]}
+def expected_wins(totals):
+    """The bonus wins a kill at any moment of the bonus keeps: all of them."""
+    return {totals[12]}
 
 
 def main():
@@ -108,7 +102,7 @@ def main():
         rounds = played(ask(process, HEADER + [f"frames {frames}"], PLAYED))
         shown = shown_win(process)
         kill(process)
-        expected = {START - BET + PAID_WIN + win for win in expected_wins(totals, counting, rounds, shown, frames)}
+        expected = {START - BET + PAID_WIN + win for win in expected_wins(totals)}
         found = stored_balance(app, data_dir, SCENE, seed=SEED)
         print(f"kill {number}: {frames} frames, {rounds} rounds ended, {shown} shown: stored {found}, "
               f"expected {sorted(expected)}")

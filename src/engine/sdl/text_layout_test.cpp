@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/rich_text.h"
 #include "engine/sdl/font_library.h"
 #include "engine/ui_test_fixture.h"
 
@@ -47,6 +48,26 @@ TEST_F(TextLayoutTest, LinesHaveTheSizeTheTextMeasures) {
       }
     }
   }
+}
+
+// A server's or the operators' text is shown as written: its tags are printed, not obeyed.
+TEST_F(TextLayoutTest, APlainTextPrintsItsMarkupAsWritten) {
+  const std::string written = "<b>Free</b> <color=red>coins</color> <size=80>now</size>";
+  SceneObject& object = Panel(MakeCanvas(), "Label", {0, 0, 2000, 100});
+  Text& text = object.AddComponent<Text>();
+  text.text = written;
+  text.fontSize = 20;
+  text.supportRichText = false;
+  const TextLayoutResult layout = LayOutText(text, 20, 2000, DefaultFontMetrics());
+  ASSERT_EQ(layout.lines.size(), 1u);
+  std::u32string shown;
+  for (const PlacedGlyph& glyph : layout.lines[0].glyphs) {
+    shown += glyph.codePoint;
+    EXPECT_FALSE(glyph.bold || glyph.hasColor) << static_cast<char>(glyph.codePoint);
+    EXPECT_FLOAT_EQ(glyph.size, 20);
+  }
+  EXPECT_EQ(shown, DecodeUtf8(written));
+  EXPECT_EQ(text.PlainText(), written);
 }
 
 TEST_F(TextLayoutTest, WrappedWordsStartTheirLineAndKeepTheirStyle) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <type_traits>
@@ -13,8 +12,10 @@
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
+#include "engine/file_read.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
+#include "engine/json_text.h"
 #include "engine/log.h"
 #include "engine/mask.h"
 #include "engine/outline.h"
@@ -298,9 +299,11 @@ SliceBorders ReadBorders(const nlohmann::json& value) {
 
 std::map<std::string, PictureFrame> ReadSlices(const std::string& folder) {
   std::map<std::string, PictureFrame> slices;
-  std::ifstream in(std::filesystem::path(folder) / "slices.json");
-  if (!in) return slices;
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  // A small table beside the pictures.
+  constexpr std::size_t kMaxSlicesBytes = 1 << 20;
+  const FileRead read = ReadFileUpTo(std::filesystem::path(folder) / "slices.json", kMaxSlicesBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return slices;
+  const nlohmann::json json = JsonText::TryParse(read.bytes);
   if (!json.is_object()) {
     Log::Warning("Ignoring broken slices.json in " + folder);
     return slices;
@@ -608,6 +611,59 @@ std::vector<DrawnBox> UiRenderer::DrawnBoxes() {
     }
   }
   return boxes;
+}
+
+namespace {
+
+bool Inside(const SceneObject& object, const SceneObject& within) {
+  for (const SceneObject* at = &object; at; at = at->Parent())
+    if (at == &within) return true;
+  return false;
+}
+
+// The file a sprite is read from, as TextureFor finds it; empty for a picture made from pixels.
+std::string SpriteFile(const Sprite& sprite) {
+  if (sprite.texture && sprite.texture->HasPixels()) return {};
+  if (!sprite.path.empty()) return sprite.path;
+  if (!Content::IsInitialized()) Content::InitializeNow();
+  if (const AssetEntry* entry = Content::Locate(sprite.name))
+    return (std::filesystem::path(Content::AssetDirectory()) / entry->path).string();
+  return {};
+}
+
+}  // namespace
+
+std::vector<DrawnPicture> UiRenderer::DrawnPictures(const SceneObject* within) const {
+  const std::vector<Item> items = CollectAll();
+  // A picture that a later layer (a dialog, a drop-down) hides on purpose is not on show; one that
+  // something in its own layer paints over still is.
+  const auto hiddenByLaterLayer = [&](std::size_t at, const Rectangle& area) {
+    for (std::size_t later = at + 1; later < items.size(); ++later) {
+      const Item& cover = items[later];
+      if (cover.kind == Item::Kind::Text || cover.alpha < 0.99f) continue;
+      if (cover.order == items[at].order && cover.sequence == items[at].sequence) continue;
+      const Rectangle bounds = TargetBounds(cover.world, cover.rect);
+      if (bounds.x <= area.x && bounds.y <= area.y && bounds.XMax() >= area.XMax() && bounds.YMax() >= area.YMax())
+        return true;
+    }
+    return false;
+  };
+  std::vector<DrawnPicture> pictures;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const Item& item = items[at];
+    if (item.kind != Item::Kind::Image || item.alpha < 0.9f) continue;
+    const auto& image = static_cast<const Image&>(*item.graphic);
+    if (!image.sprite || (image.type == Image::Type::Filled && image.FillAmount() < 0.999f)) continue;
+    if (within && !Inside(image.Object(), *within)) continue;
+    std::string file = SpriteFile(*image.sprite);
+    if (file.empty()) continue;
+    const Rectangle bounds = TargetBounds(item.world, item.rect);
+    const Rectangle visible = item.clip ? Intersection(bounds, ToRectangle(*item.clip)) : bounds;
+    if (hiddenByLaterLayer(at, visible)) continue;
+    const bool keepsShape = image.preserveAspect && (image.type == Image::Type::Simple || image.type == Image::Type::Filled);
+    pictures.push_back({image.Object().Name(), bounds, visible, std::move(file), keepsShape});
+  }
+  return pictures;
 }
 
 void UiRenderer::BeginFrame() {

@@ -15,6 +15,7 @@
 #include "engine/geometry.h"
 #include "engine/rect_transform.h"
 #include "engine/sprite.h"
+#include "engine/sdl/flat_art_check.h"
 #include "engine/sdl/text_fit_check.h"
 
 namespace engine {
@@ -71,6 +72,10 @@ public:
   void Invalidate();
   // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
   std::vector<DrawnBox> DrawnBoxes();
+  // The pictures from files that Draw would draw now, wholly shown (no fill cut) and not hidden
+  // under an opaque picture of a later canvas (a dialog's panel), in drawing order; only those
+  // inside within when it is given.
+  std::vector<DrawnPicture> DrawnPictures(const SceneObject* within = nullptr) const;
   Color background = Color::Black();
 
 private:

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "engine/clipboard.h"
 #include "engine/engine.h"
 #include "engine/event_system.h"
 #include "engine/font_metrics.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/screen.h"
+#include "engine/screen_capture.h"
+#include "engine/sprite.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/mixer_audio_device.h"
 #include "engine/sdl/ui_renderer.h"
@@ -74,6 +80,8 @@ Window::Window() = default;
 
 Window::~Window() {
   Engine::Instance().SetPresentPass(nullptr);
+  Clipboard::Install(nullptr);
+  ScreenCapture::Install(nullptr);
   FontMetrics::Install(nullptr);
   if (audio_) AudioDevice::Install(nullptr);
   audio_.reset();
@@ -142,6 +150,10 @@ bool Window::Open(const WindowOptions& options) {
   audio_ = InstallAudio();
   UpdateScreenSize();
   Engine::Instance().SetPresentPass([this] { Present(); });
+  Clipboard::Install([](const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("Copy failed: ") + SDL_GetError());
+  });
+  ScreenCapture::Install([this] { return Capture(); });
   return true;
 }
 
@@ -288,35 +300,114 @@ std::vector<std::string> Window::TextFaults(bool artOverText) const {
   return FindTextFaults(ui_->DrawnBoxes(), artOverText);
 }
 
-bool Window::Screenshot(const std::string& path, std::string& error) {
+SDL_Surface* Window::ReadFrame(std::string& error) {
   // The whole frame: a back buffer may have lost its pixels after the last present.
   ui_->Draw();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    error = std::string("screenshot: ") + SDL_GetError();
-    return false;
+    error = SDL_GetError();
+    return nullptr;
   }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-  if (!ok) error = std::string("screenshot: cannot read the window's pixels: ") + SDL_GetError();
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+    error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
   // The window is opaque whatever alpha the back buffer keeps.
-  for (int y = 0; ok && y < height; ++y) {
+  for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
   }
-  if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
-    ok = false;
-    error = "screenshot: cannot write '" + path + "': " + IMG_GetError();
-  }
-  SDL_FreeSurface(surface);
+  return surface;
+}
+
+void Window::AfterReadingFrame() {
   SDL_RenderPresent(renderer_);
-  // Encoding the picture is not part of any frame's cost.
+  // Encoding or checking the picture is not part of any frame's cost.
   if (lastFrameCpu_ >= 0) {
     lastFrameCpu_ = FrameProfile::ThreadCpuMilliseconds();
     lastProcessCpu_ = FrameProfile::ProcessCpuMilliseconds();
   }
+}
+
+std::shared_ptr<Texture> Window::Capture() {
+  std::string error;
+  SDL_Surface* surface = ReadFrame(error);
+  // The frame's own drawing starts afresh over what the capture drew.
+  redrawNeeded_ = true;
+  if (!surface) {
+    Log::Error("screen capture: " + error);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->name = "screen";
+  texture->width = surface->w;
+  texture->height = surface->h;
+  texture->pixels.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 argb = row[x];
+      texture->pixels.insert(texture->pixels.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                                                     static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
+    }
+  }
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+bool Window::Screenshot(const std::string& path, std::string& error) {
+  SDL_Surface* surface = ReadFrame(error);
+  if (!surface) {
+    error = "screenshot: " + error;
+    return false;
+  }
+  bool ok = true;
+  if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    ok = false;
+    error = "screenshot: cannot write '" + path + "': " + IMG_GetError();
+  }
+  SDL_FreeSurface(surface);
+  AfterReadingFrame();
   return ok;
+}
+
+namespace {
+
+PixelGrid ToGrid(SDL_Surface* surface) {
+  PixelGrid grid{surface->w, surface->h, std::vector<std::uint32_t>(static_cast<std::size_t>(surface->w) * surface->h)};
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    std::copy(row, row + surface->w, grid.argb.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
+  }
+  return grid;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> Window::ArtFaults(const SceneObject* within, std::string& error) {
+  SDL_Surface* surface = ReadFrame(error);
+  if (!surface) return std::nullopt;
+  const PixelGrid frame = ToGrid(surface);
+  SDL_FreeSurface(surface);
+  const std::vector<DrawnPicture> pictures = ui_->DrawnPictures(within);
+  AfterReadingFrame();
+  std::map<std::string, std::optional<PixelGrid>> files;
+  return FindFlatArt(frame, pictures, [&files](const std::string& file) -> const PixelGrid* {
+    auto [at, added] = files.try_emplace(file);
+    if (added) {
+      if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+          at->second = ToGrid(converted);
+          SDL_FreeSurface(converted);
+        }
+        SDL_FreeSurface(loaded);
+      }
+    }
+    return at->second ? &*at->second : nullptr;
+  });
 }
 
 }  // namespace engine::sdl

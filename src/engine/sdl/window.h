@@ -3,11 +3,17 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/geometry.h"
 #include "engine/sdl/frame_profile.h"
+
+namespace engine {
+class SceneObject;
+struct Texture;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -44,6 +50,9 @@ public:
   bool Screenshot(const std::string& path, std::string& error);
   // Texts of the current frame that leave their box or print over another (see FindTextFaults).
   std::vector<std::string> TextFaults(bool artOverText = true) const;
+  // Pictures of the current frame (those inside within, when given) that hold detail but show
+  // as one flat colour (see FindFlatArt); nullopt with error when the frame cannot be read.
+  std::optional<std::vector<std::string>> ArtFaults(const SceneObject* within, std::string& error);
   bool QuitRequested() const { return quit_; }
   // CPU per frame of the main thread, and of the whole process; the last two split the whole
   // process's frames into those that drew and those left unchanged.
@@ -53,7 +62,11 @@ public:
   const FrameProfile& UnchangedProcessProfile() const { return unchangedProcessProfile_; }
 
 private:
+  // Draws the whole frame and reads its pixels (opaque ARGB); null with error when it cannot.
+  SDL_Surface* ReadFrame(std::string& error);
+  void AfterReadingFrame();
   void Present();
+  std::shared_ptr<Texture> Capture();
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void UpdateScreenSize();

@@ -69,6 +69,16 @@ int KenoCard::Hits() const {
 
 int KenoCard::Winnings() const { return KenoWinHelper::CalculateWinnings(*this, Bet); }
 
+int KenoCard::WinningsFor(int hits, int multiplier) const {
+  return KenoWinHelper::CalculateWinnings(Picked(), hits, Bet, multiplier);
+}
+
+int KenoCard::HitsAmong(std::span<const int> numbers) const {
+  return static_cast<int>(std::count_if(Values.begin(), Values.end(), [&numbers](const auto& value) {
+    return value->IsPicked && std::find(numbers.begin(), numbers.end(), value->Number) != numbers.end();
+  }));
+}
+
 std::string KenoCard::WinningsText() const { return KenoWinHelper::CalculateWinningsText(*this, Bet); }
 
 KenoCard::KenoCardValue* KenoCard::GetBoardValue(int number) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
   bool IsEnabled() const { return Bet > 0; }
   // In credits at the card's own bet, with the running game's multiplier.
   virtual int Winnings() const;
+  // What Winnings will be once the card has that many hits, the game's multiplier being
+  // multiplier: a round's win known before its draw shows it.
+  virtual int WinningsFor(int hits, int multiplier) const;
+  // The picked values whose numbers are among numbers.
+  int HitsAmong(std::span<const int> numbers) const;
   virtual std::string WinningsText() const;
   // None (logged) when the card has no value with that number.
   virtual KenoCardValue* GetBoardValue(int number) const;

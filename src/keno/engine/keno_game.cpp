@@ -166,12 +166,41 @@ void KenoGame::FillDrawBag() {
 }
 
 void KenoGame::StartDraw() {
-  FillDrawBag();
+  if (decidedDraws_.empty()) {
+    chosen_ = DrawFromFreshBag();
+  } else {
+    chosen_ = decidedDraws_.front();
+    decidedDraws_.erase(decidedDraws_.begin());
+  }
   SetMultiplier(1);
-  chosen_.fill(0);
-  for (int i = 0; i < NumDrawnNumbers; ++i) chosen_[static_cast<std::size_t>(i)] = DrawFromBag();
   CurrentDrawBag = chosen_;
   LastGameCleared = false;
+}
+
+KenoGame::DrawnNumbers KenoGame::DrawFromFreshBag() {
+  FillDrawBag();
+  chosen_.fill(0);
+  for (int i = 0; i < NumDrawnNumbers; ++i) chosen_[static_cast<std::size_t>(i)] = DrawFromBag();
+  return chosen_;
+}
+
+void KenoGame::QueueDecidedDraws(std::vector<DrawnNumbers> draws) { decidedDraws_ = std::move(draws); }
+
+// The draw marks only the cards with a bet.
+int KenoGame::DecidedHits(const KenoCard& card) const { return card.Bet > 0 ? card.HitsAmong(CurrentDrawBag) : 0; }
+
+int KenoGame::DecidedWinnings(const KenoCard& card) const { return card.WinningsFor(DecidedHits(card), Multiplier()); }
+
+int KenoGame::DecidedTotalWinnings() const {
+  long long total = 0;
+  for (const auto& card : Cards)
+    if (card->Bet > 0) total += DecidedWinnings(*card);
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+int KenoGame::LastNumberShown() const {
+  const KenoDrawController* draw = KenoDrawController::Instance();
+  return draw && draw->reverseDrawTargets ? CurrentDrawBag.front() : CurrentDrawBag.back();
 }
 
 bool KenoGame::IsChosen(int number) const {

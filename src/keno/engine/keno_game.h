@@ -72,6 +72,19 @@ public:
   // A free round of a title's bonus is being played.
   virtual bool IsBonusRound() const { return false; }
 
+  // The round as its draw start decided it, for paying it before the draw shows it: what each
+  // card will hit and win once every number of the game, a title's extra ones included, is
+  // shown. Valid from StartDraw on; a title whose draw decides more overrides them.
+  virtual int DecidedHits(const KenoCard& card) const;
+  virtual int DecidedWinnings(const KenoCard& card) const;
+  // Over the cards with a bet.
+  int DecidedTotalWinnings() const;
+  // A bonus this draw triggers, decided with it and paid with its win.
+  virtual bool DecidedBonus() const { return false; }
+  virtual int DecidedBonusWinnings() const { return 0; }
+  // The number the draw shows last.
+  int LastNumberShown() const;
+
   // The multiplier wins are computed with.
   virtual int Multiplier() const { return multiplier_; }
   // Stores 1 for anything below 2, then raises OnMultiplierUpdated with the stored value.
@@ -86,7 +99,8 @@ public:
   // Called by the board display around a quick pick.
   virtual void OnQuickPick(bool running);
   virtual void StartPick() { FillDrawBag(); }
-  // Fixes the 20 numbers of the game in CurrentDrawBag; multiplier back to 1.
+  // Fixes the 20 numbers of the game in CurrentDrawBag (a queued draw when there is one, else
+  // from a fresh bag); multiplier back to 1.
   virtual void StartDraw();
   // Marks the number on every card with a bet and tells the board display.
   virtual void OnDraw(int number);
@@ -108,6 +122,13 @@ public:
   // The cards of a game without a cards controller or saved picks (simulations, tests).
   CardList BuildUnsavedCards(int count);
 
+protected:
+  using DrawnNumbers = std::array<int, NumDrawnNumbers>;
+  // A fresh shuffled bag and 20 numbers from it, as a draw start takes them.
+  DrawnNumbers DrawFromFreshBag();
+  // Draws decided ahead (a bonus's rounds): the next draw starts take them in order.
+  void QueueDecidedDraws(std::vector<DrawnNumbers> draws);
+
 private:
   bool UnloadCard();
   void OnCardPicksChanged(const KenoCard& card);
@@ -119,5 +140,6 @@ private:
   static inline KenoGame* instance_ = nullptr;
   int multiplier_ = 1;
   std::array<int, NumDrawnNumbers> chosen_{};
+  std::vector<DrawnNumbers> decidedDraws_;
   engine::Subscription drawSubscription_, drawCompleteSubscription_;
 };

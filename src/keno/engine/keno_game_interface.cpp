@@ -285,7 +285,10 @@ void KenoGameInterface::ShowGameOver(bool show) {
 }
 
 void KenoGameInterface::SetCredits() {
-  if (dynamic_cast<State::Rollup*>(ActiveState()) || HoldsBalance() || !creditsCounter) return;
+  // The round's win is stored as its draw begins; the balance shows it only by counting it up.
+  State* state = ActiveState();
+  if (dynamic_cast<State::Draw*>(state) || dynamic_cast<State::Rollup*>(state) || HoldsBalance() || !creditsCounter)
+    return;
   if (ShowDenom)
     creditsCounter->SetValue(CreditManager::DenominatedCredits(), false);
   else

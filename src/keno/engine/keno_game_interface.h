@@ -84,8 +84,8 @@ public:
   void Rollup(int win, float duration, std::function<void()> completion);
   void ResetWin();
   void ShowGameOver(bool show);
-  // Nothing while the keno Rollup state runs (its count-up shows the balance) or the title holds
-  // the balance back for a later count-up.
+  // Nothing while the keno Draw or Rollup state runs (the round's win, stored as the draw began,
+  // shows by its count-up) or the title holds the balance back for a later count-up.
   void SetCredits();
   virtual bool HoldsBalance() const { return false; }
   void EnableStartButton(bool enabled);

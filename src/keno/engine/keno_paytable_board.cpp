@@ -191,7 +191,7 @@ void SingleKenoPaytableBoard::UpdateDisplay(int picks, int multiplier) {
     const bool jackpot = JackpotApplies(picks, i + 1 == wins.size());
     if (jackpot)
       row.SetCustomWinText(ProgressiveManager::GetSpecificJackpotWinFormattedString(
-          configured, CreditManager::Denom(), picks, static_cast<int>(paytable->key)));
+          configured, CreditManager::Denom(), picks, paytable));
     else
       row.SetWin(multiplier * bet * wins[i]);
     row.SetProgressiveHighlight(jackpot);

@@ -104,7 +104,8 @@ TEST_F(KenoPaytableBoardTest, TheJackpotRowKeepsThePotWhateverTheMultiplier) {
   Mark(8);
   game->SetMultiplier(3);
   const PaytableBoardRow& top = RowFor(8);
-  EXPECT_EQ(top.winLabel->text, ProgressiveManager::GetSpecificJackpotWinFormattedString(Game::ClassicKeno, 1, 8, 0));
+  EXPECT_EQ(top.winLabel->text, ProgressiveManager::GetSpecificJackpotWinFormattedString(
+                                    Game::ClassicKeno, 1, 8, KenoPaytableValues::GetPaytable(KenoPaytable::Key::KenoTable00)));
   EXPECT_EQ(top.winLabel->color, PaytableBoardRow::kProgressiveColor);
   EXPECT_NE(RowFor(4).winLabel->text, top.winLabel->text);
   for (const engine::Text* label : {top.hitLabel, top.winLabel}) {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/atomic_file.h"
+#include "engine/file_read.h"
 #include "engine/json_number.h"
 #include "engine/paths.h"
 #include "keno/engine/keno_card.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -63,14 +63,15 @@ void KenoSaveHandler::SaveCards(Game game, const std::vector<std::shared_ptr<Ken
 
 std::optional<KenoSaveHandler::KenoCardsSaveData> KenoSaveHandler::LoadSavedCards(Game game) {
   const std::filesystem::path file = FileFor(game);
-  std::error_code code;
-  if (!std::filesystem::exists(file, code)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (text.str().empty()) return std::nullopt;
+  const engine::FileRead read = engine::ReadFileUpTo(file, kMaxFileBytes);
+  if (read.outcome == engine::FileRead::Outcome::Missing) return std::nullopt;
+  if (!read.Ok()) {
+    LogManager::LogError("The saved keno picks in " + file.string() + " were ignored: " + read.Why(kMaxFileBytes));
+    return std::nullopt;
+  }
+  if (read.bytes.empty()) return std::nullopt;
   try {
-    return FromJson(nlohmann::json::parse(text.str()));
+    return FromJson(engine::JsonText::Parse(read.bytes));
   } catch (const std::exception& e) {
     LogManager::LogError("The saved keno picks in " + file.string() + " are unreadable and were ignored: " + e.what());
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,8 +38,11 @@ public:
 
   // Nothing without cards. A write that fails is logged; the old file stays.
   static void SaveCards(Game game, const std::vector<std::shared_ptr<KenoCard>>& cards);
-  // None for a missing, empty or unreadable file (logged when it exists but does not parse).
+  // None for a missing, empty or unreadable file (logged when it exists but does not parse),
+  // and for one larger than kMaxFileBytes, which is not read (logged).
   static std::optional<KenoCardsSaveData> LoadSavedCards(Game game);
+  // Eight cards of 80 numbers take some 22 KB.
+  static constexpr std::size_t kMaxFileBytes = 128 * 1024;
   // Ends in a slash.
   static std::string GetSavePath();
   static std::filesystem::path FileFor(Game game);

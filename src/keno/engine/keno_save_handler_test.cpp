@@ -97,6 +97,31 @@ TEST_F(KenoSavedPicksTest, ACardThatIsNotTheNumbersOneToEightyInOrderStartsUnmar
   }
 }
 
+TEST_F(KenoSavedPicksTest, AFileLargerThanAnySaveOrNestedTooDeepIsNotReadAndTheCardsStartUnmarked) {
+  nlohmann::json values = nlohmann::json::array();
+  for (int n = 1; n <= 80; ++n) values.push_back({{"_number", n}, {"_isPicked", n == 5}});
+  const std::string sound = nlohmann::json{{"_cardData", {{{"_values", values}}}}}.dump();
+  Write(Game::ClassicKeno, sound + std::string(KenoSaveHandler::kMaxFileBytes - sound.size(), ' '));
+  EXPECT_EQ(Marked(*Build(Game::ClassicKeno, 1)[0]), std::vector<int>{5}) << "a file at the cap is read";
+  Close();
+
+  const struct {
+    const char* name;
+    std::string text;
+    const char* logged;
+  } cases[] = {
+      {"past the cap", sound + std::string(KenoSaveHandler::kMaxFileBytes - sound.size() + 1, ' '), "larger than 128 KiB"},
+      {"too deep", std::string(50'000, '[') + std::string(50'000, ']'), "nested deeper than 64"},
+  };
+  for (const auto& c : cases) {
+    Write(Game::ClassicKeno, c.text);
+    engine::LogCapture log;
+    EXPECT_EQ(Marked(*Build(Game::ClassicKeno, 1)[0]), std::vector<int>{}) << c.name;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
+    controllers.clear();
+  }
+}
+
 // The first card is sound and marks 5; the second is changed by the case.
 nlohmann::json TwoCards(const std::function<void(nlohmann::json& values)>& change) {
   nlohmann::json sound = nlohmann::json::array();

@@ -2,7 +2,10 @@
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
+#include "economy/round_stake.h"
 #include "economy/xp_manager.h"
+#include "engine/checked_math.h"
+#include "engine/stored_settings.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_draw_controller.h"
@@ -19,6 +22,7 @@
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
 #include "shell/dialog_system.h"
+#include "shell/log_manager.h"
 #include "tutorials/keno_tutorial.h"
 
 namespace {
@@ -62,7 +66,11 @@ bool State::Pick::OnStop() {
       if (panel->startButton) panel->startButton->SetAutoplaying(false);
     return false;
   }
-  CreditManager::DeductCredits(bet);
+  {
+    const engine::StoredSettings::Transaction transaction;
+    CreditManager::DeductCredits(bet);
+    RoundStake::Record(CreditManager::GetCoinValueOfCredits(bet));
+  }
   if (KenoGame* game = KenoGame::Instance()) {
     game->ClearLastGame();
     game->EnablePicking(false);
@@ -71,39 +79,77 @@ bool State::Pick::OnStop() {
 }
 
 void State::Draw::OnStart() {
-  if (KenoGame* game = KenoGame::Instance()) {
+  KenoGame* game = KenoGame::Instance();
+  if (game) {
     game->EnablePicking(false);
     game->StartDraw();
   }
+  {
+    const engine::StoredSettings::Transaction transaction;
+    FederatedUserSystem::GetUser().IncrementHandsPlayed();
+    if (!game || !game->IsBonusRound()) State::Rollup::PayRoundOnScreen();
+  }
   if (KenoDrawController* draw = KenoDrawController::Instance()) draw->BeginDraw();
-  FederatedUserSystem::GetUser().IncrementHandsPlayed();
   if (OmbriskDisplayController* star = StarBoard()) star->OnDrawStateBegins();
 }
 
 int State::Rollup::ExperienceFor(int denom, int firstCardBet) { return (denom > 100 ? denom / 100 : 1) * firstCardBet; }
 
+void State::Rollup::PayRoundOnScreen() {
+  const StateManager* machine = StateManager::_instance();
+  if (State::Rollup* rollup = machine ? machine->FindState<State::Rollup>() : nullptr) rollup->PayRound();
+}
+
+void State::Rollup::PayRound() {
+  if (payout_) return;
+  const KenoGame* game = KenoGame::Instance();
+  Payout payout;
+  const engine::StoredSettings::Transaction transaction;
+  RoundStake::Settle();
+  const bool bonus = game && game->DecidedBonus();
+  const int gameWin = game ? game->DecidedTotalWinnings() : 0;
+  payout.win = engine::SaturatingInt32(engine::SaturatingAdd(gameWin, game ? game->DecidedBonusWinnings() : 0));
+  // A game that triggers a bonus is paid with it and earns no experience and no hand won.
+  if (!bonus) {
+    const int firstCardBet = game && !game->Cards.empty() ? game->Cards.front()->Bet : 0;
+    payout.experience = XPManager::StoreXP(ExperienceFor(CreditManager::Denom(), firstCardBet));
+  }
+  if (payout.win >= 1) CreditManager::AddCredits(payout.win);
+  if (!bonus) FederatedUserSystem::GetUser().IncrementHandsWon(payout.win);
+  if (ProgressiveApplies()) payout.jackpot = ProgressiveManager::PayKenoProgressives();
+  payout_ = payout;
+}
+
+State::Rollup::Payout State::Rollup::TakePayout() {
+  // A round that reached its roll-up without a draw (none on the screens) is stored now.
+  PayRound();
+  Payout payout = *payout_;
+  payout_.reset();
+  return payout;
+}
+
 void State::Rollup::OnStart() {
-  KenoGame* game = KenoGame::Instance();
-  const int win = game ? game->TotalWinnings() : 0;
-  const int denom = CreditManager::Denom();
-  const int firstCardBet = game && !game->Cards.empty() ? game->Cards.front()->Bet : 0;
-  XPManager::AddXP(ExperienceFor(denom, firstCardBet));
+  const Payout payout = TakePayout();
+  XPManager::Announce(payout.experience);
+  const KenoGame* game = KenoGame::Instance();
+  const int win = payout.win;
+  if (game && game->TotalWinnings() != win)
+    LogManager::LogError("The keno round shows a win of " + std::to_string(game->TotalWinnings()) + " but stored " +
+                         std::to_string(win));
   const GameConfig* config = GameConfig::Instance();
-  Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::ClassicKeno)), TotalBet(), win, denom,
-                       FederatedUserSystem::GetUser().handsPlayed);
+  Velkrin::LogKenoGame(std::string(GameName(config ? config->game : Game::ClassicKeno)), TotalBet(), win,
+                       CreditManager::Denom(), FederatedUserSystem::GetUser().handsPlayed);
   if (win < 1) {
     StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
     return;
   }
   const float duration = CreditManager::GetRollupLength(win);
-  CreditManager::AddCredits(win);
   if (auto* audio = AudioController::Get<KenoGameAudio>()) audio->PlayRollup(duration);
-  FederatedUserSystem::GetUser().IncrementHandsWon(win);
   if (KenoGameInterface* panel = KenoGameInterface::Instance())
     panel->Rollup(win, duration, [] { BeginNextState(); });
   else
     StartRoutine(NextStateAfter(duration), "NextStateAfter");
-  if (ProgressiveApplies()) ProgressiveManager::AwardKenoProgressives(nullptr);
+  if (payout.jackpot) ProgressiveManager::ShowKenoProgressives(*payout.jackpot, nullptr);
 }
 
 bool State::Rollup::OnStop() {

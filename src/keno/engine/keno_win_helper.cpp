@@ -50,11 +50,14 @@ int KenoWinHelper::CalculateWinnings(int picks, int hits, int bet) {
 }
 
 int KenoWinHelper::CalculateWinnings(const KenoCard& card, int bet, int multiplier) {
-  const int hits = card.Hits();
+  return CalculateWinnings(card.Picked(), card.Hits(), bet, multiplier);
+}
+
+int KenoWinHelper::CalculateWinnings(int picks, int hits, int bet, int multiplier) {
   if (hits == 0 || bet == 0) return 0;
   const KenoPaytable* table = ActiveTable();
   if (!table) return 0;
-  return RoundedProduct(bet, table->PayFor(card.Picked(), hits), multiplier);
+  return RoundedProduct(bet, table->PayFor(picks, hits), multiplier);
 }
 
 int KenoWinHelper::CalculateWinningsFromPaytable(int picks, int hits, int bet, const KenoPaytable& table) {

@@ -14,6 +14,8 @@ public:
   // 0 and a log when the screen has no keno paytable.
   static int CalculateWinnings(int picks, int hits, int bet);
   static int CalculateWinnings(const KenoCard& card, int bet, int multiplier);
+  // From picks and hits, at a multiplier of the caller's (a round's win before it is shown).
+  static int CalculateWinnings(int picks, int hits, int bet, int multiplier);
   // From the given table, for games that are not on screen.
   static int CalculateWinningsFromPaytable(int picks, int hits, int bet, const KenoPaytable& table);
   static std::string CalculateWinningsText(const KenoCard& card, int bet);

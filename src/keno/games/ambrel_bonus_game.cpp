@@ -1,6 +1,5 @@
 #include "keno/games/ambrel_bonus_game.h"
 
-#include "economy/credit_manager.h"
 #include "engine/checked_math.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
@@ -8,17 +7,34 @@
 #include "poker/round/state_manager.h"
 
 template <typename Game>
-void AmbrelBonusGame<Game>::AddBonusRoundWin(int credits) {
-  BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, credits));
-  PayNow(credits);
+std::vector<typename AmbrelBonusGame<Game>::DrawnNumbers> AmbrelBonusGame<Game>::DrawBonusRounds() {
+  std::vector<DrawnNumbers> rounds;
+  for (int round = 0; round < NumberBonusRounds; ++round) {
+    // Every round after the first has its pause refill the bag before its draw start does.
+    if (round > 0) this->FillDrawBag();
+    rounds.push_back(this->DrawFromFreshBag());
+  }
+  this->QueueDecidedDraws(rounds);
+  return rounds;
 }
 
 template <typename Game>
-void AmbrelBonusGame<Game>::PayNow(int credits) {
-  if (credits <= 0) return;
-  // Held first, so that the balance display waits for the final count-up.
-  paidNotCountedUp_ = engine::SaturatingAdd(paidNotCountedUp_, credits);
-  CreditManager::AddCredits(credits);
+void AmbrelBonusGame<Game>::DecideBonus(int standardWin, int bonusWin) {
+  bonusDecided_ = true;
+  decidedBonusWin_ = bonusWin;
+  // Held from now, so that the balance display waits for the final count-up.
+  paidNotCountedUp_ = engine::SaturatingAdd(standardWin, bonusWin);
+}
+
+template <typename Game>
+void AmbrelBonusGame<Game>::DecideNoBonus() {
+  bonusDecided_ = false;
+  decidedBonusWin_ = 0;
+}
+
+template <typename Game>
+void AmbrelBonusGame<Game>::AddBonusRoundWin(int credits) {
+  BonusTotalWinnings = engine::SaturatingInt32(engine::SaturatingAdd(BonusTotalWinnings, credits));
 }
 
 template <typename Game>
@@ -33,12 +49,12 @@ void AmbrelBonusGame<Game>::EndBonusBookkeeping() {
   BonusTotalWinnings = 0;
   WasBonusRound = false;
   paidNotCountedUp_ = 0;
+  DecideNoBonus();
 }
 
 template <typename Game>
 engine::Routine AmbrelBonusGame<Game>::DelayBeforeNextBonusRound() {
   co_await engine::Seconds(BonusRoundDelay);
-  this->FillDrawBag();
   this->ClearLastGame();
   if (StateManager* machine = StateManager::_instance()) machine->BeginState<State::Draw>();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/routine.h"
 
 // What the scarab titles' bonus keeps, on whichever keno game the title plays: the free rounds
-// after a trigger, and each win paid to the balance as it is won, so that a kill loses none of
-// them while the screen counts the sum up only at the end. Main thread only.
+// after a trigger, decided with the paid game that triggers them. When that game's draw begins
+// its twelve rounds are drawn too and their wins paid with its own, so that a kill loses none of
+// them; the rounds then only show what was paid, and the screen counts the sum up at the end.
+// Main thread only.
 template <typename Game>
 class AmbrelBonusGame : public Game {
 public:
@@ -21,10 +24,21 @@ public:
   // Paid to the balance already and not yet counted up on the screen.
   std::int64_t PaidNotCountedUp() const { return paidNotCountedUp_; }
 
+  bool DecidedBonus() const override { return bonusDecided_; }
+  int DecidedBonusWinnings() const override { return bonusDecided_ ? decidedBonusWin_ : 0; }
+
 protected:
-  // Adds a bonus round's win to the bonus's total and pays it.
+  using DrawnNumbers = typename Game::DrawnNumbers;
+
+  // The twelve rounds' numbers, from the bag shuffled as the rounds' pauses and draw starts
+  // shuffle it, in their order; queued for those draws.
+  std::vector<DrawnNumbers> DrawBonusRounds();
+  // This draw triggers a bonus that wins bonusWin: paid with the game's win, held until the end.
+  void DecideBonus(int standardWin, int bonusWin);
+  // This draw triggers none.
+  void DecideNoBonus();
+  // Adds a bonus round's win, already paid, to the bonus's total shown.
   void AddBonusRoundWin(int credits);
-  void PayNow(int credits);
   // The paid game's win and the bonus's together, to count up at the end.
   int CombinedWin() const;
   // After the final count-up: the multiplier back to 1 and nothing left held.
@@ -33,5 +47,7 @@ protected:
   engine::Routine DelayBeforeNextBonusRound();
 
 private:
+  bool bonusDecided_ = false;
+  int decidedBonusWin_ = 0;
   std::int64_t paidNotCountedUp_ = 0;
 };

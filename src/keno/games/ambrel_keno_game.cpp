@@ -4,6 +4,7 @@
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
+#include "engine/checked_math.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_states.h"
@@ -27,12 +28,6 @@ void Begin() {
   if (StateManager* machine = StateManager::_instance()) machine->BeginState<T>();
 }
 
-bool ProgressiveAppliesToThisGame() {
-  const GameConfig* config = GameConfig::Instance();
-  return ProgressiveManager::Enabled() && ProgressiveManager::IsKenoWinValid() && config &&
-         GameManagement::GameHasProgressives(config->game);
-}
-
 }  // namespace
 
 AmbrelKenoGame* AmbrelKenoGame::Instance() { return dynamic_cast<AmbrelKenoGame*>(KenoGame::Instance()); }
@@ -40,7 +35,24 @@ AmbrelKenoGame* AmbrelKenoGame::Instance() { return dynamic_cast<AmbrelKenoGame*
 void AmbrelKenoGame::StartDraw() {
   if (cardDisplay) cardDisplay->OnStartGame();
   KenoGame::StartDraw();
-  if (IsBonusRound()) SetMultiplier(BonusMultiplier);
+  if (IsBonusRound()) {
+    SetMultiplier(BonusMultiplier);
+    return;
+  }
+  DecideBonusOfPaidGame();
+}
+
+void AmbrelKenoGame::DecideBonusOfPaidGame() {
+  const KenoCard* card = ActiveCard();
+  const int win = card ? DecidedWinnings(*card) : 0;
+  const KenoCard::KenoCardValue* scarab = card && win > 0 ? card->GetBoardValue(LastNumberShown()) : nullptr;
+  if (!scarab || !scarab->IsPicked) {
+    DecideNoBonus();
+    return;
+  }
+  long long bonusWin = 0;
+  for (const DrawnNumbers& round : DrawBonusRounds()) bonusWin += card->WinningsFor(card->HitsAmong(round), BonusMultiplier);
+  DecideBonus(win, engine::SaturatingInt32(bonusWin));
 }
 
 void AmbrelKenoGame::OnDrawAnimationsComplete() {
@@ -52,18 +64,20 @@ void AmbrelKenoGame::OnDrawAnimationsComplete() {
 
 void AmbrelKenoGame::OnStandardRoundComplete() {
   AmbrelKenoCardDisplayController* board = Board();
-  const bool trigger = Winnings() > 0 && board && board->ShouldTriggerBonusRound();
+  // Paid with the game when its draw began: the board shows the same trigger.
+  const bool trigger = DecidedBonus();
   if (board) board->ShowScarab(!trigger);
   if (!trigger) {
     Begin<State::Rollup>();
     return;
   }
-  // Paid now: a progressive dialog or a kill before the bonus ends loses nothing.
   StandardWinnings = Winnings();
-  PayNow(StandardWinnings);
-  if (ProgressiveAppliesToThisGame())
+  const StateManager* machine = StateManager::_instance();
+  const State::Rollup* rollup = machine ? machine->FindState<State::Rollup>() : nullptr;
+  const State::Rollup::Payout* paid = rollup ? rollup->Paid() : nullptr;
+  if (paid && paid->jackpot)
     // Through Instance: the dialog may close after this screen has gone.
-    ProgressiveManager::AwardKenoProgressives([] {
+    ProgressiveManager::ShowKenoProgressives(*paid->jackpot, [] {
       if (AmbrelKenoGame* game = Instance()) game->BeginBonusRounds();
     });
   else

@@ -9,8 +9,8 @@ class SceneObject;
 }
 
 // The single-card title with the scarab: the last number of a paid game is the scarab, and a
-// winning card that picked it plays NumberBonusRounds free draws at multiplier 2. The paid game's
-// win is paid at the trigger, each round's at its end.
+// winning card that picked it plays NumberBonusRounds free draws at multiplier 2. The bonus is
+// decided and paid with the paid game when its draw begins; the rounds show it.
 class AmbrelKenoGame : public AmbrelBonusGame<KenoGame> {
 public:
   static constexpr int BonusMultiplier = 2;
@@ -28,6 +28,7 @@ public:
 
   bool IsBonusRound() const override { return BonusRoundsRemaining > 0; }
 
+  // A paid game's draw also decides the bonus it triggers.
   void StartDraw() override;
   void OnDrawAnimationsComplete() override;
 
@@ -42,4 +43,5 @@ public:
 
 private:
   void ShowBlocker(bool shown);
+  void DecideBonusOfPaidGame();
 };

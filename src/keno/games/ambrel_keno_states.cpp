@@ -7,6 +7,7 @@
 #include "keno/games/ambrel_keno_game.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
+#include "shell/log_manager.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void AmbrelBonus::OnBonusPanelsClosed() {
 
 void AmbrelRollup::OnStart() { CountUpAfterBonus(AmbrelKenoGame::Instance()); }
 
-void AmbrelPaidBonusRollup::CountUpPaidWin(const int win) {
+void AmbrelPaidBonusRollup::CountUpPaidWin(const int paid, const int win) {
+  if (paid != win)
+    LogManager::LogError("The scarab bonus shows a win of " + std::to_string(win) + " but stored " + std::to_string(paid));
   if (win <= 0) {
     StartRoutine(NextStateAtEndOfFrame(), "NextStateAtEndOfFrame");
     return;

@@ -15,7 +15,7 @@ public:
 // The title's draw state: a paid game, and each free bonus round (no bet, a hand played).
 class AmbrelDraw : public State::Draw {};
 
-// The roll-up of a scarab bonus whose wins were paid as each part was won: it only counts the sum up.
+// The roll-up of a scarab bonus, paid with the game that triggered it: it only counts the sum up.
 class AmbrelPaidBonusRollup : public State::Rollup {
 protected:
   // After a bonus of the game's, the combined count-up; otherwise the plain keno roll-up.
@@ -25,9 +25,11 @@ protected:
       State::Rollup::OnStart();
       return;
     }
-    CountUpPaidWin(game->OnFinalRollupComplete());
+    const int paid = TakePayout().win;
+    CountUpPaidWin(paid, game->OnFinalRollupComplete());
   }
-  void CountUpPaidWin(int win);
+  // Logs a shown win that is not the one paid.
+  void CountUpPaidWin(int paid, int shown);
 
 private:
   // Not inside OnStart: the machine announces this state before the next one.

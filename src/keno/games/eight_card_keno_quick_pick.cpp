@@ -34,7 +34,7 @@ void EightCardKenoQuickPick::SetSelectGroupEnabled(bool open) {
   for (std::size_t i = 0; i < selectPickBtns.size(); ++i)
     if (selectPickBtns[i])
       spotPresses_.push_back(selectPickBtns[i]->onClick.Subscribe(
-          [this, spots = static_cast<int>(i) + FewestSpots] { OnSelectPicks(spots); }));
+          [this, spots = static_cast<int>(i) + fewestSpots] { OnSelectPicks(spots); }));
 }
 
 void EightCardKenoQuickPick::OnSelectPicks(int spots) {

@@ -14,14 +14,13 @@ class Sprite;
 }  // namespace engine
 class KenoCard;
 
-// A button that opens a row of spot-count buttons (the i-th picks i + 2 spots): the chosen
-// count becomes every card's quick-pick count and the quick pick starts. Its face shows whether
-// it picks all cards or the shown one, or that a press closes the row.
+// A button that opens a row of spot-count buttons (the i-th picks i + fewestSpots spots): the
+// chosen count becomes every card's quick-pick count and the quick pick starts. Its face shows
+// whether it picks all cards or the shown one, or that a press closes the row.
 class EightCardKenoQuickPick : public engine::Component {
 public:
-  static constexpr int FewestSpots = 2;
-
-  // Scene data.
+  // Scene data: the fewest spots the screen offers, on the first button.
+  int fewestSpots = 2;
   engine::SceneObject* selectGrp = nullptr;
   std::shared_ptr<const engine::Sprite> quickPickAll, quickPickSingle, cancel;
   std::vector<engine::Button*> selectPickBtns;

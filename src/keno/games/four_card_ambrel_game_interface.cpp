@@ -95,7 +95,7 @@ void FourCardAmbrelGameInterface::EnablePlayBarUI(bool on) {
 void FourCardAmbrelGameInterface::SetPlayControlsUsable(bool on) {
   for (BetButton* bet : betBtns)
     if (bet) bet->SetInteractable(on);
-  if (startButton) startButton->interactable = on;
+  if (startButton) startButton->SetInteractable(on);
   Usable(eraseBtn, on);
   Usable(quickPickBtn, on);
   Usable(moreGamesBtn, on);

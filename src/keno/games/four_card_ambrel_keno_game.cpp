@@ -4,6 +4,8 @@
 #include <string>
 
 #include "economy/credit_manager.h"
+#include "engine/checked_math.h"
+#include "engine/random.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_card.h"
@@ -55,7 +57,30 @@ void FourCardAmbrelKenoGame::StartDraw() {
   if (cardDisplay) cardDisplay->OnStartGame();
   latestDrawNumber_ = 0;
   EightCardKenoGame::StartDraw();
-  if (bonusRoundsRemaining > 0) SetMultiplier(multiplier);
+  if (bonusRoundsRemaining > 0) {
+    SetMultiplier(multiplier);
+    return;
+  }
+  DecideBonusOfPaidGame();
+}
+
+void FourCardAmbrelKenoGame::DecideBonusOfPaidGame() {
+  const int scarab = LastNumberShown();
+  std::vector<const KenoCard*> bonusCards;
+  for (const auto& card : Cards) {
+    const KenoCard::KenoCardValue* value = card && card->Bet > 0 ? card->GetBoardValue(scarab) : nullptr;
+    if (value && value->IsPicked && DecidedWinnings(*card) > 0) bonusCards.push_back(card.get());
+  }
+  if (bonusCards.empty()) {
+    DecideNoBonus();
+    return;
+  }
+  // Chosen before the rounds are drawn, as the bonus's introduction shows it first.
+  bonusMultiplier_ = MultiplierFor(engine::Random::Range(0, 60));
+  long long bonusWin = 0;
+  for (const DrawnNumbers& round : DrawBonusRounds())
+    for (const KenoCard* card : bonusCards) bonusWin += card->WinningsFor(card->HitsAmong(round), bonusMultiplier_);
+  DecideBonus(DecidedTotalWinnings(), engine::SaturatingInt32(bonusWin));
 }
 
 void FourCardAmbrelKenoGame::ClearLastGame() {
@@ -78,8 +103,8 @@ void FourCardAmbrelKenoGame::OnDrawAnimationsComplete() {
 
 void FourCardAmbrelKenoGame::OnStandardRoundComplete() {
   cachedLatestNumber = latestDrawNumber_;
-  const bool trigger =
-      std::any_of(Cards.begin(), Cards.end(), [this](const auto& card) { return card && Triggers(*card); });
+  // Paid with the game when its draw began: the board shows the same trigger.
+  const bool trigger = DecidedBonus();
   // The scarab's sound marks a bonus.
   if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->ShowScarab(cachedLatestNumber, !trigger);
   if (EightCardKenoPaytableBoard* pays = EightCardKenoPaytableBoard::Instance())
@@ -97,16 +122,15 @@ void FourCardAmbrelKenoGame::BeginBonusRounds() {
   StandardWinnings = TotalWinnings();
   const KenoBetManager* bets = KenoBetManager::Instance();
   paidBet_ = bets ? bets->TotalBet() : 0;
-  // Paid now: a kill before the bonus ends loses nothing.
-  PayNow(StandardWinnings);
   CacheStandardBoardState();
   if (auto* board = FourCardAmbrelKenoCardDisplayController::Instance()) board->EnableBonusBoard();
   std::vector<bool> inactive(Cards.size(), false);
   for (const auto& card : Cards)
     if (card && !Triggers(*card)) card->SetBet(0, false);
-  RefreshBets();
   ShouldRunBonusState = true;
   bonusRoundsRemaining = NumberBonusRounds;
+  // After the rounds are set: the panel keeps START and the bets locked while a bonus runs.
+  RefreshBets();
   numberOfInactiveCards = 0;
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     if (!Cards[i] || Cards[i]->Bet > 0) continue;

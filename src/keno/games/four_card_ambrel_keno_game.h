@@ -15,7 +15,8 @@ struct Sprite;
 
 // The four-card title with the scarab: the last number of a paid game is the scarab, and every
 // winning card that picked it plays NumberBonusRounds free draws at one multiplier of 3, 4 or 5;
-// the other cards sit the bonus out at bet 0.
+// the other cards sit the bonus out at bet 0. The bonus, its multiplier included, is decided
+// and paid with the paid game when its draw begins; the rounds show it.
 class FourCardAmbrelKenoGame : public AmbrelBonusGame<EightCardKenoGame> {
 public:
   static constexpr int kCards = 4;
@@ -50,8 +51,11 @@ public:
   // The card triggers the bonus: it has a bet, picked the drawn scarab and wins.
   bool Triggers(const KenoCard& card) const;
 
+  // A paid game's draw also decides the bonus it triggers.
   void StartDraw() override;
   void OnDraw(int number) override;
+  // The multiplier of the bonus this game's draw decided.
+  int BonusMultiplier() const { return bonusMultiplier_; }
   void OnDrawAnimationsComplete() override;
   void ClearLastGame() override;
 
@@ -69,12 +73,14 @@ public:
 
 private:
   static void RefreshBets();
+  void DecideBonusOfPaidGame();
 
   int bonusRoundsRemaining = 0;
   bool isMultipleBonusCards = false;
   int numberOfInactiveCards = 0;
   int latestDrawNumber_ = 0;
   int cachedLatestNumber = 0;
+  int bonusMultiplier_ = 1;
   // The bets paid for the triggering game, for its log line.
   int paidBet_ = 0;
   std::vector<std::vector<BoardValueState>> standardBoardState;

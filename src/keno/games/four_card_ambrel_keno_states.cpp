@@ -1,6 +1,5 @@
 #include "keno/games/four_card_ambrel_keno_states.h"
 
-#include "engine/random.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "poker/round/state_manager.h"
@@ -16,7 +15,7 @@ void AmbrelFourCardBonus::OnStart() {
     return;
   }
   game->ShouldRunBonusState = false;
-  game->SetMultiplier(FourCardAmbrelKenoGame::MultiplierFor(engine::Random::Range(0, 60)));
+  game->SetMultiplier(game->BonusMultiplier());
   if (FourCardAmbrelBonusAnimation* door = FourCardAmbrelBonusAnimation::Instance()) {
     door->StartBonus(game->Multiplier(), [this] { OnBonusPanelsClosed(); }, [this] { ContinueBonusDraw(); });
     return;

@@ -5,8 +5,8 @@
 #include "keno/games/ambrel_keno_states.h"
 
 // The four-card scarab bonus between the paid game's draw and its roll-up: entered from the
-// trigger it chooses the multiplier and plays the introduction, entered again it only begins the
-// next draw.
+// trigger it shows the multiplier the paid game's draw chose and plays the introduction;
+// entered again it only begins the next draw.
 class AmbrelFourCardBonus : public State {
 public:
   // The multiplier shows this long before the first bonus round.

@@ -73,6 +73,13 @@ void FourCardGorrowGame::OnDraw(int drawnNumber) {
   PostOnDraw.Raise(drawnNumber);
 }
 
+int FourCardGorrowGame::DecidedWinnings(const KenoCard& card) const {
+  int eggs = 0;
+  for (const int number : CurrentDrawBag)
+    if (IsNumberOnAnEgg(card.Index, number)) ++eggs;
+  return card.WinningsFor(DecidedHits(card), eggs > 0 ? FourCardGorrowKenoPaytableBoard::GetMultiplier(eggs) : 1);
+}
+
 void FourCardGorrowGame::OnEggHit(int boardIndex, int amountOfEggs) {
   if (boardIndex < 0 || boardIndex >= static_cast<int>(AmountOfEggsHit.size())) return;
   GorrowMultipliers[static_cast<std::size_t>(boardIndex)] = FourCardGorrowKenoPaytableBoard::GetMultiplier(amountOfEggs);

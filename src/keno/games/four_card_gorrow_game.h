@@ -34,6 +34,8 @@ public:
   void Start() override;
   void StartDraw() override;
   void OnDraw(int drawnNumber) override;
+  // At the multiplier of the eggs this game's numbers will hatch on the card's board.
+  int DecidedWinnings(const KenoCard& card) const override;
   void ClearLastGame() override;
   void OnDestroy() override;
 

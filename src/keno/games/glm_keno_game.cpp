@@ -33,15 +33,20 @@ void GLMKenoGame::StartDraw() {
   EnableFlash(-1, false);
   EightCardKenoGame::StartDraw();
   multiplyOnBall = CurrentDrawBag[static_cast<std::size_t>(engine::Random::Range(0, NumDrawnNumbers))];
+  ballMultiplier_ = GetMultiplier();
 }
 
 void GLMKenoGame::OnDraw(int number) {
   if (EightCardKenoPaytableBoard* board = EightCardKenoPaytableBoard::Instance()) board->UpdateDisplayAll();
   if (number == multiplyOnBall) {
-    SetMultiplier(GetMultiplier());
+    SetMultiplier(ballMultiplier_);
     if (Multiplier() > 1) GetBonus = true;
   }
   EightCardKenoGame::OnDraw(number);
+}
+
+int GLMKenoGame::DecidedWinnings(const KenoCard& card) const {
+  return card.WinningsFor(DecidedHits(card), ballMultiplier_ < 2 ? 1 : ballMultiplier_);
 }
 
 int GLMKenoGame::GetMultiplier() {

@@ -39,9 +39,12 @@ public:
 
   // Takes each display's flash component, then starts as the multi-card game does.
   void Start() override;
-  // The placeholder up, the twenty numbers drawn, then the multiplier ball among them.
+  // The placeholder up, the twenty numbers drawn, then the multiplier ball among them and the
+  // multiplier it brings, shown when that ball is.
   void StartDraw() override;
   void OnDraw(int number) override;
+  // The multiplier of this game's multiplier ball, decided at the draw start.
+  int DecidedWinnings(const KenoCard& card) const override;
 
   // The forced multiplier when one is set (used up), else the odds of MultiplierForRoll.
   int GetMultiplier();
@@ -59,6 +62,7 @@ public:
 private:
   std::vector<KenoGLMMultiplierFlash*> Flashes() const;
 
+  int ballMultiplier_ = 1;
   KenoGLMMultiplierFlash* _flashScript = nullptr;
   std::array<KenoGLMMultiplierFlash*, 4> _flashScriptCards{};
 };

@@ -62,6 +62,16 @@ void GorrowKenoGame::OnDraw(int drawnNumber) {
     if (position >= 0 && position + 1 == drawnNumber) OnEggHit(amountOfEggsHit_ + 1);
 }
 
+int GorrowKenoGame::EggsHatchedBy(std::span<const int> numbers) {
+  return static_cast<int>(std::count_if(EggPositions.begin(), EggPositions.end(), [numbers](int position) {
+    return position >= 0 && std::find(numbers.begin(), numbers.end(), position + 1) != numbers.end();
+  }));
+}
+
+int GorrowKenoGame::DecidedWinnings(const KenoCard& card) const {
+  return card.WinningsFor(DecidedHits(card), GorrowKenoPaytableBoard::GetMultiplier(EggsHatchedBy(CurrentDrawBag)));
+}
+
 void GorrowKenoGame::OnEggHit(int amountOfEggs) {
   SetMultiplier(GorrowKenoPaytableBoard::GetMultiplier(amountOfEggs));
   amountOfEggsHit_ = amountOfEggs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/event.h"
@@ -23,6 +24,8 @@ public:
 
   void StartDraw() override;
   void OnDraw(int drawnNumber) override;
+  // At the multiplier of the eggs this game's numbers will hatch.
+  int DecidedWinnings(const KenoCard& card) const override;
   // The engine's clear acts once a game; the egg state is reset on every call.
   void ClearLastGame() override;
   void OnDestroy() override;
@@ -34,6 +37,8 @@ public:
   static std::vector<int> DrawEggPositions(int amountOfEggs);
   static int DrawEggPosition(const std::vector<int>& drawnSoFar);
   static void ResetEggPositionValues();
+  // The eggs whose numbers are among the game's twenty.
+  static int EggsHatchedBy(std::span<const int> numbers);
 
 private:
   static inline int amountOfEggsHit_ = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/animator.h"
 #include "engine/button.h"
-#include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
@@ -136,14 +135,11 @@ engine::Routine KenoOndrithDrawController::OndrithForCard(int cardIndex) {
       SparkleOndrith->SetPosition({start.x + kSparkleParkOffset, start.y, SparkleOndrith->Position().z});
   }
   KenoOndrithGame* game = KenoOndrithGame::Instance();
-  const OndrithCard* card = game ? game->OndrithCardAt(cardIndex) : nullptr;
-  if (!card) co_return;
-  const auto candidates = card->MissedPicks();
-  if (candidates.empty()) co_return;
+  // Chosen when the draw began, among the picks the draw missed.
+  const int number = game && game->OndrithCardAt(cardIndex) ? game->OndrithNumberOf(cardIndex) : 0;
+  if (number == 0) co_return;
   game->LoadCard(cardIndex);
   LockControls();
-  const int number =
-      candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))]->Number;
 
   KenoBoardValue* cell = CellShowing(number);
   engine::RectTransform* cellRect = cell ? cell->Object().Rect() : nullptr;

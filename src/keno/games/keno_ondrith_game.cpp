@@ -26,6 +26,36 @@ void KenoOndrithGame::StartDraw() {
     forceOndrith = false;
   }
   EightCardKenoGame::StartDraw();
+  DecideOndrithNumbers();
+}
+
+void KenoOndrithGame::DecideOndrithNumbers() {
+  ondrithNumbers_.assign(Cards.size(), 0);
+  if (!ondrithActivated) return;
+  for (std::size_t i = 0; i < Cards.size(); ++i) {
+    const OndrithCard* card = OndrithCardAt(static_cast<int>(i));
+    if (!card) continue;
+    // A card without a bet has nothing marked drawn: every pick is missed.
+    const auto drawn = [this, card](int number) {
+      return card->Bet > 0 && std::find(CurrentDrawBag.begin(), CurrentDrawBag.end(), number) != CurrentDrawBag.end();
+    };
+    std::vector<int> missed;
+    for (const auto& value : card->Values)
+      if (value->IsPicked && !drawn(value->Number)) missed.push_back(value->Number);
+    if (!missed.empty())
+      ondrithNumbers_[i] = missed[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(missed.size())))];
+  }
+}
+
+int KenoOndrithGame::OndrithNumberOf(int cardIndex) const {
+  return cardIndex >= 0 && cardIndex < static_cast<int>(ondrithNumbers_.size())
+             ? ondrithNumbers_[static_cast<std::size_t>(cardIndex)]
+             : 0;
+}
+
+int KenoOndrithGame::DecidedHits(const KenoCard& card) const {
+  const int extra = card.Bet > 0 && OndrithNumberOf(card.Index) != 0 ? 1 : 0;
+  return EightCardKenoGame::DecidedHits(card) + extra;
 }
 
 void KenoOndrithGame::ClearLastGame() {

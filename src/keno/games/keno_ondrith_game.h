@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/event.h"
 #include "keno/games/eight_card_keno_game.h"
 
@@ -23,8 +25,13 @@ public:
 
   void OnEnable() override;
   void OnDisable() override;
-  // Rolls for the extra ball (always, forced or not), then the star draw.
+  // Rolls for the extra ball (always, forced or not), then the star draw, then, in a game with
+  // the extra ball, each card's extra number: the sequence only shows them.
   void StartDraw() override;
+  // With the extra ball's hit on a card with a bet.
+  int DecidedHits(const KenoCard& card) const override;
+  // The extra number the card gets in this game; 0 for none.
+  int OndrithNumberOf(int cardIndex) const;
   void ClearLastGame() override;
   // The extra ball number of card cardIndex landed: marked on that card when it has a bet.
   virtual void OnOndrithDraw(int number, int cardIndex);
@@ -34,5 +41,10 @@ public:
   bool AnyCardHasOndrith() const;
 
 private:
+  // Card by card, in the sequence's order: one of the picks the card's board will not have
+  // drawn, chosen at random.
+  void DecideOndrithNumbers();
+
   engine::Subscription ondrithDraw_;
+  std::vector<int> ondrithNumbers_;
 };

@@ -100,10 +100,10 @@ TEST_F(KenoOndrithGameTest, AForcedBallComesInTheNextGameOnlyAndTakesTheSameRoll
 
 TEST_F(KenoOndrithGameTest, EachBetCardWithAMissedPickGainsOneHitAndTheRollupWaitsTwelveSeconds) {
   KenoOndrithGame& ondrith = MakeGame();
+  // Seed 7's numbers, picked so: A: 2 of 5 drawn. B: all 10 drawn. C: no bet, missed picks.
+  // D: 4 of 4 missed. The draw start then draws them again and chooses each card's ball.
   engine::Random::InitState(7);
-  ondrith.forceOndrith = true;
   ondrith.StartDraw();
-  // A: 2 of 5 drawn. B: all 10 drawn. C: no bet, missed picks. D: 4 of 4 missed.
   const std::vector<int> drawn = Numbers(true, 10);
   const std::vector<int> missed = Numbers(false, 4);
   Pick(0, {drawn[0], drawn[1], missed[0], missed[1], missed[2]});
@@ -111,6 +111,14 @@ TEST_F(KenoOndrithGameTest, EachBetCardWithAMissedPickGainsOneHitAndTheRollupWai
   Pick(2, missed);
   Pick(3, missed);
   for (int card : {0, 1, 3}) Card(card).SetBet(1, false);
+  engine::Random::InitState(7);
+  ondrith.forceOndrith = true;
+  ondrith.StartDraw();
+  ASSERT_EQ(Numbers(true, 10), drawn);
+  // Decided before any of it shows: the round's win counts each card's extra hit already.
+  EXPECT_EQ(ondrith.DecidedTotalWinnings(),
+            KenoWinHelper::CalculateWinnings(5, 3, 1) + KenoWinHelper::CalculateWinnings(10, 10, 1) +
+                KenoWinHelper::CalculateWinnings(4, 1, 1));
 
   std::optional<double> completedAt;
   auto complete = KenoDrawController::OnDrawComplete.Subscribe([&] { completedAt = engine::Time::Now(); });

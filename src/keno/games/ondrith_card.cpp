@@ -21,13 +21,6 @@ OndrithCard::OndrithCard(int index, const KenoSaveHandler::KenoCardSaveData* sav
   }
 }
 
-std::vector<OndrithCard::OndrithCardValue*> OndrithCard::MissedPicks() const {
-  std::vector<OndrithCardValue*> missed;
-  for (std::size_t i = 0; i < Values.size(); ++i)
-    if (Values[i]->IsPicked && !Values[i]->IsDrawn) missed.push_back(&OndrithValue(i));
-  return missed;
-}
-
 bool OndrithCard::HasOndrith() const {
   return std::any_of(Values.begin(), Values.end(),
                      [](const auto& value) { return static_cast<const OndrithCardValue&>(*value).IsOndrith; });

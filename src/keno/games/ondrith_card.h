@@ -20,8 +20,6 @@ public:
   OndrithCard(int index, const KenoSaveHandler::KenoCardSaveData* saved, int length);
 
   OndrithCardValue& OndrithValue(std::size_t i) const { return static_cast<OndrithCardValue&>(*Values[i]); }
-  // The picked values the draw missed: where this card's extra ball can land.
-  std::vector<OndrithCardValue*> MissedPicks() const;
   bool HasOndrith() const;
   // Ondrith and drawn marks off on every value.
   void ClearOndrith();

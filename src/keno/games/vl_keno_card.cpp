@@ -149,9 +149,19 @@ int VLKenoCard::BaseWinnings() const { return KenoWinHelper::CalculateWinnings(*
 
 int VLKenoCard::Winnings() const { return KenoWinHelper::CalculateWinnings(*this, Bet, MultiplierCurrent()); }
 
+int VLKenoCard::WinningsFor(int hits, int) const {
+  return KenoWinHelper::CalculateWinnings(Picked(), hits, Bet, MultiplierCurrent());
+}
+
 void VLKenoCard::SetMultiplierCurrent(int multiplier) { Write(MultipliersCurrentTable, CurrentKey(), multiplier); }
 
 void VLKenoCard::SetMultiplierNext(int multiplier) { Write(MultipliersNextTable, CurrentKey(), multiplier); }
+
+VLKenoCard::MultiplierTable VLKenoCard::NextTableWith(int multiplier) const {
+  MultiplierTable next = MultipliersNextTable;
+  Write(next, CurrentKey(), multiplier);
+  return next;
+}
 
 void VLKenoCard::OnMultiplierSaveDataLoaded(const std::optional<VLKenoMultiplierSaveFile>& saveFile) {
   if (!saveFile) return;

@@ -62,9 +62,13 @@ public:
   int BaseWinnings() const;
   // The card's win times its current multiplier; the game-wide multiplier plays no part.
   int Winnings() const override;
+  // At the card's own current multiplier; the game's is not used.
+  int WinningsFor(int hits, int multiplier) const override;
 
   void SetMultiplierCurrent(int multiplier);
   void SetMultiplierNext(int multiplier);
+  // The next table as SetMultiplierNext with multiplier would leave it; this card's is unchanged.
+  MultiplierTable NextTableWith(int multiplier) const;
 
   // Replaces each table the record holds; a table whose entries do not all fit stays as it was.
   void OnMultiplierSaveDataLoaded(const std::optional<VLKenoMultiplierSaveFile>& saveFile);

@@ -28,6 +28,14 @@ constexpr std::array<std::array<int, VLKenoGame::kAwardHits>, VLKenoGame::kAward
     {1, 1, 1, 2, 8, 12, 12, 12, 12},
 }};
 
+std::string SaveFileText(const VLKenoCard& card, const VLKenoCard::MultiplierTable& next) {
+  VLKenoMultiplierSaveFile file;
+  file.cardIndex = card.Index;
+  file.multipliersCurrentSave = VLKenoCard::GetInformation(card.MultipliersCurrentTable);
+  file.multipliersNextSave = VLKenoCard::GetInformation(next);
+  return file.OrderedJsonText();
+}
+
 }  // namespace
 
 std::string VLKenoGame::FilePath() { return engine::Paths::UserData().string() + "/FourCardVLKenoMultipliers_"; }
@@ -136,15 +144,27 @@ engine::Routine VLOmbriskGame::UpdateMultipliers(std::function<void()> continueD
 }
 
 void VLKenoGame::SaveMultipliers() const {
-  for (std::size_t i = 0; i < Cards.size(); ++i) {
-    const VLKenoCard* card = CardAt(i);
-    if (!card) continue;
-    VLKenoMultiplierSaveFile file;
-    file.cardIndex = card->Index;
-    file.multipliersCurrentSave = VLKenoCard::GetInformation(card->MultipliersCurrentTable);
-    file.multipliersNextSave = VLKenoCard::GetInformation(card->MultipliersNextTable);
-    SaveSystem::WriteString(FilePath() + std::to_string(i), file.OrderedJsonText());
-  }
+  for (std::size_t i = 0; i < Cards.size(); ++i)
+    if (const VLKenoCard* card = CardAt(i))
+      SaveSystem::WriteString(FilePath() + std::to_string(i), SaveFileText(*card, card->MultipliersNextTable));
+}
+
+std::vector<std::pair<std::string, std::string>> VLKenoGame::MultiplierFilesAfterRound() const {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (std::size_t i = 0; i < Cards.size(); ++i)
+    if (const VLKenoCard* card = CardAt(i)) {
+      const int earned = GetMultiplier(card->Picked(), DecidedHits(*card));
+      files.emplace_back(FilePath() + std::to_string(i), SaveFileText(*card, card->NextTableWith(earned)));
+    }
+  return files;
+}
+
+void VLKenoGame::StageMultipliersAfterRound() const {
+  for (const auto& [path, text] : MultiplierFilesAfterRound()) SaveSystem::StageString(path, text);
+}
+
+void VLKenoGame::SaveMultipliersAfterRound() const {
+  for (const auto& [path, text] : MultiplierFilesAfterRound()) SaveSystem::WriteString(path, text);
 }
 
 void VLKenoGame::LoadSavedMultiplierTables() {

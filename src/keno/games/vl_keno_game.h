@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/event.h"
 #include "engine/routine.h"
@@ -13,7 +15,8 @@ class VLKenoCard;
 // The Varnel four-card game: at each Rollup every card's picks and hits earn a multiplier for
 // its next game at the same bet, picks and denomination; at each Draw the earned multipliers at
 // the cards' present keys become current and pay that one game. Both tables of every card are
-// written to one save file per card at each Rollup and read back when the screen starts.
+// written to one save file per card when a round is stored (as its draw begins, committed with
+// it) and at each Rollup, and read back when the screen starts.
 class VLKenoGame : public MultiKenoGame {
 public:
   static constexpr int kAwardPicks = 9;
@@ -42,6 +45,12 @@ public:
   void SetMultipliersCurrent();
   void SaveMultipliers() const;
   void LoadSavedMultiplierTables();
+  // Inside the transaction that stores a round: the save files as the round leaves them (the
+  // multipliers it uses up gone, those its hits earn for the next game in), staged so that the
+  // round and its multipliers commit together.
+  void StageMultipliersAfterRound() const;
+  // After that commit: the same files written.
+  void SaveMultipliersAfterRound() const;
 
   void StateBegins(State* state);
 
@@ -53,6 +62,8 @@ protected:
 
 private:
   int LargestNextMultiplier() const;
+  // By card: its save file's path and the text the round leaves in it.
+  std::vector<std::pair<std::string, std::string>> MultiplierFilesAfterRound() const;
 
   engine::Subscription stateBegins_;
 };

@@ -1,3 +1,4 @@
+#include "engine/stored_settings.h"
 #include "keno/games/vl_keno_audio.h"
 #include "keno/games/vl_keno_card.h"
 #include "keno/games/vl_keno_cards_controller.h"
@@ -28,4 +29,13 @@ void VLKenoDraw::OnStart() {
   StartRoutine(game->UpdateMultipliers([this] { StartDraw(); }), "UpdateMultipliers");
 }
 
-void VLKenoDraw::StartDraw() { State::Draw::OnStart(); }
+void VLKenoDraw::StartDraw() {
+  const VLKenoGame* game = VLKenoGame::Instance();
+  {
+    // The multipliers the round uses up and earns commit with it.
+    const engine::StoredSettings::Transaction transaction;
+    State::Draw::OnStart();
+    if (game) game->StageMultipliersAfterRound();
+  }
+  if (game) game->SaveMultipliersAfterRound();
+}

@@ -1,6 +1,8 @@
 #include "poker/round/idle.h"
 
 #include "economy/credit_manager.h"
+#include "economy/round_stake.h"
+#include "engine/stored_settings.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_interface.h"
 #include "services/gameserver/contest_controller.h"
@@ -17,6 +19,14 @@ void Idle::OnStart() {
     if (session && session->HandsRemaining() <= 0 && !session->HasCashedOut())
       ContestController::CashOut();
   }
+}
+
+void Idle::TakeBet(int totalBet, bool tutorial) {
+  const engine::StoredSettings::Transaction transaction;
+  CreditManager::DeductCredits(totalBet);
+  // A tutorial's demonstration hand keeps its bet in play until the round is stored: a kill in
+  // between gives the bet back at the next start.
+  if (tutorial) RoundStake::Record(CreditManager::GetCoinValueOfCredits(totalBet));
 }
 
 bool Idle::OnStop() {
@@ -36,7 +46,7 @@ bool Idle::OnStop() {
       return false;
     }
     // Entering the double-up game needs a covered bet but takes nothing.
-    if (!enteringDoubleUp) CreditManager::DeductCredits(totalBet);
+    if (!enteringDoubleUp) TakeBet(totalBet, panel && panel->tutorialActive);
   }
   if (panel) panel->IdleStateEnds();
   return true;

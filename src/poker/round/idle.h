@@ -8,4 +8,7 @@ public:
   void OnStart() override;
   // Refuses without a covered bet (the out-of-coins dialog opens) or when a contest cannot deal.
   bool OnStop() override;
+
+private:
+  static void TakeBet(int totalBet, bool tutorial);
 };

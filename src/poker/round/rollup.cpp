@@ -10,6 +10,7 @@
 #include "economy/achievement_tracker.h"
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
+#include "economy/round_stake.h"
 #include "economy/xp_manager.h"
 #include "engine/checked_math.h"
 #include "engine/formats.h"
@@ -75,6 +76,7 @@ void Rollup::OnStart() {
 void Rollup::PayRound() {
   if (payout_) return;
   engine::StoredSettings::Transaction transaction;
+  RoundStake::Settle();
   Payout payout;
   const std::vector<Hands::Hand*> hands = AllHands();
   Dealer* dealer = Dealer::_instance();

@@ -20,6 +20,7 @@
 #include "services/web/federated_user_system.h"
 #include "shell/app_constants.h"
 #include "shell/loading.h"
+#include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -60,8 +61,8 @@ void WriteSession(const ContestSession* session) {
 std::optional<ContestData> ReadStoredContest() {
   if (!engine::StoredSettings::HasKey(ContestController::ContestDataKey)) return std::nullopt;
   try {
-    const ContestData contest =
-        Json::parse(engine::StoredSettings::GetString(ContestController::ContestDataKey)).get<ContestData>();
+    const std::string stored = engine::StoredSettings::GetString(ContestController::ContestDataKey);
+    const ContestData contest = engine::JsonText::ParseOrdered(stored).get<ContestData>();
     if (const auto why = NakamaContestService::WhyUnplayable(contest)) {
       engine::Log::Error("[ContestController] stored contest data refused: " + *why);
       return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "services/gameserver/contest_controller.h"
+#include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -36,7 +37,7 @@ std::optional<ContestEntries> ContestEntries::GetCurrent() {
   if (state.cached) return state.cached;
   if (!engine::StoredSettings::HasKey(StoredKey)) return std::nullopt;
   try {
-    const Json stored = Json::parse(engine::StoredSettings::GetString(StoredKey));
+    const Json stored = engine::JsonText::ParseOrdered(engine::StoredSettings::GetString(StoredKey));
     ContestEntries entries;
     entries.NumEntries = ClampToInt32(stored.at("NumEntries").get<std::int64_t>());
     entries.TimeAwardedTicks = stored.at("TimeAwardedTicks").get<std::int64_t>();

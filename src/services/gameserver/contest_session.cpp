@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/stored_settings.h"
+#include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -57,7 +58,7 @@ void ContestSession::Save(const std::string& key, const ContestSession* session)
 std::unique_ptr<ContestSession> ContestSession::Load(const std::string& key, const ContestData& contest) {
   if (!engine::StoredSettings::HasKey(key)) return nullptr;
   try {
-    const Json stored = Json::parse(engine::StoredSettings::GetString(key));
+    const Json stored = engine::JsonText::ParseOrdered(engine::StoredSettings::GetString(key));
     SessionData data;
     data.HandsRemaining = ClampToInt32(stored.at("HandsRemaining").get<std::int64_t>());
     data.HandsPlayed = ClampToInt32(stored.at("HandsPlayed").get<std::int64_t>());

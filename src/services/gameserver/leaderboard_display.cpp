@@ -17,6 +17,7 @@
 #include "services/web/server_ping.h"
 #include "shell/date_time_utility.h"
 #include "shell/dialog_system.h"
+#include "engine/json_text.h"
 
 namespace UI {
 
@@ -270,7 +271,7 @@ engine::Routine LeaderBoardDisplay::TryLoad() {
     co_return;
   }
   std::vector<Score> list;
-  const nlohmann::json reply = nlohmann::json::parse(**scores, nullptr, false);
+  const nlohmann::json reply = engine::JsonText::TryParse(**scores);
   if (reply.is_array()) {
     for (const nlohmann::json& item : reply) {
       Score score;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "services/web/web_transport.h"
+#include "engine/json_text.h"
 
 using nlohmann::json;
 
@@ -43,7 +44,7 @@ std::optional<json> DecodeTokenPayload(const std::string& token) {
   if (second == std::string::npos) return std::nullopt;
   const auto bytes = engine::FromBase64Url(token.substr(first + 1, second - first - 1));
   if (!bytes) return std::nullopt;
-  json payload = json::parse(*bytes, nullptr, false);
+  json payload = engine::JsonText::TryParse(*bytes);
   if (!payload.is_object()) return std::nullopt;
   return payload;
 }
@@ -136,7 +137,7 @@ engine::Task<json> NakamaClient::Send(Call call) {
       result.SetException(std::make_exception_ptr(NakamaApiError(reply.status, name + " failed: " + why)));
       return;
     }
-    json answer = reply.body.empty() ? json::object() : json::parse(reply.body, nullptr, false);
+    json answer = reply.body.empty() ? json::object() : engine::JsonText::TryParse(reply.body);
     if (answer.is_discarded()) {
       result.SetException(std::make_exception_ptr(NakamaApiError(reply.status, name + ": the reply is not JSON")));
       return;

@@ -9,6 +9,7 @@
 #include "poker/core/paytable.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/web/federated_user_system.h"
+#include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -66,8 +67,8 @@ void NakamaContestService::GetCurrentContest(std::function<void(std::optional<Co
             [](const nlohmann::json& listing) -> std::optional<ContestData> {
               const auto tournaments = listing.value("tournaments", nlohmann::json::array());
               if (tournaments.empty()) return std::nullopt;
-              const ContestData contest =
-                  Json::parse(tournaments[0].value("metadata", std::string("{}"))).get<ContestData>();
+              const std::string metadata = tournaments[0].value("metadata", std::string("{}"));
+              const ContestData contest = engine::JsonText::ParseOrdered(metadata).get<ContestData>();
               if (const auto why = WhyUnplayable(contest)) {
                 engine::Log::Error("[NakamaContestService] refused the tournament \"" + contest.id + "\": " + *why);
                 return std::nullopt;
@@ -112,7 +113,7 @@ void NakamaContestService::SubmitScore(const ContestAddScoreRequest& request,
           }
           ContestSubmitScoreResponse response;
           try {
-            response = Json::parse(reply.Result()).get<ContestSubmitScoreResponse>();
+            response = engine::JsonText::ParseOrdered(reply.Result()).get<ContestSubmitScoreResponse>();
           } catch (...) {
             result.SetException(std::current_exception());
             return;
@@ -140,7 +141,8 @@ void NakamaContestService::CheckForContestAward(std::function<void(std::optional
     return engine::Then(NakamaService::Client()->Rpc(session, CheckContestAwardRpcKey, ""),
                         [](const std::string& payload) -> Result {
                           if (payload.empty()) return std::nullopt;
-                          const auto prizes = Json::parse(payload).get<std::vector<ContestAwardedPrizeData>>();
+                          const auto prizes =
+                              engine::JsonText::ParseOrdered(payload).get<std::vector<ContestAwardedPrizeData>>();
                           if (prizes.empty()) return std::nullopt;
                           return prizes.front();
                         });
@@ -154,7 +156,9 @@ void NakamaContestService::ClaimContestReward(const ContestAwardedPrizeData& pri
   const std::string payload = Json(prize).dump();
   const auto claimed = NakamaService::MakeSafeNakamaRequest<Result>([payload](const NakamaSession& session) {
     return engine::Then(NakamaService::Client()->Rpc(session, ClaimContestPrizeRpcKey, payload),
-                        [](const std::string& reply) -> Result { return Json::parse(reply).get<ContestAwardedPrizeData>(); });
+                        [](const std::string& reply) -> Result {
+                          return engine::JsonText::ParseOrdered(reply).get<ContestAwardedPrizeData>();
+                        });
   });
   Deliver<Result>(claimed, std::move(callback), std::nullopt);
 }

@@ -14,6 +14,7 @@
 #include "poker/core/paytable.h"
 #include "services/gameserver/leaderboard_data.h"
 #include "services/gameserver/nakama_service.h"
+#include "engine/json_text.h"
 
 namespace Data {
 enum class Leaderboards : std::int32_t { RoyalFlush = 0, CurrentContest = 1, ContestPastWinners = 2 };
@@ -99,7 +100,7 @@ LeaderboardResponse<T> NakamaLeaderboardService::ResponseFrom(const nlohmann::js
     } catch (const std::exception&) {
       entry.Score = 0;
     }
-    entry.Metadata = nlohmann::json::parse(record.value("metadata", std::string("{}"))).get<T>();
+    entry.Metadata = engine::JsonText::Parse(record.value("metadata", std::string("{}"))).get<T>();
     entry.time = UpdateTimeOf(record);
     entry.record = record;
     response.Entries.push_back(std::move(entry));

@@ -4,6 +4,7 @@
 
 #include "engine/stored_settings.h"
 #include "lobby/default_game_handler.h"
+#include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
 using engine::StoredSettings;
@@ -68,7 +69,8 @@ void ContestAPIDebug::Awake() {
   CurrentContest = GetDefaultContest();
   if (!StoredSettings::HasKey(ContestDataPlayerPrefsKey)) return;
   try {
-    CurrentContest = Json::parse(StoredSettings::GetString(ContestDataPlayerPrefsKey)).get<ContestData>();
+    const std::string stored = StoredSettings::GetString(ContestDataPlayerPrefsKey);
+    CurrentContest = engine::JsonText::ParseOrdered(stored).get<ContestData>();
     OpenForever(CurrentContest);
   } catch (const std::exception&) {
     StoredSettings::DeleteKey(ContestDataPlayerPrefsKey);

@@ -18,6 +18,7 @@
 #include "services/web/social_login_service.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 using engine::StoredSettings;
 
@@ -85,7 +86,7 @@ bool AddressMatches(const std::string& user) {
 bool CampaignIsLive(const std::string& campaignId) {
   const std::string& key = AppConstants::Config().emailCampaignsRemoteKey;
   if (campaignId.empty() || key.empty() || !RemoteConfigManager::IsInitialised()) return false;
-  const nlohmann::json record = nlohmann::json::parse(RemoteConfigManager::GetJson(key), nullptr, false);
+  const nlohmann::json record = engine::JsonText::TryParse(RemoteConfigManager::GetJson(key));
   if (!record.is_object()) return false;
   const auto campaigns = record.find("campaigns");
   if (campaigns == record.end() || !campaigns->is_array()) return false;
@@ -121,7 +122,7 @@ std::optional<EmailCampaignManager::EmailCampaign> EmailCampaignManager::ReadCam
   if (encodedId.size() > (MaxCampaignJsonBytes + 2) / 3 * 4) return std::nullopt;
   const std::optional<std::string> text = DecodeBase64(encodedId);
   if (!text || text->size() > MaxCampaignJsonBytes || !IsUtf8(*text)) return std::nullopt;
-  const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json record = engine::JsonText::TryParse(*text);
   if (!record.is_object()) return std::nullopt;
   EmailCampaign campaign;
   for (auto [name, field] : {std::pair{"UserID", &campaign.UserID}, std::pair{"CampaignID", &campaign.CampaignID}}) {

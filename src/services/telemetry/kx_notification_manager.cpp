@@ -18,6 +18,7 @@
 #include "shell/app_constants.h"
 #include "shell/coroutiner.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void ScheduleReengagement() {
                                                        reminder.delay, reminder.title, reminder.message, kSmallIcon);
     return;
   }
-  const Json list = Json::parse(remote, nullptr, false);
+  const Json list = engine::JsonText::TryParse(remote);
   if (!list.is_array()) {
     LogManager::Log("error local_notifications_reengagement json");
     return;
@@ -129,7 +130,7 @@ struct BonusReminder {
 
 void ProcessRemoteConfigNotfication(const std::string& text, const std::string& type, const std::string& identifier,
                                     std::int32_t seconds) {
-  const Json record = Json::parse(text, nullptr, false);
+  const Json record = engine::JsonText::TryParse(text);
   if (!record.is_object()) {
     LogManager::Log("error ProcessRemoteConfigNotfication json");
     return;

@@ -9,6 +9,7 @@
 #include "services/telemetry/velkrin.h"
 #include "shell/engine_config.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void LocalNotificationController::CheckNotificationOpen(bool coldStartup) {
   LogManager::Log(std::string(coldStartup ? "App Cold Startup From LocalNotification "
                                           : "App Warm Startup From LocalNotification ") +
                   opened.intentData);
-  const nlohmann::json record = nlohmann::json::parse(opened.intentData, nullptr, false);
+  const nlohmann::json record = engine::JsonText::TryParse(opened.intentData);
   if (!record.is_object()) {
     LogManager::Log("Data Dict is null");
     return;

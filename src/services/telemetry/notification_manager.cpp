@@ -10,6 +10,7 @@
 #include "engine/stored_settings.h"
 #include "lobby/app_settings.h"
 #include "platform/local_notifications.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr const char* kMember = "notificationIDs";
 
 // The ids of a stored record, or none when the text is no such record.
 std::optional<std::vector<std::int32_t>> ReadIds(const std::string& text) {
-  const Json record = Json::parse(text, nullptr, false);
+  const Json record = engine::JsonText::TryParse(text);
   if (!record.is_object()) return std::nullopt;
   std::vector<std::int32_t> ids;
   const auto member = record.find(kMember);

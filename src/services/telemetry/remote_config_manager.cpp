@@ -12,6 +12,7 @@
 #include "shell/async_helper.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -138,7 +139,10 @@ engine::Routine FetchRoutine(bool logFetch, int generation) {
       co_return;
     }
     if (Service().GetLastFetchStatus() != platform::LastFetchStatus::Success) {
-      LogManager::LogError("Remote Config Fetch failed: LastFetchFailureReason");
+      // The service has logged its own reason (an unreadable file, no reply) before this.
+      LogManager::LogError(std::string("Remote Config Fetch failed: the service reported the fetch ") +
+                           (Service().GetLastFetchStatus() == platform::LastFetchStatus::Pending ? "still pending"
+                                                                                                 : "failed"));
       OnFetchRemoteConfigFailed("remote_config_fetch_failed_2");
       co_return;
     }
@@ -272,7 +276,7 @@ bool RemoteConfigManager::GetFeatureEnabled(const std::string& feature, bool def
   if (text.empty() || text == "{}") return defaultValue;
   std::vector<std::string> features;
   try {
-    features = nlohmann::json::parse(text).get<std::vector<std::string>>();
+    features = engine::JsonText::Parse(text).get<std::vector<std::string>>();
   } catch (const nlohmann::json::exception& error) {
     LogManager::LogError(std::string(kFeatureListKey) + " is not a JSON array of texts: " + error.what());
     return defaultValue;

@@ -15,6 +15,7 @@
 #include "engine/routine.h"
 #include "engine/task.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 enum class RemoteConfigStatus : std::int32_t {
   Idle = 0,
@@ -96,7 +97,7 @@ private:
   static T ReadJson(const std::string& text, T fallback) {
     if (text.empty() || text == "{}") return fallback;
     try {
-      return nlohmann::json::parse(text).get<T>();
+      return engine::JsonText::Parse(text).get<T>();
     } catch (const nlohmann::json::exception& error) {
       LogManager::LogError(error.what());
     } catch (const std::exception& error) {

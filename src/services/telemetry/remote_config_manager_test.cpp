@@ -244,7 +244,7 @@ TEST_F(RemoteConfigTest, AFailedResumeKeepsTheActivationAndTheNextResumeFetchesA
   Frames();
   EXPECT_EQ(failures, 1);
   EXPECT_TRUE(StepLogged("remote_config_fetch_failed_2"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Remote Config Fetch failed: LastFetchFailureReason"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Remote Config Fetch failed: the service reported the fetch failed"));
   EXPECT_EQ(RemoteConfigManager::GetStatus(), RemoteConfigStatus::ActivatedForThisSession);
   EXPECT_EQ(RemoteConfigManager::GetString("bonus"), "a");
 

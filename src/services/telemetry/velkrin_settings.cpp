@@ -8,6 +8,7 @@
 
 #include "engine/content.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace Tolvane {
 namespace {
@@ -55,7 +56,7 @@ const VelkrinSettings& VelkrinSettings::Instance() {
 std::optional<VelkrinSettings> VelkrinSettings::Parse(const std::string& text, std::string& error) {
   VelkrinSettings settings;
   try {
-    const nlohmann::json json = nlohmann::json::parse(text);
+    const nlohmann::json json = engine::JsonText::Parse(text);
     if (!json.is_object()) {
       error = "not a JSON object";
       return std::nullopt;

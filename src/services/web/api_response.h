@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 // Base of every reply record of the web service: set when there was no usable reply.
 struct APIResponse {
@@ -46,7 +47,7 @@ Reply APIResponse::Build(const std::string& text, bool logUnreadable) {
   failed.requestFailed = true;
   if (text.empty() || text == "FAIL") return failed;
   try {
-    const nlohmann::json json = nlohmann::json::parse(text);
+    const nlohmann::json json = engine::JsonText::Parse(text);
     if (!json.is_object()) throw std::invalid_argument("not an object");
     Reply reply;
     ReadJson(json, reply);

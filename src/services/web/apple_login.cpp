@@ -12,6 +12,7 @@
 #include "engine/stored_settings.h"
 #include "services/web/api_requests.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 using engine::StoredSettings;
 using platform::AppleAuthorizationError;
@@ -221,7 +222,7 @@ std::optional<std::string> AppleLogin::IdentityTokenNonce(const std::string& ide
   if (second == std::string::npos) return std::nullopt;
   const auto claims = engine::FromBase64Url(identityToken.substr(first + 1, second - first - 1));
   if (!claims) return std::nullopt;
-  const auto json = nlohmann::json::parse(*claims, nullptr, false);
+  const auto json = engine::JsonText::TryParse(*claims);
   if (!json.is_object()) return std::nullopt;
   const auto nonce = json.find("nonce");
   if (nonce == json.end() || !nonce->is_string()) return std::nullopt;

@@ -11,8 +11,10 @@
 #include "services/gameserver/nakama_client.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/api_requests.h"
+#include "services/web/persistence.h"
 #include "shell/file_cache.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 using engine::StoredSettings;
 
@@ -37,6 +39,24 @@ bool IsBlank(const std::string& text) {
 std::string TextOr(const nlohmann::json& object, const char* key) {
   const auto found = object.find(key);
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// The account's e-mail is one of its secrets, kept with its tokens; one an earlier run left in the
+// settings moves there.
+std::string StoredEmail() {
+  SecureStorage& secrets = Persistence::Secrets();
+  if (StoredSettings::HasKey(FacebookLogin::EmailKey)) {
+    secrets.Set(FacebookLogin::EmailKey, StoredSettings::GetString(FacebookLogin::EmailKey));
+    secrets.Flush();
+    StoredSettings::DeleteKey(FacebookLogin::EmailKey);
+  }
+  return secrets.Get(FacebookLogin::EmailKey).value_or("");
+}
+
+void StoreEmail(const std::string& email) {
+  SecureStorage& secrets = Persistence::Secrets();
+  secrets.Set(FacebookLogin::EmailKey, email);
+  secrets.Flush();
 }
 
 }  // namespace
@@ -122,7 +142,7 @@ engine::Routine FacebookLogin::Initialise() {
   const auto authToken = LiveAuthenticationToken();
   if (!userData() && kit.IsLoggedIn() && (accessToken || authToken)) {
     auto fresh = std::make_shared<FacebookUserData>();
-    fresh->Email = StoredSettings::GetString(EmailKey);
+    fresh->Email = StoredEmail();
     if (authToken) {
       // Bound to the kit's token like any limited sign-in, so it ends with it.
       fresh->Auth = authToken->TokenString;
@@ -200,7 +220,7 @@ void FacebookLogin::HandleGraphProfile(const platform::FacebookGraphResult& resu
   if (result.Cancelled || !result.Error.empty()) return;
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(result.RawResult);
+    json = engine::JsonText::Parse(result.RawResult);
   } catch (const nlohmann::json::parse_error& error) {
     LogManager::LogError(std::string("Error deserializing JSON in facebook user details response.\nError: ") +
                          error.what());
@@ -218,7 +238,7 @@ void FacebookLogin::HandleGraphProfile(const platform::FacebookGraphResult& resu
       picture = made;
     }
   }
-  if (!IsBlank(email)) StoredSettings::SetString(EmailKey, email);
+  if (!IsBlank(email)) StoreEmail(email);
   auto data = HeldOrNew();
   data->GivenName = TextOr(json, "first_name");
   data->FamilyName = TextOr(json, "last_name");
@@ -236,7 +256,7 @@ void FacebookLogin::HandleProfile(const platform::FacebookProfileResult& result)
     return;
   }
   const platform::FacebookProfile& profile = *result.Profile;
-  if (!IsBlank(profile.Email)) StoredSettings::SetString(EmailKey, profile.Email);
+  if (!IsBlank(profile.Email)) StoreEmail(profile.Email);
   auto data = HeldOrNew();
   data->Email = profile.Email;
   data->GivenName = profile.FirstName;

@@ -116,7 +116,9 @@ TEST_F(FacebookLoginTest, ASignInSendsTheProfileLinksTheGameServerAndPaysTheFirs
   EXPECT_EQ(DialogSystem::Find<FirstLoginDialog>()->Prize(), "500 Coins");
   EXPECT_TRUE(FederatedUserSystem::IsSignedInto(Provider::Facebook));
   EXPECT_EQ(engine::StoredSettings::GetString("user_display_name"), "Ann B.");
-  EXPECT_EQ(engine::StoredSettings::GetString(FacebookLogin::EmailKey), "ann.baker@example.com");
+  // The e-mail is kept with the account's secrets, not in the settings.
+  EXPECT_EQ(secure->Get(FacebookLogin::EmailKey), "ann.baker@example.com");
+  EXPECT_FALSE(engine::StoredSettings::HasKey(FacebookLogin::EmailKey));
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "the game runs again once the kit's screen is gone";
   bool linked = false;
   for (const auto& request : gameServer->Requests()) linked |= request.path == "/v2/account/link/facebook";
@@ -145,7 +147,7 @@ TEST_F(FacebookLoginTest, ASignInSendsTheProfileLinksTheGameServerAndPaysTheFirs
   ASSERT_TRUE(Settle([] { return !FederatedUserSystem::IsSignedInto(Provider::Facebook); }));
   EXPECT_FALSE(secure->Get("facebook"));
   EXPECT_FALSE(Kit().IsLoggedIn()) << "sign-out reaches the kit";
-  EXPECT_EQ(engine::StoredSettings::GetString(FacebookLogin::EmailKey), "ann.baker@example.com");
+  EXPECT_EQ(secure->Get(FacebookLogin::EmailKey), "ann.baker@example.com");
   SettleRequests();
 
   FederatedUserSystem::SocialLogIn(Provider::Facebook);
@@ -320,11 +322,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FacebookLoginTest, AKitSessionWithoutARecordBecomesOneWithTheStoredEmail) {
   Kit().LogInWithReadPermissions({}, {});
   Step();
+  // Left in the settings by an earlier run: it moves to the secure store.
   engine::StoredSettings::SetString(FacebookLogin::EmailKey, "ann@example.com");
   FacebookLogin facebook;
   ASSERT_TRUE(RunToEnd(facebook.Initialise()));
   ASSERT_TRUE(facebook.UserData());
   EXPECT_EQ(facebook.UserData()->Email, "ann@example.com");
+  EXPECT_EQ(secure->Get(FacebookLogin::EmailKey), "ann@example.com");
+  EXPECT_FALSE(engine::StoredSettings::HasKey(FacebookLogin::EmailKey));
   EXPECT_EQ(facebook.Token(), DesktopFacebookKit::AccessTokenText);
   EXPECT_TRUE(secure->Get("facebook"));
 

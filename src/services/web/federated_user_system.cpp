@@ -1,5 +1,6 @@
 #include "services/web/federated_user_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/checked_math.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/stored_settings.h"
+#include "engine/time.h"
 #include "lobby/first_login_dialog.h"
 #include "lobby/profile_dialogs.h"
 #include "services/gameserver/game_service_manager.h"
@@ -31,6 +33,7 @@
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 #include "shell/startup_dialogs.h"
+#include "engine/json_text.h"
 
 using engine::StoredSettings;
 
@@ -58,6 +61,10 @@ struct SignInState {
   std::set<std::string> purchaseReportsInFlight;
   std::shared_ptr<UserDetailsUploader> uploader;
   std::shared_ptr<AccountMergePrompt> mergePrompt = std::make_shared<AccountMergeDialogPrompt>();
+  // After a start-up sign-on whose every repeat failed while connected, the next one waits
+  // (real seconds since start), longer after each such round.
+  double nextSignOnRoundAt = 0;
+  double signOnRoundPause = 0;
 };
 
 SignInState& State() {
@@ -75,6 +82,17 @@ Reply Send(const std::string& url, const APIRequest& request) {
   }
   NetworkRequest::SendPostRequest(url, request, [reply](const std::string& text) { *reply = text; });
   return reply;
+}
+
+// The first pause after a failed round, doubled after each further one up to the longest.
+constexpr double kFirstSignOnRoundPause = 30;
+constexpr double kLongestSignOnRoundPause = 30 * 60;
+
+void PauseSignOnRounds() {
+  SignInState& state = State();
+  state.signOnRoundPause = std::min(kLongestSignOnRoundPause,
+                                    state.signOnRoundPause > 0 ? 2 * state.signOnRoundPause : kFirstSignOnRoundPause);
+  state.nextSignOnRoundAt = engine::Time::RealtimeSinceStartup() + state.signOnRoundPause;
 }
 
 // The token that belongs to the account the record names: the merging account's once the record
@@ -105,7 +123,7 @@ bool OfflineCoinTrackerOn() {
 nlohmann::json UnsentPurchaseReports() {
   const std::string text = StoredSettings::GetString(FederatedUserSystem::UnsentPurchaseReportsKey);
   if (text.empty()) return nlohmann::json::object();
-  auto json = nlohmann::json::parse(text, nullptr, false);
+  auto json = engine::JsonText::TryParse(text);
   if (json.is_object()) return json;
   LogManager::LogError("Unsent purchase reports are unreadable; they are kept as " +
                        std::string(FederatedUserSystem::UnsentPurchaseReportsKey) + "_unreadable");
@@ -207,6 +225,9 @@ engine::Routine FederatedUserSystem::AttemptInitialLogin(bool skipNetworkPoll) {
 
   if (!StoredSettings::HasKey(Persistence::UserStateKey) || GetUser().kwid == 0) {
     LogOutServices(false);
+  } else if (engine::Time::RealtimeSinceStartup() < State().nextSignOnRoundAt) {
+    // The service failed every repeat of the last round: it is not asked again so soon.
+    SetOffline(true);
   } else {
     for (int attempts = 0;; ++attempts) {
       auto reply = std::make_shared<LoginResponse>();
@@ -214,9 +235,12 @@ engine::Routine FederatedUserSystem::AttemptInitialLogin(bool skipNetworkPoll) {
       co_await exchange;
       if (reply->mergeDeclined) break;
       if (reply->requestFailed && attempts < SSO_ATTEMPTS) {
-        co_await engine::Seconds(SSO_RETRY_TIME);
+        // Each repeat waits twice as long as the one before.
+        co_await engine::Seconds(SSO_RETRY_TIME * static_cast<float>(1 << attempts));
         continue;
       }
+      if (reply->requestFailed) PauseSignOnRounds();
+      else State().signOnRoundPause = 0;
       if ((!reply->requestFailed && !reply->success) || reply->ForceLogout()) {
         LogOut(false);
         ShowLoggedOutDialog();

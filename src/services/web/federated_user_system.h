@@ -37,6 +37,8 @@ class FederatedUserSystem : public engine::Component {
 public:
   enum class SocialLoginProvider { None = 0, Apple = 1, Google = 2, Facebook = 3 };
 
+  // Repeats of a failed start-up sign-on; the first waits SSO_RETRY_TIME, each further one twice
+  // as long as the one before.
   static constexpr int SSO_ATTEMPTS = 5;
   static constexpr float SSO_RETRY_TIME = 0.1f;
   static constexpr const char* UserDisplayNamePlayerPrefsKey = "user_display_name";

@@ -60,7 +60,7 @@ TEST_F(FederatedUserSystemTest, WithoutAConnectionSetUpEndsOfflineWithoutAnEvent
 
 class FailedSingleSignOnTest : public SignInTest, public testing::WithParamInterface<ReplyKind> {};
 
-TEST_P(FailedSingleSignOnTest, IsRepeatedFiveTimesThenTheAppRunsOffline) {
+TEST_P(FailedSingleSignOnTest, IsRepeatedFiveTimesThenTheAppRunsOfflineAndAReconnectWaits) {
   SeedSignedIn(77, 4000, 10, "tok-1");
   service.SetRoute(Sso(R"({"success": true, "token": "leaked-token"})", GetParam()));
   Start();
@@ -80,6 +80,12 @@ TEST_P(FailedSingleSignOnTest, IsRepeatedFiveTimesThenTheAppRunsOffline) {
   EXPECT_EQ(errors, 6);
   EXPECT_EQ(FederatedUserSystem::GetUser().credits, 4000) << "the stored record stays";
   EXPECT_EQ(Persistence::LoginToken(), "tok-1");
+
+  // A reconnect soon after leaves the failing service alone.
+  FederatedUserSystem::Instance()->StartRoutine(FederatedUserSystem::AttemptReconnect());
+  ASSERT_TRUE(SettleRequests());
+  EXPECT_EQ(RequestsTo(kSso).size(), 6u);
+  EXPECT_TRUE(FederatedUserSystem::IsOffline());
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, FailedSingleSignOnTest,

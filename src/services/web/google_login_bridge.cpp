@@ -8,6 +8,7 @@
 #include "engine/main_thread_dispatcher.h"
 #include "services/web/persistence.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string GoogleSignInUserData::ToJson() const {
 }
 
 GoogleSignInUserData GoogleSignInUserData::FromJson(const std::string& text) {
-  const nlohmann::json json = nlohmann::json::parse(text);
+  const nlohmann::json json = engine::JsonText::Parse(text);
   if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a sign-in record is an object", &json);
   GoogleSignInUserData data;
   json.at("IdToken").get_to(data.IdToken);

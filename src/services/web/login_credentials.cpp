@@ -1,4 +1,5 @@
 #include "services/web/login_credentials.h"
+#include "engine/json_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@ std::string LoginCredentials::SerializeToJSON() const {
 
 std::optional<LoginCredentials> LoginCredentials::Build(const std::string& text) {
   if (text.empty()) return LoginCredentials{};
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const auto json = engine::JsonText::TryParse(text);
   if (!json.is_object()) return std::nullopt;
   try {
     LoginCredentials credentials;

@@ -8,6 +8,7 @@
 #include "services/web/api_requests.h"
 #include "services/web/network_request.h"
 #include "shell/log_manager.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void ReadText(const nlohmann::json& json, const char* key, std::string& field) {
 }  // namespace
 
 std::optional<CrossPlayStatsResponse> CrossPlayStatsResponse::Parse(const std::string& text) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = engine::JsonText::TryParse(text);
   if (!json.is_object()) return std::nullopt;
   CrossPlayStatsResponse reply;
   const auto apps = json.find("apps");

@@ -90,6 +90,17 @@ void NetworkRequest::SendGetRequest(const std::string& url, TextCallback callbac
   Text({WebTransport::Method::Get, url, {}, {"Content-Type: application/json"}, TimeoutSeconds}, std::move(callback));
 }
 
+void NetworkRequest::SendGetRequest(const std::string& url, BodyOrErrorCallback callback) {
+  if (!Instance()) return;
+  WebTransport::Request get{WebTransport::Method::Get, url, {}, {"Content-Type: application/json"}, TimeoutSeconds};
+  get.maxBodyBytes = MaxTextReplyBytes;
+  Instance()->Send(std::move(get), [callback = std::move(callback)](WebTransport::Reply reply) {
+    if (!callback) return;
+    if (reply.ok) return callback(reply.body, {});
+    callback(std::nullopt, reply.error.empty() ? std::string(FailedReply) : reply.error);
+  });
+}
+
 void NetworkRequest::SendGetRequest(const std::string& url, const std::string& authorization, TextCallback callback) {
   Text({WebTransport::Method::Get, url, {}, {"Content-Type: application/json", "Authorization: " + authorization},
         TimeoutSeconds},

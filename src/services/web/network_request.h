@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,9 @@ public:
   // JSON POST ("application/json"), without a time-out.
   static void SendPostRequest(const std::string& url, const std::string& json, TextCallback callback);
   static void SendGetRequest(const std::string& url, TextCallback callback);
+  // A GET that tells why it failed: the body, or none and the request's error message.
+  using BodyOrErrorCallback = std::function<void(const std::optional<std::string>& body, const std::string& error)>;
+  static void SendGetRequest(const std::string& url, BodyOrErrorCallback callback);
   static void SendGetRequest(const std::string& url, const std::string& authorization, TextCallback callback);
   // The encoded body a form POST sends.
   static std::string EncodeForm(const FormFields& fields);

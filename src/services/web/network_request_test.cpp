@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_test_fixture.h"
+#include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "web_fake.h"
@@ -24,6 +25,7 @@ protected:
   void SetUp() override {
     engine::EngineTest::SetUp();
     NetworkRequest::ResetForTests();
+    WebTransport::ResetForTests();
     Trust(service);
     NetworkRequest::Build(engine::CreateObject("Network"));
   }
@@ -136,8 +138,16 @@ TEST_F(NetworkRequestTest, ALateReplyPastFiveSecondsIsAFailure) {
 TEST_F(NetworkRequestTest, UntrustedOrMisnamedCertificatesAndPlainHttpAreRefused) {
   FakeWebService misnamed({Route("/x", ReplyKind::Json)}, "DNS:elsewhere.invalid");
   Trust(misnamed);
-  EXPECT_EQ(Await([&](auto callback) { NetworkRequest::SendGetRequest(misnamed.BaseUrl() + "/x", callback); }), "FAIL");
+  engine::LogCapture log;
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_EQ(Await([&](auto callback) { NetworkRequest::SendGetRequest(misnamed.BaseUrl() + "/x", callback); }), "FAIL");
   EXPECT_TRUE(misnamed.Requests().empty()) << "the handshake should have failed";
+  // Said once for the host, not at every retry.
+  int refusals = 0;
+  for (const engine::LogEntry& entry : log.Entries())
+    refusals += entry.level == engine::LogLevel::Error &&
+                entry.message.find("Refused the server certificate of 127.0.0.1") != std::string::npos;
+  EXPECT_EQ(refusals, 1);
   unsetenv("TRESMONTE_WEB_CA");
   WebRoute get = Route("/x", ReplyKind::Json);
   get.method = "GET";

@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
+#include "engine/json_text.h"
 
 class SingleSignOnRequest;
 
@@ -112,7 +113,7 @@ private:
   std::shared_ptr<T> Load() const {
     const auto stored = Persistence::Secrets().Get(UserDataKey());
     if (!stored || stored->empty()) return nullptr;
-    const auto json = nlohmann::json::parse(*stored, nullptr, false);
+    const auto json = engine::JsonText::TryParse(*stored);
     if (!json.is_object()) return nullptr;
     auto data = std::make_shared<T>();
     try {

@@ -14,6 +14,7 @@
 #include "services/web/api_endpoints.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
+#include "engine/json_text.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ std::vector<std::string> ReadFields(const nlohmann::json& json, UserData& record
 }
 
 std::optional<nlohmann::json> ParseObject(const std::string& text) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
+  auto json = engine::JsonText::TryParse(text);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   return json;
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 
 #include <curl/curl.h>
+
+#include "engine/log.h"
 
 namespace {
 
@@ -44,15 +47,41 @@ std::string HostOf(const std::string& url) {
   return host;
 }
 
+// Hosts whose certificate was refused this run: each is logged once, not at every retry.
+struct RefusedHosts {
+  std::mutex lock;
+  std::set<std::string> hosts;
+};
+
+RefusedHosts& Refused() {
+  static RefusedHosts refused;
+  return refused;
+}
+
+void LogRefusedCertificate(const std::string& host, const std::string& detail) {
+  RefusedHosts& refused = Refused();
+  {
+    const std::lock_guard<std::mutex> guard(refused.lock);
+    if (!refused.hosts.insert(host).second) return;
+  }
+  engine::Log::Error("Refused the server certificate of " + host + ", nothing was sent: " + detail);
+}
+
+bool IsCertificateRefusal(int curlCode) {
+  return curlCode == CURLE_PEER_FAILED_VERIFICATION || curlCode == CURLE_SSL_CACERT_BADFILE;
+}
+
 }  // namespace
 
 struct WebTransport::Transfer {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
+  std::string host;
   Reply reply;
   BodySink sink;
   Completion completion;
+  char errorText[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (headers) curl_slist_free_all(headers);
     if (easy) curl_easy_cleanup(easy);
@@ -91,6 +120,7 @@ void WebTransport::Start(Request request, Completion completion) {
   transfer->easy = curl_easy_init();
   transfer->completion = std::move(completion);
   transfer->body = std::move(request.body);
+  transfer->host = HostOf(request.url);
   CURL* easy = transfer->easy;
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http");
@@ -99,6 +129,7 @@ void WebTransport::Start(Request request, Completion completion) {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (const std::string ca = CaFileOverride(); !ca.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, request.timeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
   transfer->sink = BodySink{&transfer->reply.body, request.maxBodyBytes};
@@ -120,6 +151,9 @@ void WebTransport::Finish(Transfer& transfer, int curlCode) {
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &transfer.reply.status);
   transfer.reply.ok = curlCode == CURLE_OK && transfer.reply.status > 0 && transfer.reply.status < 400;
   if (curlCode != CURLE_OK) transfer.reply.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  else if (transfer.reply.status >= 400) transfer.reply.error = "HTTP error " + std::to_string(transfer.reply.status);
+  if (IsCertificateRefusal(curlCode))
+    LogRefusedCertificate(transfer.host, transfer.errorText[0] ? transfer.errorText : transfer.reply.error);
   if (transfer.sink.overflowed) {
     transfer.reply.error = "reply larger than " + std::to_string(transfer.sink.limit) + " bytes";
     transfer.reply.body.clear();
@@ -159,6 +193,11 @@ void WebTransport::CancelAll() {
   }
   for (auto& [completion, reply] : ended)
     if (completion) completion(std::move(reply));
+}
+
+void WebTransport::ResetForTests() {
+  const std::lock_guard<std::mutex> guard(Refused().lock);
+  Refused().hosts.clear();
 }
 
 int WebTransport::InFlight() const { return static_cast<int>(transfers_.size() + refused_.size()); }

@@ -12,6 +12,12 @@
 class WebTransport {
 public:
   enum class Method { Get, Post, Put };
+  struct Reply {
+    bool ok = false;  // connected, finished in time and answered below 400
+    long status = 0;
+    std::string body;
+    std::string error;  // the transport's error text, or "HTTP error N", when not ok
+  };
   struct Request {
     Method method = Method::Get;
     std::string url;
@@ -19,12 +25,6 @@ public:
     std::vector<std::string> headers;  // "Name: value"
     long timeoutSeconds = 0;           // 0: none
     std::size_t maxBodyBytes = 0;      // a longer reply body ends the request with an error; 0: no cap
-  };
-  struct Reply {
-    bool ok = false;  // connected, finished in time and answered below 400
-    long status = 0;
-    std::string body;
-    std::string error;  // the transport's error text when not ok
   };
   using Completion = std::function<void(Reply)>;
 
@@ -42,6 +42,9 @@ public:
   // request that a completion starts here stays out.
   void CancelAll();
   int InFlight() const;
+
+  // A refused server certificate is logged once per host for the run.
+  static void ResetForTests();
 
   // https to any host, http only to 127.0.0.1, ::1 or localhost.
   static bool IsAllowedUrl(const std::string& url);
