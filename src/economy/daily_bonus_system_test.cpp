@@ -61,6 +61,32 @@ TEST_F(DailyBonusClockTest, StreakAtTheEightOClockEdges) {
   EXPECT_EQ(DailyBonusSystem::TimeRemaining(), 1s);
 }
 
+// The window keeps to UTC days however far the device is from UTC: a payment a second before
+// UTC midnight opens the next window a day sooner than one a second after it.
+TEST_F(DailyBonusClockTest, TheWindowKeepsToTheUtcDayInEveryZone) {
+  struct Case {
+    TimePoint firstRun;  // and its payment
+    TimePoint firstWindow, nextWindow;
+  };
+  const Case cases[] = {{Utc(1, 23, 59, 59), Utc(1, 8), Utc(2, 8)}, {Utc(2, 0, 0, 1), Utc(2, 8), Utc(3, 8)}};
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h, first run at "
+                                      << TimerUtils::ToUnixTimestamp(c.firstRun));
+      StoredSettings::UseInMemory();
+      DailyBonusSystem::ResetForTests();
+      EXPECT_EQ(CheckAt(c.firstRun), 1);
+      EXPECT_EQ(DailyBonusSystem::BonusValidStartTime(), c.firstWindow);
+      DailyBonusSystem::AwardAndAdvance(100);
+      DailyBonusSystem::OnBonusAwarded();
+      EXPECT_EQ(DailyBonusSystem::BonusValidStartTime(), c.nextWindow);
+      EXPECT_EQ(CheckAt(c.nextWindow - 1s), 0);
+      EXPECT_EQ(CheckAt(c.nextWindow), 2);
+    }
+  }
+}
+
 TEST_F(DailyBonusClockTest, RepeatedChecksWhileDueGiveTheSameStreak) {
   PaidMonday(5);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(CheckAt(Utc(2, 9 + i)), 6);

@@ -177,7 +177,8 @@ void ProgressiveManager::SavePot() {
 void ProgressiveManager::LoadPots() {
   ProgressiveState& state = PotState();
   if (StoredSettings::HasKey(CloseDateTimeKey)) {
-    const engine::DateTime close = DateTimeHelperMethods::ParseSaveString(StoredSettings::GetString(CloseDateTimeKey));
+    const engine::DateTime close =
+        DateTimeHelperMethods::ParseSaveString(StoredSettings::GetString(CloseDateTimeKey)).ToUniversalTime();
     const engine::DateTime now = UtcNow();
     if (close.Date() == now.Date()) {
       for (const auto& pot : state.pots) {

@@ -32,7 +32,7 @@ using engine::StoredSettings;
 using namespace std::chrono_literals;
 
 engine::Clock::TimePoint Utc(int hour, int minute, int day = 10) {
-  return engine::DateTime::FromParts(2026, 3, day, hour, minute)->ToSystemTime();
+  return engine::DateTime::FromParts(2026, 3, day, hour, minute, 0, 0, engine::DateTimeKind::Utc)->ToSystemTime();
 }
 
 // A catalog with one progressive keno game and one progressive poker game.
@@ -260,6 +260,61 @@ TEST_F(ProgressiveManagerTest, MidnightResetsEveryPotWhileRunningAndSchedulesThe
   EXPECT_LT(pot->MainPotCoins(), 700000);
   EXPECT_EQ(ProgressiveManager::NextResetTime(), Utc(0, 0, 12));
   (void)manager;
+}
+
+// The pots' day is the UTC day in every zone: a pause across local midnight keeps them, one across
+// UTC midnight resets them, and the next reset is the next UTC midnight.
+TEST_F(ProgressiveManagerTest, PotsKeepToTheUtcDayInEveryZone) {
+  auto& manager = engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  struct Case {
+    engine::Clock::TimePoint paused, resumed;
+    bool kept;
+  };
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    const auto localMidnight = Utc(0, 0, 11) - offset;
+    const Case cases[] = {{Utc(23, 50), Utc(23, 59), true},
+                          {Utc(23, 50), Utc(0, 1, 11), false},
+                          {localMidnight - 10min, localMidnight + 10min, true}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h, resumed "
+                                      << engine::Format::RoundTrip(engine::DateTime::FromSystemTime(c.resumed)));
+      engine::Clock::SetFixed(c.paused);
+      ProgressiveManager::InitPots({Game::SinglePlay});
+      ProgressivePot* pot = Pot("pot_SinglePlay_100000");
+      pot->SetMainPot(300'000'000'000);
+      pot->ResetValue = 340'000'000;
+      manager.OnApplicationPause(true);
+      engine::Clock::SetFixed(c.resumed);
+      manager.OnApplicationPause(false);
+      EXPECT_EQ(pot->MainPot >= 300'000'000'000, c.kept) << pot->MainPot;
+      EXPECT_EQ(ProgressiveManager::NextResetTime(), std::chrono::floor<std::chrono::days>(c.resumed) + 24h);
+    }
+  }
+}
+
+// A close time written with the device's offset counts by its UTC date, not its local one.
+TEST_F(ProgressiveManagerTest, AStoredCloseTimeIsReadOnItsUtcDay) {
+  struct Case {
+    std::chrono::hours offset;
+    const char* closed;
+    engine::Clock::TimePoint now;
+    bool kept;
+  };
+  const Case cases[] = {{14h, "2026-03-11T13:50:00.0000000+14:00", Utc(23, 59), true},
+                        {14h, "2026-03-10T13:50:00.0000000+14:00", Utc(0, 10), false},
+                        {-11h, "2026-03-09T23:50:00.0000000-11:00", Utc(11, 10), true}};
+  for (const Case& c : cases) {
+    engine::Clock::SetLocalOffset(c.offset);
+    engine::Clock::SetFixed(c.now);
+    ProgressiveManager::InitPots({Game::SinglePlay});
+    ProgressivePot* pot = Pot("pot_SinglePlay_100000");
+    pot->ResetValue = 340'000'000;
+    StoredSettings::SetString(pot->PotType, pot_amount::ToText(300'000'000'000));
+    StoredSettings::SetString(ProgressiveManager::CloseDateTimeKey, c.closed);
+    ProgressiveManager::LoadPots();
+    EXPECT_EQ(pot->MainPot >= 300'000'000'000, c.kept) << c.closed << ": " << pot->MainPot;
+  }
 }
 
 TEST_F(ProgressiveManagerTest, KenoJackpotIsPaidBeforeItsDialogSoADialogThatNeverClosesLosesNothing) {

@@ -7,6 +7,7 @@
 #include "economy/economy_test_fixture.h"
 #include "economy/new_player_offer_dialog.h"
 #include "economy/product_catalog.h"
+#include "economy/timer_utils.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/formats.h"
@@ -108,6 +109,28 @@ TEST_F(PromoTest, ThePersonalisedOfferStartsOneDealAUtcDay) {
   ASSERT_NE(ShowOffers<PredictivePlayerOfferDialog>(), nullptr);
   EXPECT_GT(*OfferDeal::StoredDealEnd(), *firstEnd);
   EXPECT_TRUE(OfferDeal::ActivatedToday());
+}
+
+// The personalised offer's day is the UTC day however far the device is from UTC.
+TEST_F(PromoTest, ThePersonalisedOffersDayIsTheUtcDayInEveryZone) {
+  PersonalisedOffer(5);
+  for (const auto offset : {std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::Clock::SetLocalOffset(offset);
+    StoredSettings::DeleteKey(OfferDeal::DealTimeKey);
+    StoredSettings::DeleteKey(OfferDeal::LastActivatedKey);
+    At(Utc(1, 23, 40));
+    ASSERT_NE(ShowOffers<PredictivePlayerOfferDialog>(), nullptr);
+    CloseAll();
+    // Ten minutes' deal run out before UTC midnight: none more that day.
+    At(Utc(1, 23, 59));
+    EXPECT_EQ(ShowOffers<PredictivePlayerOfferDialog>(), nullptr);
+    At(Utc(2, 0, 1));
+    ASSERT_NE(ShowOffers<PredictivePlayerOfferDialog>(), nullptr);
+    CloseAll();
+    EXPECT_EQ(StoredSettings::GetString(OfferDeal::LastActivatedKey),
+              std::to_string(TimerUtils::ToUnixTimestamp(Utc(2, 0))));
+  }
 }
 
 TEST_F(PromoTest, TheOfferPriceRoundsHalvesToEven) {

@@ -34,13 +34,21 @@ protected:
 };
 
 TEST_F(RewardTimeManagerTest, TheClockReadsLocalTimeAndCountsOnPastMidnight) {
-  auto& clock = engine::CreateObject("Clock").AddComponent<RewardTimeManager>();
-  Step(1);
-  EXPECT_EQ(clock.currentServerTime, "23:59:58");
-  EXPECT_EQ(clock.currentServerDate, "Wednesday, March 4, 2026");
-  Step(60 * 3);
-  EXPECT_GE(clock.GetCurrentTimeNow(), engine::TimeSpan::FromParts(1, 0, 0, 0));
-  EXPECT_EQ(clock.GetCurrentDateNow(), 0);
+  for (const auto offset : {std::chrono::hours{2}, std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::Engine::Reset();
+    RewardTimeManager::ResetForTests();
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{23} +
+                            std::chrono::minutes{59} + std::chrono::seconds{58} - offset);
+    auto& clock = engine::CreateObject("Clock").AddComponent<RewardTimeManager>();
+    Step(1);
+    EXPECT_EQ(clock.currentServerTime, "23:59:58");
+    EXPECT_EQ(clock.currentServerDate, "Wednesday, March 4, 2026");
+    Step(60 * 3);
+    EXPECT_GE(clock.GetCurrentTimeNow(), engine::TimeSpan::FromParts(1, 0, 0, 0));
+    EXPECT_EQ(clock.GetCurrentDateNow(), 0);
+  }
 }
 
 TEST_F(RewardTimeManagerTest, ASecondClockRemovesItsObject) {

@@ -94,6 +94,31 @@ TEST_F(RewardTimerTest, ALegacyLocalDateIsMovedIntoTicksOnce) {
   EXPECT_FALSE(RewardTimer::IsMigratedToUTC());
 }
 
+// However far the device is from UTC, a single reward's day starts at UTC midnight, while a legacy
+// date and the time since it are read on the local wall clock.
+TEST_F(RewardTimerTest, SingularDaysAreUtcAndLegacyDatesLocalInEveryZone) {
+  for (const auto offset : {14h, -11h}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::Clock::SetLocalOffset(offset);
+    StoredSettings::DeleteAll();
+    RewardTimer& singular = MakeTimer(RewardTimer::RewardType::Singular, 1, 0);
+    At(Utc(1, 22));
+    singular.RewardValidated();
+    At(Utc(1, 23, 59, 59));
+    EXPECT_FALSE(singular.IsRewardValid());
+    At(Utc(2, 0));
+    EXPECT_TRUE(singular.IsRewardValid());
+
+    StoredSettings::DeleteAll();
+    RewardTimer& legacy = MakeTimer(RewardTimer::RewardType::Regular, 0, 1);
+    StoredSettings::SetString("lastrewarddatetime_Regular", "1/1/2029 11:30:00 PM");
+    At(Utc(2, 0, 29, 59) - offset);  // 00:29:59 local
+    EXPECT_FALSE(legacy.IsRewardValid());
+    At(Utc(2, 0, 30) - offset);
+    EXPECT_TRUE(legacy.IsRewardValid());
+  }
+}
+
 class BonusRewardInterfaceTest : public RewardTimerTest {
 protected:
   static BonusRewardInterface& MakeReward(const std::string& name, BonusRewardInterface::RewardType type, int hours) {
@@ -133,6 +158,27 @@ TEST_F(BonusRewardInterfaceTest, ATimerRunsAcrossMidnightAndEachKeepsItsOwnState
   EXPECT_FALSE(hourly.TimerComplete());
   EXPECT_EQ(hourly.RemainingTime(), 2h);
   EXPECT_EQ(StoredSettings::GetString("time_hourly"), std::to_string(TimerUtils::ToUnixTimestamp(Utc(2, 1))));
+}
+
+// The wait is time gone by, not a reading of the local clock: a timer started an hour before local
+// midnight is not done a second before its two hours are up, at both ends of the zones.
+TEST_F(BonusRewardInterfaceTest, ATimerCountsTheSameAcrossLocalMidnightInEveryZone) {
+  for (const auto offset : {14h, -11h}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::Engine::Reset();
+    StoredSettings::DeleteAll();
+    engine::Clock::SetLocalOffset(offset);
+    const TimePoint localMidnight = Utc(2, 0) - offset;
+    At(localMidnight - 1h);
+    BonusRewardInterface& hourly = MakeReward("Hourly", BonusRewardInterface::RewardType::Hourly, 2);
+    At(localMidnight + 59min + 59s);
+    engine::Engine::Instance().Step(0.1f);
+    EXPECT_FALSE(hourly.TimerComplete());
+    EXPECT_EQ(hourly.RemainingTime(), 1s);
+    At(localMidnight + 1h);
+    engine::Engine::Instance().Step(0.1f);
+    EXPECT_TRUE(hourly.TimerComplete());
+  }
 }
 
 TEST_F(BonusRewardInterfaceTest, AnOldTimeOfDayValueStartsTheTimerAfresh) {

@@ -50,6 +50,7 @@ TEST(GamesSetupFavourite, MostHandsWinsThenTheBiggestWinThenTheFirstInTheReply) 
   }
 }
 
+// The shifted clock is UTC minus seven hours, whatever the device's own zone.
 TEST(GamesSetupLastPlayed, ReadsTodayWithinADayOfTheShiftedClockElseWholeDays) {
   // 15:00 UTC is 08:00 in the shifted clock.
   engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{15});
@@ -57,10 +58,13 @@ TEST(GamesSetupLastPlayed, ReadsTodayWithinADayOfTheShiftedClockElseWholeDays) {
     const char* text;
     const char* shown;
   };
-  for (const Case& c : {Case{"2026-03-03 09:00:00", "Today"},  // 23 hours before
-                        Case{"2026-03-02T09:00:00", "1 Days Ago"},  // 47 hours
-                        Case{"2026-02-25 08:00:00", "7 Days Ago"}, Case{"yesterday", ""}, Case{"", ""}})
-    EXPECT_EQ(Profile::GameButton::GetLastPlayed(c.text), c.shown) << c.text;
+  for (const auto offset : {std::chrono::hours{0}, std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const Case& c : {Case{"2026-03-03 09:00:00", "Today"},  // 23 hours before
+                          Case{"2026-03-02T09:00:00", "1 Days Ago"},  // 47 hours
+                          Case{"2026-02-25 08:00:00", "7 Days Ago"}, Case{"yesterday", ""}, Case{"", ""}})
+      EXPECT_EQ(Profile::GameButton::GetLastPlayed(c.text), c.shown) << c.text << " at " << offset.count() << " h";
+  }
   engine::Clock::Reset();
 }
 

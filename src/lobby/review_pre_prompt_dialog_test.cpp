@@ -264,6 +264,24 @@ TEST(RatingAgeTest, CalendarMonthsDecideAndAnUnreadableDateCountsAsNeverRated) {
   engine::Log::SetConsoleEnabled(true);
 }
 
+// The months are UTC months at both ends of the zones: rated in mid-January, the prompt may come
+// back from 1 May 00:00 UTC, neither earlier in the east nor later in the west.
+TEST(RatingAgeTest, TheMonthsAreUtcMonthsInEveryZone) {
+  using namespace std::chrono;
+  engine::StoredSettings::UseInMemory();
+  const sys_seconds rated = sys_days{year{2025} / 1 / 15} + 12h;
+  engine::StoredSettings::SetString(ReviewPrePromptDialog::DateLastRatedKey, std::to_string(rated.time_since_epoch().count()));
+  const sys_seconds may = sys_days{year{2025} / 5 / 1};
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(may - 1s);
+    EXPECT_FALSE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo()) << offset.count() << " h";
+    engine::Clock::SetFixed(may);
+    EXPECT_TRUE(ReviewPrePromptDialog::IsRatingMoreThan4MonthsAgo()) << offset.count() << " h";
+  }
+  engine::Clock::Reset();
+}
+
 using RateButtonMenuTest = RatingPromptTest;
 
 TEST_F(RatingPromptTest, TheRateButtonShowsFromTheFourthSessionUntilTheFirstRating) {

@@ -1,6 +1,7 @@
 #include "lobby/support_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include "economy/credit_manager.h"
 #include "economy/stored_string_array.h"
 #include "economy/support_award_dialog.h"
+#include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/formats.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
@@ -158,6 +161,31 @@ TEST(SupportEmailTest, AGuestsMailCarriesEveryLineInOrder) {
   EXPECT_NE(link.find("KWID%3A%20Guest"), std::string::npos);
   EXPECT_NE(link.find("T%3A%20error%20error"), std::string::npos);
   EXPECT_EQ(link.find_first_of(" +\r\n"), std::string::npos);
+}
+
+// Installed three days and an hour ago: the mail names the local date and time three whole days
+// back, on either side of local midnight at both ends of the zones.
+TEST(SupportEmailTest, TheInstallDateIsTheLocalDateWholeDaysBack) {
+  using namespace std::chrono;
+  engine::StoredSettings::UseInMemory();
+  Persistence::ResetForTests();
+  FederatedUserSystem::ResetForTests();
+  const std::pair<sys_seconds, const char*> localNows[] = {
+      {sys_days{year{2026} / 3 / 4} + 23h + 59min + 59s, "3/1/2026 11:59:59 PM"},
+      {sys_days{year{2026} / 3 / 5}, "3/2/2026 12:00:00 AM"},
+  };
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const auto& [localNow, shown] : localNows) {
+      engine::Clock::SetFixed(localNow - offset);
+      const auto installed = engine::DateTime::UtcNow() - engine::TimeSpan::FromHours(3 * 24 + 1);
+      engine::StoredSettings::SetString(Persistence::PlayerCreationTimeKey, std::to_string(installed.Ticks()));
+      const std::string body = SupportManager::SupportEmailBody(SupportManager::SupportReport);
+      EXPECT_NE(body.find(std::string("\nInstall Date: ") + shown + "\n"), std::string::npos)
+          << "offset " << offset.count() << " h:\n" << body;
+    }
+  }
+  engine::Clock::Reset();
 }
 
 TEST(SupportEmailTest, TheShareMailHasNoRecipientAndCarriesTheInviteLink) {

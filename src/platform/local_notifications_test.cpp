@@ -106,6 +106,27 @@ TEST_F(LocalNotificationsTest, DueNotificationsAreShownEarliestFirstAndOnce) {
   EXPECT_TRUE(library.DeliverDue().empty());
 }
 
+// A notification for 00:00:30 local falls due then on the local clock at either end of the zones,
+// not at that reading of the UTC clock.
+TEST_F(LocalNotificationsTest, ADueTimeIsReadOnTheLocalClock) {
+  DesktopLocalNotifications library;
+  library.RegisterChannel(Channel("general"));
+  for (const auto offset : {std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::Clock::SetLocalOffset(offset);
+    const auto localMidnight = std::chrono::sys_days{std::chrono::year{2026} / 3 / 5} - offset;
+    engine::Clock::SetFixed(localMidnight - std::chrono::seconds{1});
+    const auto id = library.Send(Due(31, "Midnight"));
+    EXPECT_EQ(library.Notifications().back().notification.fireTime,
+              *engine::DateTime::FromParts(2026, 3, 5, 0, 0, 30, 0, engine::DateTimeKind::Local));
+    Advance(30);
+    EXPECT_TRUE(library.DeliverDue().empty());
+    Advance(1);
+    ASSERT_EQ(library.DeliverDue().size(), 1u);
+    EXPECT_EQ(library.Status(id), NotificationStatus::Delivered);
+  }
+}
+
 TEST_F(LocalNotificationsTest, WithoutPermissionOrChannelNothingIsShown) {
   DesktopLocalNotifications library;
   library.RegisterChannel(Channel("general"));

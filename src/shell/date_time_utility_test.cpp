@@ -42,9 +42,12 @@ TEST_F(DateTimeUtilityTest, TimeSinceNamesTheLargestWholeUnit) {
 }
 
 TEST_F(DateTimeUtilityTest, TimeSinceOfALocalTimeMeasuresTheSameMoment) {
-  const DateTime local = (now_ - TimeSpan::FromHours(3)).ToLocalTime();
-  EXPECT_EQ(local.Hour(), 19);
-  EXPECT_EQ(DateTimeUtility::FormatTimeSince(local), "3 Hours Ago");
+  for (const int offset : {2, 14, -11}) {
+    engine::Clock::SetLocalOffset(std::chrono::hours{offset});
+    const DateTime local = (now_ - TimeSpan::FromHours(3)).ToLocalTime();
+    EXPECT_EQ(local.Hour(), (17 + offset + 24) % 24);
+    EXPECT_EQ(DateTimeUtility::FormatTimeSince(local), "3 Hours Ago") << offset << " h";
+  }
 }
 
 TEST_F(DateTimeUtilityTest, UnixSecondsAreWholeAndSaturateAtThirtyTwoBits) {

@@ -37,7 +37,7 @@ fresh() {
     (umask 077 && printf '{"logintoken": "daily-token"}' >"$data/secure_store.json")
   fi
 }
-export TZ=UTC
+export TRESMONTE_UTC_OFFSET=+00:00
 signed_in='setting user_id text "daily-player"
 setting user_state text "{\"kwid\": 4242, \"credits\": 1000, \"level\": 1}"'
 

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 . "$here/sessions.sh"
 
 sessions "$2" "$3"
-export TZ=UTC
+export TRESMONTE_UTC_OFFSET=+00:00
 (umask 077 && printf '{"logintoken": "games-token"}' >"$data/secure_store.json")
 web_fake_start "$fake" "$here/web/profile_games.json" "$work"
 session - --seed 7 >"$work/out" 2>&1 <<'SCRIPT' || { cat "$work/out" >&2; exit 1; }

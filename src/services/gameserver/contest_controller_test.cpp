@@ -194,8 +194,10 @@ TEST_F(ContestControllerTest, ASessionEndsByUtcWhateverTheDevicesTimeZone) {
   };
   // East of UTC the local reading is past an end still ahead; west of it, short of one passed.
   const Case cases[] = {
-      {hours(10), engine::TimeSpan::FromHours(1), true},
-      {hours(-10), -engine::TimeSpan::FromHours(1), false},
+      {hours(14), engine::TimeSpan::FromSeconds(1), true},
+      {hours(14), -engine::TimeSpan::FromSeconds(1), false},
+      {hours(-11), engine::TimeSpan::FromSeconds(1), true},
+      {hours(-11), -engine::TimeSpan::FromSeconds(1), false},
   };
   for (const Case& c : cases) {
     ContestController::ResetForTests();

@@ -17,16 +17,20 @@ std::int32_t Int32At(const Json& json, const char* key) {
   throw std::invalid_argument(std::string(key) + " is not a whole number");
 }
 
-std::string TimeText(const engine::DateTime& time) {
-  return engine::Format::RoundTrip(time.ToUniversalTime().SpecifyKind(engine::DateTimeKind::Utc));
+// Contest times are UTC: one without a zone is read as UTC, not as the device's local time.
+engine::DateTime AsUtc(const engine::DateTime& time) {
+  if (time.Kind() == engine::DateTimeKind::Unspecified) return time.SpecifyKind(engine::DateTimeKind::Utc);
+  return time.ToUniversalTime().SpecifyKind(engine::DateTimeKind::Utc);
 }
+
+std::string TimeText(const engine::DateTime& time) { return engine::Format::RoundTrip(AsUtc(time)); }
 
 // A missing time is the zero date-time, so a contest without an end counts as ended.
 engine::DateTime TimeAt(const Json& json, const char* key) {
   if (!json.contains(key)) return engine::DateTime::FromTicks(0, engine::DateTimeKind::Utc);
   const auto parsed = engine::Format::ParseRoundTrip(json.at(key).get<std::string>());
   if (!parsed) throw std::invalid_argument(std::string(key) + " is not an ISO 8601 time");
-  return parsed->ToUniversalTime().SpecifyKind(engine::DateTimeKind::Utc);
+  return AsUtc(*parsed);
 }
 
 }  // namespace

@@ -69,6 +69,29 @@ TEST_F(ContestEntriesTest, DailyGrantFollowsARollingDayAndKeepsWhatIsLeft) {
   EXPECT_EQ(ContestEntries::GetCurrent()->ContestID, "monthly");
 }
 
+// The grant's day is 24 hours of the UTC clock, not a calendar day: a grant at 23:30 UTC allows
+// none past midnight or up to 23:30 the next day, and one a second later, at both ends of the zones.
+TEST_F(ContestEntriesTest, TheDailyGrantCountsUtcHoursInEveryZone) {
+  using namespace std::chrono;
+  const auto granted = sys_days{year{2026} / 12 / 29} + 23h + 30min;
+  for (const auto offset : {14h, -11h}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    Reset();
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(granted);
+    ContestEntryController::OnContestChange(Contest("weekly"));
+    ASSERT_TRUE(ContestEntryController::DeductContestEntry());
+    for (const seconds later : {seconds{1h}, seconds{24h}}) {
+      engine::Clock::SetFixed(granted + later);
+      ContestEntryController::CheckContestEntries();
+      EXPECT_EQ(Entries(), 2) << later.count() << " s on";
+    }
+    engine::Clock::SetFixed(granted + 24h + 1s);
+    ContestEntryController::CheckContestEntries();
+    EXPECT_EQ(Entries(), 3);
+  }
+}
+
 TEST_F(ContestEntriesTest, BuyingNeedsARecordAContestAndTheCoins) {
   CreditManager::SetCredits(5000);
   EXPECT_FALSE(ContestEntryController::BuyContestEntry()) << "no contest";

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
+#include "engine/formats.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 
@@ -48,6 +51,30 @@ TEST_F(ContestSessionTest, ContestRecordsKeepTheirMemberOrderAndUtcTimes) {
 
   fromServer["startTime"] = "next tuesday";
   EXPECT_THROW(fromServer.get<ContestData>(), std::exception);
+}
+
+// The server's times are UTC: one with an offset is converted, one without a zone is taken as
+// UTC, whatever the device's zone; each is written back in UTC.
+TEST_F(ContestSessionTest, ContestTimesAreUtcInEveryZone) {
+  const auto utc = [](int day, int hour, int minute, int second) {
+    return *engine::DateTime::FromParts(2026, 12, day, hour, minute, second, 0, engine::DateTimeKind::Utc);
+  };
+  const std::pair<const char*, engine::DateTime> cases[] = {
+      {"2026-12-30T23:59:59", utc(30, 23, 59, 59)},       {"2026-12-31T00:00:00", utc(31, 0, 0, 0)},
+      {"2026-12-31T00:00:00Z", utc(31, 0, 0, 0)},         {"2026-12-31T14:00:00+14:00", utc(31, 0, 0, 0)},
+      {"2026-12-30T12:59:59-11:00", utc(30, 23, 59, 59)},
+  };
+  for (const auto offset : {std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const auto& [text, time] : cases) {
+      Json fromServer = Contest("weekly");
+      fromServer["endTime"] = text;
+      const auto read = fromServer.get<ContestData>();
+      EXPECT_EQ(read.endTime, time) << text << " at " << offset.count() << " h";
+      EXPECT_EQ(read.endTime.Kind(), engine::DateTimeKind::Utc) << text;
+      EXPECT_EQ(Json(read)["endTime"], engine::Format::RoundTrip(time)) << text;
+    }
+  }
 }
 
 TEST_F(ContestSessionTest, SessionCountsThenCashesOutOnce) {

@@ -58,7 +58,6 @@ protected:
 };
 
 TEST_F(NakamaContestServiceTest, TheCurrentContestIsTheFirstCategoryFiveTournamentsMetadata) {
-  engine::Clock::SetFixed(std::chrono::system_clock::now());
   FakeGameServer& fake = Start({{"tournaments", json::array({Tournament(Weekly())})}});
   const auto contest = CurrentContest();
   ASSERT_TRUE(contest);

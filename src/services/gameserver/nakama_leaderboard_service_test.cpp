@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "game_server_fake.h"
 #include "services/gameserver/game_server_test_fixture.h"
 #include "services/gameserver/contest_controller.h"
+#include "services/gameserver/leaderboard_display.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 
@@ -38,16 +41,15 @@ protected:
     return answer;
   }
 
-  static json BoardRecord(const std::string& owner, const std::string& score, const std::string& metadata) {
-    return {{"owner_id", owner}, {"score", score}, {"subscore", "1"}, {"metadata", metadata},
-            {"update_time", "2026-12-28T10:00:00Z"}};
+  static json BoardRecord(const std::string& owner, const std::string& score, const std::string& metadata,
+                          const std::string& updated = "2026-12-28T10:00:00Z") {
+    return {{"owner_id", owner}, {"score", score}, {"subscore", "1"}, {"metadata", metadata}, {"update_time", updated}};
   }
 };
 
 TEST_F(NakamaLeaderboardServiceTest, ARoyalFlushIsWrittenAtItsTimeAndReadBack) {
   FakeGameServer& fake = Start(json{{"serverKey", ""}});
-  const auto wonAt = std::chrono::system_clock::now();
-  engine::Clock::SetFixed(wonAt);
+  const auto wonAt = engine::Clock::UtcNow();
   const auto written = NakamaLeaderboardService::SubmitRoyalFlush(4000, Game::SinglePlay, Paytable::JacksBetter);
   RunUntil([&] { return written.IsCompleted(); });
   EXPECT_TRUE(written.Result());
@@ -91,6 +93,33 @@ TEST_F(NakamaLeaderboardServiceTest, PagesReadInTheServersOrderAndOneBadRecordSp
   ASSERT_TRUE(spoiled);
   EXPECT_FALSE(*spoiled);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[NakamaService] Error deserializing request: "));
+}
+
+// A record's update time is held as the device's local time, so a row's date is the local date:
+// the records a minute either side of local midnight at +14:00 and at -11:00.
+TEST_F(NakamaLeaderboardServiceTest, ARecordsDateIsTheLocalDateInEveryZone) {
+  const std::string metadata = R"({"displayName":"Ann","royalFlushScore":"$1.00","familyType":"Bonus","game":"SinglePlay"})";
+  Start(json{{"serverKey", ""},
+             {"leaderboards",
+              {{NakamaLeaderboardService::RoyalFlushBoard,
+                json::array({BoardRecord("a", "40", metadata, "2026-12-28T09:59:00Z"),
+                             BoardRecord("b", "30", metadata, "2026-12-28T10:00:00Z"),
+                             BoardRecord("c", "20", metadata, "2026-12-28T10:59:00Z"),
+                             BoardRecord("d", "10", metadata, "2026-12-28T11:00:00Z")})}}}});
+  const std::pair<std::chrono::hours, std::map<std::string, std::string>> zones[] = {
+      {std::chrono::hours{14}, {{"a", "12/28/2026"}, {"b", "12/29/2026"}, {"c", "12/29/2026"}, {"d", "12/29/2026"}}},
+      {std::chrono::hours{-11}, {{"a", "12/27/2026"}, {"b", "12/27/2026"}, {"c", "12/27/2026"}, {"d", "12/28/2026"}}},
+  };
+  for (const auto& [offset, dates] : zones) {
+    engine::Clock::SetLocalOffset(offset);
+    const auto page = Read(Data::Leaderboards::RoyalFlush);
+    ASSERT_TRUE(page && *page);
+    ASSERT_EQ((*page)->Entries.size(), 4u);
+    for (const auto& entry : (*page)->Entries) {
+      const std::string owner = entry.record["owner_id"];
+      EXPECT_EQ(UI::LeaderboardCellBase::ShortDate(entry.time), dates.at(owner)) << owner << " at " << offset.count() << " h";
+    }
+  }
 }
 
 TEST_F(NakamaLeaderboardServiceTest, TheCurrentContestsBoardNeedsContestData) {

@@ -9,7 +9,6 @@
 
 #include "economy/daily_bonus_system.h"
 #include "economy/hourly_bonus_system.h"
-#include "engine/clock.h"
 #include "engine/parse_number.h"
 #include "engine/stored_settings.h"
 #include "lobby/app_settings.h"
@@ -41,10 +40,6 @@ State& Shared() {
 }
 
 std::string ChannelId(const char* suffix) { return ApplicationInfo::BundleId + suffix; }
-
-engine::DateTime LocalNow() {
-  return engine::DateTime::FromSystemTime(engine::Clock::LocalNow()).SpecifyKind(engine::DateTimeKind::Local);
-}
 
 // A member as text: empty when absent or null; other kinds as their JSON text.
 std::string TextOf(const Json& record, const char* member) {
@@ -185,10 +180,8 @@ engine::Routine ScheduleDailyBonusWhenKnown(int rebuild) {
 void ScheduleTournament() {
   const auto& contest = ContestController::CurrentContest();
   if (!contest) return;
-  engine::DateTime end = contest->endTime;
-  if (end.Kind() != engine::DateTimeKind::Local)
-    end = engine::DateTime::FromTicks(end.Ticks(), engine::DateTimeKind::Local) +
-          engine::TimeSpan::FromSeconds(engine::Clock::LocalOffset().count());
+  // The offset at the end itself, which a change to or from summer time may make differ from today's.
+  const engine::DateTime end = contest->endTime.ToLocalTime();
   const engine::DateTime day = end.Date();
   const engine::TimeSpan oneOClock = engine::TimeSpan::FromHours(13);
   const std::string& channel = KxNotificationManager::ContestChannelId();
@@ -268,7 +261,9 @@ void KxNotificationManager::ScheduleLocalNotification(const std::string& type, c
   notification.text = message;
   notification.smallIcon = smallIcon;
   notification.largeIcon = kLargeIcon;
-  notification.fireTime = LocalNow().AddSeconds(seconds);
+  // The local reading of the moment the delay ends, which a change to or from summer time on the way
+  // moves off the reading now plus the delay.
+  notification.fireTime = engine::DateTime::UtcNow().AddSeconds(seconds).ToLocalTime();
   notification.channelId = channel;
   notification.intentData = Payload(type, identifier);
   platform::LocalNotifications::Current().Send(notification);
@@ -278,7 +273,7 @@ void KxNotificationManager::ScheduleLocalNotification(const std::string& type, c
                                                       const std::string& channel, const engine::DateTime& localTime,
                                                       const std::string& title, const std::string& message,
                                                       const std::string& smallIcon) {
-  const engine::TimeSpan delay = localTime - LocalNow();
+  const engine::TimeSpan delay = localTime.ToUniversalTime() - engine::DateTime::UtcNow();
   const std::int64_t seconds = delay.ticks / engine::TimeSpan::TicksPerSecond;
   if (seconds <= 0 || seconds > std::numeric_limits<std::int32_t>::max()) return;
   ScheduleLocalNotification(type, identifier, channel, static_cast<std::int32_t>(seconds), title, message, smallIcon);

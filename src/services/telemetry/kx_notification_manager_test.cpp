@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +104,7 @@ protected:
     ContestData contest;
     contest.id = id;
     const DateTime local = *DateTime::FromParts(2026, 3, day, hour, minute, 0, 0, DateTimeKind::Local);
-    contest.endTime = (local - engine::TimeSpan::FromHours(2)).SpecifyKind(DateTimeKind::Utc);
+    contest.endTime = local.ToUniversalTime().SpecifyKind(DateTimeKind::Utc);
     ContestController::SetContestData(contest);
   }
   static DateTime LocalAt(int day, int hour) { return *DateTime::FromParts(2026, 3, day, hour, 0, 0, 0, DateTimeKind::Local); }
@@ -230,6 +233,78 @@ TEST_F(KxNotificationManagerTest, TournamentRemindersFallOnOneOClockAroundTheLoc
   EXPECT_TRUE(Scheduled("contestEnding").empty());
   ASSERT_EQ(Scheduled("contestStarting").size(), 1u);
   EXPECT_EQ(Scheduled("contestStarting")[0].fireTime, LocalAt(4, 13));
+}
+
+// The reminders' days are the player's local days at both far ends of the zones: an end a minute
+// before local midnight and one at it fall on different days.
+TEST_F(KxNotificationManagerTest, TournamentRemindersKeepToTheLocalDayInEveryZone) {
+  struct Case {
+    int endDay, endHour, endMinute;
+    DateTime ending, starting;
+  };
+  const Case cases[] = {
+      {6, 23, 59, LocalAt(5, 13), LocalAt(7, 13)},
+      {7, 0, 0, LocalAt(6, 13), LocalAt(7, 13)},
+  };
+  for (const auto offset : {std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h, end on the " << c.endDay << "th");
+      ContestEndingAtLocal(c.endDay, c.endHour, c.endMinute);
+      KxNotificationManager::ScheduleLocalNotifications();
+      const auto ending = Scheduled("contestEnding");
+      const auto starting = Scheduled("contestStarting");
+      ASSERT_EQ(ending.size(), 1u);
+      ASSERT_EQ(starting.size(), 1u);
+      EXPECT_EQ(ending[0].fireTime, c.ending);
+      EXPECT_EQ(starting[0].fireTime, c.starting);
+    }
+  }
+}
+
+// The device's own zone, with its summer time, for one test; the fixed offset comes back after it.
+class SystemZone {
+public:
+  explicit SystemZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+    engine::Clock::SetLocalOffset(std::nullopt);
+  }
+  ~SystemZone() {
+    if (saved_) setenv("TZ", saved_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    engine::Clock::SetLocalOffset(kOffset);
+  }
+
+private:
+  std::optional<std::string> saved_;
+};
+
+// Summer time starts on 8 March 2026 in New York. A contest ending at 00:30 on the 10th in summer
+// time is on the 10th there, though today's offset would put it on the 9th; each reminder falls at
+// the local reading of the moment its delay ends.
+TEST_F(KxNotificationManagerTest, RemindersAcrossAChangeToSummerTimeKeepTheirLocalTimes) {
+  using namespace std::chrono;
+  const SystemZone newYork("America/New_York");
+  if (engine::Clock::LocalOffsetAt(kNow) != -5h || engine::Clock::LocalOffsetAt(kNow + days{6}) != -4h)
+    GTEST_SKIP() << "no summer-time rules for America/New_York on this machine";
+  ContestData contest;
+  contest.id = "weekly";
+  contest.endTime = *DateTime::FromParts(2026, 3, 10, 4, 30, 0, 0, DateTimeKind::Utc);
+  ContestController::SetContestData(contest);
+  KxNotificationManager::ScheduleLocalNotifications();
+  ASSERT_EQ(Scheduled("contestEnding").size(), 1u);
+  ASSERT_EQ(Scheduled("contestStarting").size(), 1u);
+  EXPECT_EQ(Scheduled("contestEnding")[0].fireTime, LocalAt(9, 13));
+  EXPECT_EQ(Scheduled("contestStarting")[0].fireTime, LocalAt(10, 13));
+
+  // Two hours from 01:30 standard time is 04:30 summer time.
+  engine::Clock::SetFixed(sys_days{year{2026} / 3 / 8} + 6h + 30min);
+  KxNotificationManager::ScheduleLocalNotifications();
+  ASSERT_EQ(Scheduled("HourlyBonus").size(), 1u);
+  EXPECT_EQ(Scheduled("HourlyBonus")[0].fireTime, *DateTime::FromParts(2026, 3, 8, 4, 30, 0, 0, DateTimeKind::Local));
 }
 
 TEST_F(KxNotificationManagerTest, AQuoteInAContestIdKeepsThePayloadReadable) {

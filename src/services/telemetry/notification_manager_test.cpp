@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/engine_test_fixture.h"
+#include "engine/formats.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
@@ -127,6 +130,21 @@ TEST_F(NotificationManagerTest, SentIdsAreStoredOnlyWhenSaved) {
   EXPECT_FALSE(engine::StoredSettings::HasKey(NotificationManager::DATA_KEY));
   manager.SaveSchedule();
   EXPECT_EQ(engine::StoredSettings::GetString(NotificationManager::DATA_KEY), R"({"notificationIDs":[40]})");
+}
+
+// Two minutes from 23:59 local is 00:01 local the next day, whichever end of the zones the device is at.
+TEST_F(NotificationManagerTest, AFireTimeIsTheLocalTimeNowPlusTheWait) {
+  NotificationManager& manager = Create();
+  const NotificationData data("Bonus", "Ready", 0, 0, 2, 0);
+  for (const auto offset : {std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{23} +
+                            std::chrono::minutes{59} - offset);
+    manager.ScheduleAndroid(&data);
+    const engine::DateTime fire = library->sent.back().fireTime;
+    EXPECT_EQ(fire, *engine::DateTime::FromParts(2026, 3, 5, 0, 1)) << "offset " << offset.count() << " h";
+    EXPECT_EQ(fire.Kind(), engine::DateTimeKind::Local);
+  }
 }
 
 TEST_F(NotificationManagerTest, SwitchingNotificationsOffCancelsEverything) {

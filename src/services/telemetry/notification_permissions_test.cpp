@@ -154,6 +154,36 @@ TEST_F(NotificationPermissionsTest, TheReAskIsDueFromTheDenialDayPlusTheDaysToWa
   }
 }
 
+// The denial day and the re-ask's day are UTC days however far the device is from UTC.
+TEST_F(NotificationPermissionsTest, TheReAskCountsUtcDaysInEveryZone) {
+  DialogEnabled(true);
+  using namespace std::chrono;
+  struct Case {
+    sys_seconds denied;
+    const char* dayDenied;
+    sys_seconds nextMidnight;
+  };
+  const Case cases[] = {
+      {sys_days{year{2026} / 3 / 4} + 23h + 59min + 59s, kToday, sys_days{year{2026} / 3 / 5}},
+      {sys_days{year{2026} / 3 / 5} + 1s, "2026-03-05T00:00:00.0000000Z", sys_days{year{2026} / 3 / 6}},
+  };
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h, denied " << c.dayDenied);
+      engine::StoredSettings::DeleteAll();
+      engine::Clock::SetFixed(c.denied);
+      NotificationPermissions::SchedulePermissionRequest();
+      EXPECT_EQ(engine::StoredSettings::GetString(kDayDenied), c.dayDenied);
+      engine::StoredSettings::SetInt(kDaysWaiting, 1);
+      engine::Clock::SetFixed(c.nextMidnight - 1s);
+      EXPECT_FALSE(NotificationPermissions::PermissionRequestWaiting());
+      engine::Clock::SetFixed(c.nextMidnight);
+      EXPECT_TRUE(NotificationPermissions::PermissionRequestWaiting());
+    }
+  }
+}
+
 TEST_F(NotificationPermissionsTest, TheChannelRoutineCompletesEvenWithoutThePermission) {
   bool completed = false;
   engine::Engine::Instance().StartRoutine(NotificationPermissions::InitialiseNotificationChannels([&completed] { completed = true; }));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
+#include "engine/formats.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
@@ -48,6 +49,33 @@ TEST_F(VelkrinUserTest, EachLaunchCountsASessionAndTheInstallDayStays) {
   EXPECT_EQ(third.GetSession(), 3);
   EXPECT_EQ(third.GetDaysSinceInstall(), 2);
   EXPECT_EQ(engine::StoredSettings::GetString(VelkrinUser::UserIdentifierKey), identifier);
+}
+
+// The install time is the local wall-clock reading, and days count whole days of it: a minute past
+// local midnight is still day 0, and a move across the zones shifts the count.
+TEST_F(VelkrinUserTest, TheInstallTimeIsLocalAndItsDaysAreWholeDays) {
+  const auto localDay = engine::Clock::TimePoint{} + 20000 * 24h;
+  for (const auto offset : {14h, -11h}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::StoredSettings::DeleteAll();
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(localDay + 23h + 59min - offset);
+    Launch();
+    EXPECT_EQ(engine::StoredSettings::GetString(VelkrinUser::InstallDateTicksKey),
+              std::to_string(engine::DateTime::FromSystemTime(localDay + 23h + 59min).Ticks()));
+    engine::Clock::Advance(2min);
+    EXPECT_EQ(Launch().GetDaysSinceInstall(), 0);
+    engine::Clock::Advance(24h);
+    EXPECT_EQ(Launch().GetDaysSinceInstall(), 1);
+  }
+  // Installed at +14:00; 47 hours later at -11:00 the local clock reads only 22 hours on.
+  engine::StoredSettings::DeleteAll();
+  engine::Clock::SetLocalOffset(14h);
+  engine::Clock::SetFixed(localDay);
+  Launch();
+  engine::Clock::SetLocalOffset(-11h);
+  engine::Clock::Advance(47h);
+  EXPECT_EQ(Launch().GetDaysSinceInstall(), 0);
 }
 
 TEST_F(VelkrinUserTest, ThePlayerLevelIsOneUntilALevelUpIsStored) {

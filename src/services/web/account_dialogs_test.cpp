@@ -94,6 +94,22 @@ TEST_F(AccountDialogsTest, AcceptingStoresTheVersionAndTodayAndKeepsTheFirstDate
   EXPECT_TRUE(TermsOfServiceController::IsTOSCurrent());
 }
 
+TEST_F(AccountDialogsTest, TheAcceptanceDateIsTheUtcDateInEveryZone) {
+  using namespace std::chrono;
+  const std::pair<sys_seconds, const char*> cases[] = {
+      {sys_days{year{2024} / 3 / 15} + 23h + 59min + 59s, "09-29-2020+03-15-2024"},
+      {sys_days{year{2024} / 3 / 16}, "09-29-2020+03-16-2024"},
+  };
+  for (const auto offset : {14h, -11h}) {
+    engine::Clock::SetLocalOffset(offset);
+    for (const auto& [moment, accepted] : cases) {
+      engine::Clock::SetFixed(moment);
+      TermsOfServiceController::AcceptTOS();
+      EXPECT_EQ(engine::StoredSettings::GetString("TosCurrentDate"), accepted) << "offset " << offset.count() << " h";
+    }
+  }
+}
+
 TEST_F(AccountDialogsTest, ADialogThatAsksForAcceptanceHasNoCloseButton) {
   engine::SceneObject& root = engine::CreateObject("Terms");
   auto& dialog = root.AddComponent<AlternativeTermsOfServiceDialog>();

@@ -97,21 +97,30 @@ protected:
   DailyActivityController* controller = nullptr;
 };
 
+// From 15:00 local: resumes up to 23:59 local send nothing more, the first after local midnight
+// sends one; two hours east of UTC, and at the far ends of the zones.
 TEST_F(WebActivityTest, ASignedInPlayerPingsOnceALocalDay) {
   SignIn();
-  StartController();
-  EXPECT_EQ(Pings(), 1);
-  EXPECT_EQ(service.Requests().back().body, "platform=android&store=android&kwid=4242&token=daily-token");
-  Resume();
-  // 21:59 UTC is 23:59 local: the same local day.
-  engine::Clock::Advance(std::chrono::hours{8} + std::chrono::minutes{59});
-  Resume();
-  EXPECT_EQ(Pings(), 1);
-  engine::Clock::Advance(std::chrono::minutes{2});
-  Resume();
-  EXPECT_EQ(Pings(), 2);
-  Resume();
-  EXPECT_EQ(Pings(), 2);
+  for (const auto offset : {std::chrono::hours{2}, std::chrono::hours{14}, std::chrono::hours{-11}}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset.count() << " h");
+    engine::StoredSettings::DeleteKey(DailyActivityController::PostDateKey);
+    engine::Clock::SetLocalOffset(offset);
+    engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours{15} - offset);
+    const int before = Pings();
+    if (!controller) StartController();
+    else Resume();
+    EXPECT_EQ(Pings(), before + 1);
+    EXPECT_EQ(service.Requests().back().body, "platform=android&store=android&kwid=4242&token=daily-token");
+    Resume();
+    engine::Clock::Advance(std::chrono::hours{8} + std::chrono::minutes{59});
+    Resume();
+    EXPECT_EQ(Pings(), before + 1);
+    engine::Clock::Advance(std::chrono::minutes{2});
+    Resume();
+    EXPECT_EQ(Pings(), before + 2);
+    Resume();
+    EXPECT_EQ(Pings(), before + 2);
+  }
 }
 
 TEST_F(WebActivityTest, AFailedPingIsTriedAgainTheSameDay) {

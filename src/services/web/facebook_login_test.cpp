@@ -287,8 +287,6 @@ class StartUpTest : public FacebookLoginTest, public testing::WithParamInterface
 
 TEST_P(StartUpTest, KeepsOrDropsTheStoredSignIn) {
   const StoredSignIn& c = GetParam();
-  const auto now = std::chrono::system_clock::now();
-  engine::Clock::SetFixed(now);
   if (c.kitSession) {
     Kit().authenticationTokenSeconds = c.kitTokenSeconds;
     Kit().nextOutcome = *c.kitSession;
