@@ -124,7 +124,7 @@ engine::Toggle& AddTick(SceneObject& parent, const std::string& name, const std:
   if (!caption.empty()) {
     SceneObject& label = engine::AddUiChild(area, name + "Label");
     engine::RectTransform& labelRect = engine::UiRect(label);
-    labelRect.SetAnchors({0, 0}, {1, 1});
+    engine::Stretch(labelRect);
     labelRect.SetOffsetMin({56, 0});
     AddText(label, caption, 18, engine::TextAnchor::MiddleLeft);
   }

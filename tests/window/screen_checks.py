@@ -9,7 +9,8 @@ OUT_DIR/<script>/<shape>/. A failing `checktexts` or `checkart` line is reported
 runs again without it, so one broken screen does not hide the checks after it; any other failing
 line ends that script. Leading comment lines may say `# seed: N` (the random seed, 7 unless
 given) and `# first: FILE`, which runs FILE (relative to the script) headless first in the same
-data folder, as an earlier start of the app. The runs share one virtual display, a few at a time:
+data folder, as an earlier start of the app; `# art over text: off` leaves out pictures drawn over
+texts (a menu open over the screen). The runs share one virtual display, a few at a time:
 they spend most of their time waiting on real-time steps. SCREEN_CHECKS_SHAPES (720x1280, tablet and 1280x720, comma-separated) narrows a run to those
 shapes. Exit status: 0 when every check passed,
 1 when any failed, 77 when Xvfb is missing.
@@ -68,6 +69,9 @@ def check_shape(app, lines, seed, firsts, size, where):
     data = os.path.join(where, "data")
     os.makedirs(data)
     env = environment(data)
+    # A menu that opens over the screen hides part of the texts under it by design.
+    if any(re.match(r"#\s*art over text:\s*off", line) for line in lines):
+        env["TRESMONTE_CHECKTEXTS_ART"] = "off"
     for first in firsts:
         code, errors = run(app, ["--headless", "--seed", seed, "--script", first], where, env)
         if code != 0:
