@@ -44,7 +44,7 @@ protected:
     BonusClockTest::TearDown();
   }
   void RemoveFiles() {
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file_.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", ".last-good"}) fs::remove(file_.string() + suffix);
   }
 
   // Runs grant(i) for i = 0, 1, ... in a child process over the file and kills it mid-way;

@@ -134,7 +134,7 @@ TEST_F(CreditManagerTest, AKillNeverLeavesTheBalanceAndItsOfflineLogApart) {
     SignIn(/*offline=*/true);
   }
   StoredSettings::UseInMemory();
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  for (const char* suffix : {"", "-wal", "-shm", ".last-good"}) std::filesystem::remove(file.string() + suffix);
 }
 
 TEST_F(CreditManagerTest, SettingCoinsAnnouncesOnceAndUploadsWithoutAnOfflineLogEntry) {

@@ -294,7 +294,7 @@ TEST(PredictivePurchase, PricesMapToPackAndSaleIds) {
 TEST_F(PurchaseTest, ACoinPaymentAndItsBookedTransactionCommitTogether) {
   const fs::path file = fs::temp_directory_path() / ("purchase_kill_" + std::to_string(getpid()) + ".db");
   const auto remove = [&file] {
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", ".last-good"}) fs::remove(file.string() + suffix);
   };
   remove();
   ASSERT_TRUE(engine::KillWhileWriting(

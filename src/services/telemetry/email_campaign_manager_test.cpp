@@ -132,7 +132,7 @@ TEST_F(EmailCampaignTest, AnUnreadableCampaignIsLoggedWithoutADialog) {
 TEST_F(EmailCampaignTest, ACampaignIsNeverPaidTwiceAcrossAKill) {
   const fs::path file = fs::temp_directory_path() / ("email_campaign_kill_" + std::to_string(getpid()) + ".db");
   const auto remove = [&file] {
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", ".last-good"}) fs::remove(file.string() + suffix);
   };
   remove();
   ASSERT_TRUE(engine::KillWhileWriting(
