@@ -229,9 +229,9 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
   });
   // web idle: runs frames until the sign-in coordinator's first connection test has ended, no web
   // request is in flight and no connection test runs for ten frames in a row (a reply may start the next request a frame
-  // later), for at most 15 s of real
-  // time. Frames follow real time here, so a wait measured in game time (the ping's time-out)
-  // lasts as long as it would in play.
+  // later), for at most 60 s of real time: a loaded machine runs fewer frames a second, and a
+  // sign-in's repeats wait out their pauses frame by frame. Frames follow real time here, so a wait
+  // measured in game time (the ping's time-out) lasts as long as it would in play.
   engine::ScriptRunner::RegisterCommand("web", [](const std::vector<std::string>& words, std::string& error) {
     if (words.size() != 2 || words[1] != "idle") {
       error = "web wants idle";
@@ -244,13 +244,13 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
              Connection::IsTestingConnection() ||
              (FederatedUserSystem::Instance() && !Connection::InitialConnectionComplete());
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{15};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{60};
     constexpr int kQuietFrames = 10;
     for (int quiet = 0; quiet < kQuietFrames && !engine::Engine::Instance().QuitRequested();) {
       quiet = busy() ? 0 : quiet + 1;
       if (quiet == kQuietFrames) break;
       if (std::chrono::steady_clock::now() > deadline) {
-        error = "web requests still in flight after 15 s";
+        error = "web requests still in flight after 60 s";
         return false;
       }
       StepOneRealTimeFrame();
