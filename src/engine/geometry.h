@@ -67,4 +67,18 @@ constexpr Color Lerp(Color a, Color b, float t) {
 }
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
+// The largest part of r with the given width-to-height ratio, centred in it.
+inline Rectangle FitAspect(Rectangle r, float aspect) {
+  if (r.width / r.height > aspect) {
+    const float width = r.height * aspect;
+    r.x += (r.width - width) / 2;
+    r.width = width;
+  } else {
+    const float height = r.width / aspect;
+    r.y += (r.height - height) / 2;
+    r.height = height;
+  }
+  return r;
+}
+
 }  // namespace engine

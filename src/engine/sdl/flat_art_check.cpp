@@ -51,18 +51,8 @@ bool Inside(const Rectangle& r, float x, float y) { return x >= r.x && y >= r.y 
 
 // Where a picture of the art's shape lands inside bounds when it keeps its shape.
 Rectangle Fitted(Rectangle bounds, const PixelGrid& art) {
-  const float aspect = static_cast<float>(art.width) / static_cast<float>(art.height);
   if (bounds.width <= 0 || bounds.height <= 0) return bounds;
-  if (bounds.width / bounds.height > aspect) {
-    const float width = bounds.height * aspect;
-    bounds.x += (bounds.width - width) / 2;
-    bounds.width = width;
-  } else {
-    const float height = bounds.width / aspect;
-    bounds.y += (bounds.height - height) / 2;
-    bounds.height = height;
-  }
-  return bounds;
+  return FitAspect(bounds, static_cast<float>(art.width) / static_cast<float>(art.height));
 }
 
 std::string Describe(const Rectangle& r) {

@@ -185,17 +185,7 @@ Rectangle PictureRect(const Image& image, int width, int height, Rectangle r) {
   if (!image.preserveAspect || (image.type != Image::Type::Simple && image.type != Image::Type::Filled) ||
       width <= 0 || height <= 0 || r.width <= 0 || r.height <= 0)
     return r;
-  const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  if (r.width / r.height > aspect) {
-    const float w = r.height * aspect;
-    r.x += (r.width - w) / 2;
-    r.width = w;
-  } else {
-    const float h = r.width / aspect;
-    r.y += (r.height - h) / 2;
-    r.height = h;
-  }
-  return r;
+  return FitAspect(r, static_cast<float>(width) / static_cast<float>(height));
 }
 
 // The parts of area that none of the rectangles cover.
