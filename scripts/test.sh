@@ -39,6 +39,9 @@ echo "== each test program whole"
 run_programs_whole build
 # The same tests again on another day, late in the evening in a far-east zone, where the local
 # date is already the next one: a test that reads the real clock or zone shows here.
+# The later runs repeat the kill tests at a spread of their kill points and the screen checks at
+# the phone's shape only: the optimised run above has already taken them all.
+export TRESMONTE_KILL_SAMPLE=3 SCREEN_CHECKS_SHAPES=720x1280
 echo "== the optimised build's tests again, at 21:30 UTC in a UTC+14 zone"
 (cd build && TZ=Pacific/Kiritimati faketime '2027-07-18 21:30:00 UTC' ctest --output-on-failure -j "$jobs")
 echo "== build and test with the developer tools and the trainer, under AddressSanitizer and UBSan"

@@ -14,7 +14,7 @@ draw (21 credits), whose last ball, 33, opens the bonus; its fifth and sixth bon
 import os
 import sys
 
-from scripted_app import ask, fresh, finish, kill, start as start_app, stored_balance
+from scripted_app import ask, fresh, finish, kill, sampled, start as start_app, stored_balance
 
 START = 1000
 BET = 1
@@ -94,7 +94,7 @@ def main():
         sys.exit("the first six bonus rounds win too little for the test to see their pays")
     # Through the sixth round, and every frame from before its pay to after its figures change.
     first = min(counting.get(6, ends[6]), ends[6]) - STEP - 4
-    points = list(range(ends[5], first, 40)) + list(range(first, ends[6] + 3))
+    points = sampled(list(range(ends[5], first, 40)) + list(range(first, ends[6] + 3)))
     failures = []
     for number, frames in enumerate(points):
         data_dir = fresh(os.path.join(work, f"kill{number}"))

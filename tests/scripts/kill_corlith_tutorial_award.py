@@ -10,7 +10,7 @@ Optional arguments after the three: the scene, the press and the flag's key of a
 import os
 import sys
 
-from scripted_app import fresh, killed_after, stored_balance, stored_setting, script_lines
+from scripted_app import fresh, killed_after, sampled, stored_balance, stored_setting, script_lines
 
 AWARD = 2500
 FRAMES = 11
@@ -39,7 +39,7 @@ def main():
         sys.exit("the flag is set before the press")
     failures = []
     paid_at = None
-    for frames in range(0, FRAMES):
+    for frames in sampled(range(0, FRAMES)):
         credits, flag = killed_at(app, work, lines, frames)
         expected = before + AWARD if flag else before
         print(f"kill {frames} frames after the press: balance {credits}, flag {flag}, expected {expected}")

@@ -36,7 +36,7 @@ import sys
 import time
 from dataclasses import dataclass, field
 
-from scripted_app import ask, finish, fresh, kill, start
+from scripted_app import ask, finish, fresh, kill, sampled, start
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STARTING_COINS = 1000
@@ -302,7 +302,7 @@ def round_kills(app, work, name, path, reference):
     results = []
     lines = list(path.head)
     presses = [i for i, line in enumerate(path.body) if line == START_PRESS]
-    for number, at in enumerate(presses):
+    for number, at in sampled(enumerate(presses)):
         before = lines + path.body[:at + 1]
         expected = reference.rounds[number][2]
         for frames in (path.draw_after, chooser.randint(path.draw_after + 1, 240)):
@@ -329,7 +329,7 @@ def run_path(app, work, name, kills):
                 failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
     failures += reference.misshown + reference.unstaked
     seconds = body_seconds(app, work, name, path)
-    results = wall_clock_kills(app, work, name, path, reference, kills, seconds)
+    results = wall_clock_kills(app, work, name, path, reference, len(sampled(range(kills))), seconds)
     if path.keno:
         results += round_kills(app, work, name, path, reference)
     failures += [f"{where}: {problem}" for where, problem in results if problem]

@@ -10,7 +10,7 @@ import json
 import os
 import sys
 
-from scripted_app import start, ask, finish, kill, fresh, killed_after, stored_setting
+from scripted_app import start, ask, finish, kill, fresh, killed_after, sampled, stored_setting
 
 HEADER = ["load Poker_SinglePlay", "frames 5", "click BetOneButton", "click DealButton", "frames 120",
           "click DrawButton"]
@@ -76,7 +76,7 @@ def main():
     stored_at, shown_at = probe(app, work)
     print(f"after the first round: {base} coins; level stored at frame {stored_at}, dialog at {shown_at}")
     failures = []
-    for frame in range(max(0, stored_at - 3), shown_at + FRAMES_AFTER_DIALOG):
+    for frame in sampled(range(max(0, stored_at - 3), shown_at + FRAMES_AFTER_DIALOG)):
         data_dir = fresh(os.path.join(work, f"kill{frame}"))
         killed_after(app, data_dir, HEADER + [f"frames {frame}"])
         record = stored_record(data_dir)

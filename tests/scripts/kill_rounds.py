@@ -12,7 +12,7 @@ import os
 import random
 import sys
 
-from scripted_app import start, ask, finish, fresh, kill, killed_after, stored_balance
+from scripted_app import start, ask, finish, fresh, kill, killed_after, sampled, stored_balance
 
 ROUNDS = 12
 KILLS = 16
@@ -92,7 +92,7 @@ def main():
     if len(set(balances)) < 4:
         sys.exit(f"the seeded rounds win too rarely to test anything: {balances}")
     failures = []
-    points = kill_points(app, work, balances)
+    points = sampled(kill_points(app, work, balances))
     for number, (round_number, after_draw, frames) in enumerate(points):
         lines = lines_until(round_number, after_draw, frames)
         data_dir = fresh(os.path.join(work, f"kill{number}"))

@@ -13,7 +13,7 @@ import os
 import shutil
 import sys
 
-from scripted_app import start, ask, finish, fresh, killed_after, stored_balance
+from scripted_app import start, ask, finish, fresh, killed_after, sampled, stored_balance
 
 ROUNDS = {
     # The second fastest speed keeps the reveal short, with a pause between every card still.
@@ -92,7 +92,7 @@ def main():
     last = count_up + 2
     kills = ROUND.get("kills")
     frames = range(0, last + 1) if kills is None else sorted({last * k // (kills - 1) for k in range(kills)})
-    points = [None] + list(frames)
+    points = [None] + sampled(frames)
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         found = list(pool.map(lambda frames: kill_at(app, work, frames), points))
     failures = []

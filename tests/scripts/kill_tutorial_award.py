@@ -9,7 +9,7 @@ of its second game, so the app stops at a known frame.
 import os
 import sys
 
-from scripted_app import start, ask, fresh, kill, killed_after, stored_balance, stored_setting, script_lines
+from scripted_app import start, ask, fresh, kill, killed_after, sampled, stored_balance, stored_setting, script_lines
 
 AWARD = 2500
 AROUND = 4
@@ -48,7 +48,7 @@ def main():
     if flagged:
         sys.exit("the flag is set before the award")
     failures = []
-    for frames in range(max(0, shown - AROUND), shown + AROUND):
+    for frames in sampled(range(max(0, shown - AROUND), shown + AROUND)):
         credits, flag = killed_at(app, work, f"kill{frames}", lines, frames)
         expected = before + AWARD if flag else before
         print(f"kill at {frames} frames (message at {shown}): balance {credits}, flag {flag}, expected {expected}")

@@ -12,6 +12,15 @@ import subprocess
 import sys
 
 
+def sampled(points):
+    """Every Nth kill point when TRESMONTE_KILL_SAMPLE=N. The slower runs of CI (the sanitizers, the
+    faked clock) take a spread of the points; the optimised run kills at every one."""
+    step = int(os.environ.get("TRESMONTE_KILL_SAMPLE", "1"))
+    if step < 1:
+        sys.exit(f"TRESMONTE_KILL_SAMPLE wants a whole number from 1, not {step}")
+    return list(points)[::step]
+
+
 def start(app, data_dir, seed=7):
     env = dict(os.environ, TRESMONTE_DATA_DIR=data_dir)
     return subprocess.Popen([app, "--headless", "--seed", str(seed), "--script", "-"], stdin=subprocess.PIPE,

@@ -115,7 +115,7 @@ def main():
         return subprocess.call(["xvfb-run", "-a", "-s", f"-screen 0 {DISPLAY_SIZE}", sys.executable] + sys.argv,
                                env=env)
     os.environ["TRESMONTE_ASSET_DIR"] = assets
-    # SCREEN_CHECKS_SHAPES=720x1280,tablet narrows a run by hand; CI takes all three.
+    # SCREEN_CHECKS_SHAPES=720x1280,tablet narrows a run; CI's optimised run takes all three.
     wanted = [s for s in os.environ.get("SCREEN_CHECKS_SHAPES", "").split(",") if s]
     jobs = []
     for script in scripts:
