@@ -63,9 +63,9 @@ TEST_F(PlayerDialogTest, HelpShowsOnlyTheRunningAppsTextAndTheBonusRulesOnlyForT
     const char* shown;
     bool rules;
   };
-  const char* all[] = {"PokerText", "SpinText", "VLText", "GLMText", "KenoText", "OmbriskText", "HundredText"};
+  const char* all[] = {"PokerText", "SpinText", "VLText", "GLMText", "KenoText", "OmbriskText", "HundredText", "BrasswellText"};
   for (const Case& c : {Case{AppType::Poker, "PokerText", false}, Case{AppType::Keno, "KenoText", false},
-                        Case{AppType::Corlith, "HundredText", true}, Case{AppType::Brasswell, "", false}}) {
+                        Case{AppType::Corlith, "HundredText", true}, Case{AppType::Brasswell, "BrasswellText", false}}) {
     SCOPED_TRACE(c.shown);
     RunAs(c.app);
     HelpDialog& dialog = Make<HelpDialog>("HelpDialog");
