@@ -12,7 +12,7 @@ void HelpDialog::OnCreated() {
   const std::pair<engine::SceneObject*, AppType> texts[] = {
       {PokerText, AppType::Poker},     {SpinText, AppType::Spin},       {VLText, AppType::VL},
       {GLMText, AppType::GLM},         {KenoText, AppType::Keno},       {OmbriskText, AppType::Ombrisk},
-      {HundredText, AppType::Corlith}, {HundredBonusRulesBtn, AppType::Corlith},
+      {HundredText, AppType::Corlith}, {HundredBonusRulesBtn, AppType::Corlith}, {BrasswellText, AppType::Brasswell},
   };
   const AppType running = AppConstants::App();
   for (const auto& [object, app] : texts)

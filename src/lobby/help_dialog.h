@@ -18,6 +18,7 @@ public:
   engine::SceneObject* KenoText = nullptr;
   engine::SceneObject* OmbriskText = nullptr;
   engine::SceneObject* HundredText = nullptr;
+  engine::SceneObject* BrasswellText = nullptr;
   engine::SceneObject* HundredBonusRulesBtn = nullptr;
 
   void OnCreated() override;

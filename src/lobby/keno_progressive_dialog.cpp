@@ -1,13 +1,24 @@
 #include "lobby/keno_progressive_dialog.h"
 
+#include "economy/credit_manager.h"
 #include "economy/game_menu_progressive_label.h"
+#include "economy/progressive_credit_counter.h"
 #include "economy/progressive_pot.h"
 #include "engine/image.h"
+#include "engine/text.h"
+#include "keno/engine/keno_game_config.h"
 #include "shell/log_manager.h"
 
 namespace {
 
 constexpr int kMostPicks = 8;
+
+// The pots exist only once the lobby has made them, for the games that have them.
+bool PotsKnown(Game game) {
+  for (const auto& pot : ProgressiveManager::Pots())
+    if (pot->game == game && pot->Denom == CreditManager::Denom() && pot->KenoPicks == kMostPicks) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -20,6 +31,17 @@ void KenoProgressiveDialog::OnEnable() {
   const int lit = valid ? ConvertPotPicksToIndex(picks) : -1;
   for (int i = 0; i < static_cast<int>(potHighlights.size()); ++i)
     if (potHighlights[i]) potHighlights[i]->SetEnabled(i == lit);
+}
+
+void KenoProgressiveDialog::Start() {
+  const KenoGameConfig* config = KenoGameConfig::Instance();
+  if (config && PotsKnown(config->game)) {
+    SetAlternativePots({config->game, CreditManager::Denom(), true, kMostPicks, config->GetPaytable()});
+    return;
+  }
+  for (GameMenuProgressiveLabel* label : potDisplay)
+    if (label && label->progressiveLabel && label->progressiveLabel->counter)
+      label->progressiveLabel->counter->SetText(UnknownPotText);
 }
 
 int KenoProgressiveDialog::ConvertPotPicksToIndex(int picks) {

@@ -17,8 +17,13 @@ public:
   std::vector<GameMenuProgressiveLabel*> potDisplay;
   std::vector<engine::Image*> potHighlights;
 
+  static constexpr const char* UnknownPotText = "NOT AVAILABLE";
+
   // Lights the active pot's highlight; without an active pot the highlights stay as they are.
   void OnEnable() override;
+  // Each label shows the screen's pot of its picks, or says it is not available when the screen
+  // has none.
+  void Start() override;
 
   // 8 picks 0, 7 picks 1, 6 picks 2; any other count is logged and gives 0.
   static int ConvertPotPicksToIndex(int picks);

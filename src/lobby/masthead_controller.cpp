@@ -1,7 +1,10 @@
 #include "lobby/masthead_controller.h"
 
+#include <string>
+
 #include "economy/credit_manager.h"
 #include "economy/daily_bonus_controller.h"
+#include "economy/purchase_dialog.h"
 #include "economy/vip_displays.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
@@ -38,6 +41,12 @@ void PlayClick() {
 template <typename T>
 void PushStacked() {
   DialogSystem::Push<T>(DialogSystem::OpenMethod::Stack);
+}
+
+// The top bar always opens the standard store, whatever personalised offers remote configuration names.
+void PushStore(const std::string& placementName) {
+  DialogSystem::Push<PurchaseDialog>(DialogSystem::OpenMethod::Stack,
+                                     [placementName](PurchaseDialog& dialog) { dialog.SetPlacementName(placementName); });
 }
 
 bool DailyBonusShowing() {
@@ -190,10 +199,10 @@ void MastheadController::RatePressed() {
 
 void MastheadController::HourlyBonusPressed() {
   PlayClick();
-  DialogSystem::OpenPurchaseDialog("HourlyBonusPressed");
+  PushStore("HourlyBonusPressed");
 }
 
 void MastheadController::BuyPressed() {
   CloseDropdownMenu();
-  DialogSystem::OpenPurchaseDialog("MastheadController");
+  PushStore("MastheadController");
 }

@@ -39,6 +39,7 @@ const std::vector<std::string>& AllDialogKeys() {
       "AdminDialog",
 #endif
       "PurchaseDialog", "PredictivePurchaseDialog", "PurchaseCompleteDialog", "PurchaseFailureDialog",
+      "BonusReadyDialog",
       "VIPExplanationDialog", "VIPTierIncreaseDialog", "VIPSaveDataExplanationDialog",
       "NewPlayerOfferDialog", "PredictivePlayerOfferDialog", "SeasonalPromoDialog",
       "TermsOfServiceDialog", "AlternativeTermsOfServiceDialog", "SignUpTermsDialog", "AboutDialog",

@@ -1,11 +1,14 @@
 #include "scenes/masthead_drop_down.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "economy/credit_manager.h"
 #include "economy/daily_bonus_controller.h"
+#include "economy/predictive_purchase.h"
+#include "economy/purchase_dialog.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
@@ -67,6 +70,7 @@ protected:
     CreditManager::ResetForTests();
     AppConstants::ResetForTests();
     DailyBonusController::ResetForTests();
+    PredictivePurchaseManager::ResetForTests();
   }
   void Press(const char* name) const {
     engine::SceneObject* object = masthead->Object().FindInSubtree(name);
@@ -123,6 +127,25 @@ TEST_F(MastheadDropDownTest, AnEntryThatOpensADialogClosesTheDropDownButGameInfo
   Press("MastheadMenuButton");
   Press("GameInfoEntry");
   EXPECT_TRUE(dropDown->IsOpen());
+}
+
+TEST_F(MastheadDropDownTest, BuyAndTheHourlyBonusOpenTheStandardStoreEvenWithPersonalisedOffersNamed) {
+  DialogSystem::RegisterDefaultTemplate<PurchaseDialog>();
+  DialogSystem::RegisterDefaultTemplate<PredictivePurchaseDialog>();
+  PredictivePurchaseManager::SetOfferIds({"coins_499"});
+  const std::pair<void (MastheadController::*)(), const char*> presses[] = {
+      {&MastheadController::BuyPressed, "MastheadController"},
+      {&MastheadController::HourlyBonusPressed, "HourlyBonusPressed"}};
+  for (const auto& [press, placement] : presses) {
+    (masthead->*press)();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(DialogSystem::Find<PredictivePurchaseDialog>(), nullptr) << placement;
+    PurchaseDialog* store = DialogSystem::Find<PurchaseDialog>();
+    ASSERT_NE(store, nullptr) << placement;
+    EXPECT_EQ(store->PlacementName(), placement);
+    DialogSystem::CloseAll();
+    Step();
+  }
 }
 
 TEST_F(MastheadDropDownTest, TheBalanceCountsToEachChangeEvenWhileTheBarIsHidden) {

@@ -62,6 +62,9 @@ constexpr const char* kOmbriskHelp =
 constexpr const char* kHundredHelp =
     "Play up to a hundred hands at once. The hand you hold is dealt to every hand you bet on, and each hand "
     "draws its own new cards.";
+constexpr const char* kBrasswellHelp =
+    "Pick a video poker game from the game menu and bet 1 to 5 coins a hand. Touch DEAL, touch the cards you "
+    "want to keep, then DRAW: the others are replaced and the final hand pays by the pay table.";
 constexpr const char* kHundredBonusRules =
     "With the bonus bet placed, every hand that draws four of a kind is marked. After the draw the marked hands "
     "spin the bonus wheel, up to ten hands a spin: each spin pays the segment it lands on times the hands in it.";
@@ -82,6 +85,7 @@ SceneObject& BuildHelpDialog(SceneObject& parent) {
   dialog.KenoText = helpText("KenoText", kKenoHelp);
   dialog.OmbriskText = helpText("OmbriskText", kOmbriskHelp);
   dialog.HundredText = helpText("HundredText", kHundredHelp);
+  dialog.BrasswellText = helpText("BrasswellText", kBrasswellHelp);
   engine::Button& rules = AddTextButton(panel, "HundredBonusRulesBtn", "BONUS RULES", {260, 70});
   rules.Object().AddComponent<OpenCorlithBonusRulesDialogButton>();
   rules.Object().SetActive(false);

@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "economy/app_investigator_bridge.h"
+#include "economy/credit_manager.h"
+#include "economy/game_menu_progressive_label.h"
+#include "economy/progressive_credit_counter.h"
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
+#include "engine/formats.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/prefab.h"
 #include "engine/text.h"
+#include "keno/engine/keno_game_config.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
 #include "lobby/more_game_button.h"
@@ -63,9 +68,9 @@ TEST_F(PlayerDialogTest, HelpShowsOnlyTheRunningAppsTextAndTheBonusRulesOnlyForT
     const char* shown;
     bool rules;
   };
-  const char* all[] = {"PokerText", "SpinText", "VLText", "GLMText", "KenoText", "OmbriskText", "HundredText"};
+  const char* all[] = {"PokerText", "SpinText", "VLText", "GLMText", "KenoText", "OmbriskText", "HundredText", "BrasswellText"};
   for (const Case& c : {Case{AppType::Poker, "PokerText", false}, Case{AppType::Keno, "KenoText", false},
-                        Case{AppType::Corlith, "HundredText", true}, Case{AppType::Brasswell, "", false}}) {
+                        Case{AppType::Corlith, "HundredText", true}, Case{AppType::Brasswell, "BrasswellText", false}}) {
     SCOPED_TRACE(c.shown);
     RunAs(c.app);
     HelpDialog& dialog = Make<HelpDialog>("HelpDialog");
@@ -131,6 +136,38 @@ TEST_F(KenoPotDialogTest, APotOfOtherPicksLightsNoneAndNoPotKeepsTheSceneState) 
   none.Object().SetActive(false);
   none.Object().SetActive(true);
   EXPECT_EQ(Lit(none), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(KenoPotDialogTest, EachRowShowsTheScreensPotOfItsPicksOrSaysThePotsAreNotAvailable) {
+  GameMenuProgressiveLabel::SetStartedForTests(true);
+  auto& config = engine::CreateObject("Config").AddComponent<KenoGameConfig>();
+  config.game = Game::EightCardKeno;
+  const auto amounts = [](const KenoProgressiveDialog& dialog) {
+    std::vector<std::string> texts;
+    for (const GameMenuProgressiveLabel* label : dialog.potDisplay) texts.push_back(label->progressiveLabel->counter->text);
+    return texts;
+  };
+
+  auto& unknown = Make<KenoProgressiveDialog>("KenoProgressiveDialog");
+  Frame();
+  EXPECT_EQ(amounts(unknown), std::vector<std::string>(3, KenoProgressiveDialog::UnknownPotText))
+      << "no pot made yet, no spots marked";
+  unknown.Object().Destroy();
+  Frame();
+
+  ProgressiveManager::InitPots({Game::EightCardKeno});
+  ASSERT_FALSE(ProgressiveManager::ActivePotExists());
+  auto& known = Make<KenoProgressiveDialog>("KenoProgressiveDialog");
+  for (int i = 0; i < 5; ++i) Frame();
+  std::vector<std::string> expected;
+  for (const int picks : {8, 7, 6}) {
+    const std::int64_t coins = ProgressiveManager::CalculateSpecificJackpotWin(Game::EightCardKeno, CreditManager::Denom(),
+                                                                               picks, config.GetPaytable());
+    ASSERT_GT(coins, 0) << picks;
+    expected.push_back(engine::Format::Currency(static_cast<float>(coins) / 100.0f));
+  }
+  EXPECT_EQ(amounts(known), expected);
+  GameMenuProgressiveLabel::SetStartedForTests(false);
 }
 
 TEST_F(KenoPotDialogTest, PicksOutsideSixToEightGiveTheFirstPotWithAnError) {

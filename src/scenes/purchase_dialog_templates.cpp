@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "economy/bonus_ready_dialog.h"
 #include "economy/hourly_bonus_button_interface.h"
 #include "economy/iap_store_listener.h"
 #include "economy/new_player_offer_dialog.h"
@@ -294,6 +295,27 @@ SceneObject& BuildPurchaseComplete(SceneObject& parent) {
   return root;
 }
 
+// The hourly bonus waiting: COLLECT takes the player to the store, where the bonus button sits.
+SceneObject& BuildBonusReady(SceneObject& parent) {
+  SceneObject& root = AddDialogRoot(parent, "BonusReadyDialog");
+  auto& dialog = root.AddComponent<BonusReadyDialog>();
+  SceneObject& panel = Panel(root, {600, 500}, 14.0f);
+  Line(panel, "BonusReadyTitle", "BONUS READY!", 36, 64.0f).color = kGold;
+  SceneObject& picture = engine::AddUiChild(panel, "BonusReadyCoins");
+  engine::AddPreferredSize(picture, 220.0f, 160.0f);
+  auto& pictureImage = picture.AddComponent<engine::Image>();
+  pictureImage.sprite = PackageSprite(3);
+  pictureImage.preserveAspect = true;
+  pictureImage.raycastTarget = false;
+  dialog.description = &Line(panel, "BonusReadyText", BonusReadyDialog::DescriptionFor(0), 26, 90.0f);
+  SceneObject& row = engine::AddUiChild(panel, "BonusReadyButtons");
+  engine::AddPreferredSize(row, 560.0f, 90.0f);
+  engine::AddRow(row, 20.0f).childAlignment = engine::TextAnchor::MiddleCenter;
+  dialog.collectBtn = &AddTextButton(row, "BonusReadyCollect", "COLLECT", {220, 80});
+  dialog.closeButton = &AddTextButton(row, "BonusReadyClose", "LATER", {180, 80});
+  return root;
+}
+
 template <typename T>
 SceneObject& BuildMessage(SceneObject& parent, const std::string& name, const std::string& title,
                           const std::string& text, engine::Text** description = nullptr) {
@@ -372,6 +394,7 @@ void RegisterPurchaseDialogTemplates() {
   });
   engine::Prefab::Register("OutOfCoinsDialog", BuildOutOfCoins);
   engine::Prefab::Register("PurchaseCompleteDialog", BuildPurchaseComplete);
+  engine::Prefab::Register("BonusReadyDialog", BuildBonusReady);
   engine::Prefab::Register("PurchaseFailureDialog", [](SceneObject& parent) -> SceneObject& {
     engine::Text* description = nullptr;
     SceneObject& root = BuildMessage<PurchaseFailureDialog>(parent, "PurchaseFailureDialog", "PURCHASE FAILED",

@@ -8,6 +8,7 @@
 
 #include "economy/bonus_ready_dialog.h"
 #include "economy/credit_manager.h"
+#include "economy/hourly_bonus_system.h"
 #include "economy/xp_manager.h"
 #include "engine/rect_transform.h"
 #include "engine/stored_settings.h"
@@ -55,9 +56,9 @@ bool SinglePlayScreen() {
   return config && config->game == Game::SinglePlay;
 }
 
-// No hourly bonus or advert service is connected to the game screens yet: no bonus is ever
-// ready and no interstitial shows.
-bool BonusReady() { return false; }
+bool BonusReady() { return HourlyBonusSystem::IsBonusReady() || HourlyBonusSystem::IsRateUsBonusReady(); }
+
+// No advert service is connected to the game screens yet: no interstitial shows.
 void ShowInterstitial(const char*) {}
 
 

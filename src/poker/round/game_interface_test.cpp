@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/bonus_ready_dialog.h"
+#include "economy/hourly_bonus_system.h"
 #include "engine/rect_transform.h"
 #include "engine/stored_settings.h"
+#include "lobby/game_menu.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bonus_game.h"
@@ -102,6 +105,33 @@ protected:
   Dealer* dealer = nullptr;
   GameInterface* panel = nullptr;
 };
+
+TEST_F(GameInterfaceTest, ClosingTheGameMenuOffersTheBonusDialogExactlyWhileABonusIsReady) {
+  engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
+  DialogSystem::RegisterDefaultTemplate<BonusReadyDialog>();
+  struct Case {
+    const char* what;
+    bool hourlyReady;
+    int sessions;
+    bool offered;
+  };
+  for (const Case& c : {Case{"nothing ready", false, 1, false}, Case{"the hourly bonus", true, 1, true},
+                        Case{"the rating award", false, 5, true}}) {
+    HourlyBonusSystem::ResetForTests();
+    if (c.hourlyReady) HourlyBonusSystem::SetValidNow();
+    engine::StoredSettings::SetInt("session", c.sessions);
+    GameMenu::OnStateChanged().Raise(true);
+    GameMenu::OnStateChanged().Raise(false);
+    Run(0.5f);
+    EXPECT_EQ(DialogSystem::Find<BonusReadyDialog>(), nullptr) << c.what << ": not before its second";
+    Run(1.0f);
+    EXPECT_EQ(DialogSystem::Find<BonusReadyDialog>() != nullptr, c.offered) << c.what;
+    DialogSystem::CloseAll();
+    Run(1.0f);
+  }
+  HourlyBonusSystem::ResetForTests();
+  DialogSystem::ResetForTests();
+}
 
 TEST_F(GameInterfaceTest, TheTrainerSettingShowsOrHidesThePanelAndItsInfoTargets) {
   panel->CheckTrainerSettings();  // without a trainer panel nothing changes

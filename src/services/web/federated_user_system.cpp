@@ -302,6 +302,9 @@ engine::Routine FederatedUserSystem::SingleSignOn(SocialLoginService* service, b
   LogManager::Log("SSO Response: " + reply.ToString());
 
   if (!reply.success) {
+    // A request that got no reply may still have been served, which moved the account's stamp on:
+    // the next sign-on starts afresh rather than send a stamp the service may have replaced.
+    if (reply.requestFailed) StoredSettings::DeleteKey(LoginStampKey);
     OnLoginFail().Raise(reply.msg);
     if (service) service->LogOut();
     // The reply's own text may carry a token: its log form stands in for it.

@@ -1,6 +1,8 @@
 #include "services/web/federated_user_system.h"
 
 #include <chrono>
+#include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,34 @@ INSTANTIATE_TEST_SUITE_P(Replies, FailedSingleSignOnTest,
                              default: return std::string("ServerError");
                            }
                          });
+
+TEST_F(FederatedUserSystemTest, ASignOnThatTimedOutIsRepeatedAfreshAndTheStampOfTheReplyThatArrivesIsKept) {
+  SeedSignedIn(77, 4000, 10, "tok-1");
+  engine::StoredSettings::SetInt(FederatedUserSystem::LoginStampKey, 12);
+  // The service takes the first request but answers after the client has given up on it.
+  fakes::WebRoute slow = Sso(AccountReply(77, 4000, 10, "tok-2"), ReplyKind::Late);
+  slow.delay = std::chrono::seconds(NetworkRequest::TimeoutSeconds + 2);
+  service.SetRoute(slow);
+  Start();
+  ASSERT_TRUE(Settle([this] { return RequestsTo(kSso).size() == 1; }));
+  std::string answer = AccountReply(77, 4000, 10, "tok-3");
+  answer.replace(answer.find(R"("loginStamp": 12)"), 16, R"("loginStamp": 13)");
+  service.SetRoute(Sso(answer));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(NetworkRequest::TimeoutSeconds + 5);
+  while (RequestsTo(kSso).size() < 2 && std::chrono::steady_clock::now() < until) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(SettleSetUp());
+
+  const auto sent = RequestsTo(kSso);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Field(sent[0].body, "loginStamp"), "12");
+  EXPECT_EQ(Field(sent[1].body, "loginStamp"), "0") << "the stamp the service may have replaced is not sent again";
+  EXPECT_EQ(engine::StoredSettings::GetInt(FederatedUserSystem::LoginStampKey, 0), 13);
+  EXPECT_EQ(Persistence::LoginToken(), "tok-3");
+  EXPECT_FALSE(FederatedUserSystem::IsOffline());
+}
 
 TEST_F(FederatedUserSystemTest, ASignedInStartTakesTheAccountAndStoresTheNewTokenAndStamp) {
   SeedSignedIn(77, 4000, 30, "tok-1");
