@@ -6,6 +6,7 @@
 
 #include "economy/xp_level_progression.h"
 #include "engine/button.h"
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -297,7 +298,9 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   SceneObject& ballTemplate = BuildBallTemplate(ballLayer);
   start.bigTransparentStopButton = &BuildAutoplayStopLayer(canvas);
 
-  BuildDoors(canvas);
+  AmbrelBonusAnimation& doors = BuildDoors(canvas);
+  for (SceneObject* layer : {backgroundObject, &content, &ballLayer})
+    if (layer) doors.hiddenWhileShut.push_back(&layer->AddComponent<engine::CanvasGroup>());
   // Over everything while the bonus plays: no press reaches the table.
   SceneObject& blocker = engine::AddUiChild(canvas, "RayCastBlocker");
   engine::Stretch(blocker);
