@@ -155,13 +155,14 @@ void ShrinkToFit(engine::Text& text, int smallest) {
   text.resizeTextMaxSize = text.fontSize;
 }
 
-// Inside the cell's frame, so that a number sized to its box (a tablet's) keeps off the frame.
-void InsetInCell(engine::Text& number) {
-  constexpr float kFrame = 6.0f;
-  engine::RectTransform& rect = engine::UiRect(number.Object());
-  rect.SetOffsetMin({kFrame, kFrame});
-  rect.SetOffsetMax({-kFrame, -kFrame});
+void InsetInCell(SceneObject& object, float inset) {
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetOffsetMin({inset, inset});
+  rect.SetOffsetMax({-inset, -inset});
 }
+
+// Inside the cell's frame, so that a number sized to its box (a tablet's) keeps off the frame.
+void InsetInCell(engine::Text& number) { InsetInCell(number.Object(), 6.0f); }
 
 // One cell: the number, and over it the badge (with the number again) that marks it.
 CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int number, int fontSize) {
@@ -175,6 +176,8 @@ CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int num
   InsetInCell(numberText);
   SceneObject& badge = engine::AddUiChild(cell, prefix + "Badge" + n);
   engine::Stretch(badge);
+  // The marked ball sits inside the cell's frame, whose colour tells a hit, and no wider than the cell.
+  InsetInCell(badge, 4.0f);
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.preserveAspect = true;
   badgeImage.raycastTarget = false;
