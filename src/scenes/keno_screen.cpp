@@ -605,7 +605,7 @@ KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard, int fewestSpots, i
 }
 
 // The star screens' prompt, its four texts its own.
-void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(SceneObject&)>& addNag) {
+SceneObject& BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(SceneObject&)>& addNag) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& prompt = engine::AddUiChild(line, "BetNag");
@@ -615,6 +615,7 @@ void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(Sc
     addNag(prompt);
   else
     prompt.AddComponent<OmbriskBetNag>();
+  return line;
 }
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
@@ -948,8 +949,9 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles, screen.addBoard);
   }
   KenoBetNag* betNag = nullptr;
+  SceneObject* promptLine = nullptr;
   if (screen.starPrompt)
-    BuildOmbriskBetNag(content, screen.addStarNag);
+    promptLine = &BuildOmbriskBetNag(content, screen.addStarNag);
   else
     betNag = &BuildBetNag(content, multiCard, screen.fewestSpots, screen.mostSpots);
   engine::Text* cardsPlayed = nullptr;
@@ -1086,8 +1088,9 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 #endif
   if (screen.addParts)
     screen.addParts({.scene = scene, .canvas = canvasObject, .content = content, .title = title, .game = game,
-                     .board = *board, .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
-                     .paytable = paytableArea, .ballStart = &ballStart, .ballLayer = &ballLayer});
+                     .board = *board, .draw = draw, .panel = panel, .playBar = buttons, .multiBoard = multiBoard,
+                     .cardRows = rows, .paytable = paytableArea, .ballStart = &ballStart, .ballLayer = &ballLayer,
+                     .promptLine = promptLine});
   // Last, so every other part has started when the game starts its first round.
   KenoGame& kenoGame = screen.addGame(scene.CreateObject("KenoGame"));
   kenoGame.numBoards = screen.cards;
@@ -1250,7 +1253,10 @@ KenoScreen FourCardAmbrelKeno() {
   screen.ownPaytable = &FourCardAmbrelKenoPaytable();
   screen.fewestSpots = kFourCardAmbrelMinimumSpots;
   screen.mostSpots = kFourCardAmbrelMaximumSpots;
-  screen.addGame = Add<FourCardAmbrelKenoGame>();
+  // The bonus parts go up on the built screen; the game, made after them, is handed them.
+  auto bonus = std::make_shared<FourCardAmbrelBonusParts>();
+  screen.addParts = [bonus](const KenoScreenParts& built) { *bonus = AddFourCardAmbrelBonusParts(built); };
+  screen.addGame = [bonus](SceneObject& object) -> KenoGame& { return AddFourCardAmbrelGame(object, *bonus); };
   screen.addStates = FourCardAmbrelStates;
   screen.addTutorial = nullptr;
   screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
@@ -1653,10 +1659,7 @@ void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Eig
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
 
 void BuildOndrithKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, OndrithKeno()); }
-void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
-  BuildKenoScreen(scene, FourCardAmbrelKeno());
-  AddFourCardAmbrelBonusParts(scene);
-}
+void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, FourCardAmbrelKeno()); }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
   BuildKenoScreen(scene, FourCardKeno(paytable));
