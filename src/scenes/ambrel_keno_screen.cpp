@@ -6,6 +6,8 @@
 
 #include "economy/xp_level_progression.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -210,8 +212,8 @@ AmbrelSpriteNumbers::Sprites AmbrelDigitPictures() {
   return sprites;
 }
 
-std::vector<engine::Image*> AddAmbrelDigitRow(SceneObject& parent, const std::string& name, int places, float width,
-                                              float height) {
+AmbrelDigitRow AddAmbrelDigitRow(SceneObject& parent, const std::string& name, int places, float width,
+                                 float height) {
   SceneObject& digits = engine::AddUiChild(parent, name + "s");
   auto& row = engine::AddRow(digits, 4.0f);
   row.childAlignment = TextAnchor::MiddleCenter;
@@ -225,16 +227,16 @@ std::vector<engine::Image*> AddAmbrelDigitRow(SceneObject& parent, const std::st
     images.push_back(&image);
     digit.SetActive(false);
   }
-  return images;
+  return {&digits, images};
 }
 
 std::vector<engine::Image*> AddAmbrelDoorDigits(SceneObject& door) {
-  std::vector<engine::Image*> images = AddAmbrelDigitRow(door, "DoorDigit", kDoorDigits, 68.0f, 110.0f);
-  engine::RectTransform& rect = engine::UiRect(*images.front()->Object().Parent());
+  const AmbrelDigitRow row = AddAmbrelDigitRow(door, "DoorDigit", kDoorDigits, 68.0f, 110.0f);
+  engine::RectTransform& rect = engine::UiRect(*row.row);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({kDoorDigits * 72.0f, 120.0f});
   rect.SetAnchoredPosition({0.0f, -120.0f});
-  return images;
+  return row.digits;
 }
 
 void BuildAmbrelKenoScreen(engine::Scene& scene) {
@@ -251,8 +253,8 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
 
   SceneObject* backgroundObject = nullptr;
   SceneObject& content = AddPortraitTable(scene, "KenoCanvas", 14.0f, {20, 20, kScreenTopPadding, 24}, &backgroundObject);
-  AddAmbrelScreenSafeArea(content);
   SceneObject& canvas = *content.Parent();
+  if (auto* canvasComponent = canvas.GetComponent<engine::Canvas>()) AddAmbrelScreenSafeArea(content, *canvasComponent);
   SceneObject& title = engine::AddUiChild(content, "Title");
   engine::AddPreferredSize(title, kWidth, 52.0f);
   AddText(title, "AMBREL KENO", 40).color = kGold;
@@ -297,7 +299,9 @@ void BuildAmbrelKenoScreen(engine::Scene& scene) {
   SceneObject& ballTemplate = BuildBallTemplate(ballLayer);
   start.bigTransparentStopButton = &BuildAutoplayStopLayer(canvas);
 
-  BuildDoors(canvas);
+  AmbrelBonusAnimation& doors = BuildDoors(canvas);
+  for (SceneObject* layer : {backgroundObject, &content, &ballLayer})
+    if (layer) doors.hiddenWhileShut.push_back(&layer->AddComponent<engine::CanvasGroup>());
   // Over everything while the bonus plays: no press reaches the table.
   SceneObject& blocker = engine::AddUiChild(canvas, "RayCastBlocker");
   engine::Stretch(blocker);

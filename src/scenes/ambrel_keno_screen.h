@@ -30,7 +30,11 @@ void BuildAmbrelKenoScreen(engine::Scene& scene);
 AmbrelSpriteNumbers::Sprites AmbrelDigitPictures();
 std::vector<engine::Image*> AddAmbrelDoorDigits(engine::SceneObject& door);
 // A hidden row of places digit images named name0, name1, ... in an object named name + "s".
-std::vector<engine::Image*> AddAmbrelDigitRow(engine::SceneObject& parent, const std::string& name, int places,
-                                              float width, float height);
+struct AmbrelDigitRow {
+  engine::SceneObject* row = nullptr;
+  std::vector<engine::Image*> digits;
+};
+AmbrelDigitRow AddAmbrelDigitRow(engine::SceneObject& parent, const std::string& name, int places, float width,
+                                 float height);
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "economy/progressive_manager.h"
 #include "economy/progressive_pot.h"
 #include "engine/button.h"
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
@@ -338,3 +339,25 @@ TEST_F(AmbrelDigitsTest, TheButtonRowKeepsWiderSidesOnAPhoneThanOnATabletAndTheA
 }
 
 }  // namespace
+
+TEST_F(AmbrelDigitsTest, TheTableUnderTheShutDoorsIsNotDrawnUntilTheyOpen) {
+  engine::SceneObject& object = engine::CreateObject("Doors");
+  auto& doors = object.AddComponent<AmbrelBonusAnimation>();
+  doors.panelLeft = &engine::AddUiChild(object, "Left").AddComponent<engine::Image>();
+  doors.panelRight = &engine::AddUiChild(object, "Right").AddComponent<engine::Image>();
+  auto& table = engine::CreateObject("Table").AddComponent<engine::CanvasGroup>();
+  doors.hiddenWhileShut = {&table};
+  Step(2);
+  doors.StartBonus(nullptr, nullptr);
+  StepSeconds(0.5);
+  EXPECT_EQ(table.alpha, 1.0f) << "closing";
+  StepSeconds(0.6);
+  EXPECT_EQ(table.alpha, 0.0f) << "shut";
+  StepSeconds(3.2);
+  EXPECT_EQ(table.alpha, 1.0f) << "opening";
+  doors.EndBonus(0, nullptr, nullptr);
+  StepSeconds(1.1);
+  EXPECT_EQ(table.alpha, 0.0f) << "shut at the end";
+  StepSeconds(4.0);
+  EXPECT_EQ(table.alpha, 1.0f) << "open after the bonus";
+}

@@ -10,13 +10,14 @@
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
-#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_card.h"
 #include "keno/engine/keno_game.h"
+#include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/ambrel_screen_safe_area.h"
 #include "keno/games/ambrel_sprite_numbers.h"
+#include "keno/games/eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
@@ -26,6 +27,7 @@
 #include "keno/games/scarab_animate.h"
 #include "poker/round/credit_counter.h"
 #include "scenes/ambrel_keno_screen.h"
+#include "scenes/keno_screen_parts.h"
 #include "scenes/screen_widgets.h"
 
 namespace scenes {
@@ -89,26 +91,36 @@ std::vector<std::shared_ptr<const engine::Sprite>> MultiplierSprites(const std::
   return sprites;
 }
 
-// The board's frame, the prompt it hides in the bonus, the multipliers and the bonus badges.
-void DressFourCardAmbrelBoard(engine::Scene& scene, FourCardAmbrelKenoCardDisplayController& board,
-                              FourCardAmbrelKenoGame& game, SceneObject& multiplierBox) {
-  auto& border = scene.Find("BoardArea")->AddComponent<engine::Image>();
+// The board's frame, the prompt it hides in the bonus and the multipliers.
+void DressFourCardAmbrelBoard(const KenoScreenParts& built, FourCardAmbrelKenoCardDisplayController& board,
+                              SceneObject& multiplierBox) {
+  auto& border = built.board.AddComponent<engine::Image>();
   border.raycastTarget = false;
   board.borderSmall = FolderSprite("ambrel", "border_small");
   board.borderLarge = FolderSprite("ambrel", "border_large");
   border.sprite = board.borderSmall;
   board.border = &border;
-  board.betNagTop = scene.Find("BetNagLine");
+  board.betNagTop = built.promptLine;
   board.multiplierSprites = MultiplierSprites("");
   board.multiplierSpritesWithGlow = MultiplierSprites("_glow");
   SceneObject& image = engine::AddUiChild(multiplierBox, "BonusMultiplierImage");
   engine::Stretch(image);
   board.bonusMultiplierBoxImage = &image.AddComponent<engine::Image>();
   board.bonusMultiplierBoxImage->preserveAspect = true;
-  for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card)
-    game.boardBadges[static_cast<std::size_t>(card)] =
-        UiSprite(std::string("keno_badge_") + static_cast<char>(std::tolower(KenoCard::kLetters[card])));
-  game.boardBadges[FourCardAmbrelKenoBoardValue::kSharedBadge] = UiSprite("keno_badge_shared");
+}
+
+// Over each card's pay row: its card button is hidden through the bonus.
+std::vector<SceneObject*> AddCardDimmers(const EightCardKenoPaytableBoard& rows) {
+  std::vector<SceneObject*> dimmers;
+  for (EightCardKenoPaytableBoardRow* row : rows.cards) {
+    SceneObject& dimmer = engine::AddUiChild(row->Object(), "CardDimmer");
+    dimmer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    engine::Stretch(dimmer);
+    dimmer.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    dimmer.SetActive(false);
+    dimmers.push_back(&dimmer);
+  }
+  return dimmers;
 }
 
 }  // namespace
@@ -145,29 +157,33 @@ EightCardPaytableBoardRowDrawBall& AddFourCardAmbrelRowBall(SceneObject& object)
   return ball;
 }
 
-void AddAmbrelScreenSafeArea(SceneObject& content) {
-  auto& safeArea = content.AddComponent<AmbrelScreenSafeArea>();
-  safeArea.canvas = content.GetComponentInParent<engine::Canvas>();
+void AddAmbrelScreenSafeArea(SceneObject& content, engine::Canvas& canvas) {
+  content.AddComponent<AmbrelScreenSafeArea>().canvas = &canvas;
 }
 
-void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
-  AddAmbrelScreenSafeArea(*scene.Find("KenoCanvas")->FindChild("Content"));
-  auto* game = scene.Find("KenoGame")->GetComponent<FourCardAmbrelKenoGame>();
-  for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card) {
-    // Over the card's pay row: its card button is hidden through the bonus.
-    SceneObject* row = scene.Find("CardRow" + std::to_string(card));
-    if (!row) continue;
-    SceneObject& dimmer = engine::AddUiChild(*row, "CardDimmer");
-    dimmer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-    engine::Stretch(dimmer);
-    dimmer.AddComponent<engine::Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
-    dimmer.SetActive(false);
-    game->cardDimmers[static_cast<std::size_t>(card)] = &dimmer;
-  }
+KenoGame& AddFourCardAmbrelGame(SceneObject& object, const FourCardAmbrelBonusParts& bonus) {
+  auto& game = object.AddComponent<FourCardAmbrelKenoGame>();
+  for (std::size_t card = 0; card < game.cardDimmers.size() && card < bonus.cardDimmers.size(); ++card)
+    game.cardDimmers[card] = bonus.cardDimmers[card];
+  for (int card = 0; card < FourCardAmbrelKenoGame::kCards; ++card)
+    game.boardBadges[static_cast<std::size_t>(card)] =
+        UiSprite(std::string("keno_badge_") + static_cast<char>(std::tolower(KenoCard::kLetters[card])));
+  game.boardBadges[FourCardAmbrelKenoBoardValue::kSharedBadge] = UiSprite("keno_badge_shared");
+  return game;
+}
+
+FourCardAmbrelBonusParts AddFourCardAmbrelBonusParts(const KenoScreenParts& built) {
+  FourCardAmbrelBonusParts bonus;
+  auto* ambrelPanel = dynamic_cast<FourCardAmbrelGameInterface*>(&built.panel);
+  auto* board = dynamic_cast<FourCardAmbrelKenoCardDisplayController*>(built.multiBoard);
+  if (!ambrelPanel || !board) return bonus;
+  FourCardAmbrelGameInterface& panel = *ambrelPanel;
+  if (engine::Canvas* canvas = built.canvas.GetComponent<engine::Canvas>()) AddAmbrelScreenSafeArea(built.content, *canvas);
+  if (built.cardRows) bonus.cardDimmers = AddCardDimmers(*built.cardRows);
   // In the play bar's place during the bonus: rounds played and remaining, the bonus win and its
   // total, and the multiplier.
-  SceneObject& buttons = *scene.Find("Buttons");
-  SceneObject& group = engine::AddUiChild(*buttons.Parent(), "BonusGroup");
+  SceneObject& buttons = built.playBar;
+  SceneObject& group = engine::AddUiChild(built.content, "BonusGroup");
   group.SetSiblingIndex(buttons.SiblingIndex() + 1);
   engine::AddPreferredSize(group, kPortraitContentWidth, 96.0f);
   engine::AddRow(group, 8.0f);
@@ -178,16 +194,15 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
     return cell;
   };
   auto digits = [](SceneObject& cell, const std::string& name, int places) -> AmbrelSpriteNumbers& {
-    const std::vector<engine::Image*> images = AddAmbrelDigitRow(cell, name, places, 30.0f, 48.0f);
-    SceneObject& row = *images.front()->Object().Parent();
+    const AmbrelDigitRow made = AddAmbrelDigitRow(cell, name, places, 30.0f, 48.0f);
+    SceneObject& row = *made.row;
     engine::UiRect(row).SetAnchors({0.0f, 0.0f}, {1.0f, 0.75f});
     engine::UiRect(row).SetSizeDelta({0, 0});
     auto& numbers = row.AddComponent<AmbrelSpriteNumbers>();
-    numbers.numbers = images;
+    numbers.numbers = made.digits;
     numbers.numberSprites = AmbrelDigitPictures();
     return numbers;
   };
-  auto& panel = *scene.Find("Game")->GetComponent<FourCardAmbrelGameInterface>();
   panel.playsCompleted = &digits(cell("BonusPlayed", "PLAYED"), "BonusPlayedDigit", 2);
   panel.playsRemaining = &digits(cell("BonusRemaining", "REMAINING"), "BonusRemainingDigit", 2);
   SceneObject& bonusDisplay = cell("BonusDisplay", "BONUS WIN");
@@ -204,7 +219,7 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
   SceneObject& multiplierBox = engine::AddUiChild(multiplierFrame, "BonusMultiplierBox");
   engine::Stretch(multiplierBox);
   // The title's scarab on the play bar's start button, in its corner beside START.
-  SceneObject& start = buttons.FindChild("StartButton") ? *buttons.FindChild("StartButton") : buttons;
+  SceneObject& start = built.panel.startButton ? built.panel.startButton->Object() : buttons;
   SceneObject& scarab = engine::AddUiChild(start, "PanelScarab");
   scarab.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::UiRect(scarab).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
@@ -218,9 +233,9 @@ void AddFourCardAmbrelBonusParts(engine::Scene& scene) {
   panel.bonusUIGroup = &group;
   panel.playBar = &buttons;
   group.SetActive(false);
-  BuildFourCardAmbrelDoor(*scene.Find("KenoCanvas"));
-  DressFourCardAmbrelBoard(scene, *scene.Find("Game")->GetComponent<FourCardAmbrelKenoCardDisplayController>(), *game,
-                           multiplierBox);
+  BuildFourCardAmbrelDoor(built.canvas);
+  DressFourCardAmbrelBoard(built, *board, multiplierBox);
+  return bonus;
 }
 
 }  // namespace scenes

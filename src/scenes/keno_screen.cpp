@@ -155,13 +155,14 @@ void ShrinkToFit(engine::Text& text, int smallest) {
   text.resizeTextMaxSize = text.fontSize;
 }
 
-// Inside the cell's frame, so that a number sized to its box (a tablet's) keeps off the frame.
-void InsetInCell(engine::Text& number) {
-  constexpr float kFrame = 6.0f;
-  engine::RectTransform& rect = engine::UiRect(number.Object());
-  rect.SetOffsetMin({kFrame, kFrame});
-  rect.SetOffsetMax({-kFrame, -kFrame});
+void InsetInCell(SceneObject& object, float inset) {
+  engine::RectTransform& rect = engine::UiRect(object);
+  rect.SetOffsetMin({inset, inset});
+  rect.SetOffsetMax({-inset, -inset});
 }
+
+// Inside the cell's frame, so that a number sized to its box (a tablet's) keeps off the frame.
+void InsetInCell(engine::Text& number) { InsetInCell(number.Object(), 6.0f); }
 
 // One cell: the number, and over it the badge (with the number again) that marks it.
 CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int number, int fontSize) {
@@ -175,6 +176,8 @@ CellParts BuildCellObject(SceneObject& board, const std::string& prefix, int num
   InsetInCell(numberText);
   SceneObject& badge = engine::AddUiChild(cell, prefix + "Badge" + n);
   engine::Stretch(badge);
+  // The marked ball sits inside the cell's frame, whose colour tells a hit, and no wider than the cell.
+  InsetInCell(badge, 4.0f);
   auto& badgeImage = badge.AddComponent<engine::Image>();
   badgeImage.preserveAspect = true;
   badgeImage.raycastTarget = false;
@@ -602,7 +605,7 @@ KenoBetNag& BuildBetNag(SceneObject& content, bool multiCard, int fewestSpots, i
 }
 
 // The star screens' prompt, its four texts its own.
-void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(SceneObject&)>& addNag) {
+SceneObject& BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(SceneObject&)>& addNag) {
   SceneObject& line = engine::AddUiChild(content, "BetNagLine");
   engine::AddPreferredSize(line, kContentWidth, 36.0f);
   SceneObject& prompt = engine::AddUiChild(line, "BetNag");
@@ -612,6 +615,7 @@ void BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBetNag&(Sc
     addNag(prompt);
   else
     prompt.AddComponent<OmbriskBetNag>();
+  return line;
 }
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
@@ -945,8 +949,9 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
     board = &BuildBoard(content, game, screen.addCell, screen.addStyles, screen.addBoard);
   }
   KenoBetNag* betNag = nullptr;
+  SceneObject* promptLine = nullptr;
   if (screen.starPrompt)
-    BuildOmbriskBetNag(content, screen.addStarNag);
+    promptLine = &BuildOmbriskBetNag(content, screen.addStarNag);
   else
     betNag = &BuildBetNag(content, multiCard, screen.fewestSpots, screen.mostSpots);
   engine::Text* cardsPlayed = nullptr;
@@ -1083,8 +1088,9 @@ void BuildKenoScreen(engine::Scene& scene, const KenoScreen& screen) {
 #endif
   if (screen.addParts)
     screen.addParts({.scene = scene, .canvas = canvasObject, .content = content, .title = title, .game = game,
-                     .board = *board, .draw = draw, .panel = panel, .multiBoard = multiBoard, .cardRows = rows,
-                     .paytable = paytableArea, .ballStart = &ballStart, .ballLayer = &ballLayer});
+                     .board = *board, .draw = draw, .panel = panel, .playBar = buttons, .multiBoard = multiBoard,
+                     .cardRows = rows, .paytable = paytableArea, .ballStart = &ballStart, .ballLayer = &ballLayer,
+                     .promptLine = promptLine});
   // Last, so every other part has started when the game starts its first round.
   KenoGame& kenoGame = screen.addGame(scene.CreateObject("KenoGame"));
   kenoGame.numBoards = screen.cards;
@@ -1247,7 +1253,10 @@ KenoScreen FourCardAmbrelKeno() {
   screen.ownPaytable = &FourCardAmbrelKenoPaytable();
   screen.fewestSpots = kFourCardAmbrelMinimumSpots;
   screen.mostSpots = kFourCardAmbrelMaximumSpots;
-  screen.addGame = Add<FourCardAmbrelKenoGame>();
+  // The bonus parts go up on the built screen; the game, made after them, is handed them.
+  auto bonus = std::make_shared<FourCardAmbrelBonusParts>();
+  screen.addParts = [bonus](const KenoScreenParts& built) { *bonus = AddFourCardAmbrelBonusParts(built); };
+  screen.addGame = [bonus](SceneObject& object) -> KenoGame& { return AddFourCardAmbrelGame(object, *bonus); };
   screen.addStates = FourCardAmbrelStates;
   screen.addTutorial = nullptr;
   screen.addPaytable = Add<FourCardAmbrelPaytableBoard>();
@@ -1650,10 +1659,7 @@ void BuildEightCardKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, Eig
 void BuildStarKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, StarKeno()); }
 
 void BuildOndrithKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, OndrithKeno()); }
-void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) {
-  BuildKenoScreen(scene, FourCardAmbrelKeno());
-  AddFourCardAmbrelBonusParts(scene);
-}
+void BuildFourCardAmbrelKenoScreen(engine::Scene& scene) { BuildKenoScreen(scene, FourCardAmbrelKeno()); }
 
 void BuildFourCardKenoScreen(engine::Scene& scene, FourCardPaytable paytable) {
   BuildKenoScreen(scene, FourCardKeno(paytable));

@@ -35,6 +35,8 @@ struct KenoScreenParts {
   engine::SceneObject& board;
   KenoBallDrawController& draw;
   KenoGameInterface& panel;
+  // The row of play buttons: speed, erase, quick pick, the bets and start.
+  engine::SceneObject& playBar;
   // Multi-card screens only.
   MultiKenoCardDisplayController* multiBoard = nullptr;
   // Screens with a row per card.
@@ -42,6 +44,8 @@ struct KenoScreenParts {
   engine::SceneObject* paytable = nullptr;
   engine::RectTransform* ballStart = nullptr;
   engine::SceneObject* ballLayer = nullptr;
+  // Star-prompt screens: the line the prompt stands in.
+  engine::SceneObject* promptLine = nullptr;
 };
 
 // A card row of the four- and eight-card pay lists: two lines inside the padding a title's strip

@@ -1,5 +1,6 @@
 #include "keno/games/ambrel_bonus_animation.h"
 
+#include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
@@ -31,6 +32,11 @@ void AmbrelBonusAnimation::EnableDoors(bool enabled) {
     if (door) door->SetEnabled(enabled);
 }
 
+void AmbrelBonusAnimation::ShowTable(bool shown) {
+  for (engine::CanvasGroup* layer : hiddenWhileShut)
+    if (layer) layer->alpha = shown ? 1.0f : 0.0f;
+}
+
 void AmbrelBonusAnimation::ShowPictures(const Sprites& sprites) {
   if (sprites.size() < 2) return;
   if (panelLeft) panelLeft->sprite = sprites[0];
@@ -59,6 +65,10 @@ void AmbrelBonusAnimation::EndBonus(std::int64_t bonusWin, Action onClosed, Acti
 
 void AmbrelBonusAnimation::ClosePanels(Action action) {
   if (AmbrelAudio* audio = Audio()) audio->BonusDoorClose();
+  action = [this, action = std::move(action)] {
+    ShowTable(false);
+    if (action) action();
+  };
   if (engine::RectTransform* left = RectOf(panelLeft))
     engine::Tweens::AnchorPosX(*left, 0.0f, MoveSeconds).SetTarget(this);
   engine::RectTransform* right = RectOf(panelRight);
@@ -78,7 +88,10 @@ void AmbrelBonusAnimation::OpenPanels(Action action, float delay, bool silent) {
     engine::Tweens::AnchorPosX(*left, -away, MoveSeconds)
         .SetDelay(delay)
         .SetTarget(this)
-        .OnStart([this] { AmbrelSpriteNumbers::HideDigits(numbers, numberSprites); });
+        .OnStart([this] {
+          ShowTable(true);
+          AmbrelSpriteNumbers::HideDigits(numbers, numberSprites);
+        });
   engine::RectTransform* right = RectOf(panelRight);
   if (!right) {
     if (action) action();

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 struct Sprite;
 }  // namespace engine
@@ -32,6 +33,8 @@ public:
   std::vector<engine::Image*> numbers;
   Sprites numberSprites;
   Sprites startSprites, finalWinSprites, finalNoWinSprites;
+  // The table's layers under the doors: not drawn while the doors are shut over them.
+  std::vector<engine::CanvasGroup*> hiddenWhileShut;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -49,6 +52,7 @@ public:
 private:
   void ShowPictures(const Sprites& sprites);
   void EnableDoors(bool enabled);
+  void ShowTable(bool shown);
 
   static inline AmbrelBonusAnimation* instance_ = nullptr;
 };
