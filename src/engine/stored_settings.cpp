@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,13 +65,17 @@ struct Prepared {
 // The one open store. Guarded by a lock so a stray call from another thread cannot race the
 // lazy open; the game calls from the main thread only. Reads come from values, which mirror
 // the database: read whole at the open, changed by each write that the database took, and put
-// back from undo when a transaction rolls back.
+// back from undo when a transaction rolls back. Inside a transaction a write only marks its key
+// pending: each key is written once, with its last value, before the commit, so a round that
+// counts up one key a hundred times writes it once.
 struct State {
   std::recursive_mutex mutex;
   sqlite3* db = nullptr;
   Prepared prepared;
   std::unordered_map<std::string, Entry> values;
   std::vector<std::pair<std::string, std::optional<Entry>>> undo;  // the open transaction's
+  std::unordered_set<std::string> pending;  // keys the open transaction changed, not yet written
+  bool pendingDeleteAll = false;            // the open transaction deleted every key first
   fs::path file;  // empty for a store that lives in memory by design
   SaveFault fault = SaveFault::None;
   Recovery recovery = Recovery::None;
@@ -546,6 +551,8 @@ void Detach(State& state) {
   CloseDb(state.db);
   state.values.clear();
   state.undo.clear();
+  state.pending.clear();
+  state.pendingDeleteAll = false;
 }
 
 // Makes db the store's connection: its writes prepared, its values read once.
@@ -622,32 +629,65 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Stores one value; it is kept in memory once the database took it.
-template <typename BindValue>
-void Store(const std::string& key, Entry entry, BindValue bindValue) {
+void BindEntry(sqlite3_stmt* insert, const std::string& key, const Entry& entry) {
+  BindText(insert, 1, key);
+  sqlite3_bind_int(insert, 2, entry.type);
+  switch (static_cast<ValueType>(entry.type)) {
+    case ValueType::Int: sqlite3_bind_int64(insert, 3, entry.integer); break;
+    case ValueType::Float: sqlite3_bind_double(insert, 3, entry.real); break;
+    case ValueType::String: BindText(insert, 3, entry.text); break;
+  }
+}
+
+// Writes a key as the session holds it now: its value, or its removal.
+bool WriteKey(State& state, const std::string& key) {
+  const auto found = state.values.find(key);
+  sqlite3_stmt* statement = found == state.values.end() ? state.prepared.remove : state.prepared.insert;
+  if (statement) {
+    if (found == state.values.end()) {
+      BindText(statement, 1, key);
+    } else {
+      BindEntry(statement, key, found->second);
+    }
+  }
+  return Run(state.db, statement);
+}
+
+// Writes what the open transaction changed so far; false (noted) at the first write refused.
+bool WritePending(State& state) {
+  bool ok = !state.transactionFailed;
+  if (ok && state.pendingDeleteAll) ok = Run(state.db, state.prepared.removeAll);
+  for (auto key = state.pending.begin(); ok && key != state.pending.end(); ++key) ok = WriteKey(state, *key);
+  state.pending.clear();
+  state.pendingDeleteAll = false;
+  if (!state.transactionFailed) NoteWrite(state, ok);
+  return ok;
+}
+
+// Stores one value. Outside a transaction it is kept in memory once the database took it.
+void Store(const std::string& key, Entry entry) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db || SkipsWrites(state)) return;
-  sqlite3_stmt* insert = state.prepared.insert;
-  if (insert) {
-    BindText(insert, 1, key);
-    sqlite3_bind_int(insert, 2, entry.type);
-    bindValue(insert);
+  if (!Db(state) || SkipsWrites(state)) return;
+  if (state.transactionDepth > 0) {
+    RememberForUndo(state, key);
+    state.values.insert_or_assign(key, std::move(entry));
+    state.pending.insert(key);
+    return;
   }
-  const bool ok = Run(db, insert);
+  sqlite3_stmt* insert = state.prepared.insert;
+  if (insert) BindEntry(insert, key, entry);
+  const bool ok = Run(state.db, insert);
   NoteWrite(state, ok);
-  if (!ok) return;
-  RememberForUndo(state, key);
-  state.values.insert_or_assign(key, std::move(entry));
+  if (ok) state.values.insert_or_assign(key, std::move(entry));
 }
 
 // Ends the outermost transaction: commits it, or rolls it back when one of its writes failed.
 // True when its writes reached the file.
 bool FinishTransaction(State& state) {
-  const bool failed = state.transactionFailed;
-  state.transactionFailed = false;
   sqlite3* db = state.db;
+  const bool failed = !db || !WritePending(state) || state.transactionFailed;
+  state.transactionFailed = false;
   if (!db) return false;
   const bool open = !sqlite3_get_autocommit(db);
   if (failed) {
@@ -700,21 +740,21 @@ void StoredSettings::SetInt(const std::string& key, int value) {
   Entry entry;
   entry.type = static_cast<int>(ValueType::Int);
   entry.integer = value;
-  Store(key, std::move(entry), [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+  Store(key, std::move(entry));
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) {
   Entry entry;
   entry.type = static_cast<int>(ValueType::Float);
   entry.real = value;
-  Store(key, std::move(entry), [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+  Store(key, std::move(entry));
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
   Entry entry;
   entry.type = static_cast<int>(ValueType::String);
   entry.text = value;
-  Store(key, std::move(entry), [&value](sqlite3_stmt* s) { BindText(s, 3, value); });
+  Store(key, std::move(entry));
 }
 
 bool StoredSettings::HasKey(const std::string& key) {
@@ -726,28 +766,36 @@ bool StoredSettings::HasKey(const std::string& key) {
 void StoredSettings::DeleteKey(const std::string& key) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db || SkipsWrites(state)) return;
+  if (!Db(state) || SkipsWrites(state)) return;
+  const bool held = state.values.count(key) > 0;
+  if (state.transactionDepth > 0) {
+    if (!held) return;
+    RememberForUndo(state, key);
+    state.values.erase(key);
+    state.pending.insert(key);
+    return;
+  }
   sqlite3_stmt* remove = state.prepared.remove;
   if (remove) BindText(remove, 1, key);
-  const bool ok = Run(db, remove);
+  const bool ok = Run(state.db, remove);
   NoteWrite(state, ok);
-  if (!ok || state.values.count(key) == 0) return;
-  RememberForUndo(state, key);
-  state.values.erase(key);
+  if (ok && held) state.values.erase(key);
 }
 
 void StoredSettings::DeleteAll() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db || SkipsWrites(state)) return;
-  const bool ok = Run(db, state.prepared.removeAll);
-  NoteWrite(state, ok);
-  if (!ok) return;
-  if (state.transactionDepth > 0)
+  if (!Db(state) || SkipsWrites(state)) return;
+  if (state.transactionDepth > 0) {
     for (auto& [key, entry] : state.values) state.undo.emplace_back(key, std::move(entry));
-  state.values.clear();
+    state.values.clear();
+    state.pending.clear();
+    state.pendingDeleteAll = true;
+    return;
+  }
+  const bool ok = Run(state.db, state.prepared.removeAll);
+  NoteWrite(state, ok);
+  if (ok) state.values.clear();
 }
 
 void StoredSettings::Save() {}
@@ -790,6 +838,8 @@ StoredSettings::Transaction::Transaction() : exceptions_(std::uncaught_exception
   if (state.transactionDepth++ > 0) return;
   state.transactionFailed = false;
   state.undo.clear();
+  state.pending.clear();
+  state.pendingDeleteAll = false;
   if (sqlite3* db = Db(state)) NoteWrite(state, Run(db, state.prepared.begin));
 }
 
@@ -797,8 +847,9 @@ bool StoredSettings::Transaction::Commit() {
   if (!open_) return saved_;
   open_ = false;
   State& state = Shared();
+  // A nested one writes what is pending so far, so that its answer covers its writes.
   saved_ = --state.transactionDepth == 0 ? FinishTransaction(state)
-                                         : !state.transactionFailed && state.fault == SaveFault::None;
+                                         : WritePending(state) && state.fault == SaveFault::None;
   state.mutex.unlock();
   return saved_;
 }

@@ -512,6 +512,36 @@ TEST_F(StoredSettingsTest, AWriteThatFailsRollsItsTransactionBackAndEndsTheSavin
   }
 }
 
+// What the file holds after the commit is what the session read at its end, however often a
+// key changed inside it.
+TEST_F(StoredSettingsTest, ACommittedTransactionStoresEachKeyAsItsLastWriteLeftIt) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetString("gone", "x");
+  StoredSettings::SetString("kept", "y");
+  {
+    StoredSettings::Transaction transaction;
+    for (int i = 1; i <= 100; ++i) StoredSettings::SetInt("games", i);
+    StoredSettings::SetInt("added then deleted", 1);
+    StoredSettings::DeleteKey("added then deleted");
+    StoredSettings::DeleteAll();
+    StoredSettings::SetString("kept", "z");
+    {
+      StoredSettings::Transaction nested;
+      StoredSettings::SetFloat("volume", 0.5f);
+      EXPECT_TRUE(nested.Commit());
+    }
+    StoredSettings::SetInt("games", 101);
+    EXPECT_TRUE(transaction.Commit());
+  }
+  StoredSettings::Close();
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::GetInt("games"), 101);
+  EXPECT_EQ(StoredSettings::GetString("kept"), "z");
+  EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.5f);
+  EXPECT_FALSE(StoredSettings::HasKey("gone"));
+  EXPECT_FALSE(StoredSettings::HasKey("added then deleted"));
+}
+
 // The session's reads come back to what they were before the transaction, in the order its
 // writes undo: an overwrite, a delete, a new key and a delete of everything.
 TEST_F(StoredSettingsTest, ARolledBackTransactionPutsBackEveryValueItChanged) {
