@@ -17,22 +17,17 @@ void BM_KenoGame(benchmark::State& state) {
 }
 BENCHMARK(BM_KenoGame)->Arg(1)->Arg(8)->Arg(10);
 
-// Run at every Rollup of a Varnel screen; it should stay well under 2 ms.
+// The text of all four files, as a round that changed every card writes them; it should stay
+// under 50 us.
 void BM_VarnelSaveFilesText(benchmark::State& state) {
   const VLKenoCard::MultiplierTable table = VLKenoCard::TableOfOnes();
   for (auto _ : state) {
     std::size_t length = 0;
-    for (int card = 0; card < 4; ++card) {
-      VLKenoMultiplierSaveFile file;
-      file.cardIndex = card;
-      file.multipliersCurrentSave = VLKenoCard::GetInformation(table);
-      file.multipliersNextSave = VLKenoCard::GetInformation(table);
-      length += file.OrderedJsonText().size();
-    }
+    for (int card = 0; card < 4; ++card) length += VLKenoCard::SaveFileText(card, table, table).size();
     benchmark::DoNotOptimize(length);
   }
 }
-BENCHMARK(BM_VarnelSaveFilesText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VarnelSaveFilesText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

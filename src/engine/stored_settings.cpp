@@ -10,7 +10,11 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/formats.h"
@@ -40,11 +44,38 @@ constexpr const char* kSetup =
 using SaveFault = StoredSettings::SaveFault;
 using Recovery = StoredSettings::Recovery;
 
+// One stored value as read back: the column that its type reads (a NaN float is kept as NULL).
+struct Entry {
+  int type = 0;
+  std::int64_t integer = 0;
+  double real = 0.0;
+  std::string text;
+};
+
+// The writes, prepared once for each connection: a write then costs no parsing.
+struct Prepared {
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* removeAll = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+};
+
 // The one open store. Guarded by a lock so a stray call from another thread cannot race the
-// lazy open; the game calls from the main thread only.
+// lazy open; the game calls from the main thread only. Reads come from values, which mirror
+// the database: read whole at the open, changed by each write that the database took, and put
+// back from undo when a transaction rolls back. Inside a transaction a write only marks its key
+// pending: each key is written once, with its last value, before the commit, so a round that
+// counts up one key a hundred times writes it once.
 struct State {
   std::recursive_mutex mutex;
   sqlite3* db = nullptr;
+  Prepared prepared;
+  std::unordered_map<std::string, Entry> values;
+  std::vector<std::pair<std::string, std::optional<Entry>>> undo;  // the open transaction's
+  std::unordered_set<std::string> pending;  // keys the open transaction changed, not yet written
+  bool pendingDeleteAll = false;            // the open transaction deleted every key first
   fs::path file;  // empty for a store that lives in memory by design
   SaveFault fault = SaveFault::None;
   Recovery recovery = Recovery::None;
@@ -56,37 +87,6 @@ State& Shared() {
   static State state;
   return state;
 }
-
-class Statement {
-public:
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
-      Log::Error(std::string("Stored settings: ") + sqlite3_errmsg(db));
-      statement_ = nullptr;
-    }
-  }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  bool Ok() const { return statement_ != nullptr; }
-  sqlite3_stmt* Get() const { return statement_; }
-  void Bind(int index, const std::string& text) const {
-    if (!statement_) return;
-    sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  // Runs to completion; false (logged) when the database refused.
-  bool Run(sqlite3* db) const {
-    if (!statement_) return false;
-    const int rc = sqlite3_step(statement_);
-    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-    Log::Error(std::string("Stored settings write failed: ") + sqlite3_errmsg(db));
-    return false;
-  }
-
-private:
-  sqlite3_stmt* statement_ = nullptr;
-};
 
 void CloseDb(sqlite3*& db) {
   if (db) sqlite3_close_v2(db);
@@ -480,8 +480,92 @@ sqlite3* OpenFile(const fs::path& file, State& state) {
   return OpenUnsaved(file, file, state, *copyFault, FaultText(*copyFault));
 }
 
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+    Log::Error(std::string("Stored settings: cannot prepare ") + sql + ": " + sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  return statement;
+}
+
+Prepared PrepareWrites(sqlite3* db) {
+  return {
+      Prepare(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)"),
+      Prepare(db, "DELETE FROM settings WHERE key = ?1"),
+      Prepare(db, "DELETE FROM settings"),
+      Prepare(db, "BEGIN IMMEDIATE"),
+      Prepare(db, "COMMIT"),
+      Prepare(db, "ROLLBACK"),
+  };
+}
+
+void FinalizeWrites(Prepared& prepared) {
+  for (sqlite3_stmt** statement : {&prepared.insert, &prepared.remove, &prepared.removeAll, &prepared.begin,
+                                   &prepared.commit, &prepared.rollback}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+}
+
+Entry EntryOfRow(sqlite3_stmt* row) {
+  Entry entry;
+  entry.type = sqlite3_column_int(row, 1);
+  switch (static_cast<ValueType>(entry.type)) {
+    case ValueType::Int: entry.integer = sqlite3_column_int64(row, 2); break;
+    case ValueType::Float:
+      // The database keeps NaN as NULL.
+      entry.real = sqlite3_column_type(row, 2) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                              : sqlite3_column_double(row, 2);
+      break;
+    case ValueType::String: {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 2));
+      entry.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+      break;
+    }
+  }
+  return entry;
+}
+
+std::unordered_map<std::string, Entry> ReadAll(sqlite3* db) {
+  std::unordered_map<std::string, Entry> values;
+  sqlite3_stmt* select = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &select, nullptr) == SQLITE_OK) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      const auto* key = static_cast<const char*>(sqlite3_column_blob(select, 0));
+      values.insert_or_assign(std::string(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(select, 0))),
+                              EntryOfRow(select));
+    }
+    if (rc != SQLITE_DONE) Log::Error(std::string("Stored settings: cannot read every value: ") + sqlite3_errmsg(db));
+  } else {
+    Log::Error(std::string("Stored settings: cannot read the values: ") + sqlite3_errmsg(db));
+  }
+  sqlite3_finalize(select);
+  return values;
+}
+
+void Detach(State& state) {
+  FinalizeWrites(state.prepared);
+  CloseDb(state.db);
+  state.values.clear();
+  state.undo.clear();
+  state.pending.clear();
+  state.pendingDeleteAll = false;
+}
+
+// Makes db the store's connection: its writes prepared, its values read once.
+void Attach(State& state, sqlite3* db) {
+  Detach(state);
+  state.db = db;
+  if (!db) return;
+  state.prepared = PrepareWrites(db);
+  state.values = ReadAll(db);
+}
+
 sqlite3* Db(State& state) {
-  if (!state.db) state.db = OpenFile(Paths::UserData() / kFileName, state);
+  if (!state.db) Attach(state, OpenFile(Paths::UserData() / kFileName, state));
   return state.db;
 }
 
@@ -496,11 +580,15 @@ void NoteWrite(State& state, bool ok) {
   Log::Error("Stored settings: " + state.file.string() + " " + FaultText(state.fault) + "; progress will not be saved");
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK;
-  if (!ok) Log::Error(std::string("Stored settings: ") + sql + " failed: " + (error ? error : sqlite3_errmsg(db)));
-  sqlite3_free(error);
+// Runs a prepared statement to completion and readies it for the next use; false (logged)
+// when the database refused.
+bool Run(sqlite3* db, sqlite3_stmt* statement) {
+  if (!statement) return false;
+  const int rc = sqlite3_step(statement);
+  const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+  if (!ok) Log::Error(std::string("Stored settings: ") + sqlite3_sql(statement) + " failed: " + sqlite3_errmsg(db));
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
   return ok;
 }
 
@@ -508,89 +596,136 @@ bool Exec(sqlite3* db, const char* sql) {
 // rolled the transaction back, so it is skipped.
 bool SkipsWrites(const State& state) { return state.transactionDepth > 0 && state.transactionFailed; }
 
-// The stored type and column of a key, read while the lock is held.
+// Keeps what a key held before a write inside a transaction, so a roll-back can put it back.
+void RememberForUndo(State& state, const std::string& key) {
+  if (state.transactionDepth == 0) return;
+  const auto found = state.values.find(key);
+  state.undo.emplace_back(key, found == state.values.end() ? std::nullopt : std::optional<Entry>(found->second));
+}
+
+void UndoTransaction(State& state) {
+  for (auto step = state.undo.rbegin(); step != state.undo.rend(); ++step) {
+    if (step->second) {
+      state.values.insert_or_assign(step->first, std::move(*step->second));
+    } else {
+      state.values.erase(step->first);
+    }
+  }
+  state.undo.clear();
+}
+
+// The key's value when it is stored with that type, read while the lock is held.
 template <typename Read>
-auto Lookup(const std::string& key, ValueType type, Read read) -> std::optional<decltype(read(nullptr))> {
+auto Lookup(const std::string& key, ValueType type, Read read) -> std::optional<decltype(read(Entry{}))> {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db) return std::nullopt;
-  Statement select(db, "SELECT type, value FROM settings WHERE key = ?1");
-  if (!select.Ok()) return std::nullopt;
-  select.Bind(1, key);
-  if (sqlite3_step(select.Get()) != SQLITE_ROW) return std::nullopt;
-  if (sqlite3_column_int(select.Get(), 0) != static_cast<int>(type)) return std::nullopt;
-  return read(select.Get());
+  if (!Db(state)) return std::nullopt;
+  const auto found = state.values.find(key);
+  if (found == state.values.end() || found->second.type != static_cast<int>(type)) return std::nullopt;
+  return read(found->second);
 }
 
-// Runs one write statement under the lock, with bind filling its values.
-template <typename Bind>
-void Write(const char* sql, Bind bind) {
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void BindEntry(sqlite3_stmt* insert, const std::string& key, const Entry& entry) {
+  BindText(insert, 1, key);
+  sqlite3_bind_int(insert, 2, entry.type);
+  switch (static_cast<ValueType>(entry.type)) {
+    case ValueType::Int: sqlite3_bind_int64(insert, 3, entry.integer); break;
+    case ValueType::Float: sqlite3_bind_double(insert, 3, entry.real); break;
+    case ValueType::String: BindText(insert, 3, entry.text); break;
+  }
+}
+
+// Writes a key as the session holds it now: its value, or its removal.
+bool WriteKey(State& state, const std::string& key) {
+  const auto found = state.values.find(key);
+  sqlite3_stmt* statement = found == state.values.end() ? state.prepared.remove : state.prepared.insert;
+  if (statement) {
+    if (found == state.values.end()) {
+      BindText(statement, 1, key);
+    } else {
+      BindEntry(statement, key, found->second);
+    }
+  }
+  return Run(state.db, statement);
+}
+
+// Writes what the open transaction changed so far; false (noted) at the first write refused.
+bool WritePending(State& state) {
+  bool ok = !state.transactionFailed;
+  if (ok && state.pendingDeleteAll) ok = Run(state.db, state.prepared.removeAll);
+  for (auto key = state.pending.begin(); ok && key != state.pending.end(); ++key) ok = WriteKey(state, *key);
+  state.pending.clear();
+  state.pendingDeleteAll = false;
+  if (!state.transactionFailed) NoteWrite(state, ok);
+  return ok;
+}
+
+// Stores one value. Outside a transaction it is kept in memory once the database took it.
+void Store(const std::string& key, Entry entry) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db || SkipsWrites(state)) return;
-  Statement statement(db, sql);
-  if (statement.Ok()) bind(statement);
-  NoteWrite(state, statement.Run(db));
-}
-
-template <typename BindValue>
-void Store(const std::string& key, ValueType type, BindValue bindValue) {
-  Write("INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)", [&](const Statement& insert) {
-    insert.Bind(1, key);
-    sqlite3_bind_int(insert.Get(), 2, static_cast<int>(type));
-    bindValue(insert.Get());
-  });
+  if (!Db(state) || SkipsWrites(state)) return;
+  if (state.transactionDepth > 0) {
+    RememberForUndo(state, key);
+    state.values.insert_or_assign(key, std::move(entry));
+    state.pending.insert(key);
+    return;
+  }
+  sqlite3_stmt* insert = state.prepared.insert;
+  if (insert) BindEntry(insert, key, entry);
+  const bool ok = Run(state.db, insert);
+  NoteWrite(state, ok);
+  if (ok) state.values.insert_or_assign(key, std::move(entry));
 }
 
 // Ends the outermost transaction: commits it, or rolls it back when one of its writes failed.
 // True when its writes reached the file.
 bool FinishTransaction(State& state) {
-  const bool failed = state.transactionFailed;
-  state.transactionFailed = false;
   sqlite3* db = state.db;
+  const bool failed = !db || !WritePending(state) || state.transactionFailed;
+  state.transactionFailed = false;
   if (!db) return false;
   const bool open = !sqlite3_get_autocommit(db);
   if (failed) {
-    if (open) Exec(db, "ROLLBACK");
+    if (open) Run(db, state.prepared.rollback);
+    UndoTransaction(state);
     Log::Error("Stored settings: a transaction was rolled back: one of its writes failed or an error left it");
     return false;
   }
-  if (open && !Exec(db, "COMMIT")) {
+  if (open && !Run(db, state.prepared.commit)) {
     NoteWrite(state, false);
-    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    if (!sqlite3_get_autocommit(db)) Run(db, state.prepared.rollback);
+    UndoTransaction(state);
     return false;
   }
+  state.undo.clear();
   return state.fault == SaveFault::None;
 }
 
 }  // namespace
 
 int StoredSettings::GetInt(const std::string& key, int fallback) {
-  return Lookup(key, ValueType::Int, [](sqlite3_stmt* row) {
-           return static_cast<int>(sqlite3_column_int64(row, 1));
-         }).value_or(fallback);
+  return Lookup(key, ValueType::Int, [](const Entry& entry) { return static_cast<int>(entry.integer); })
+      .value_or(fallback);
 }
 
 float StoredSettings::GetFloat(const std::string& key, float fallback) {
-  return Lookup(key, ValueType::Float, [](sqlite3_stmt* row) {
-           // The database keeps NaN as NULL.
-           if (sqlite3_column_type(row, 1) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-           return static_cast<float>(sqlite3_column_double(row, 1));
-         }).value_or(fallback);
+  return Lookup(key, ValueType::Float, [](const Entry& entry) { return static_cast<float>(entry.real); })
+      .value_or(fallback);
 }
 
 std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
-  return Lookup(key, ValueType::String, [](sqlite3_stmt* row) {
-           const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
-           return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)));
-         }).value_or(fallback);
+  return Lookup(key, ValueType::String, [](const Entry& entry) { return entry.text; }).value_or(fallback);
 }
 
 std::optional<std::int64_t> StoredSettings::TryGetInt64(const std::string& key) {
-  if (!HasKey(key)) return std::nullopt;
-  return ParseNumber<std::int64_t>(GetString(key));
+  const std::optional<std::optional<std::int64_t>> value = Lookup(
+      key, ValueType::String, [](const Entry& entry) { return ParseNumber<std::int64_t>(entry.text); });
+  return value ? *value : std::nullopt;
 }
 
 std::int64_t StoredSettings::GetInt64(const std::string& key, std::int64_t fallback) {
@@ -602,36 +737,65 @@ void StoredSettings::SetInt64(const std::string& key, std::int64_t value) {
 }
 
 void StoredSettings::SetInt(const std::string& key, int value) {
-  Store(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
+  Entry entry;
+  entry.type = static_cast<int>(ValueType::Int);
+  entry.integer = value;
+  Store(key, std::move(entry));
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) {
-  Store(key, ValueType::Float, [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+  Entry entry;
+  entry.type = static_cast<int>(ValueType::Float);
+  entry.real = value;
+  Store(key, std::move(entry));
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
-  Store(key, ValueType::String, [&value](sqlite3_stmt* s) {
-    sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  });
+  Entry entry;
+  entry.type = static_cast<int>(ValueType::String);
+  entry.text = value;
+  Store(key, std::move(entry));
 }
 
 bool StoredSettings::HasKey(const std::string& key) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  sqlite3* db = Db(state);
-  if (!db) return false;
-  Statement select(db, "SELECT 1 FROM settings WHERE key = ?1");
-  if (!select.Ok()) return false;
-  select.Bind(1, key);
-  return sqlite3_step(select.Get()) == SQLITE_ROW;
+  return Db(state) && state.values.count(key) > 0;
 }
 
 void StoredSettings::DeleteKey(const std::string& key) {
-  Write("DELETE FROM settings WHERE key = ?1", [&key](const Statement& remove) { remove.Bind(1, key); });
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  if (!Db(state) || SkipsWrites(state)) return;
+  const bool held = state.values.count(key) > 0;
+  if (state.transactionDepth > 0) {
+    if (!held) return;
+    RememberForUndo(state, key);
+    state.values.erase(key);
+    state.pending.insert(key);
+    return;
+  }
+  sqlite3_stmt* remove = state.prepared.remove;
+  if (remove) BindText(remove, 1, key);
+  const bool ok = Run(state.db, remove);
+  NoteWrite(state, ok);
+  if (ok && held) state.values.erase(key);
 }
 
 void StoredSettings::DeleteAll() {
-  Write("DELETE FROM settings", [](const Statement&) {});
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  if (!Db(state) || SkipsWrites(state)) return;
+  if (state.transactionDepth > 0) {
+    for (auto& [key, entry] : state.values) state.undo.emplace_back(key, std::move(entry));
+    state.values.clear();
+    state.pending.clear();
+    state.pendingDeleteAll = true;
+    return;
+  }
+  const bool ok = Run(state.db, state.prepared.removeAll);
+  NoteWrite(state, ok);
+  if (ok) state.values.clear();
 }
 
 void StoredSettings::Save() {}
@@ -673,15 +837,19 @@ StoredSettings::Transaction::Transaction() : exceptions_(std::uncaught_exception
   state.mutex.lock();  // held for the transaction's life: no other thread's write joins it
   if (state.transactionDepth++ > 0) return;
   state.transactionFailed = false;
-  if (sqlite3* db = Db(state)) NoteWrite(state, Exec(db, "BEGIN IMMEDIATE"));
+  state.undo.clear();
+  state.pending.clear();
+  state.pendingDeleteAll = false;
+  if (sqlite3* db = Db(state)) NoteWrite(state, Run(db, state.prepared.begin));
 }
 
 bool StoredSettings::Transaction::Commit() {
   if (!open_) return saved_;
   open_ = false;
   State& state = Shared();
+  // A nested one writes what is pending so far, so that its answer covers its writes.
   saved_ = --state.transactionDepth == 0 ? FinishTransaction(state)
-                                         : !state.transactionFailed && state.fault == SaveFault::None;
+                                         : WritePending(state) && state.fault == SaveFault::None;
   state.mutex.unlock();
   return saved_;
 }
@@ -694,18 +862,18 @@ StoredSettings::Transaction::~Transaction() {
 void StoredSettings::OpenAt(const std::filesystem::path& file) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  CloseDb(state.db);
-  state.db = OpenFile(file, state);
+  Detach(state);
+  Attach(state, OpenFile(file, state));
 }
 
 void StoredSettings::UseInMemory() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
-  CloseDb(state.db);
+  Detach(state);
   state.file.clear();
   state.fault = SaveFault::None;
   state.recovery = Recovery::None;
-  state.db = OpenInMemory();
+  Attach(state, OpenInMemory());
 }
 
 void StoredSettings::Close() {
@@ -719,7 +887,7 @@ void StoredSettings::Close() {
     bool kept = false;
     KeepLastGoodCopy(state.db, state.file, kept);
   }
-  CloseDb(state.db);
+  Detach(state);
 }
 
 }  // namespace engine

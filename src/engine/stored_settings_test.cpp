@@ -134,16 +134,27 @@ TEST_F(StoredSettingsTest, SixtyFourBitValuesAreDecimalText) {
   EXPECT_EQ(StoredSettings::GetInt64("missing", 7), 7);
 }
 
+// Read back in the session that wrote them and from the file at the next open.
 TEST_F(StoredSettingsTest, KeysAndValuesAreStoredVerbatim) {
-  StoredSettings::UseInMemory();
+  StoredSettings::OpenAt(file_);
   const std::string hostileKey = "x'); DROP TABLE settings; --";
   const std::string binary("a\0b", 3);
   StoredSettings::SetString(hostileKey, binary);
   StoredSettings::SetInt("big", std::numeric_limits<int>::min());
   StoredSettings::SetFloat("nan", std::nanf(""));
-  EXPECT_EQ(StoredSettings::GetString(hostileKey), binary);
-  EXPECT_EQ(StoredSettings::GetInt("big"), std::numeric_limits<int>::min());
-  EXPECT_TRUE(std::isnan(StoredSettings::GetFloat("nan", 0.0f)));
+  StoredSettings::SetString(std::string("k\0ey", 4), "v");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened);
+    if (reopened) {
+      StoredSettings::Close();
+      StoredSettings::OpenAt(file_);
+    }
+    EXPECT_EQ(StoredSettings::GetString(hostileKey), binary);
+    EXPECT_EQ(StoredSettings::GetInt("big"), std::numeric_limits<int>::min());
+    EXPECT_TRUE(std::isnan(StoredSettings::GetFloat("nan", 0.0f)));
+    EXPECT_EQ(StoredSettings::GetString(std::string("k\0ey", 4)), "v");
+    EXPECT_FALSE(StoredSettings::HasKey("k"));
+  }
 }
 
 TEST_F(StoredSettingsTest, DeleteRemovesOneKeyAndDeleteAllEvery) {
@@ -498,6 +509,67 @@ TEST_F(StoredSettingsTest, AWriteThatFailsRollsItsTransactionBackAndEndsTheSavin
     StoredSettings::SetInt64("credits", 2000);
     EXPECT_EQ(StoredSettings::Fault(), StoredSettings::SaveFault::DiskFull);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "progress will not be saved"));
+  }
+}
+
+// What the file holds after the commit is what the session read at its end, however often a
+// key changed inside it.
+TEST_F(StoredSettingsTest, ACommittedTransactionStoresEachKeyAsItsLastWriteLeftIt) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetString("gone", "x");
+  StoredSettings::SetString("kept", "y");
+  {
+    StoredSettings::Transaction transaction;
+    for (int i = 1; i <= 100; ++i) StoredSettings::SetInt("games", i);
+    StoredSettings::SetInt("added then deleted", 1);
+    StoredSettings::DeleteKey("added then deleted");
+    StoredSettings::DeleteAll();
+    StoredSettings::SetString("kept", "z");
+    {
+      StoredSettings::Transaction nested;
+      StoredSettings::SetFloat("volume", 0.5f);
+      EXPECT_TRUE(nested.Commit());
+    }
+    StoredSettings::SetInt("games", 101);
+    EXPECT_TRUE(transaction.Commit());
+  }
+  StoredSettings::Close();
+  StoredSettings::OpenAt(file_);
+  EXPECT_EQ(StoredSettings::GetInt("games"), 101);
+  EXPECT_EQ(StoredSettings::GetString("kept"), "z");
+  EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.5f);
+  EXPECT_FALSE(StoredSettings::HasKey("gone"));
+  EXPECT_FALSE(StoredSettings::HasKey("added then deleted"));
+}
+
+// The session's reads come back to what they were before the transaction, in the order its
+// writes undo: an overwrite, a delete, a new key and a delete of everything.
+TEST_F(StoredSettingsTest, ARolledBackTransactionPutsBackEveryValueItChanged) {
+  StoredSettings::OpenAt(file_);
+  StoredSettings::SetInt64("credits", 1050);
+  StoredSettings::SetString("name", "Ana");
+  StoredSettings::SetFloat("volume", 0.5f);
+  try {
+    StoredSettings::Transaction transaction;
+    StoredSettings::SetInt64("credits", 2000);
+    StoredSettings::SetInt64("credits", 3000);
+    StoredSettings::DeleteKey("name");
+    StoredSettings::SetInt("new", 1);
+    StoredSettings::DeleteAll();
+    StoredSettings::SetString("name", "Bo");
+    throw std::runtime_error("mid-grant");
+  } catch (const std::runtime_error&) {
+  }
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened);
+    if (reopened) {
+      StoredSettings::Close();
+      StoredSettings::OpenAt(file_);
+    }
+    EXPECT_EQ(StoredSettings::GetInt64("credits"), 1050);
+    EXPECT_EQ(StoredSettings::GetString("name"), "Ana");
+    EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(StoredSettings::HasKey("new"));
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -82,6 +83,18 @@ TEST_P(VLKenoScreenTest, TheFirstStartFindsNoSaveFilesAndTheFirstRollupWritesFou
   PlayGame();
   for (int i = 0; i < 4; ++i)
     EXPECT_TRUE(std::filesystem::exists(VLKenoGame::FilePath() + std::to_string(i))) << i;
+
+  // A file is written to a new file renamed over the old: an unchanged file keeps its inode.
+  const auto inode = [](int card) {
+    struct stat info {};
+    return stat((VLKenoGame::FilePath() + std::to_string(card)).c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  std::vector<ino_t> before;
+  for (int i = 0; i < 4; ++i) before.push_back(inode(i));
+  Mark(0, 2, 5, 0);
+  PlayGame();
+  EXPECT_NE(inode(0), before[0]) << "card 0 used up its multiplier";
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(inode(i), before[static_cast<std::size_t>(i)]) << "unchanged card " << i;
 }
 
 // The next multiplier goes to the key the card was played at; the next game there pays it,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -212,4 +214,109 @@ std::vector<VLKenoMultiplierInformation> VLKenoCard::GetInformation(const Multip
                                 [static_cast<std::size_t>(denom)],
                            bet, pick, denom});
   return entries;
+}
+
+namespace {
+
+// What follows a cell's multiplier up to the next cell's: its bet, pick and denomination, and the
+// next entry's opening. Cut to the longest, so each is copied with one fixed-size move.
+struct CellTail {
+  static constexpr std::size_t kCapacity = 48;
+  std::array<char, kCapacity> text{};
+  std::size_t length = 0;
+};
+
+constexpr std::string_view kEntryOpening = R"({"multiplier":)";
+constexpr std::string_view kNextEntry = R"(,{"multiplier":)";
+constexpr std::size_t kCells = VLKenoMultiplierSaveFile::kMaxEntries;
+
+const std::array<CellTail, kCells>& CellTails() {
+  static const std::array<CellTail, kCells> tails = [] {
+    std::array<CellTail, kCells> made{};
+    std::size_t cell = 0;
+    for (int bet = 0; bet < VLKenoCard::kBets; ++bet)
+      for (int pick = 0; pick < VLKenoCard::kPicks; ++pick)
+        for (int denom = 0; denom < VLKenoCard::kDenoms; ++denom) {
+          std::string tail = R"(,"bet":)";
+          AppendInt(tail, bet);
+          tail += R"(,"pick":)";
+          AppendInt(tail, pick);
+          tail += R"(,"denom":)";
+          AppendInt(tail, denom);
+          tail += '}';
+          tail += kNextEntry;
+          std::memcpy(made[cell].text.data(), tail.data(), tail.size());
+          made[cell++].length = tail.size();
+        }
+    return made;
+  }();
+  return tails;
+}
+
+// The widest an int32 is written, and the slack that the fixed-size moves may write past the end.
+constexpr std::size_t kIntWidth = 11;
+constexpr std::size_t kSlack = CellTail::kCapacity;
+
+std::size_t IntWidth(std::int32_t value) {
+  if (value >= 0 && value < 10) return 1;
+  if (value >= 10 && value < 100) return 2;
+  std::array<char, kIntWidth + 1> digits{};
+  return static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data());
+}
+
+char* WriteInt(char* at, std::int32_t value) {
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  return std::to_chars(at, at + kIntWidth, value).ptr;
+}
+
+std::size_t TableTextLength(const VLKenoCard::MultiplierTable& table) {
+  const std::array<CellTail, kCells>& tails = CellTails();
+  std::size_t length = 1 + kEntryOpening.size() + 1 - kNextEntry.size();  // [ ... ]
+  std::size_t cell = 0;
+  for (const auto& picks : table)
+    for (const auto& denoms : picks)
+      for (const std::int32_t multiplier : denoms) length += IntWidth(multiplier) + tails[cell++].length;
+  return length;
+}
+
+char* WriteTable(char* at, const VLKenoCard::MultiplierTable& table) {
+  const std::array<CellTail, kCells>& tails = CellTails();
+  *at++ = '[';
+  std::memcpy(at, kEntryOpening.data(), kEntryOpening.size());
+  at += kEntryOpening.size();
+  std::size_t cell = 0;
+  for (const auto& picks : table)
+    for (const auto& denoms : picks)
+      for (const std::int32_t multiplier : denoms) {
+        at = WriteInt(at, multiplier);
+        const CellTail& tail = tails[cell++];
+        std::memcpy(at, tail.text.data(), CellTail::kCapacity);
+        at += tail.length;
+      }
+  at -= kNextEntry.size();  // the last entry opens none
+  *at++ = ']';
+  return at;
+}
+
+}  // namespace
+
+std::string VLKenoCard::SaveFileText(std::int32_t cardIndex, const MultiplierTable& current,
+                                     const MultiplierTable& next) {
+  std::string head = R"({"cardIndex":)";
+  AppendInt(head, cardIndex);
+  head += R"(,"multipliersCurrentSave":)";
+  constexpr std::string_view kBetween = R"(,"multipliersNextSave":)";
+  const std::size_t length = head.size() + TableTextLength(current) + kBetween.size() + TableTextLength(next) + 1;
+  std::string text(length + kSlack, '\0');
+  char* at = text.data();
+  std::memcpy(at, head.data(), head.size());
+  at = WriteTable(at + head.size(), current);
+  std::memcpy(at, kBetween.data(), kBetween.size());
+  at = WriteTable(at + kBetween.size(), next);
+  *at = '}';
+  text.resize(length);
+  return text;
 }

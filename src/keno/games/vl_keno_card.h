@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -78,6 +79,9 @@ public:
       const std::vector<VLKenoMultiplierInformation>& entries) const;
   // One entry per cell: bet, then picks, then denomination index.
   static std::vector<VLKenoMultiplierInformation> GetInformation(const MultiplierTable& table);
+  // The save file's text of a card's two tables: the OrderedJsonText of their entries, written
+  // straight from the tables.
+  static std::string SaveFileText(std::int32_t cardIndex, const MultiplierTable& current, const MultiplierTable& next);
 
 private:
   struct Key {

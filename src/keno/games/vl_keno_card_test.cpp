@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -119,6 +120,21 @@ TEST_F(VLKenoCardTest, ASavedFileNamesEveryCellInOrderWithItsKeysInTheFilesOrder
   EXPECT_NE(text.find(R"({"multiplier":1,"bet":0,"pick":0,"denom":1})"), std::string::npos);
   EXPECT_NE(text.find(R"("multipliersNextSave":[)"), std::string::npos);
   EXPECT_NE(text.find(R"({"multiplier":11,"bet":2,"pick":5,"denom":4})"), std::string::npos);
+  EXPECT_EQ(VLKenoCard::SaveFileText(3, card.MultipliersCurrentTable, card.MultipliersNextTable), text);
+  {
+    // Values a file can bring in are written back as they are.
+    VLKenoCard::MultiplierTable odd = card.MultipliersNextTable;
+    odd[0][0][0] = 0;
+    odd[10][8][15] = 100;
+    odd[5][5][5] = -7;
+    odd[5][5][6] = std::numeric_limits<std::int32_t>::min();
+    odd[5][5][7] = std::numeric_limits<std::int32_t>::max();
+    VLKenoMultiplierSaveFile oddFile;
+    oddFile.cardIndex = -12;
+    oddFile.multipliersCurrentSave = VLKenoCard::GetInformation(odd);
+    oddFile.multipliersNextSave = VLKenoCard::GetInformation(card.MultipliersCurrentTable);
+    EXPECT_EQ(VLKenoCard::SaveFileText(-12, odd, card.MultipliersCurrentTable), oddFile.OrderedJsonText());
+  }
 
   const std::string path = (root / "saved").string();
   SaveSystem::WriteString(path, text);

@@ -28,14 +28,6 @@ constexpr std::array<std::array<int, VLKenoGame::kAwardHits>, VLKenoGame::kAward
     {1, 1, 1, 2, 8, 12, 12, 12, 12},
 }};
 
-std::string SaveFileText(const VLKenoCard& card, const VLKenoCard::MultiplierTable& next) {
-  VLKenoMultiplierSaveFile file;
-  file.cardIndex = card.Index;
-  file.multipliersCurrentSave = VLKenoCard::GetInformation(card.MultipliersCurrentTable);
-  file.multipliersNextSave = VLKenoCard::GetInformation(next);
-  return file.OrderedJsonText();
-}
-
 }  // namespace
 
 std::string VLKenoGame::FilePath() { return engine::Paths::UserData().string() + "/FourCardVLKenoMultipliers_"; }
@@ -143,28 +135,46 @@ engine::Routine VLOmbriskGame::UpdateMultipliers(std::function<void()> continueD
       std::move(continueDraw));
 }
 
-void VLKenoGame::SaveMultipliers() const {
-  for (std::size_t i = 0; i < Cards.size(); ++i)
-    if (const VLKenoCard* card = CardAt(i))
-      SaveSystem::WriteString(FilePath() + std::to_string(i), SaveFileText(*card, card->MultipliersNextTable));
+bool VLKenoGame::Written(std::size_t card, const Tables& tables) const {
+  return card < written_.size() && written_[card] == tables;
 }
 
-std::vector<std::pair<std::string, std::string>> VLKenoGame::MultiplierFilesAfterRound() const {
-  std::vector<std::pair<std::string, std::string>> files;
+void VLKenoGame::Write(std::size_t card, const Tables& tables) const {
+  const VLKenoCard* owner = CardAt(card);
+  if (!owner) return;
+  SaveSystem::WriteString(FilePath() + std::to_string(card),
+                          VLKenoCard::SaveFileText(owner->Index, tables.current, tables.next));
+  if (written_.size() <= card) written_.resize(card + 1);
+  written_[card] = tables;
+}
+
+void VLKenoGame::SaveMultipliers() const {
+  for (std::size_t i = 0; i < Cards.size(); ++i)
+    if (const VLKenoCard* card = CardAt(i)) {
+      const Tables tables{card->MultipliersCurrentTable, card->MultipliersNextTable};
+      if (!Written(i, tables)) Write(i, tables);
+    }
+}
+
+std::vector<std::pair<std::size_t, VLKenoGame::Tables>> VLKenoGame::ChangedAfterRound() const {
+  std::vector<std::pair<std::size_t, Tables>> changed;
   for (std::size_t i = 0; i < Cards.size(); ++i)
     if (const VLKenoCard* card = CardAt(i)) {
       const int earned = GetMultiplier(card->Picked(), DecidedHits(*card));
-      files.emplace_back(FilePath() + std::to_string(i), SaveFileText(*card, card->NextTableWith(earned)));
+      Tables tables{card->MultipliersCurrentTable, card->NextTableWith(earned)};
+      if (!Written(i, tables)) changed.emplace_back(i, std::move(tables));
     }
-  return files;
+  return changed;
 }
 
 void VLKenoGame::StageMultipliersAfterRound() const {
-  for (const auto& [path, text] : MultiplierFilesAfterRound()) SaveSystem::StageString(path, text);
+  for (const auto& [card, tables] : ChangedAfterRound())
+    SaveSystem::StageString(FilePath() + std::to_string(card),
+                            VLKenoCard::SaveFileText(CardAt(card)->Index, tables.current, tables.next));
 }
 
 void VLKenoGame::SaveMultipliersAfterRound() const {
-  for (const auto& [path, text] : MultiplierFilesAfterRound()) SaveSystem::WriteString(path, text);
+  for (const auto& [card, tables] : ChangedAfterRound()) Write(card, tables);
 }
 
 void VLKenoGame::LoadSavedMultiplierTables() {

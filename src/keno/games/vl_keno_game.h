@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,9 +9,9 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "keno/engine/multi_keno_game.h"
+#include "keno/games/vl_keno_card.h"
 
 class State;
-class VLKenoCard;
 
 // The Varnel four-card game: at each Rollup every card's picks and hits earn a multiplier for
 // its next game at the same bet, picks and denomination; at each Draw the earned multipliers at
@@ -43,6 +44,8 @@ public:
   // True when some card has a next multiplier above 1 at its present key.
   bool AnyNextMultiplier() const;
   void SetMultipliersCurrent();
+  // Each save file is written only when its card's tables differ from what this screen last
+  // wrote there.
   void SaveMultipliers() const;
   void LoadSavedMultiplierTables();
   // Inside the transaction that stores a round: the save files as the round leaves them (the
@@ -62,10 +65,20 @@ protected:
 
 private:
   int LargestNextMultiplier() const;
-  // By card: its save file's path and the text the round leaves in it.
-  std::vector<std::pair<std::string, std::string>> MultiplierFilesAfterRound() const;
+  struct Tables {
+    VLKenoCard::MultiplierTable current;
+    VLKenoCard::MultiplierTable next;
+    bool operator==(const Tables&) const = default;
+  };
+  // The cards whose files the round changes, each with its tables as the round leaves them.
+  std::vector<std::pair<std::size_t, Tables>> ChangedAfterRound() const;
+  bool Written(std::size_t card, const Tables& tables) const;
+  void Write(std::size_t card, const Tables& tables) const;
 
   engine::Subscription stateBegins_;
+  // What this screen last wrote to each card's file; saves repeat at every round and mostly
+  // find the tables as they were.
+  mutable std::vector<std::optional<Tables>> written_;
 };
 
 // The same game on the star board's paytable.

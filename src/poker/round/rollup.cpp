@@ -106,6 +106,8 @@ void Rollup::PayRound() {
 }
 
 engine::Routine Rollup::HandleRollup() {
+  // The round's counters, its pay and its records commit once; nothing here waits.
+  const engine::StoredSettings::Transaction oneCommit;
   AchievementTracker::OnGamePlayed(AllHands());
   PayRound();
   const Payout payout = *payout_;
