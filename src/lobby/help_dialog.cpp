@@ -8,6 +8,7 @@
 
 #include "engine/button.h"
 #include "engine/scene_object.h"
+#include "lobby/game_menu.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
 #include "tutorials/screen_tutorial.h"
@@ -32,6 +33,8 @@ void HelpDialog::OnPlayTutorial() {
   // Only while nothing started a round or the tutorial since the help opened.
   if (!ScreenTutorial::CanStart()) return;
   Close();
+  // The help opens over the game menu; the tutorial plays on the screen behind it.
+  if (GameMenu* menu = GameMenu::Instance()) menu->Close();
   std::string error;
   if (!ScreenTutorial::Start(error)) LogManager::LogError("HelpDialog: " + error);
 }
