@@ -2,9 +2,8 @@
 
 #include "shell/dialog_system.h"
 
-#include <utility>
-
 #include <string>
+#include <utility>
 
 #include "engine/button.h"
 #include "engine/scene_object.h"
