@@ -39,7 +39,6 @@
 #include "services/web/connection.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/network_request.h"
-#include "keno/engine/keno_game_interface.h"
 #include "lobby/dialog_addressable_preloader.h"
 #include "lobby/faq_dialog.h"
 #include "lobby/game_info_dialog.h"
@@ -47,8 +46,7 @@
 #include "lobby/profile_picture_selector.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/survey_dialog.h"
-#include "poker/round/game_interface.h"
-#include "tutorials/keno_tutorial.h"
+#include "tutorials/screen_tutorial.h"
 
 namespace {
 
@@ -99,26 +97,6 @@ private:
 };
 
 }  // namespace
-
-bool StartScreenTutorial(std::string& error) {
-  if (KenoGameInterface::Instance()) {
-    KenoTutorial::EnableTutorial();
-    if (KenoTutorial::IsActive()) return true;
-    error = "this keno screen has no tutorial";
-    return false;
-  }
-  if (GameInterface* poker = GameInterface::_instance()) {
-    // Without one the screen would only be marked as in its tutorial and stay so.
-    if (!poker->tutorial) {
-      error = "this poker screen has no tutorial";
-      return false;
-    }
-    poker->ActivateTutorial();
-    return true;
-  }
-  error = "tutorial wants a keno or poker screen";
-  return false;
-}
 
 int RunScript(const std::vector<std::string>& args, bool profile) {
   if (args.empty()) {
@@ -205,7 +183,7 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
       error = "tutorial takes no arguments";
       return false;
     }
-    return StartScreenTutorial(error);
+    return ScreenTutorial::Start(error);
   });
   // clock UTC-TIME: the game's clock stands at that moment until moved.
   engine::ScriptRunner::RegisterCommand("clock", [](const std::vector<std::string>& words, std::string& error) {

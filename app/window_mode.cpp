@@ -11,6 +11,7 @@
 #include "engine/script_runner.h"
 #include "engine/sdl/demo_scene.h"
 #include "script_mode.h"
+#include "tutorials/screen_tutorial.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int RunWindow(const WindowArguments& arguments) {
     tutorialOnLoad = scenes.sceneLoaded.Subscribe([scene](const std::string& loaded, int) {
       if (loaded != scene) return;
       std::string error;
-      if (!StartScreenTutorial(error)) std::fprintf(stderr, "tresmonte: --tutorial: %s\n", error.c_str());
+      if (!ScreenTutorial::Start(error)) std::fprintf(stderr, "tresmonte: --tutorial: %s\n", error.c_str());
     });
   }
   scenes.Load(scene);

@@ -47,11 +47,6 @@ ProgressiveState& PotState() {
   return state;
 }
 
-bool IsKenoGame(Game game) {
-  const auto value = static_cast<int>(game);
-  return value >= static_cast<int>(Game::ClassicKeno) && value <= static_cast<int>(Game::GorrowKeno);
-}
-
 void MakeActive(ProgressivePot* pot) {
   ProgressiveState& state = PotState();
   state.activePotUpdates = {};

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/scene_manager.h"
 #include "engine/stored_settings.h"
 #include "lobby/game_management.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -21,15 +22,25 @@ OrderState& State() {
 
 Game ConfiguredDefaultGame() { return static_cast<Game>(AppConstants::DefaultGame()); }
 
+// Why the start-up load cannot open a stored game; empty when it can.
+std::string UnplayableReason(Game game) {
+  const auto info = GameManagement::GetGameLoadInfo(game);
+  if (!info) return "has no catalog row";
+  if (!engine::SceneManager::Instance().HasBuilder(info->sceneName)) return "has no screen in this build";
+  // The app's menu could neither show nor leave a game of the other kind.
+  if (IsKenoGame(game) != AppConstants::IsKenoApp()) return "is not one of this app's games";
+  return {};
+}
+
 }  // namespace
 
 Game DefaultGameHandler::DefaultGame() {
   if (!engine::StoredSettings::HasKey(kDefaultGameKey)) return ConfiguredDefaultGame();
   const auto stored = static_cast<Game>(engine::StoredSettings::GetInt(kDefaultGameKey));
-  if (GameManagement::GetGameData(stored)) return stored;
-  // Stored by a build with another catalog: the start-up load needs a game with a row.
-  engine::Log::Warning("The stored default game " + std::to_string(static_cast<int>(stored)) +
-                       " has no catalog row; opening the configured default game");
+  const std::string reason = UnplayableReason(stored);
+  if (reason.empty()) return stored;
+  engine::Log::Warning("The stored default game " + std::to_string(static_cast<int>(stored)) + " " + reason +
+                       "; opening the configured default game");
   return ConfiguredDefaultGame();
 }
 

@@ -17,7 +17,8 @@ public:
   static constexpr const char* kDefaultGameKey = "UniqueDefaultGamePlayerPrefsKey";
   static constexpr const char* kGameOrderKey = "game_order";
 
-  // The stored game, or the app configuration's when none is stored or the stored one has no row.
+  // The stored game, or the app configuration's when none is stored or the stored one cannot
+  // open here: no row, no screen in this build, or a game of the other kind of app.
   static Game DefaultGame();
   static void ChangeUsersDefaultGame(Game game);
   // Reads the game order from remote configuration; start-up calls it once it is ready.

@@ -55,10 +55,13 @@ protected:
   }
 };
 
-TEST_F(DefaultGameHandlerTest, TheStoredPickOutlivesTheRunAndAGameWithoutARowFallsBack) {
+TEST_F(DefaultGameHandlerTest, TheStoredPickOutlivesTheRunAndAGameThatCannotOpenHereFallsBack) {
   AppConfig config = AppConstants::Config();
+  config.app = AppType::Keno;
   config.defaultGame = static_cast<int>(Game::FourCardKenoNew);
   AppConstants::Configure(config);
+  for (const char* scene : {"Ondrith", "Poker_SinglePlay"})
+    engine::SceneManager::Instance().RegisterBuilder(scene, [](engine::Scene&) {});
   EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::FourCardKenoNew);
 
   DefaultGameHandler::ChangeUsersDefaultGame(Game::Ondrith);
@@ -66,10 +69,13 @@ TEST_F(DefaultGameHandlerTest, TheStoredPickOutlivesTheRunAndAGameWithoutARowFal
   EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::Ondrith);
   EXPECT_EQ(engine::StoredSettings::GetInt(DefaultGameHandler::kDefaultGameKey), static_cast<int>(Game::Ondrith));
 
-  DefaultGameHandler::ChangeUsersDefaultGame(Game::Penwick);
-  EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::FourCardKenoNew);
-  engine::StoredSettings::SetInt(DefaultGameHandler::kDefaultGameKey, 999);
-  EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::FourCardKenoNew);
+  // No row; a row whose screen this build lacks; a screen of the other kind of app; no game at all.
+  for (const int stored : {static_cast<int>(Game::Penwick), static_cast<int>(Game::FourCardVelmoraKeno),
+                           static_cast<int>(Game::SinglePlay), 999}) {
+    SCOPED_TRACE(stored);
+    engine::StoredSettings::SetInt(DefaultGameHandler::kDefaultGameKey, stored);
+    EXPECT_EQ(DefaultGameHandler::DefaultGame(), Game::FourCardKenoNew);
+  }
 }
 
 TEST_F(DefaultGameHandlerTest, TheGameOrderMapsSceneNamesKeepingRepeatsAndDroppingUnknowns) {

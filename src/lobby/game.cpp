@@ -24,3 +24,5 @@ std::string_view GameName(Game game) {
   return index >= 0 && index < kGameCount ? kNames[static_cast<std::size_t>(index)]
                                           : std::string_view{};
 }
+
+bool IsKenoGame(Game game) { return game >= Game::ClassicKeno && game <= Game::GorrowKeno; }

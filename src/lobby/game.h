@@ -50,3 +50,5 @@ inline constexpr int kGameCount = 39;
 
 // The member name, the game's text form wherever a game is written as text; empty out of range.
 std::string_view GameName(Game game);
+// The keno titles, ClassicKeno to GorrowKeno; every other game is poker.
+bool IsKenoGame(Game game);

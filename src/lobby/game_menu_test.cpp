@@ -17,6 +17,7 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "lobby/default_game_handler.h"
+#include "lobby/game_management.h"
 #include "lobby/keno_game_menu.h"
 #include "lobby/poker_game_menu.h"
 #include "platform/share_sheet.h"
@@ -117,6 +118,9 @@ TEST_F(GameMenuTest, PokerTabsOfTheGameOrderComeFirstAndTheDefaultGamesTabIsSele
   }
   menu.SetGameGroupOrder();
   EXPECT_EQ(ChildNames(row), (std::vector<std::string>{"Corlith", "GLM", "SinglePlay", "VL"}));
+  // A stored game opens only where its screen is built.
+  engine::SceneManager::Instance().RegisterBuilder(GameManagement::GetGameLoadInfo(Game::VL)->sceneName,
+                                                   [](engine::Scene&) {});
   DefaultGameHandler::ChangeUsersDefaultGame(Game::VL);
   object.SetActive(true);
   Frames(2);

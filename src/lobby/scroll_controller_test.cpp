@@ -1,7 +1,9 @@
 #include "lobby/scroll_controller.h"
 
 #include "engine/event_system.h"
+#include "engine/scene_manager.h"
 #include "engine/scroll_rect.h"
+#include "lobby/game_management.h"
 #include "lobby/menu_layout_test_fixture.h"
 
 namespace {
@@ -39,6 +41,8 @@ protected:
     controller->viewport = view->Rect();
     controller->content = list.Rect();
     controller->activeViewport = band.Rect();
+    engine::SceneManager::Instance().RegisterBuilder(GameManagement::GetGameLoadInfo(Game::VL)->sceneName,
+                                                     [](engine::Scene&) {});
     DefaultGameHandler::ChangeUsersDefaultGame(Game::VL);
     menu = &StartPokerMenu(tabs);
     view->SetActive(true);

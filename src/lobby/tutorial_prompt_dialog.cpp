@@ -5,6 +5,7 @@
 #include "economy/promo_manager.h"
 #include "engine/button.h"
 #include "engine/formats.h"
+#include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu.h"
@@ -13,12 +14,16 @@
 #include "services/telemetry/velkrin.h"
 #include "shell/app_constants.h"
 #include "shell/loading.h"
-#include "tutorials/keno_tutorial.h"
+#include "shell/log_manager.h"
+#include "tutorials/screen_tutorial.h"
+#include "tutorials/tutorial.h"
 
 namespace {
 
 constexpr const char* kSwitchKey = "tutorial_prompt_dialog";
 constexpr RemoteDialogSwitch FallBackValue{true, 0};
+// 1 from an accepted offer's start until the player declines a later offer.
+constexpr const char* kAcceptedKey = "tutorial_prompt_accepted";
 
 RemoteDialogSwitch Settings() { return RemoteDialogSwitch::Read(kSwitchKey, FallBackValue); }
 
@@ -27,6 +32,14 @@ RemoteDialogSwitch Settings() { return RemoteDialogSwitch::Read(kSwitchKey, Fall
 bool TutorialPromptDialog::Enabled() { return Settings().Enabled; }
 std::int32_t TutorialPromptDialog::DisplayStage() { return Settings().DisplayStage; }
 bool TutorialPromptDialog::ShowOfferOnFirstOpen() { return RemoteConfigManager::GetBool("show_offer_on_first_open", true); }
+
+Game TutorialPromptDialog::TutorialGame() {
+  return AppConstants::IsKenoApp() ? Game::FourCardKenoNew : static_cast<Game>(AppConstants::DefaultGame());
+}
+
+bool TutorialPromptDialog::InterruptedTutorialWaiting() {
+  return Enabled() && !Tutorial::TutorialCompleted() && engine::StoredSettings::GetInt(kAcceptedKey, 0) == 1;
+}
 
 void TutorialPromptDialog::Start() {
   if (tutorialMessage)
@@ -40,7 +53,7 @@ void TutorialPromptDialog::Start() {
 void TutorialPromptDialog::OnPlayTutorial() {
   // A second tap while the game loads must not load it again.
   if (tutorialRequested_) return;
-  const std::optional<GameLoadInfo> game = GameManagement::GetGameLoadInfo(Game::FourCardKenoNew);
+  const std::optional<GameLoadInfo> game = GameManagement::GetGameLoadInfo(TutorialGame());
   if (!game) return;
   tutorialRequested_ = true;
   // The callback holds a handle, not the dialog: a load that outlasts it calls nothing freed.
@@ -50,7 +63,12 @@ void TutorialPromptDialog::OnPlayTutorial() {
 }
 
 void TutorialPromptDialog::StartTutorial() {
-  KenoTutorial::EnableTutorial();
+  std::string error;
+  if (ScreenTutorial::Start(error)) {
+    engine::StoredSettings::SetInt(kAcceptedKey, 1);
+  } else {
+    LogManager::LogError("TutorialPromptDialog: " + error);
+  }
   // The menu of whichever app is running, so it does not cover the tutorial.
   if (GameMenu* menu = GameMenu::Instance()) menu->Close();
   Velkrin::LogUserOnBoardingStep("tutorial_dialog_on_allow");
@@ -61,6 +79,7 @@ void TutorialPromptDialog::StartTutorial() {
 void TutorialPromptDialog::OnDontPlayTutorial() {
   Velkrin::LogUserOnBoardingStep("tutorial_dialog_on_deny");
   Velkrin::LogTutorialSkip("tutorial skipped", AppConstants::AppName());
+  engine::StoredSettings::DeleteKey(kAcceptedKey);
   if (ShowOfferOnFirstOpen()) {
     Velkrin::LogUserOnBoardingStep("new_player_offer_dialog_open");
     PromoManager::ShowFirstTimeBuyerPromo();

@@ -10,6 +10,7 @@
 #include "lobby/tutorial_prompt_dialog.h"
 #include "lobby/welcome_dialog.h"
 #include "scenes/screen_widgets.h"
+#include "shell/app_constants.h"
 
 namespace scenes {
 namespace {
@@ -60,7 +61,8 @@ SceneObject& BuildTutorialPromptDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "TutorialPromptDialog");
   auto& dialog = root.AddComponent<TutorialPromptDialog>();
   const PromptParts parts =
-      AddPromptPanel(root, {"TutorialPromptTitle", "NEW TO KENO?"}, {"TutorialPromptMessage", ""}, 26,
+      AddPromptPanel(root, {"TutorialPromptTitle", AppConstants::IsKenoApp() ? "NEW TO KENO?" : "NEW TO VIDEO POKER?"},
+                     {"TutorialPromptMessage", ""}, 26,
                      {"TutorialPromptPlay", "PLAY TUTORIAL"}, 300, {"TutorialPromptSkip", "NO THANKS"});
   dialog.tutorialMessage = parts.message;
   dialog.tutorialBtn = parts.accept;

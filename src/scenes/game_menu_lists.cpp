@@ -46,11 +46,6 @@ constexpr engine::Vector2 kGameInfoSize{220, 64};
 constexpr float kListBottom = 20 + kGameInfoSize.y + 16;
 constexpr int kKenoFontSize = 30;
 
-bool IsKenoGame(Game game) {
-  const auto value = static_cast<int>(game);
-  return value >= static_cast<int>(Game::ClassicKeno) && value <= static_cast<int>(Game::GorrowKeno);
-}
-
 // The marker of the game in play, shown by the entry's item.
 engine::SceneObject& AddHighlight(engine::SceneObject& button) {
   engine::SceneObject& highlight = engine::AddUiChild(button, "Highlight");

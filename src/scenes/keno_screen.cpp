@@ -1199,7 +1199,9 @@ const KenoScreen& StarKeno() {
       .layout = kMultiCardLayout,
       .starPrompt = true,
       .paysAndHelp = true,
-      .betButtons = BetOneAndMax(BetButton::BetType::KenoBetMaxPerCard),
+      // One press raises every card's bet by one.
+      .betButtons = {BetButtonSpec{"BetOneButton", "BET UP", BetButton::BetType::BetOne},
+                     BetButtonSpec{"BetMaxButton", "BET MAX", BetButton::BetType::KenoBetMaxPerCard}},
       .addGame = Add<EightCardKenoGame>(),
       .addBetManager = AddStarBets<4>,
       .addPanel = AddStarPanel<>,

@@ -90,6 +90,8 @@ SceneObject& BuildHelpDialog(SceneObject& parent) {
   rules.Object().AddComponent<OpenCorlithBonusRulesDialogButton>();
   rules.Object().SetActive(false);
   dialog.HundredBonusRulesBtn = &rules.Object();
+  dialog.tutorialBtn = &AddTextButton(panel, "HelpTutorialButton", "PLAY TUTORIAL", {300, 70});
+  dialog.tutorialBtn->Object().SetActive(false);
   dialog.closeButton = &AddTextButton(panel, "CloseButton", "OK", {180, 80});
   return root;
 }

@@ -82,14 +82,18 @@ void PlayLobbyMusic() {
 }
 
 // What follows a collected daily bonus: the tutorial prompt, then the permission ask or offers.
+// A prompt that offers a left tutorial again holds the offers back: declining it opens them, and
+// accepting must not have them open over the tutorial.
 void AfterDailyBonusCollected(const Loading::Callback& action) {
   if (action) action();
   DailyBonusSystem::OnBonusAwarded();
   Loading::SetShowingDailyBonus(false);
-  if (TutorialPromptDialog::Enabled() && !Tutorial::TutorialCompleted() && TutorialPromptDialog::DisplayStage() == 1)
+  const bool offerAgain = TutorialPromptDialog::InterruptedTutorialWaiting();
+  if (offerAgain ||
+      (TutorialPromptDialog::Enabled() && !Tutorial::TutorialCompleted() && TutorialPromptDialog::DisplayStage() == 1))
     DialogSystem::Push<TutorialPromptDialog>(DialogSystem::OpenMethod::Stack);
   if (!NotificationPermissions::NotificationDialogEnabled() || !NotificationPermissions::PermissionRequestWaiting()) {
-    PromoManager::ShowValidPromos();
+    if (!offerAgain) PromoManager::ShowValidPromos();
   } else if (NotificationPermissions::NotificationDialogDisplayStage() == 1) {
     DialogSystem::Push<NotificationDialog>(DialogSystem::OpenMethod::Stack);
   }
@@ -311,7 +315,12 @@ void Loading::AfterSignIn() {
     if (IsShowingDailyBonus()) {
       AwardDailyBonusIfValid();
     } else if (!IsFirstSession()) {
-      PromoManager::ShowValidPromos();
+      // A tutorial left unfinished is offered again in the offers' place; declining opens them.
+      if (TutorialPromptDialog::InterruptedTutorialWaiting()) {
+        DialogSystem::Push<TutorialPromptDialog>(DialogSystem::OpenMethod::Stack);
+      } else {
+        PromoManager::ShowValidPromos();
+      }
       CheckForMoreGamesPopup();
     }
     if (State().remoteServicesProjectId.find("dev") != std::string::npos) OpenDevEnvironmentWarningDialog();

@@ -62,6 +62,8 @@ void KenoTutorial::EnableTutorial() {
     panel->startButton->SetAutoPlayLabelActive(false);
 }
 
+bool KenoTutorial::SceneHasTutorial() { return FindSceneTutorial() != nullptr; }
+
 void KenoTutorial::ResetForTests() {
   instance_ = nullptr;
   Draws.clear();
@@ -87,6 +89,12 @@ void KenoTutorial::StartTutorial() {
   engine::StoredSettings::SetString("TutorialStarted", "True");
   LogStep("TutorialStarted");
   gameInterface = KenoGameInterface::Instance();
+  // The screen opens with a bet on; from none, the bet step's press visibly raises it. Before the
+  // buttons are locked, since the screens answer a bet change by unlocking theirs.
+  if (KenoBetManager* bets = KenoBetManager::Instance()) {
+    bets->ZeroBets();
+    KenoBetManager::OnBetChanged.Raise();
+  }
   EnableUI(false);
   BetStep();
 }

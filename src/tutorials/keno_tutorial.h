@@ -52,6 +52,8 @@ public:
   // Activates the loaded scene's keno tutorial object (a star one too); without one it logs and
   // does nothing. The script begins in the object's first Start.
   static void EnableTutorial();
+  // The loaded scene holds a keno tutorial object, inactive ones included.
+  static bool SceneHasTutorial();
   static void ResetForTests();
 
   void OnEnable() override;

@@ -118,7 +118,7 @@ void OmbriskTutorial::PickStep() {
   if (game == 1) {
     Lock(gameInterface, BetButton::BetType::KenoBetMaxPerCard);
     ShowInstruction(fmt::format(
-        "Next, mark your spots. You can click individually on the card buttons at the top, then choose individual "
+        "Next, mark your spots. You can click individually on the card buttons under the board, then choose individual "
         "numbers or quick pick the card, or from the quad view using the Quick Pick button to quick pick all the "
         "cards. Mark {0} spots on each card.",
         picks));

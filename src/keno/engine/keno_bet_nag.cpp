@@ -6,6 +6,7 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
 #include "poker/round/state_manager.h"
+#include "tutorials/keno_tutorial.h"
 
 void KenoBetNag::Awake() {
   if (!text) text = GetComponent<engine::Text>();
@@ -67,6 +68,12 @@ void KenoBetNag::UpdateState(NagState state) {
 bool KenoBetNag::AfterCompletedRound() const { return dynamic_cast<State::Rollup*>(priorState) != nullptr; }
 
 void KenoBetNag::RefreshText() {
+  // The tutorial's own instructions lead then; the prompts would name buttons it keeps locked.
+  if (KenoTutorial::IsActive()) {
+    if (text) text->text.clear();
+    StopFlashing();
+    return;
+  }
   const bool roundDone = AfterCompletedRound();
   const std::string* shown = nullptr;
   bool append = false;
