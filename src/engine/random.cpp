@@ -14,6 +14,13 @@ std::uint64_t Mix(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
   return far ^ (y >> 1) ^ ((0 - (y & 1)) & kMatrix);
 }
 
+std::uint64_t Temper(std::uint64_t z) {
+  z ^= (z >> 29) & 0x5555555555555555u;
+  z ^= (z << 17) & 0x71D67FFFEDA60000u;
+  z ^= (z << 37) & 0xFFF7EEE000000000u;
+  return z ^ (z >> 43);
+}
+
 }  // namespace
 
 void MersenneTwister64::seed(result_type value) {
@@ -28,6 +35,7 @@ void MersenneTwister64::Twist() {
   for (; k < kStateSize - kShift; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift]);
   for (; k < kStateSize - 1; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift - kStateSize]);
   state_[k] = Mix(state_[k], state_[0], state_[kShift - 1]);
+  for (std::size_t i = 0; i < kStateSize; ++i) tempered_[i] = Temper(state_[i]);
   next_ = 0;
 }
 
