@@ -30,12 +30,19 @@ void MersenneTwister64::seed(result_type value) {
   next_ = kStateSize;
 }
 
-void MersenneTwister64::Twist() {
+// Wide vectors, where the processor has them, twist several words at a time.
+__attribute__((target_clones("avx2", "default"))) void MersenneTwister64::Twist() {
   std::size_t k = 0;
-  for (; k < kStateSize - kShift; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift]);
-  for (; k < kStateSize - 1; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift - kStateSize]);
+  for (; k < kStateSize - kShift; ++k) {
+    state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift]);
+    tempered_[k] = Temper(state_[k]);
+  }
+  for (; k < kStateSize - 1; ++k) {
+    state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift - kStateSize]);
+    tempered_[k] = Temper(state_[k]);
+  }
   state_[k] = Mix(state_[k], state_[0], state_[kShift - 1]);
-  for (std::size_t i = 0; i < kStateSize; ++i) tempered_[i] = Temper(state_[i]);
+  tempered_[k] = Temper(state_[k]);
   next_ = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -96,7 +97,14 @@ public:
       }
       for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = last - 1 - k;
-        if (picks[k] != i) std::swap(items[i], items[picks[k]]);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+          // A swap in place writes the same value back: cheaper than the branch.
+          const T held = items[i];
+          items[i] = items[picks[k]];
+          items[picks[k]] = held;
+        } else if (picks[k] != i) {
+          std::swap(items[i], items[picks[k]]);
+        }
       }
       last -= count;
     }
