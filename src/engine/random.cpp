@@ -14,6 +14,13 @@ std::uint64_t Mix(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
   return far ^ (y >> 1) ^ ((0 - (y & 1)) & kMatrix);
 }
 
+std::uint64_t Temper(std::uint64_t z) {
+  z ^= (z >> 29) & 0x5555555555555555u;
+  z ^= (z << 17) & 0x71D67FFFEDA60000u;
+  z ^= (z << 37) & 0xFFF7EEE000000000u;
+  return z ^ (z >> 43);
+}
+
 }  // namespace
 
 void MersenneTwister64::seed(result_type value) {
@@ -23,11 +30,19 @@ void MersenneTwister64::seed(result_type value) {
   next_ = kStateSize;
 }
 
-void MersenneTwister64::Twist() {
+// Wide vectors, where the processor has them, twist several words at a time.
+__attribute__((target_clones("avx2", "default"))) void MersenneTwister64::Twist() {
   std::size_t k = 0;
-  for (; k < kStateSize - kShift; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift]);
-  for (; k < kStateSize - 1; ++k) state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift - kStateSize]);
+  for (; k < kStateSize - kShift; ++k) {
+    state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift]);
+    tempered_[k] = Temper(state_[k]);
+  }
+  for (; k < kStateSize - 1; ++k) {
+    state_[k] = Mix(state_[k], state_[k + 1], state_[k + kShift - kStateSize]);
+    tempered_[k] = Temper(state_[k]);
+  }
   state_[k] = Mix(state_[k], state_[0], state_[kShift - 1]);
+  tempered_[k] = Temper(state_[k]);
   next_ = 0;
 }
 

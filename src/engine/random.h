@@ -1,16 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <random>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
 
 // The standard's 64-bit Mersenne Twister (std::mt19937_64): the same numbers from the same
-// seed. Its own twist selects the matrix term instead of branching on a random bit.
+// seed. Its own twist selects the matrix term instead of branching on a random bit, and
+// tempers the whole block at once, so that a draw is one read.
 class MersenneTwister64 {
 public:
   using result_type = std::uint64_t;
@@ -22,23 +25,46 @@ public:
   static constexpr result_type max() { return ~result_type{0}; }
 
   // Equal engines give the same numbers from here on.
-  friend bool operator==(const MersenneTwister64&, const MersenneTwister64&) = default;
+  friend bool operator==(const MersenneTwister64& a, const MersenneTwister64& b) {
+    return a.state_ == b.state_ && a.next_ == b.next_;
+  }
 
   result_type operator()() {
     if (next_ >= kStateSize) Twist();
-    result_type z = state_[next_++];
-    z ^= (z >> 29) & 0x5555555555555555u;
-    z ^= (z << 17) & 0x71D67FFFEDA60000u;
-    z ^= (z << 37) & 0xFFF7EEE000000000u;
-    z ^= z >> 43;
-    return z;
+    return tempered_[next_++];
   }
+
+  // The engine's numbers through a position of its own, which a loop of draws keeps in a
+  // register; the engine moves on by what was drawn when the stream ends.
+  class Stream {
+  public:
+    using result_type = MersenneTwister64::result_type;
+    explicit Stream(MersenneTwister64& engine) : engine_(engine), next_(engine.next_) {}
+    ~Stream() { engine_.next_ = next_; }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    static constexpr result_type min() { return MersenneTwister64::min(); }
+    static constexpr result_type max() { return MersenneTwister64::max(); }
+    result_type operator()() {
+      if (next_ >= kStateSize) {
+        engine_.Twist();
+        next_ = 0;
+      }
+      return engine_.tempered_[next_++];
+    }
+
+  private:
+    MersenneTwister64& engine_;
+    std::size_t next_;
+  };
 
 private:
   static constexpr std::size_t kStateSize = 312;
   void Twist();
 
   std::array<result_type, kStateSize> state_{};
+  // The tempered outputs of state_, valid from the first twist.
+  std::array<result_type, kStateSize> tempered_{};
   std::size_t next_ = kStateSize;
 };
 
@@ -56,14 +82,31 @@ public:
   static MersenneTwister64& Generator();
 
   // Swaps each item i, from the last down to the second, with item Range(0, i + 1): the same
-  // draws in the same order as that loop, without a call per draw.
+  // draws in the same order as that loop, without a call per draw. The draws of a batch come
+  // before its swaps, so they overlap instead of waiting on the swap before them.
   template <class T>
   static void Shuffle(std::span<T> items) {
-    MersenneTwister64& generator = Generator();
-    for (std::size_t i = items.size(); i-- > 1;) {
-      std::uniform_int_distribution<int> distribution(0, static_cast<int>(i));
-      const auto j = static_cast<std::size_t>(distribution(generator));
-      if (j != i) std::swap(items[i], items[j]);
+    MersenneTwister64::Stream generator(Generator());
+    constexpr std::size_t kBatch = 32;
+    std::array<std::size_t, kBatch> picks;
+    for (std::size_t last = items.size(); last > 1;) {
+      const std::size_t count = std::min(kBatch, last - 1);
+      for (std::size_t k = 0; k < count; ++k) {
+        std::uniform_int_distribution<int> distribution(0, static_cast<int>(last - 1 - k));
+        picks[k] = static_cast<std::size_t>(distribution(generator));
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = last - 1 - k;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+          // A swap in place writes the same value back: cheaper than the branch.
+          const T held = items[i];
+          items[i] = items[picks[k]];
+          items[picks[k]] = held;
+        } else if (picks[k] != i) {
+          std::swap(items[i], items[picks[k]]);
+        }
+      }
+      last -= count;
     }
   }
 };

@@ -16,10 +16,7 @@ public:
   // drawing from the engine's global random source. Lists of 0 or 1 items draw nothing.
   template <typename T>
   static void Shuffle(std::vector<T>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) {
-      const int j = engine::Random::Range(0, i + 1);
-      if (j != i) std::swap(list[i], list[j]);
-    }
+    engine::Random::Shuffle(std::span<T>(list));
   }
 
   // A sprite over the whole texture, pivot in the middle, 100 pixels per unit.

@@ -180,7 +180,13 @@ void KenoGame::StartDraw() {
 KenoGame::DrawnNumbers KenoGame::DrawFromFreshBag() {
   FillDrawBag();
   chosen_.fill(0);
-  for (int i = 0; i < NumDrawnNumbers; ++i) chosen_[static_cast<std::size_t>(i)] = DrawFromBag();
+  std::size_t drawn = 0;
+  while (drawn < chosen_.size() && KenoPick::HasPicks()) chosen_[drawn++] = DrawFromBag();
+  // Without forced numbers the draw is the bag's front, taken in one piece.
+  const std::size_t fromFront = std::min(chosen_.size() - drawn, drawBag.size());
+  std::copy_n(drawBag.begin(), fromFront, chosen_.begin() + static_cast<std::ptrdiff_t>(drawn));
+  drawBag.erase(drawBag.begin(), drawBag.begin() + static_cast<std::ptrdiff_t>(fromFront));
+  for (drawn += fromFront; drawn < chosen_.size(); ++drawn) chosen_[drawn] = DrawFromBag();
   return chosen_;
 }
 

@@ -36,6 +36,20 @@ TEST_F(KenoGameTest, EveryDrawIsTwentyDistinctNumbersOfTheBoard) {
   }
 }
 
+// Seeded tests and recorded scripts replay these exact draws; a faster draw must keep them.
+TEST_F(KenoGameTest, ASeedGivesTheDrawsRecordedRunsReplay) {
+  KenoGame& keno = MakeGame(1);
+  engine::Random::InitState(20260304);
+  keno.StartDraw();
+  EXPECT_EQ(Drawn(), (std::vector<int>{49, 58, 13, 55, 64, 45, 50, 7, 73, 68, 80, 37, 10, 26, 6, 18, 24, 22, 15, 43}));
+  keno.StartDraw();
+  EXPECT_EQ(Drawn(), (std::vector<int>{12, 48, 65, 43, 76, 15, 78, 35, 69, 2, 75, 63, 38, 44, 39, 19, 6, 14, 47, 24}));
+  // Past a refill of the generator's state.
+  for (int round = 0; round < 20; ++round) keno.StartDraw();
+  EXPECT_EQ(Drawn(), (std::vector<int>{30, 32, 57, 60, 79, 22, 59, 72, 4, 8, 18, 17, 42, 12, 1, 13, 76, 64, 9, 74}));
+  EXPECT_EQ(keno.drawBag.size(), 60u) << "the drawn numbers leave the bag";
+}
+
 TEST_F(KenoGameTest, TheTutorialDrawsItsOwnNumbers) {
   KenoGame& keno = MakeGame(1);
   engine::Random::InitState(2);

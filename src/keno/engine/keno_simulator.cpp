@@ -1,11 +1,17 @@
 #include "keno/engine/keno_simulator.h"
 
+#include <algorithm>
+
 #include "keno/engine/keno_win_helper.h"
 
 KenoSimulator::KenoSimulator(const KenoPaytable& table, int spots) : table_(table), spots_(spots) {
   game_.Cards = game_.BuildUnsavedCards(1);
   KenoCard& card = *game_.Cards.front();
-  for (int number = 1; number <= spots; ++number) card.GetBoardValue(number)->SetPicked(true, true);
+  for (int number = 1; number <= spots; ++number) {
+    KenoCard::KenoCardValue* value = card.GetBoardValue(number);
+    value->SetPicked(true, true);
+    marked_.push_back(value);
+  }
   card.SetBet(1, false);
 }
 
@@ -14,7 +20,8 @@ int KenoSimulator::PlayGame() {
   card.ClearLastGame();
   game_.StartDraw();
   for (const int number : game_.CurrentDrawBag) game_.OnDraw(number);
-  return KenoWinHelper::CalculateWinningsFromPaytable(spots_, card.Hits(), card.Bet, table_);
+  lastHits_ = static_cast<int>(std::count_if(marked_.begin(), marked_.end(), [](const auto* value) { return value->IsHit; }));
+  return KenoWinHelper::CalculateWinningsFromPaytable(spots_, lastHits_, card.Bet, table_);
 }
 
 KenoSimulator::Report KenoSimulator::Play(std::int64_t games) {
@@ -26,7 +33,7 @@ KenoSimulator::Report KenoSimulator::Play(std::int64_t games) {
     ++report.games;
     report.totalBet += card.Bet;
     report.totalWon += win;
-    ++report.hitCounts[static_cast<std::size_t>(card.Hits())];
+    ++report.hitCounts[static_cast<std::size_t>(lastHits_)];
   }
   return report;
 }

@@ -32,4 +32,7 @@ private:
   const KenoPaytable& table_;
   int spots_;
   KenoGame game_;
+  // The marked values: a game's hits are read off them, not off the whole board.
+  std::vector<const KenoCard::KenoCardValue*> marked_;
+  int lastHits_ = 0;
 };

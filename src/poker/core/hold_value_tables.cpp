@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -178,7 +179,10 @@ void HoldValueTables::Build(CategoryOf&& categoryOf) {
           const std::uint32_t b2 = Choose(b, 2), b1 = b;
           for (int a = 0; a < b; ++a) {
             const int cat = categoryOf(a, b, c, d, e);
-            if (cat < 0 || cat >= numCats_) continue;
+            if (cat < 0 || cat >= numCats_) {
+              everyHandCategorised_ = false;
+              continue;
+            }
             const std::uint32_t a1 = a;
             const std::uint32_t ranks[5] = {
                 a1 + b2 + c3 + d4,  // abcd
@@ -229,11 +233,7 @@ bool HoldValueTables::HoldCounts(const std::array<int, 5>& hand, Counts& out) co
   }
 }
 
-template <int Lanes>
-bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const {
-  // Sort the codes, remembering which hold bit each dealt position carries.
-  int codes[5];
-  int bits[5];
+bool HoldValueTables::SortHand(const std::array<int, 5>& hand, int (&codes)[5], int (&bits)[5]) const {
   for (int p = 0; p < 5; ++p) {
     if (hand[p] < 0 || hand[p] >= deckSize_) return false;
     codes[p] = hand[p];
@@ -248,6 +248,75 @@ bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) 
   for (int i = 1; i < 5; ++i) {
     if (codes[i - 1] == codes[i]) return false;
   }
+  return true;
+}
+
+HoldValueTables::WeightedRows HoldValueTables::Weigh(std::span<const double> weights) const {
+  WeightedRows rows;
+  constexpr double kMaxWeight = 1 << 20;
+  if (!everyHandCategorised_ || weights.size() < static_cast<std::size_t>(numCats_)) return rows;
+  for (int j = 0; j < numCats_; ++j) {
+    const double weight = weights[static_cast<std::size_t>(j)];
+    if (!(std::abs(weight) <= kMaxWeight) || weight != std::floor(weight)) return rows;
+    rows.weights[static_cast<std::size_t>(j)] = static_cast<std::int64_t>(weight);
+  }
+  const auto weigh = [&](const auto& table, int size) {
+    std::vector<std::int64_t>& sums = rows.bySize[static_cast<std::size_t>(size)];
+    sums.resize(Choose(deckSize_, size));
+    for (std::size_t rank = 0; rank < sums.size(); ++rank) {
+      std::int64_t sum = 0;
+      for (int j = 0; j < numCats_; ++j) sum += static_cast<std::int64_t>(table[Row(rank) + static_cast<std::size_t>(j)]) * rows.weights[static_cast<std::size_t>(j)];
+      sums[rank] = sum;
+    }
+  };
+  weigh(t0_, 0);
+  weigh(t1_, 1);
+  weigh(t2_, 2);
+  weigh(t3_, 3);
+  weigh(t4_, 4);
+  return rows;
+}
+
+bool HoldValueTables::HoldSums(const std::array<int, 5>& hand, const WeightedRows& rows, Sums& sums, Sums& outcomes) const {
+  int codes[5];
+  int bits[5];
+  if (rows.bySize[0].empty() || !SortHand(hand, codes, bits)) return false;
+  std::int64_t f[kPatterns];
+  std::uint32_t rank[kPatterns];
+  rank[0] = 0;
+  f[0] = rows.bySize[0][0];
+  for (int m = 1; m < kPatterns - 1; ++m) {
+    const int top = kSubsets.top[m];
+    const int size = kSubsets.size[m];
+    rank[m] = rank[m & ~(1 << top)] + Choose(codes[top], size);
+    f[m] = rows.bySize[static_cast<std::size_t>(size)][rank[m]];
+  }
+  const int dealt = handVal_(hand[0], hand[1], hand[2], hand[3], hand[4]);
+  f[kPatterns - 1] = dealt >= 0 && dealt < numCats_ ? rows.weights[static_cast<std::size_t>(dealt)] : 0;
+
+  // As in HoldCountsIn: the hands holding exactly m, from those holding at least m.
+  for (int b = 1; b < kPatterns; b <<= 1) {
+    for (int high = 0; high < kPatterns; high += 2 * b) {
+      for (int m = high; m < high + b; ++m) f[m] -= f[m + b];
+    }
+  }
+  int pattern[kPatterns];
+  pattern[0] = 0;
+  for (int m = 1; m < kPatterns; ++m) pattern[m] = pattern[m & (m - 1)] | bits[std::countr_zero(static_cast<unsigned>(m))];
+  for (int m = 0; m < kPatterns; ++m) {
+    sums[static_cast<std::size_t>(pattern[m])] = f[m];
+    // Every hand has a category: the outcomes are the draws of 5 - held from the undealt cards.
+    outcomes[static_cast<std::size_t>(pattern[m])] = Choose(deckSize_ - 5, 5 - kSubsets.size[m]);
+  }
+  return true;
+}
+
+template <int Lanes>
+bool HoldValueTables::HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const {
+  // Sort the codes, remembering which hold bit each dealt position carries.
+  int codes[5];
+  int bits[5];
+  if (!SortHand(hand, codes, bits)) return false;
 
   // The rows of the subsets, by the bits m of the sorted cards they hold. The larger tables miss
   // the cache on nearly every hand: ask for all rows at once so that the misses overlap, and

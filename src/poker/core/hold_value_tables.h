@@ -38,6 +38,21 @@ public:
   // False, leaving out untouched, unless hand holds five distinct codes of the deck.
   bool HoldCounts(const std::array<int, 5>& hand, Counts& out) const;
 
+  // Every subset row's counts times whole weights per category, summed: what a pay scale makes
+  // of each row, so that a hand's holds are valued from one number per subset.
+  struct WeightedRows {
+    std::array<std::vector<std::int64_t>, 5> bySize;  // [k]: k-card subsets by colex rank
+    std::array<std::int64_t, kMaxCats> weights{};
+  };
+  // Empty (no rows) unless every weight is whole and at most 2^20 either way, which keeps every
+  // sum exact, and every hand of the deck has a category.
+  WeightedRows Weigh(std::span<const double> weights) const;
+  // Per hold pattern, the weighted sum over its outcomes, and the number of outcomes: the
+  // HoldCounts rows, weighted and summed. False, leaving both untouched, where HoldCounts is
+  // false or rows is empty.
+  using Sums = std::array<std::int64_t, kPatterns>;
+  bool HoldSums(const std::array<int, 5>& hand, const WeightedRows& rows, Sums& sums, Sums& outcomes) const;
+
   // Category counts of all hands of the full deck containing one card, and of all hands.
   const std::uint32_t* SingleCardRow(int code) const { return &t1_[Row(code)]; }
   const std::uint32_t* FullDeckRow() const { return t0_.data(); }
@@ -54,6 +69,9 @@ private:
   // HoldCounts for rows of 4 * Lanes columns.
   template <int Lanes>
   bool HoldCountsIn(const std::array<int, 5>& hand, Counts& out) const;
+  // The dealt codes in ascending order, with the hold bit of each one's dealt position; false
+  // unless they are five distinct codes of the deck.
+  bool SortHand(const std::array<int, 5>& hand, int (&codes)[5], int (&bits)[5]) const;
 
   HandValFn handVal_;
   int numCats_;
@@ -65,6 +83,7 @@ private:
   std::vector<std::uint16_t> t2_;
   std::vector<std::uint32_t> t1_;
   std::vector<std::uint32_t> t0_;
+  bool everyHandCategorised_ = true;
 };
 
 }  // namespace poker

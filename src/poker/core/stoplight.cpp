@@ -67,6 +67,18 @@ const std::array<int, kHoldPatterns>& Stoplight::freshHoldArray(int a, int b, in
   if (!tablesResolved_) ResolveTables();
   if (tables_ != nullptr && ResetLeavesFullDeck()) {
     const std::array<int, 5> dealt{a, b, c, d, e};
+    HoldValueTables::Sums sums;
+    HoldValueTables::Sums outcomes;
+    if (tables_->HoldSums(dealt, paidRows_, sums, outcomes)) {
+      hand = dealt;
+      // Exact whole sums, so the same values as the counts give.
+      for (int i = 0; i < kHoldPatterns; ++i) {
+        sum[i] = static_cast<double>(outcomes[i]);
+        EV[i] = static_cast<double>(sums[i]) / sum[i];
+      }
+      lastEV = RankPatterns();
+      return cellHold;
+    }
     HoldValueTables::Counts counts;
     if (tables_->HoldCounts(dealt, counts)) {
       hand = dealt;
@@ -90,7 +102,9 @@ bool Stoplight::ResetLeavesFullDeck() {
 void Stoplight::ResolveTables() {
   tablesResolved_ = true;
   tables_ = HoldValueTablesFor(Evaluator());
-  if (tables_ != nullptr) values_.emplace(payScale(), numCats());
+  if (tables_ == nullptr) return;
+  values_.emplace(payScale(), numCats());
+  paidRows_ = tables_->Weigh(payScale());
 }
 
 bool Stoplight::CountsFromTables(HoldValueTables::Counts& counts) {

@@ -116,6 +116,8 @@ private:
   bool tablesResolved_ = false;
   const HoldValueTables* tables_ = nullptr;
   std::optional<HoldValues> values_;
+  // The tables' rows under this object's pays; empty where the pays are not whole.
+  HoldValueTables::WeightedRows paidRows_;
   std::optional<bool> resetLeavesFullDeck_;
 };
 
