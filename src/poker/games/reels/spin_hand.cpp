@@ -56,8 +56,58 @@ void SpinHand::StartDealSpin(int index, CardPtr card) {
   if (SpinHandInterface* view = View()) view->DealSpin(index, std::move(card), Filler());
 }
 
-void SpinHand::StartDrawSpin(int index, const std::vector<CardPtr>& cards) {
-  if (SpinHandInterface* view = View()) view->DrawSpin(index, cards, Filler());
+void SpinHand::StartDrawSpin(int index, const std::vector<CardPtr>& cards) { SpinColumn(index, cards, Filler()); }
+
+void SpinHand::SpinColumn(int index, const std::vector<CardPtr>& cards, std::vector<CardPtr> filler) {
+  if (SpinHandInterface* view = View()) view->DrawSpin(index, cards, std::move(filler));
+}
+
+std::vector<CardPtr> SpinHand::Column(int index) const {
+  std::vector<CardPtr> cells;
+  for (const auto& row : _spinCards) cells.push_back(row[static_cast<std::size_t>(index)]);
+  return cells;
+}
+
+CardPtr SpinHand::DealCardInBackground(int index) {
+  if (ActiveStateIs<States::Deal>()) return Hands::Hand::DealCardInBackground(index);
+  if (!ValidColumn(index)) return nullptr;
+  ReturnCardToPack(index);
+  if (!Pack) SetNewPack();
+  const std::size_t column = static_cast<std::size_t>(index);
+  for (auto& row : _spinCards) row[column] = Pack->Deal();
+  Cards[column] = _spinCards[static_cast<std::size_t>(DealIndex)][column];
+  // Taken now, as an unseen draw would: the packs' later shuffles draw the same numbers.
+  pendingFiller_[column] = Filler();
+  return Cards[column];
+}
+
+CardPtr SpinHand::DealSpecificCardInBackground(int index, const Card& card) {
+  if (ActiveStateIs<States::Deal>()) return Hands::Hand::DealSpecificCardInBackground(index, card);
+  if (!ValidColumn(index)) return nullptr;
+  ReturnCardToPack(index);
+  if (!Pack) SetNewPack();
+  const std::size_t column = static_cast<std::size_t>(index);
+  CardPtr found = Pack->FindMatchingCard(card);
+  for (auto& row : _spinCards) row[column] = found;
+  Cards[column] = found;
+  pendingFiller_[column] = Filler();
+  return found;
+}
+
+void SpinHand::RevealCard(int index, bool /*playAudio*/) {
+  if (!ValidColumn(index)) return;
+  std::vector<CardPtr> filler = std::move(pendingFiller_[static_cast<std::size_t>(index)]);
+  pendingFiller_[static_cast<std::size_t>(index)].clear();
+  if (filler.empty()) filler = Filler();
+  SpinColumn(index, Column(index), std::move(filler));
+}
+
+void SpinHand::PriceQuietly() { OnEvaluateDraw(Eval); }
+
+void SpinHand::Reset() {
+  Hands::Hand::Reset();
+  finalEval_ = EvalType::None;
+  for (auto& filler : pendingFiller_) filler.clear();
 }
 
 CardPtr SpinHand::DealCard(int index, bool /*playAudio*/) {
@@ -127,6 +177,7 @@ void SpinHand::OnEvaluate(EvalType eval) {
   if (ActiveStateIs<States::Deal>()) {
     const LineBetManager* bets = LineBetManager::_instance();
     Hands::Hand::OnEvaluate(eval, bets ? bets->BaseBetPerLine() : Bet());
+    finalEval_ = eval;
   } else if (ActiveStateIs<States::Draw>()) {
     OnEvaluateDraw(eval);
   }
@@ -146,6 +197,7 @@ void SpinHand::OnEvaluateDraw(EvalType /*eval*/) {
   for (std::size_t c = 0; c < Cards.size() && c < 5; ++c)
     if (Cards[c] && Cards[c]->Held)
       for (auto& row : _spinCards) row[c] = Cards[c];
+  finalEval_ = GetEval();
   if (!_evaluator) {
     SetWin(0);
     return;
