@@ -200,7 +200,7 @@ void AchievementTracker::CheckGamesWon(const std::vector<Hands::Hand*>& hands) {
   for (const Hands::Hand* hand : hands) {
     // A hand without its cards ends the whole check, the losing-streak test too.
     if (!hand || HasMissingCard(*hand)) return;
-    const EvalType eval = hand->Eval;
+    const EvalType eval = hand->FinalEval();
     IncrementGameCounter();
     switch (eval) {
       case EvalType::RoyalFlush:
