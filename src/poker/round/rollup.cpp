@@ -77,6 +77,7 @@ void Rollup::PayRound() {
   if (payout_) return;
   engine::StoredSettings::Transaction transaction;
   RoundStake::Settle();
+  OnRoundStored.Raise();
   Payout payout;
   const std::vector<Hands::Hand*> hands = AllHands();
   Dealer* dealer = Dealer::_instance();
