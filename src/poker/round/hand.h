@@ -69,8 +69,10 @@ public:
   virtual void ResetUnheldCards();
   virtual void BetChanged(std::int32_t bet, bool splitBet);
   virtual EvalType GetEval() const;
-  // The category the hand ends the round on, which achievements and the top-award count read.
+  // The category the hand ends the round on and the cards that make it, which achievements
+  // and the top-award count read.
   virtual EvalType FinalEval() const { return Eval; }
+  virtual std::vector<CardPtr> FinalCards() const { return Cards; }
   virtual void OnEvaluate(EvalType eval);
   // Prices the hand at bet credits, shows the label and raises the evaluation events.
   virtual void OnEvaluate(EvalType eval, std::int32_t bet);

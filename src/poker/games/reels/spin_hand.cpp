@@ -107,6 +107,7 @@ void SpinHand::PriceQuietly() { OnEvaluateDraw(Eval); }
 void SpinHand::Reset() {
   Hands::Hand::Reset();
   finalEval_ = EvalType::None;
+  finalCards_.clear();
   for (auto& filler : pendingFiller_) filler.clear();
 }
 
@@ -178,6 +179,7 @@ void SpinHand::OnEvaluate(EvalType eval) {
     const LineBetManager* bets = LineBetManager::_instance();
     Hands::Hand::OnEvaluate(eval, bets ? bets->BaseBetPerLine() : Bet());
     finalEval_ = eval;
+    finalCards_.clear();
   } else if (ActiveStateIs<States::Draw>()) {
     OnEvaluateDraw(eval);
   }
@@ -197,7 +199,6 @@ void SpinHand::OnEvaluateDraw(EvalType /*eval*/) {
   for (std::size_t c = 0; c < Cards.size() && c < 5; ++c)
     if (Cards[c] && Cards[c]->Held)
       for (auto& row : _spinCards) row[c] = Cards[c];
-  finalEval_ = GetEval();
   if (!_evaluator) {
     SetWin(0);
     return;
@@ -206,7 +207,32 @@ void SpinHand::OnEvaluateDraw(EvalType /*eval*/) {
   std::int64_t total = 0;
   for (const PaylineWinInfo& win : _evaluator->WinInfos()) total = engine::SaturatingAdd(total, win.wins);
   SetWin(engine::SaturatingInt32(total));
+  SetFinalFromLines();
 }
+
+void SpinHand::SetFinalFromLines() {
+  const auto& wins = _evaluator->WinInfos();
+  const auto best = std::max_element(wins.begin(), wins.end(),
+                                     [](const PaylineWinInfo& a, const PaylineWinInfo& b) { return a.wins < b.wins; });
+  finalCards_.clear();
+  finalEval_ = EvalType::None;
+  if (best == wins.end()) return;
+  finalEval_ = best->eval;
+  finalCards_ = LineCards(best->paylineIndex);
+}
+
+std::vector<CardPtr> SpinHand::LineCards(int paylineIndex) const {
+  if (!_payline || paylineIndex < 0 || paylineIndex >= static_cast<int>(_payline->paylines.size())) return {};
+  const PaylineConfig& line = _payline->paylines[static_cast<std::size_t>(paylineIndex)];
+  std::vector<CardPtr> cards;
+  for (std::size_t c = 0; c < 5; ++c) {
+    const int row = line.evalIndices[c];
+    cards.push_back(row >= 0 && row < kRows ? _spinCards[static_cast<std::size_t>(row)][c] : nullptr);
+  }
+  return cards;
+}
+
+std::vector<CardPtr> SpinHand::FinalCards() const { return finalCards_.empty() ? Cards : finalCards_; }
 
 void SpinHand::OnEvaluateDealtTopAward() {
   Eval = GetEval();
