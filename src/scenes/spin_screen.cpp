@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -10,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "engine/tweens.h"
 #include "engine/ui_line_renderer.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/payline_card_highlighter.h"
@@ -91,6 +93,47 @@ Vector2 CellCentre(const ReelLook& look, int row, int column) {
           -look.Height() / 2 + look.cardHeight / 2 + static_cast<float>(row) * look.RowStep()};
 }
 
+// A reel's card back turns away sideways as it opens and turns back as it closes, on its
+// animator's "Turn" events.
+class TurningCardBack : public engine::Component, public engine::AnimationEventReceiver {
+public:
+  static constexpr float kSeconds = 0.12f;
+
+  void OnAnimationEvent(const std::string& function, const std::string& argument) override {
+    auto* image = GetComponent<engine::Image>();
+    if (function != "Turn" || !image) return;
+    engine::RectTransform& rect = engine::UiRect(Object());
+    turn_.Kill();
+    if (argument == "close") {
+      if (!image->Enabled()) rect.SetLocalScale({0.0f, 1.0f, 1.0f});
+      image->SetEnabled(true);
+      turn_ = engine::Tweens::Scale(rect, 1.0f, kSeconds);
+      return;
+    }
+    turn_ = engine::Tweens::Scale(rect, engine::Vector3{0.0f, 1.0f, 1.0f}, kSeconds).OnComplete([image, &rect] {
+      image->SetEnabled(false);
+      rect.SetLocalScale(engine::Vector3::One());
+    });
+  }
+
+private:
+  engine::Tween turn_;
+};
+
+std::shared_ptr<const engine::AnimatorController> CardBackTurn(const std::string& name, const std::string& turn) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  controller->states = {{name, TurningCardBack::kSeconds, false, 1.0f, {{0.0f, "Turn", turn}}}};
+  return controller;
+}
+
+// The animation of a back: its animator takes the opening or the closing turn.
+void AddTurningBack(SceneObject& back, SpinReelCardBack& cardBack) {
+  back.AddComponent<TurningCardBack>();
+  back.AddComponent<engine::Animator>();
+  cardBack.showHideControllers = {CardBackTurn("CardBackOpen", "open"), CardBackTurn("CardBackClose", "close")};
+}
+
 // A strip of four card images a row step apart, slot 0 lowest and slot firstRow at y = firstY.
 SpinSegment& BuildStrip(SceneObject& strip, const std::string& name, const ReelLook& look, float firstY,
                         const ReelTable& table) {
@@ -143,7 +186,9 @@ SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook
     image.sprite = CardBackSprite(false);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    reel.CardBacks.push_back(&back.AddComponent<SpinReelCardBack>());
+    auto& cardBack = back.AddComponent<SpinReelCardBack>();
+    AddTurningBack(back, cardBack);
+    reel.CardBacks.push_back(&cardBack);
   }
   return reel;
 }

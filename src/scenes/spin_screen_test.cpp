@@ -9,6 +9,7 @@
 #include "economy/credit_manager.h"
 #include "engine/image.h"
 #include "engine/random.h"
+#include "engine/rect_transform.h"
 #include "engine/scene_manager.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
@@ -165,6 +166,26 @@ TEST_F(SpinScreenTest, TheDrawIsPaidBeforeAReelTurnsAndEachHandEndsOnItsBestLine
     GameInterface::_instance()->JamPressed();
   }
   EXPECT_TRUE(wonOffTheMiddleRow) << "no round won off a losing middle row: nothing tested";
+}
+
+// A back turns away sideways as its card is held and turns back as the card is released.
+TEST_F(SpinScreenTest, ACardBackTurnsAwayAndBackRatherThanVanishing) {
+  Deal();
+  ASSERT_TRUE(RunUntil<Hold>());
+  const engine::RectTransform& rect = engine::UiRect(ViewOf(0).Reels[0]->CardBacks[0]->Object());
+  auto width = [&] { return rect.LocalScale().x; };
+  ASSERT_TRUE(BackShown(0, 0, 0));
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held);
+    HandAt(0).Interface->OnHoldStateChanged(0, held);
+    for (int frame = 0; frame < 4; ++frame) Frame(0.016f);
+    EXPECT_TRUE(BackShown(0, 0, 0)) << "still turning";
+    EXPECT_GT(width(), 0.0f);
+    EXPECT_LT(width(), 1.0f);
+    Run(0.3f);
+    EXPECT_EQ(BackShown(0, 0, 0), !held);
+    EXPECT_FLOAT_EQ(width(), 1.0f);
+  }
 }
 
 TEST_F(SpinScreenTest, TheDealShowsOnlyTheMainHandsMiddleRow) {
