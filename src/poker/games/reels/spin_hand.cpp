@@ -76,7 +76,8 @@ CardPtr SpinHand::DealCardInBackground(int index) {
   const std::size_t column = static_cast<std::size_t>(index);
   for (auto& row : _spinCards) row[column] = Pack->Deal();
   Cards[column] = _spinCards[static_cast<std::size_t>(DealIndex)][column];
-  // Taken now, as an unseen draw would: the packs' later shuffles draw the same numbers.
+  // Taken as the column is dealt, where a shown draw takes it, so later shuffles draw the same
+  // random numbers.
   pendingFiller_[column] = Filler();
   return Cards[column];
 }
