@@ -40,20 +40,20 @@ void Unlock(Achievement achievement) { AchievementManager::UnlockAchievement(ach
 // An empty slot holds the placeholder, which belongs to no pack.
 bool IsMissing(const CardPtr& card) { return !card || !card->ReturnToPack; }
 
-bool HasMissingCard(const Hands::Hand& hand) {
-  return hand.Cards.empty() || std::any_of(hand.Cards.begin(), hand.Cards.end(), IsMissing);
+bool HasMissingCard(const std::vector<CardPtr>& cards) {
+  return cards.empty() || std::any_of(cards.begin(), cards.end(), IsMissing);
 }
 
-int CountRank(const Hands::Hand& hand, Card::Ranks rank) {
-  return static_cast<int>(std::count_if(hand.Cards.begin(), hand.Cards.end(),
+int CountRank(const std::vector<CardPtr>& cards, Card::Ranks rank) {
+  return static_cast<int>(std::count_if(cards.begin(), cards.end(),
                                         [rank](const CardPtr& card) { return card && card->Rank == rank; }));
 }
 
 // At most one card below Ten and every high card (the joker too) of one suit.
-void CheckFourToARoyal(const Hands::Hand& hand) {
+void CheckFourToARoyal(const std::vector<CardPtr>& cards) {
   int low = 0;
   std::optional<Card::Suits> suit;
-  for (const CardPtr& card : hand.Cards) {
+  for (const CardPtr& card : cards) {
     if (IsMissing(card)) return;
     if (card->Rank < Card::Ten) {
       ++low;
@@ -65,9 +65,9 @@ void CheckFourToARoyal(const Hands::Hand& hand) {
   if (low <= 1) Unlock(Achievement::ToiletFlush);
 }
 
-void CheckForOffSuit(const Hands::Hand& hand) {
+void CheckForOffSuit(const std::vector<CardPtr>& cards) {
   bool seen[4] = {};
-  for (const CardPtr& card : hand.Cards)
+  for (const CardPtr& card : cards)
     if (card && card->Suit >= 0 && card->Suit < 4) seen[card->Suit] = true;
   if (seen[0] && seen[1] && seen[2] && seen[3]) Unlock(Achievement::OffSuit);
 }
@@ -199,31 +199,33 @@ void AchievementTracker::CheckGamesWon(const std::vector<Hands::Hand*>& hands) {
   const Paytable* paytable = PaytableController::Active();
   for (const Hands::Hand* hand : hands) {
     // A hand without its cards ends the whole check, the losing-streak test too.
-    if (!hand || HasMissingCard(*hand)) return;
-    const EvalType eval = hand->Eval;
+    if (!hand) return;
+    const std::vector<CardPtr> cards = hand->FinalCards();
+    if (HasMissingCard(cards)) return;
+    const EvalType eval = hand->FinalEval();
     IncrementGameCounter();
     switch (eval) {
       case EvalType::RoyalFlush:
         if (State().underDogAchievementPartOne) Unlock(Achievement::UnderDog);
         break;
       case EvalType::Flush:
-        CheckFourToARoyal(*hand);
+        CheckFourToARoyal(cards);
         break;
       case EvalType::ThreeKind:
-        if (CountRank(*hand, Card::Ace) == 3) Unlock(Achievement::PocketRockets);
-        if (CountRank(*hand, Card::Two) == 3) Unlock(Achievement::Ducks);
+        if (CountRank(cards, Card::Ace) == 3) Unlock(Achievement::PocketRockets);
+        if (CountRank(cards, Card::Two) == 3) Unlock(Achievement::Ducks);
         break;
       case EvalType::TwoPair:
-        if (CountRank(*hand, Card::Ace) == 2) Unlock(Achievement::AcesUp);
+        if (CountRank(cards, Card::Ace) == 2) Unlock(Achievement::AcesUp);
         break;
       case EvalType::JacksBetter:
-        if (CountRank(*hand, Card::Queen) == 2) Unlock(Achievement::PairOfQueens);
+        if (CountRank(cards, Card::Queen) == 2) Unlock(Achievement::PairOfQueens);
         break;
       case EvalType::None:
-        CheckFourToARoyal(*hand);
+        CheckFourToARoyal(cards);
         Unlock(Achievement::ColdDeck);
         ++State().losingStreak;
-        CheckForOffSuit(*hand);
+        CheckForOffSuit(cards);
         continue;
       default:
         break;

@@ -20,6 +20,15 @@
 namespace {
 
 using Achievement = AchievementManager::Achievement;
+
+// A hand whose round ends on other cards than its dealt ones, as a reel hand's best line.
+class EndsElsewhereHand : public Hands::Hand {
+public:
+  EvalType finalEval = EvalType::None;
+  std::vector<CardPtr> finalCards;
+  EvalType FinalEval() const override { return finalEval; }
+  std::vector<CardPtr> FinalCards() const override { return finalCards; }
+};
 using Cards = std::initializer_list<std::pair<Card::Ranks, Card::Suits>>;
 
 class AchievementTrackerTest : public EconomyTest {
@@ -94,6 +103,24 @@ TEST_F(AchievementTrackerTest, NearRoyalLossCountsToiletFlushAndColdDeckButNotOf
                                                               {Card::Six, Card::Diamonds}, {Card::Eight, Card::Hearts},
                                                               {Card::King, Card::Spades}})});
   EXPECT_TRUE(Unlocked(Achievement::OffSuit));
+}
+
+// A losing off-suit deal whose round ends on a pair of queens is a won pair of queens.
+TEST_F(AchievementTrackerTest, AHandIsJudgedOnTheCardsItEndsTheRoundOn) {
+  auto& hand = engine::CreateObject("Hand").AddComponent<EndsElsewhereHand>();
+  hand.Eval = EvalType::None;
+  hand.Cards.clear();
+  for (const auto& [rank, suit] : {std::pair{Card::Two, Card::Clubs}, {Card::Four, Card::Spades}, {Card::Six, Card::Diamonds},
+                                   {Card::Eight, Card::Hearts}, {Card::King, Card::Spades}})
+    hand.Cards.push_back(std::make_shared<Card>(rank, suit));
+  hand.finalEval = EvalType::JacksBetter;
+  for (const auto& [rank, suit] : {std::pair{Card::Queen, Card::Spades}, {Card::Queen, Card::Hearts}, {Card::Two, Card::Clubs},
+                                   {Card::Five, Card::Clubs}, {Card::Nine, Card::Diamonds}})
+    hand.finalCards.push_back(std::make_shared<Card>(rank, suit));
+  AchievementTracker::OnGamePlayed({&hand});
+  EXPECT_TRUE(Unlocked(Achievement::PairOfQueens));
+  EXPECT_FALSE(Unlocked(Achievement::OffSuit));
+  EXPECT_EQ(StagesLeft(Achievement::ColdDeck), 50);
 }
 
 TEST_F(AchievementTrackerTest, TenLossesInARowCountTheColdStreakAndAWinBreaksIt) {

@@ -95,7 +95,7 @@ bool ProgressiveManager::CheckHandsForTopAward(const std::vector<Hands::Hand*>& 
   const BetManager* bets = BetManager::_instance();
   if (!bets || !bets->IsBetMax()) return false;
   const EvalType top = TopAwardEval();
-  return std::any_of(hands.begin(), hands.end(), [top](const Hands::Hand* hand) { return hand && hand->Eval == top; });
+  return std::any_of(hands.begin(), hands.end(), [top](const Hands::Hand* hand) { return hand && hand->FinalEval() == top; });
 }
 
 EvalType ProgressiveManager::TopAwardEval() { return PaytableController::TopAwardEval(); }

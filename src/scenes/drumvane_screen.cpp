@@ -12,6 +12,7 @@
 #include "lobby/game.h"
 #include "poker/core/paytable_values.h"
 #include "poker/games/reels/drumvane_dealer.h"
+#include "poker/games/reels/drumvane_hand_interface.h"
 #include "poker/games/reels/drumvane_pay_cat_pager.h"
 #include "poker/games/reels/drumvane_win_animator.h"
 #include "scenes/game_types.h"
@@ -82,10 +83,14 @@ void AddDrumvaneParts(const PokerScreenParts& parts, const PokerFamily& base) {
 }
 
 PokerFamily MakeDrumvaneFamily() {
-  const PokerFamily base = ReelFamily({});
+  // Each row of a Drumvane reel turns as a drum of its own.
+  ReelTable table;
+  table.stripPerRow = true;
+  const PokerFamily base = ReelFamily(table);
   PokerFamily family = base;
   family.sceneBase = GameName(Game::Drumvane);
   family.addDealer = [](SceneObject& o) -> Dealer& { return o.AddComponent<DrumvaneDealer>(); };
+  family.addHandDisplay = [](SceneObject& o, bool) -> HandInterface& { return o.AddComponent<DrumvaneHandInterface>(); };
   family.addExtras = [base](const PokerScreenParts& parts) { AddDrumvaneParts(parts, base); };
   return family;
 }

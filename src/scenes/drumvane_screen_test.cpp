@@ -11,12 +11,16 @@
 #include "engine/scene_manager.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
+#include "poker/games/reels/drumvane_hand_interface.h"
 #include "poker/games/reels/drumvane_pay_cat_pager.h"
 #include "poker/games/reels/drumvane_win_animator.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/spin_dealer.h"
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/spin_hand_interface.h"
+#include "poker/games/reels/spin_reel.h"
+#include "poker/games/reels/spin_reel_card_back.h"
+#include "poker/games/reels/spin_reel_multi_segment.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
@@ -72,6 +76,46 @@ protected:
     return hits;
   }
 };
+
+// Each row of a Drumvane reel turns on its own strip: the deal lands the main hand's middle row
+// with rows 0 and 2 covered, and every drawn row lands on its grid card. A bet change covers
+// every row again.
+TEST_F(DrumvaneScreenTest, EachRowTurnsOnItsOwnStripAndLandsOnItsGridCard) {
+  auto backShown = [](const SpinReel& reel, int row) {
+    const SpinReelCardBack* back = reel.CardBacks[static_cast<std::size_t>(row)];
+    return back->CurrentState() == SpinReelCardBack::State::Closed;
+  };
+  for (int h = 0; h < 3; ++h) {
+    ASSERT_NE(dynamic_cast<DrumvaneHandInterface*>(HandAt(h).View()), nullptr);
+    for (const SpinReel* reel : HandAt(h).View()->Reels) ASSERT_NE(dynamic_cast<const SpinReelMultiSegment*>(reel), nullptr);
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    GameInterface::_instance()->DealPressed();
+    Frame(0.016f);
+    ASSERT_TRUE(RunUntil<Hold>());
+    for (int c = 0; c < 5; ++c) {
+      const SpinReel& reel = *HandAt(0).View()->Reels[static_cast<std::size_t>(c)];
+      EXPECT_EQ(reel.ShownCard(1), HandAt(0).Cards[static_cast<std::size_t>(c)]);
+      EXPECT_TRUE(backShown(reel, 0) && backShown(reel, 2) && !backShown(reel, 1)) << c;
+    }
+    if (round == 1) HandAt(0).Interface->OnHoldStateChanged(3, true);
+    GameInterface::_instance()->DrawPressed();
+    ASSERT_TRUE(RunUntil<Idle>());
+    for (int h = 0; h < 3; ++h)
+      for (int c = 0; c < 5; ++c)
+        for (int row = 0; row < 3; ++row) {
+          const SpinReel& reel = *HandAt(h).View()->Reels[static_cast<std::size_t>(c)];
+          EXPECT_EQ(reel.ShownCard(row), HandAt(h).SpinCards()[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)])
+              << "hand " << h << " column " << c << " row " << row;
+          EXPECT_FALSE(backShown(reel, row));
+        }
+  }
+  LineBetManager::_instance()->IncrementLines();
+  for (int h = 0; h < 3; ++h)
+    for (const SpinReel* reel : HandAt(h).View()->Reels)
+      for (int row = 0; row < 3; ++row) EXPECT_TRUE(backShown(*reel, row)) << "hand " << h;
+}
 
 // One counter per result however many lines hit it; with every counter of the pages in use the
 // next result opens a new page, which is the one shown.

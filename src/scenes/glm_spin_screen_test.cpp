@@ -10,7 +10,9 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/scene.h"
 #include "engine/scene_manager.h"
+#include "engine/scene_object.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/reels/glm_paylines_renderer.h"
@@ -24,6 +26,7 @@
 #include "poker/games/reels/spin_hand_interface.h"
 #include "poker/games/reels/spin_reel.h"
 #include "poker/round/audio_controller.h"
+#include "poker/round/bet_button.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
@@ -115,6 +118,21 @@ TEST(GLMPaylinesRendererTest, ThePanelLineShowsTheMultiplicationAboveOne) {
 
 // The first reel never carries the main segment; the reels before it show segment 0, after it
 // segment 2. Without the bonus bet no multiplier is ever drawn.
+// One press of BONUS buys the whole bonus bet and the next takes it off: no part of it, which
+// would buy the same multiplier odds for less.
+TEST_F(GLMSpinScreenTest, TheBonusButtonAddsOrRemovesTheWholeBonusBet) {
+  LineBetManager& bets = *LineBetManager::_instance();
+  while (bets.GetBonusBetForHand(0) > 0) bets.IncrementBonusBet(0, 5);
+  ASSERT_EQ(bets.GetTotalBet(), 50);
+  engine::SceneObject* bonus = engine::SceneManager::Instance().ActiveScene().Find("BonusBetButton");
+  ASSERT_NE(bonus, nullptr);
+  for (const int expected : {5, 0, 5}) {
+    bonus->GetComponent<BetButton>()->Pressed();
+    EXPECT_EQ(bets.GetBonusBetForHand(0), expected);
+    EXPECT_EQ(bets.GetTotalBet(), 10 * (5 + expected));
+  }
+}
+
 TEST_F(GLMSpinScreenTest, TheMainSegmentLiesOnReelsOneToFourWithTheOthersInOrder) {
   GLMSpinBonusManager& manager = *GLMSpinBonusManager::Instance();
   std::set<int> mains;

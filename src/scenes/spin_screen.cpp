@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -10,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "engine/tweens.h"
 #include "engine/ui_line_renderer.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/payline_card_highlighter.h"
@@ -22,6 +24,7 @@
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/spin_hand_interface.h"
 #include "poker/games/reels/spin_reel_card_back.h"
+#include "poker/games/reels/spin_reel_multi_segment.h"
 #include "poker/games/reels/spin_reel_single_segment.h"
 #include "poker/games/reels/spin_segment.h"
 #include "poker/games/reels/spin_states.h"
@@ -90,26 +93,91 @@ Vector2 CellCentre(const ReelLook& look, int row, int column) {
           -look.Height() / 2 + look.cardHeight / 2 + static_cast<float>(row) * look.RowStep()};
 }
 
-// One column: a clipped strip of four card images, slot 0 lowest, and a back over each row.
-SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column,
-                    const ReelTable& table) {
-  const Vector2 centre{CellCentre(look, 1, column).x, 0.0f};
-  SceneObject& reelObject =
-      AddPlacedChild(hand, prefix + "Reel" + std::to_string(column), centre, {look.cardWidth, look.Height()});
-  // Only a clip: the hand's background shows between the cards, so nothing more is drawn per reel.
-  reelObject.AddComponent<engine::Mask>().showMaskGraphic = false;
+// A reel's card back turns away sideways as it opens and turns back as it closes, on its
+// animator's "Turn" events.
+class TurningCardBack : public engine::Component, public engine::AnimationEventReceiver {
+public:
+  static constexpr float kSeconds = 0.12f;
+
+  void OnAnimationEvent(const std::string& function, const std::string& argument) override {
+    auto* image = GetComponent<engine::Image>();
+    if (function != "Turn" || !image) return;
+    engine::RectTransform& rect = engine::UiRect(Object());
+    turn_.Kill();
+    if (argument == "close") {
+      if (!image->Enabled()) rect.SetLocalScale({0.0f, 1.0f, 1.0f});
+      image->SetEnabled(true);
+      turn_ = engine::Tweens::Scale(rect, 1.0f, kSeconds);
+      return;
+    }
+    turn_ = engine::Tweens::Scale(rect, engine::Vector3{0.0f, 1.0f, 1.0f}, kSeconds).OnComplete([image, &rect] {
+      image->SetEnabled(false);
+      rect.SetLocalScale(engine::Vector3::One());
+    });
+  }
+
+private:
+  engine::Tween turn_;
+};
+
+std::shared_ptr<const engine::AnimatorController> CardBackTurn(const std::string& name, const std::string& turn) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  controller->states = {{name, TurningCardBack::kSeconds, false, 1.0f, {{0.0f, "Turn", turn}}}};
+  return controller;
+}
+
+// The animation of a back: its animator takes the opening or the closing turn.
+void AddTurningBack(SceneObject& back, SpinReelCardBack& cardBack) {
+  back.AddComponent<TurningCardBack>();
+  back.AddComponent<engine::Animator>();
+  cardBack.showHideControllers = {CardBackTurn("CardBackOpen", "open"), CardBackTurn("CardBackClose", "close")};
+}
+
+// A strip of four card images a row step apart, slot 0 lowest and slot firstRow at y = firstY.
+SpinSegment& BuildStrip(SceneObject& strip, const std::string& name, const ReelLook& look, float firstY,
+                        const ReelTable& table) {
   for (int slot = 0; slot < kStripImages; ++slot) {
-    SceneObject& image =
-        AddPlacedChild(reelObject, prefix + "Reel" + std::to_string(column) + "Card" + std::to_string(slot),
-                       {0.0f, CellCentre(look, slot, column).y}, {look.cardWidth, look.cardHeight});
+    SceneObject& image = AddPlacedChild(strip, name + "Card" + std::to_string(slot),
+                                        {0.0f, firstY + static_cast<float>(slot) * look.RowStep()},
+                                        {look.cardWidth, look.cardHeight});
     auto& face = table.addStripImage ? table.addStripImage(image) : image.AddComponent<SpinSegmentImage>();
     face.preserveAspect = true;
     face.raycastTarget = false;
   }
-  auto& strip = reelObject.AddComponent<SpinSegment>();
-  strip.Easing = SpinSegment::EasingType::Classic;
-  auto& reel = reelObject.AddComponent<SpinReelSingleSegment>();
-  reel.Segment = &strip;
+  auto& segment = strip.AddComponent<SpinSegment>();
+  segment.Easing = SpinSegment::EasingType::Classic;
+  return segment;
+}
+
+// Only a clip: the hand's background shows between the cards, so nothing more is drawn.
+void Clip(SceneObject& object) { object.AddComponent<engine::Mask>().showMaskGraphic = false; }
+
+// One column: a clipped strip of four card images, slot 0 lowest, or one such strip per row
+// clipped to its cell, its slot 1 the row's card; and a back over each row.
+SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook& look, int column,
+                    const ReelTable& table) {
+  const Vector2 centre{CellCentre(look, 1, column).x, 0.0f};
+  const std::string name = prefix + "Reel" + std::to_string(column);
+  SceneObject& reelObject = AddPlacedChild(hand, name, centre, {look.cardWidth, look.Height()});
+  SpinReel* built = nullptr;
+  if (table.stripPerRow) {
+    for (int row = 0; row < kRows; ++row) {
+      SceneObject& rowStrip = AddPlacedChild(reelObject, name + "Row" + std::to_string(row),
+                                             {0.0f, CellCentre(look, row, column).y}, {look.cardWidth, look.cardHeight});
+      Clip(rowStrip);
+      BuildStrip(rowStrip, name + "Row" + std::to_string(row), look, -look.RowStep(), table);
+    }
+    // Made after its strips: it takes them from its children as it is created.
+    built = &reelObject.AddComponent<SpinReelMultiSegment>();
+  } else {
+    Clip(reelObject);
+    SpinSegment& strip = BuildStrip(reelObject, name, look, CellCentre(look, 0, column).y, table);
+    auto& single = reelObject.AddComponent<SpinReelSingleSegment>();
+    single.Segment = &strip;
+    built = &single;
+  }
+  SpinReel& reel = *built;
   for (int row = 0; row < kRows; ++row) {
     SceneObject& back =
         AddPlacedChild(reelObject, prefix + "Reel" + std::to_string(column) + "Back" + std::to_string(row),
@@ -118,7 +186,9 @@ SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook
     image.sprite = CardBackSprite(false);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    reel.CardBacks.push_back(&back.AddComponent<SpinReelCardBack>());
+    auto& cardBack = back.AddComponent<SpinReelCardBack>();
+    AddTurningBack(back, cardBack);
+    reel.CardBacks.push_back(&cardBack);
   }
   return reel;
 }

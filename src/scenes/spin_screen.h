@@ -30,6 +30,9 @@ struct ReelTable {
   std::function<PaylineRenderer&(engine::SceneObject&)> addPaylineRenderer;
   // Room added at both sides of every hand for a game's parts beside the reels.
   float sideRoom = 0;
+  // Each row of a reel turns on a strip of its own, clipped to its cell, rather than the column
+  // turning on one strip.
+  bool stripPerRow = false;
   // Adds a game's parts to each reel hand once its hand, display and pay lines are built; may be
   // empty.
   std::function<void(const ReelHandPieces&)> addHandParts;

@@ -9,9 +9,11 @@
 #include "economy/credit_manager.h"
 #include "engine/image.h"
 #include "engine/random.h"
+#include "engine/rect_transform.h"
 #include "engine/scene_manager.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
+#include "poker/core/poker_evaluator.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/payline_renderer.h"
 #include "poker/games/reels/spin_dealer.h"
@@ -122,6 +124,67 @@ TEST_F(SpinScreenTest, EveryCellShowsItsGridCardAndNoCardIsEverInTwoPlaces) {
     }
     // The next round deals from packs that took every card back.
     GameInterface::_instance()->JamPressed();
+  }
+}
+
+// The draw's win is credited in the frame the reels start; after it every hand ends the
+// round on its best-paying line, which may lie off the losing middle row.
+TEST_F(SpinScreenTest, TheDrawIsPaidBeforeAReelTurnsAndEachHandEndsOnItsBestLine) {
+  const Paytable& paytable = *PaytableController::Active();
+  bool wonOffTheMiddleRow = false;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    Deal();
+    ASSERT_TRUE(RunUntil<Hold>() || RunUntil<Idle>());
+    if (In<Idle>()) continue;
+    const std::int64_t before = CreditManager::Credits();
+    HoldAndDraw({});
+    Frame(0.016f);
+    ASSERT_TRUE(ViewOf(0).IsSpinning());
+    const std::int64_t asTheReelsStart = CreditManager::Credits();
+    ASSERT_TRUE(RunUntil<Idle>());
+    std::int64_t win = 0;
+    for (int h = 0; h < 3; ++h) win += HandAt(h).Win();
+    EXPECT_EQ(asTheReelsStart, before + win);
+    for (int h = 0; h < 3; ++h) {
+      const SpinHand& hand = HandAt(h);
+      const std::vector<CardPtr> cards = hand.FinalCards();
+      ASSERT_EQ(cards.size(), 5u);
+      std::vector<int> codes;
+      for (const CardPtr& card : cards) codes.push_back(card->Eval);
+      if (hand.Win() == 0) {
+        EXPECT_EQ(hand.FinalEval(), EvalType::None);
+        EXPECT_EQ(cards, hand.Cards);
+        continue;
+      }
+      EXPECT_EQ(hand.FinalEval(), PokerEvaluator::Evaluate(codes, paytable));
+      int best = 0;
+      for (const PaylineWinInfo& line : hand.GetWinInfos()) best = std::max(best, line.wins);
+      EXPECT_EQ(paytable.CalculateWin(hand.FinalEval(), LineBetManager::_instance()->BaseBetPerLine()), best);
+      wonOffTheMiddleRow |= hand.GetEval() == EvalType::None;
+    }
+    GameInterface::_instance()->JamPressed();
+  }
+  EXPECT_TRUE(wonOffTheMiddleRow) << "no round won off a losing middle row: nothing tested";
+}
+
+// A back turns away sideways as its card is held and turns back as the card is released.
+TEST_F(SpinScreenTest, ACardBackTurnsAwayAndBackRatherThanVanishing) {
+  Deal();
+  ASSERT_TRUE(RunUntil<Hold>());
+  const engine::RectTransform& rect = engine::UiRect(ViewOf(0).Reels[0]->CardBacks[0]->Object());
+  auto width = [&] { return rect.LocalScale().x; };
+  ASSERT_TRUE(BackShown(0, 0, 0));
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held);
+    HandAt(0).Interface->OnHoldStateChanged(0, held);
+    for (int frame = 0; frame < 4; ++frame) Frame(0.016f);
+    EXPECT_TRUE(BackShown(0, 0, 0)) << "still turning";
+    EXPECT_GT(width(), 0.0f);
+    EXPECT_LT(width(), 1.0f);
+    Run(0.3f);
+    EXPECT_EQ(BackShown(0, 0, 0), !held);
+    EXPECT_FLOAT_EQ(width(), 1.0f);
   }
 }
 

@@ -21,6 +21,11 @@ On the keno screens each round must be stored whole as its draw begins: in the u
 state one frame after a start press is already the one the round leaves, and kills between frames
 at seeded moments of each round find that state stored.
 
+On the reel screens a round's win (and, on the Varnel reel screen, its line multipliers) must be
+stored as its draw begins: kills between frames at set moments after each draw press, while the
+reels spin and the winning lines are presented, find the balance and the multipliers the round
+leaves (a round that reaches a level is left out of that check: its level's coins come later).
+
 Usage: kill_in_frames.py APP WORK KILLS PATH [PATH ...]   (KILLS wall-clock kills per path)
 """
 import concurrent.futures
@@ -60,6 +65,13 @@ class Path:
     # A tutorial of hands that are dealt and stored in different frames: until then each bet it
     # takes is in play.
     hands: bool = False
+    # The line that starts a round's draw, and lines that end the round before it (a deal).
+    press: str = START_PRESS
+    ends: tuple = ()
+    # Frames after a reel round's draw press at which it is killed between frames.
+    kill_frames: tuple = ()
+    # Stored settings whose keys start so count with the Varnel saves.
+    settings_prefix: str = ""
 
 
 def script(name, first, extra=()):
@@ -82,6 +94,16 @@ def keno(scene, seed, name, extra=(), **options):
 def tutorial(scene, name, hands=True):
     head, body = script(name, "tutorial")
     return Path(scene, 7, head, body, keno=False, hands=hands)
+
+
+REEL_DRAW = "click DrawButton"
+REEL_DEALS = ("click DealButton", "click BetMaxButton")
+
+
+def reels(scene, seed, name, extra, kill_frames, **options):
+    head, body = script(name, REEL_DRAW, extra)
+    return Path(scene, seed, head, body, keno=False, press=REEL_DRAW, ends=REEL_DEALS, kill_frames=kill_frames,
+                **options)
 
 
 ROUND = [START_PRESS, "seconds 9"]
@@ -113,6 +135,11 @@ PATHS = {
     "corlith_tutorial": tutorial("Corlith", "corlith_tutorial.txt"),
     "spin_tutorial": tutorial("Spin", "spin_tutorial.txt"),
     "pellmire_tutorial": tutorial("Pellmire_Portrait", "pellmire_tutorial.txt"),
+    # Killed while the reels spin and at the first, third and fifth line shown.
+    "drumvane": reels("Drumvane", 4, "drumvane.txt", ["frames 130", REEL_DRAW, "frames 700", "click DealButton",
+                                                      "frames 130", REEL_DRAW, "frames 700"], (20, 150, 250, 400)),
+    # The second round pays lines at multipliers its deal made current; killed during the count-up.
+    "vl_spin": reels("VLSpin", 4, "vl_spin.txt", ["frames 100"], (20, 200), settings_prefix="vl_VLSpin_"),
 }
 
 
@@ -143,7 +170,7 @@ def saved_text(path):
     return data[at + 1:].decode()
 
 
-def stored_state(data_dir, varnel):
+def stored_state(data_dir, path):
     """What the coins depend on, as the data folder holds it: (balance with the stake in play,
     experience, level, tutorial flags, Varnel saves), and the stake in play."""
     with sqlite3.connect(os.path.join(data_dir, "settings.db")) as db:
@@ -151,7 +178,9 @@ def stored_state(data_dir, varnel):
     user = json.loads(rows.get("user_state") or "{}")
     stake = int(rows.get("round_stake_in_play") or 0)
     saves = ()
-    if varnel:
+    if path.settings_prefix:
+        saves = tuple(sorted((key, value) for key, value in rows.items() if key.startswith(path.settings_prefix)))
+    if path.varnel:
         # A save staged with a stored round counts as written: every read of the file answers it.
         texts = [rows.get(f"staged_save_{VARNEL_FILE}{i}") or saved_text(os.path.join(data_dir, f"{VARNEL_FILE}{i}"))
                  for i in range(4)]
@@ -174,7 +203,7 @@ class Reference:
         # The screen's counter answers from the first loaded screen on.
         loaded = next(i for i, line in enumerate(path.head) if line.startswith("load")) + 1
         ask(process, path.head[:loaded], "CreditsText")
-        previous, previous_stake = stored_state(data_dir, path.varnel)
+        previous, previous_stake = stored_state(data_dir, path)
         self.states = {previous}
         # Coins a tutorial's line took, before its award's flag, without keeping them in play: a
         # kill before its hand is stored would lose them. (A hand after the tutorial is played
@@ -185,18 +214,18 @@ class Reference:
         self.rounds = []
         pressed, before, after_press, frames, autoplay = False, None, None, 0, False
         for line in path.head[loaded:] + list(single_steps(path.body)):
-            if line in (START_PRESS, "press StartButton") and pressed:
+            if line in (path.press, "press StartButton", *path.ends) and pressed:
                 self.rounds.append((before, after_press, previous))
                 pressed = False
             autoplay = line == "press StartButton" or (autoplay and line != START_PRESS)
             ask(process, [line], "CreditsText")
-            state, stake = stored_state(data_dir, path.varnel)
+            state, stake = stored_state(data_dir, path)
             self.states.add(state)
             taken = (previous[0] - previous_stake) - (state[0] - stake)
             if path.hands and state[3:5] == flags and taken > 0 and stake - previous_stake < taken:
                 self.unstaked.append(f"{line!r} took {taken} coins, {max(stake - previous_stake, 0)} of them in play")
             previous_stake = stake
-            if line == START_PRESS:
+            if line == path.press:
                 pressed, before, after_press, frames = True, previous, None, 0
             elif pressed and line == "frames 1":
                 frames += 1
@@ -246,13 +275,13 @@ def restart(app, data_dir, path):
 
 def check_kill(app, data_dir, path, reference, expected=None):
     """A failure's description, or None: the state the kill left, and the restart's."""
-    killed = stored_state(data_dir, path.varnel)[0]
+    killed = stored_state(data_dir, path)[0]
     if expected is not None and killed != expected:
         return f"stored {killed}, the round leaves {expected}"
     if killed not in (reference.settled if path.keno else reference.states):
         return f"stored {killed}, which the uninterrupted run never stored between its rounds"
     restart(app, data_dir, path)
-    after, stake = stored_state(data_dir, path.varnel)
+    after, stake = stored_state(data_dir, path)
     if stake != 0 or after != killed:
         return f"the restart holds {after} with a stake of {stake}, not {killed}"
     return None
@@ -317,6 +346,42 @@ def round_kills(app, work, name, path, reference):
     return results
 
 
+def reel_round_kills(app, work, name, path, reference):
+    """Kills between frames at set moments after each draw press: each must find the balance and
+    the multipliers the round leaves."""
+    results = []
+    lines = list(path.head)
+    presses = [i for i, line in enumerate(path.body) if line == path.press]
+    for number, at in enumerate(presses):
+        before, _, leaves = reference.rounds[number]
+        if leaves[2] != before[2]:
+            continue
+        for frames in path.kill_frames:
+            data_dir = fresh(os.path.join(work, name, f"round{number}-{frames}"))
+            process = start(app, data_dir, path.seed)
+            ask(process, lines + path.body[:at + 1] + [f"frames {frames}"], "CreditsText")
+            kill(process)
+            closed(process)
+            killed = stored_state(data_dir, path)[0]
+            problem = None
+            if (killed[0], killed[5]) != (leaves[0], leaves[5]):
+                problem = f"stored {killed[0]} coins and {killed[5]}, the round leaves {leaves[0]} and {leaves[5]}"
+            results.append((f"round {number + 1}, {frames} frames after its draw",
+                            problem or check_kill(app, data_dir, path, reference)))
+            shutil.rmtree(data_dir, ignore_errors=True)
+    return results
+
+
+def reel_reference_failures(path, reference):
+    """A reel path must have a round that wins without reaching a level, or it tests nothing."""
+    tested = [(before, leaves) for before, _, leaves in reference.rounds if leaves[2] == before[2]]
+    if not any(leaves[0] > before[0] for before, leaves in tested):
+        return ["no round of the path wins below a level: nothing to test"]
+    if path.settings_prefix and not any(leaves[5] != before[5] for before, leaves in tested):
+        return ["no round of the path changes its multipliers: nothing to test"]
+    return []
+
+
 def run_path(app, work, name, kills):
     path = PATHS[name]
     reference = Reference(app, work, name, path)
@@ -327,11 +392,15 @@ def run_path(app, work, name, kills):
         for number, (_, after_press, leaves) in enumerate(reference.rounds):
             if after_press != leaves:
                 failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
+    if path.kill_frames:
+        failures += reel_reference_failures(path, reference)
     failures += reference.misshown + reference.unstaked
     seconds = body_seconds(app, work, name, path)
     results = wall_clock_kills(app, work, name, path, reference, len(sampled(range(kills))), seconds)
     if path.keno:
         results += round_kills(app, work, name, path, reference)
+    if path.kill_frames:
+        results += reel_round_kills(app, work, name, path, reference)
     failures += [f"{where}: {problem}" for where, problem in results if problem]
     print(f"{name}: {len(reference.states)} stored states ({len(reference.settled)} settled), "
           f"body {seconds * 1000:.1f} ms, {len(results)} kills, {len(failures)} failures", flush=True)

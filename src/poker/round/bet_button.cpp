@@ -84,7 +84,8 @@ void BetButton::Pressed() {
       break;
     case BetType::BonusBet:
       Click();
-      if (auto* lines = LineBetManager::_instance()) lines->IncrementBonusBet(0, 1);
+      // The whole bonus or none: any part of it would buy the same multiplier odds for less.
+      if (auto* lines = LineBetManager::_instance()) lines->IncrementBonusBet(0, lines->maximumBonusBetPerHand);
       break;
     case BetType::KenoIncrementBetPerCard:
     case BetType::KenoIncrementCards:

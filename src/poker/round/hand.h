@@ -69,6 +69,10 @@ public:
   virtual void ResetUnheldCards();
   virtual void BetChanged(std::int32_t bet, bool splitBet);
   virtual EvalType GetEval() const;
+  // The category the hand ends the round on and the cards that make it, which achievements
+  // and the top-award count read.
+  virtual EvalType FinalEval() const { return Eval; }
+  virtual std::vector<CardPtr> FinalCards() const { return Cards; }
   virtual void OnEvaluate(EvalType eval);
   // Prices the hand at bet credits, shows the label and raises the evaluation events.
   virtual void OnEvaluate(EvalType eval, std::int32_t bet);
@@ -86,14 +90,14 @@ public:
   void SetNewPack(bool useJoker);
   void CreatePack();
   // Deals the matching card without showing it or playing a sound.
-  CardPtr DealSpecificCardInBackground(int index, const Card& card);
+  virtual CardPtr DealSpecificCardInBackground(int index, const Card& card);
   // As DealCard, without showing the card or playing a sound; RevealCard shows it later.
-  CardPtr DealCardInBackground(int index);
+  virtual CardPtr DealCardInBackground(int index);
   // Shows the face of a card dealt in the background.
-  void RevealCard(int index, bool playAudio);
+  virtual void RevealCard(int index, bool playAudio);
   // Evaluates and prices the cards as OnEvaluate does, without showing the result or raising
   // the evaluation events.
-  void PriceQuietly();
+  virtual void PriceQuietly();
   int CountHeld() const;
   // The slots' codes in order; -1 for an empty slot.
   std::vector<int> GetCardInts() const;

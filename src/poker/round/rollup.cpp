@@ -58,7 +58,7 @@ std::vector<Hands::Hand*> AllHands() {
 
 int CountHandsAt(const std::vector<Hands::Hand*>& hands, EvalType eval) {
   return static_cast<int>(std::count_if(hands.begin(), hands.end(),
-                                        [eval](const Hands::Hand* h) { return h && h->Eval == eval; }));
+                                        [eval](const Hands::Hand* h) { return h && h->FinalEval() == eval; }));
 }
 
 }  // namespace
@@ -77,6 +77,7 @@ void Rollup::PayRound() {
   if (payout_) return;
   engine::StoredSettings::Transaction transaction;
   RoundStake::Settle();
+  OnRoundStored.Raise();
   Payout payout;
   const std::vector<Hands::Hand*> hands = AllHands();
   Dealer* dealer = Dealer::_instance();

@@ -25,6 +25,10 @@ public:
     std::int64_t progressiveCoins = 0;
   };
 
+  // Raised inside the transaction that stores a round's win (a win of 0 too), for what must be
+  // stored with it.
+  static inline engine::Event<> OnRoundStored;
+
   // From the push of a progressive-win dialog until that dialog has closed.
   bool progressiveWinDialogOpen = false;
 

@@ -17,6 +17,7 @@
 #include "poker/round/hand.h"
 #include "poker/round/idle.h"
 #include "poker/round/multiplier_see_pays_table_portrait.h"
+#include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 
 namespace VL {
@@ -71,6 +72,7 @@ void VLGenericBonusController<T>::OnEnable() {
   gameMenu_ = GameMenu::OnStateChanged().Subscribe([this](bool open) {
     if (open) SaveMultipliers();
   });
+  roundStored_ = States::Rollup::OnRoundStored.Subscribe([this] { SaveMultipliersWithRound(); });
 }
 
 template <typename T>
@@ -83,6 +85,7 @@ void VLGenericBonusController<T>::OnDisable() {
   denomPreChange_.Reset();
   denomChanged_.Reset();
   gameMenu_.Reset();
+  roundStored_.Reset();
 }
 
 template <typename T>
@@ -126,6 +129,26 @@ void VLGenericBonusController<T>::SaveMultipliers() {
                                                 context_->denomination, static_cast<int>(i),
                                                 Queues[i]->GetQueuedMultipliers());
   }
+}
+
+template <typename T>
+void VLGenericBonusController<T>::SaveMultipliersWithRound() {
+  if (!context_) return;
+  for (std::size_t i = 0; i < Queues.size(); ++i) {
+    if (!queueHandles_[i]) continue;
+    VLMultiplierPersistence::Lines lines = Queues[i]->GetQueuedMultipliers();
+    if (IsActive()) {
+      const std::vector<std::int32_t> earned = EarnedByRound(*Queues[i]);
+      for (std::size_t line = 0; line < earned.size() && line < lines.size(); ++line) lines[line].push_back(earned[line]);
+    }
+    VLMultiplierPersistence::PersistMultipliers(context_->game, context_->familyType, context_->numHands,
+                                                context_->denomination, static_cast<int>(i), lines);
+  }
+}
+
+template <typename T>
+std::vector<std::int32_t> VLGenericBonusController<T>::EarnedByRound(const VLMultiplierQueue& /*queue*/) const {
+  return {};
 }
 
 template <typename T>

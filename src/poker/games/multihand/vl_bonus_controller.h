@@ -90,6 +90,12 @@ public:
   void UpdateMultiplierMap(const Paytable& paytable);
   // Stores every queue under the context the queues were read for.
   void SaveMultipliers();
+  // The round's win is being stored: the queues are stored with it as the next Idle leaves
+  // them, so a kill in between neither pays a multiplier the deal used again nor loses what the
+  // round earned.
+  void SaveMultipliersWithRound();
+  // What the next active Idle queues on each line of this hand's queue; none by default.
+  virtual std::vector<std::int32_t> EarnedByRound(const VLMultiplierQueue& queue) const;
   // Reads the queues of the running context; a queue with nothing stored starts empty.
   virtual void LoadSavedMultipliers();
 
@@ -112,7 +118,8 @@ private:
   const Map* multiplierMap_ = nullptr;
   std::optional<VLSaveContext> context_;
   std::vector<engine::Weak<engine::Component>> queueHandles_;
-  engine::Subscription betChanged_, paytableChanged_, stateBegins_, denomPreChange_, denomChanged_, gameMenu_;
+  engine::Subscription betChanged_, paytableChanged_, stateBegins_, denomPreChange_, denomChanged_, gameMenu_,
+      roundStored_;
 };
 
 extern template class VLGenericBonusController<std::int32_t>;

@@ -31,6 +31,10 @@ CardPtr MirevaleHand::DealCard(int index, bool playAudio) {
   return WithActivePack([&] { return SpinHand::DealCard(index, playAudio); });
 }
 
+CardPtr MirevaleHand::DealCardInBackground(int index) {
+  return WithActivePack([&] { return SpinHand::DealCardInBackground(index); });
+}
+
 void MirevaleHand::ReturnAllCardsToPack() {
   WithActivePack([&] { SpinHand::ReturnAllCardsToPack(); });
 }

@@ -18,6 +18,7 @@ public:
   bool UseBonusPack = false;
 
   CardPtr DealCard(int index, bool playAudio) override;
+  CardPtr DealCardInBackground(int index) override;
   void ReturnAllCardsToPack() override;
   void ReturnCardToPack(int index) override;
 

@@ -34,8 +34,9 @@ public:
   engine::Routine WaitForDrawToComplete() override;
   engine::Routine WaitForDealToComplete() override;
   engine::Routine WaitForHandDraw() override;
-  // The reels reveal the draw as they spin; it is not dealt out of sight first.
-  bool DecidesDrawBeforeReveal() const override { return false; }
+  // Every draw is dealt and paid before its reels spin, so a kill during the spin or a win
+  // presentation finds the round's win stored.
+  bool DecidesDrawBeforeReveal() const override { return true; }
 
 protected:
   void StopAllSpinning();

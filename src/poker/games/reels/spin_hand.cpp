@@ -56,8 +56,60 @@ void SpinHand::StartDealSpin(int index, CardPtr card) {
   if (SpinHandInterface* view = View()) view->DealSpin(index, std::move(card), Filler());
 }
 
-void SpinHand::StartDrawSpin(int index, const std::vector<CardPtr>& cards) {
-  if (SpinHandInterface* view = View()) view->DrawSpin(index, cards, Filler());
+void SpinHand::StartDrawSpin(int index, const std::vector<CardPtr>& cards) { SpinColumn(index, cards, Filler()); }
+
+void SpinHand::SpinColumn(int index, const std::vector<CardPtr>& cards, std::vector<CardPtr> filler) {
+  if (SpinHandInterface* view = View()) view->DrawSpin(index, cards, std::move(filler));
+}
+
+std::vector<CardPtr> SpinHand::Column(int index) const {
+  std::vector<CardPtr> cells;
+  for (const auto& row : _spinCards) cells.push_back(row[static_cast<std::size_t>(index)]);
+  return cells;
+}
+
+CardPtr SpinHand::DealCardInBackground(int index) {
+  if (ActiveStateIs<States::Deal>()) return Hands::Hand::DealCardInBackground(index);
+  if (!ValidColumn(index)) return nullptr;
+  ReturnCardToPack(index);
+  if (!Pack) SetNewPack();
+  const std::size_t column = static_cast<std::size_t>(index);
+  for (auto& row : _spinCards) row[column] = Pack->Deal();
+  Cards[column] = _spinCards[static_cast<std::size_t>(DealIndex)][column];
+  // Taken as the column is dealt, where a shown draw takes it, so later shuffles draw the same
+  // random numbers.
+  pendingFiller_[column] = Filler();
+  return Cards[column];
+}
+
+CardPtr SpinHand::DealSpecificCardInBackground(int index, const Card& card) {
+  if (ActiveStateIs<States::Deal>()) return Hands::Hand::DealSpecificCardInBackground(index, card);
+  if (!ValidColumn(index)) return nullptr;
+  ReturnCardToPack(index);
+  if (!Pack) SetNewPack();
+  const std::size_t column = static_cast<std::size_t>(index);
+  CardPtr found = Pack->FindMatchingCard(card);
+  for (auto& row : _spinCards) row[column] = found;
+  Cards[column] = found;
+  pendingFiller_[column] = Filler();
+  return found;
+}
+
+void SpinHand::RevealCard(int index, bool /*playAudio*/) {
+  if (!ValidColumn(index)) return;
+  std::vector<CardPtr> filler = std::move(pendingFiller_[static_cast<std::size_t>(index)]);
+  pendingFiller_[static_cast<std::size_t>(index)].clear();
+  if (filler.empty()) filler = Filler();
+  SpinColumn(index, Column(index), std::move(filler));
+}
+
+void SpinHand::PriceQuietly() { OnEvaluateDraw(Eval); }
+
+void SpinHand::Reset() {
+  Hands::Hand::Reset();
+  finalEval_ = EvalType::None;
+  finalCards_.clear();
+  for (auto& filler : pendingFiller_) filler.clear();
 }
 
 CardPtr SpinHand::DealCard(int index, bool /*playAudio*/) {
@@ -127,6 +179,8 @@ void SpinHand::OnEvaluate(EvalType eval) {
   if (ActiveStateIs<States::Deal>()) {
     const LineBetManager* bets = LineBetManager::_instance();
     Hands::Hand::OnEvaluate(eval, bets ? bets->BaseBetPerLine() : Bet());
+    finalEval_ = eval;
+    finalCards_.clear();
   } else if (ActiveStateIs<States::Draw>()) {
     OnEvaluateDraw(eval);
   }
@@ -154,7 +208,32 @@ void SpinHand::OnEvaluateDraw(EvalType /*eval*/) {
   std::int64_t total = 0;
   for (const PaylineWinInfo& win : _evaluator->WinInfos()) total = engine::SaturatingAdd(total, win.wins);
   SetWin(engine::SaturatingInt32(total));
+  SetFinalFromLines();
 }
+
+void SpinHand::SetFinalFromLines() {
+  const auto& wins = _evaluator->WinInfos();
+  const auto best = std::max_element(wins.begin(), wins.end(),
+                                     [](const PaylineWinInfo& a, const PaylineWinInfo& b) { return a.wins < b.wins; });
+  finalCards_.clear();
+  finalEval_ = EvalType::None;
+  if (best == wins.end()) return;
+  finalEval_ = best->eval;
+  finalCards_ = LineCards(best->paylineIndex);
+}
+
+std::vector<CardPtr> SpinHand::LineCards(int paylineIndex) const {
+  if (!_payline || paylineIndex < 0 || paylineIndex >= static_cast<int>(_payline->paylines.size())) return {};
+  const PaylineConfig& line = _payline->paylines[static_cast<std::size_t>(paylineIndex)];
+  std::vector<CardPtr> cards;
+  for (std::size_t c = 0; c < 5; ++c) {
+    const int row = line.evalIndices[c];
+    cards.push_back(row >= 0 && row < kRows ? _spinCards[static_cast<std::size_t>(row)][c] : nullptr);
+  }
+  return cards;
+}
+
+std::vector<CardPtr> SpinHand::FinalCards() const { return finalCards_.empty() ? Cards : finalCards_; }
 
 void SpinHand::OnEvaluateDealtTopAward() {
   Eval = GetEval();

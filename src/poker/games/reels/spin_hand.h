@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "poker/games/reels/payline_evaluator.h"
@@ -35,6 +36,18 @@ public:
   void OnEvaluate(EvalType eval) override;
   using Hands::Hand::OnEvaluate;
   void CheckCardSprites() override;
+  void Reset() override;
+  // Eval keeps the dealt middle row; after the draw the round ends on the line that paid the
+  // most (on the losing middle row when no line paid).
+  EvalType FinalEval() const override { return finalEval_; }
+  std::vector<CardPtr> FinalCards() const override;
+
+  // A draw decided before it shows: each column's three cards are dealt out of sight, the lines
+  // priced, and the column spun to them when it is revealed.
+  CardPtr DealCardInBackground(int index) override;
+  CardPtr DealSpecificCardInBackground(int index, const Card& card) override;
+  void RevealCard(int index, bool playAudio) override;
+  void PriceQuietly() override;
 
   virtual void StartDealSpin(int index, CardPtr card);
   virtual void StartDrawSpin(int index, const std::vector<CardPtr>& cards);
@@ -62,8 +75,18 @@ protected:
 
 private:
   std::vector<CardPtr> Filler() const;
+  bool ValidColumn(int index) const { return index >= 0 && index < static_cast<int>(Cards.size()) && index < 5; }
+  void SpinColumn(int index, const std::vector<CardPtr>& cards, std::vector<CardPtr> filler);
+  std::vector<CardPtr> Column(int index) const;
+  std::vector<CardPtr> LineCards(int paylineIndex) const;
+  void SetFinalFromLines();
 
   PaylineEvaluator* _evaluator = nullptr;
   PaylineRenderer* _payline = nullptr;
   SpinGrid _spinCards{};
+  EvalType finalEval_ = EvalType::None;
+  // The best line's cards; empty: the hand's own cards.
+  std::vector<CardPtr> finalCards_;
+  // The fillers of columns dealt out of sight, taken as each column was dealt.
+  std::array<std::vector<CardPtr>, 5> pendingFiller_{};
 };

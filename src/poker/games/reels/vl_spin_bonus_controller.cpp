@@ -21,20 +21,23 @@ void VLSpinBonusController::PlayMultiplierAudio() {
 
 void VLSpinBonusController::OnActiveIdle(bool firstIdle) {
   if (firstIdle) return;
+  for (VLMultiplierQueue* queue : Queues)
+    if (queue && dynamic_cast<const SpinHand*>(queue->hand)) queue->QueueMultipliers(EarnedByRound(*queue));
+}
+
+std::vector<std::int32_t> VLSpinBonusController::EarnedByRound(const VLMultiplierQueue& queue) const {
+  const auto* hand = dynamic_cast<const SpinHand*>(queue.hand);
+  if (!hand) return {};
   const LineBetManager* bets = LineBetManager::_instance();
   const std::size_t lines = static_cast<std::size_t>(bets ? bets->LinesBet() : 0);
   const Map* map = MultiplierMap();
-  for (VLMultiplierQueue* queue : Queues) {
-    const auto* hand = queue ? dynamic_cast<const SpinHand*>(queue->hand) : nullptr;
-    if (!hand) continue;
-    std::vector<std::int32_t> values(lines, 1);
-    for (const PaylineWinInfo& win : hand->GetWinInfos()) {
-      if (win.paylineIndex < 0 || static_cast<std::size_t>(win.paylineIndex) >= lines) continue;
-      const std::int32_t* earned = map ? map->Find(win.eval) : nullptr;
-      values[static_cast<std::size_t>(win.paylineIndex)] = earned ? *earned : 1;
-    }
-    queue->QueueMultipliers(values);
+  std::vector<std::int32_t> values(lines, 1);
+  for (const PaylineWinInfo& win : hand->GetWinInfos()) {
+    if (win.paylineIndex < 0 || static_cast<std::size_t>(win.paylineIndex) >= lines) continue;
+    const std::int32_t* earned = map ? map->Find(win.eval) : nullptr;
+    values[static_cast<std::size_t>(win.paylineIndex)] = earned ? *earned : 1;
   }
+  return values;
 }
 
 std::map<Paytable::FamilyType, VLSpinMultiplierMapping::Table> VLSpinMultiplierMapping::WinIndexToMultipliersFamilyMap()

@@ -16,6 +16,8 @@ public:
 
   void PlayMultiplierAudio() override;
   void OnActiveIdle(bool firstIdle) override;
+  // Per played line, the multiplier the line's result earned; 1 for a line that did not win.
+  std::vector<std::int32_t> EarnedByRound(const VLMultiplierQueue& queue) const override;
 };
 
 // The reel game's tables: the hand game's lists of game types 0 to 7, no joker types and no
