@@ -81,8 +81,9 @@ struct ReelLook {
   float Width() const { return 5 * cardWidth + 4 * spacing; }
   float Height() const { return kRows * cardHeight + (kRows - 1) * spacing; }
 };
-constexpr ReelLook kMainReels{84.0f, 112.0f, 6.0f, 6.0f};
-constexpr ReelLook kSmallReels{54.0f, 72.0f, 4.0f, 4.0f};
+// Sized so three hands, the pay grid and the title share a phone's height at their full size.
+constexpr ReelLook kMainReels{70.0f, 96.0f, 5.0f, 6.0f};
+constexpr ReelLook kSmallReels{44.0f, 60.0f, 4.0f, 4.0f};
 
 // The centre of a cell in the hand's own space, origin at its centre.
 Vector2 CellCentre(const ReelLook& look, int row, int column) {
@@ -253,8 +254,8 @@ MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, 
   SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
   SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
-  engine::AddPreferredSize(labelObject, kPortraitReference.x, 40.0f).minHeight = 40.0f;
-  engine::Text& label = AddText(labelObject, "", 30);
+  engine::AddPreferredSize(labelObject, kPortraitReference.x, 32.0f).minHeight = 32.0f;
+  engine::Text& label = AddText(labelObject, "", 26);
   MainHandPiece piece;
   piece.hand = BuildReelHand(area, "", kMainReels, true, family, table);
   piece.label = &label;
@@ -266,7 +267,7 @@ std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerS
                                               const ReelTable& table) {
   const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "OtherHands");
-  engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 16.0f);
+  engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 8.0f);
   engine::AddRow(area, 24.0f).childAlignment = engine::TextAnchor::MiddleCenter;
   std::vector<Hands::Hand*> hands;
   for (int i = 1; i < screen.hands; ++i)
@@ -370,6 +371,7 @@ PokerFamily ReelFamily(const ReelTable& table) {
   family.betButtons = ReelBetButtons;
   family.addBetButton = AddReelBetButton;
   family.addExtras = AddReelConfig;
+  family.betCaption = "BET";
   family.addFooterStrip = [](SceneObject& o) -> MessageSwitcher& { return o.AddComponent<SpinMessageSwitcher>(); };
   family.footerMessages = {"PLAY <lines> LINES", "BET <maxBet> FOR THE TOP AWARD"};
   return family;
