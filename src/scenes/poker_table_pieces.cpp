@@ -546,6 +546,7 @@ WinRowPiece BuildWinRow(SceneObject& content) {
   piece.drawHintSlot = &drawSlot;
   engine::AddPreferredSize(drawSlot, 200.0f, 72.0f);
   SceneObject& drawHint = engine::AddUiChild(drawSlot, "DrawHint");
+  piece.drawHint = &drawHint;
   engine::Stretch(drawHint);
   auto& drawText = drawHint.AddComponent<DrawText>();
   drawText.text = "TAP A CARD TO HOLD IT";

@@ -85,6 +85,8 @@ struct WinRowPiece {
   engine::SceneObject* row = nullptr;
   // Holds the draw hint; free for a family's part once the round ends.
   engine::SceneObject* drawHintSlot = nullptr;
+  // The plain hint, which a family with a hint of its own turns off.
+  engine::SceneObject* drawHint = nullptr;
   engine::Text* winCaption = nullptr;
   engine::Text* winText = nullptr;
   engine::SceneObject* lastWin = nullptr;

@@ -275,12 +275,16 @@ std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerS
   return hands;
 }
 
-std::vector<BetButtonSpec> ReelBetButtons(const PokerScreen&) {
+// A one-hand game has no hands to choose; the row keeps room for a game's extra button.
+std::vector<BetButtonSpec> ReelBetButtons(const PokerScreen& screen) {
   using Type = BetButton::BetType;
-  return {{"LinesButton", "LINES", static_cast<int>(Type::IncrementLines), 96.0f, false},
-          {"BetPerLineButton", "BET/LINE", static_cast<int>(Type::IncrementBetPerLine), 96.0f, false},
-          {"HandsButton", "HANDS", static_cast<int>(Type::IncrementLineHandsBet), 96.0f, false},
-          {"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), 100.0f, false}};
+  constexpr float kWidth = 88.0f;
+  std::vector<BetButtonSpec> buttons{{"LinesButton", "LINES", static_cast<int>(Type::IncrementLines), kWidth, false},
+                                     {"BetPerLineButton", "BET/LINE", static_cast<int>(Type::IncrementBetPerLine), kWidth, false}};
+  if (screen.hands > 1)
+    buttons.push_back({"HandsButton", "HANDS", static_cast<int>(Type::IncrementLineHandsBet), kWidth, false});
+  buttons.push_back({"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), kWidth, false});
+  return buttons;
 }
 
 // Every reel bet button marks the first bet press; the choosing ones show their choice under
