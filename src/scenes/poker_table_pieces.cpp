@@ -339,16 +339,27 @@ void BuildPayGrid(PayGridPiece& piece, engine::Text* handLabel, bool singleHand,
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
   auto& grid = family.addPayTable ? family.addPayTable(object) : object.AddComponent<GameSeePaysTable>();
-  // A sixth column takes its room from the labels and the other columns.
+  // A sixth column takes its room from the labels and the other columns; a grid that shares its
+  // area keeps narrow columns at the left.
   const bool extraColumns = family.payColumns > 5;
-  SceneObject& labels =
-      PayColumn(object, "PayLabels", extraColumns ? 250.0f : 292.0f, TextAnchor::MiddleLeft, look);
+  const bool narrow = family.payGridWidth > 0;
+  const float columnWidth = narrow ? 56.0f : extraColumns ? 66.0f : 73.0f;
+  const float labelWidth = narrow ? family.payGridWidth - static_cast<float>(family.payColumns) * (columnWidth + 4.0f)
+                                  : extraColumns ? 250.0f : 292.0f;
+  if (narrow) {
+    engine::RectTransform& rect = engine::UiRect(object);
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({family.payGridWidth, 0});
+  }
+  SceneObject& labels = PayColumn(object, "PayLabels", labelWidth, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
   for (int bet = 1; bet <= family.payColumns; ++bet)
-    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), extraColumns ? 66.0f : 73.0f,
-                                        TextAnchor::MiddleRight, look));
+    grid.valueCols.push_back(
+        &PayColumn(object, "PayColumn" + std::to_string(bet), columnWidth, TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
   SceneObject& unused = object.AddChild("PayGridUnused");
