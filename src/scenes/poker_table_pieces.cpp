@@ -99,18 +99,13 @@ constexpr int kPayGridRows = 9;
 // A button with a caption over the value its bet button keeps on the label.
 BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                          BetButton::BetType type, float width) {
-  engine::Button& button = AddButton(parent, name, caption, "button_normal", width);
-  SceneObject& object = button.Object();
+  const CaptionedButton built = AddCaptionedButton(parent, name, caption, "button_normal", width);
+  SceneObject& object = built.button.Object();
   auto& bet = object.AddComponent<BetButtonWithLabel>();
   bet.betType = type;
   // Bet max shows its caption alone, in the row's size.
   if (type == BetButton::BetType::BetMax) return bet;
-  engine::Text& captionText = *object.FindChild("Label")->GetComponent<engine::Text>();
-  captionText.resizeTextMaxSize = 20;
-  engine::UiRect(captionText.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
-  engine::Text& value = AddButtonLabel(object, name + "Value", "1", 30);
-  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
-  bet.label = &value;
+  bet.label = &AddBetButtonValue(object, built.caption, name + "Value");
   return bet;
 }
 
@@ -481,9 +476,9 @@ SceneObject& BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family)
   panel.joker = &addCard(engine::AddUiChild(chosen, "PickJoker"));
 
   SceneObject& controls = addRow("PickControls", 96.0f, 16.0f);
-  engine::Button& hands = AddButton(controls, "PickHands", "", "button_normal", 160.0f);
-  auto& dropdown = hands.Object().AddComponent<engine::Dropdown>();
-  dropdown.SetCaptionText(hands.Object().FindChild("Label")->GetComponent<engine::Text>());
+  const CaptionedButton hands = AddCaptionedButton(controls, "PickHands", "", "button_normal", 160.0f);
+  auto& dropdown = hands.button.Object().AddComponent<engine::Dropdown>();
+  dropdown.SetCaptionText(&hands.caption);
   panel.handSelectionDropdown = &dropdown;
   panel.resetBtn = &AddButton(controls, "PickReset", "RESET", "button_normal", 140.0f);
   panel.closeBtn = &AddButton(controls, "PickClose", "CLOSE", "button_normal", 140.0f);
@@ -605,6 +600,14 @@ std::vector<BetButtonSpec> PlainBetButtons(const PokerScreen& screen, const Poke
           {"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), 120.0f, true}};
 }
 
+engine::Text& AddBetButtonValue(SceneObject& button, engine::Text& caption, const std::string& name) {
+  caption.resizeTextMaxSize = 20;
+  engine::UiRect(caption.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
+  engine::Text& value = AddButtonLabel(button, name, "1", 30);
+  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
+  return value;
+}
+
 BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetButtonSpec>& bets, bool doubleUp,
                                     const BetButtonFactory& addBetButton) {
   BetButtonRowPiece piece;
@@ -619,8 +622,9 @@ BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetB
       piece.betButtons.push_back(&AddLabelledBetButton(buttons, spec.name, spec.caption, type, spec.width));
       continue;
     }
-    SceneObject& object = AddButton(buttons, spec.name, spec.caption, "button_normal", spec.width).Object();
-    BetButton& bet = addBetButton ? addBetButton(object, spec) : object.AddComponent<BetButton>();
+    const CaptionedButton built = AddCaptionedButton(buttons, spec.name, spec.caption, "button_normal", spec.width);
+    SceneObject& object = built.button.Object();
+    BetButton& bet = addBetButton ? addBetButton(object, built.caption, spec) : object.AddComponent<BetButton>();
     bet.betType = type;
     piece.betButtons.push_back(&bet);
   }

@@ -196,9 +196,15 @@ ReelHandPieces ReelHandLines(const HandPieces& hand, const ReelLook& look, bool 
   return pieces;
 }
 
+// A reel hand as it was built: its pieces and the display of its pay lines.
+struct ReelHand {
+  HandPieces pieces;
+  PaylineRenderer* renderer = nullptr;
+};
+
 // A reel hand: the five reels, the pay lines over them and, on the main hand, the tap areas
 // over the middle row that take holds.
-HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
+ReelHand BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
                          const PokerFamily& family, const ReelTable& table) {
   SceneObject& handObject = engine::AddUiChild(parent, prefix.empty() ? "ReelHand" : prefix);
   // The reels lie outside the layout: the hand keeps their height however little room there is.
@@ -246,10 +252,19 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   renderer.HandInterface = &display;
   pieces.hand = &hand;
   if (table.addHandParts) table.addHandParts(ReelHandLines(pieces, look, mainHand));
-  return pieces;
+  return {pieces, &renderer};
 }
 
-MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, const ReelTable& table) {
+// The win row's line that names each paying line as the idle cycle shows it.
+engine::Text& AddWinLine(SceneObject& winRow) {
+  SceneObject& winLine = AddPlacedChild(winRow, "SpinWinLine", {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
+  engine::Text& text = AddText(winLine, "", 20);
+  winLine.SetActive(false);
+  return text;
+}
+
+MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, const WinRowPiece& winRow,
+                               const ReelTable& table) {
   const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
@@ -257,7 +272,9 @@ MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, 
   engine::AddPreferredSize(labelObject, kPortraitReference.x, 32.0f).minHeight = 32.0f;
   engine::Text& label = AddText(labelObject, "", 26);
   MainHandPiece piece;
-  piece.hand = BuildReelHand(area, "", kMainReels, true, family, table);
+  const ReelHand hand = BuildReelHand(area, "", kMainReels, true, family, table);
+  piece.hand = hand.pieces;
+  hand.renderer->spinUIEvalText = &AddWinLine(winRow.row ? *winRow.row : area);
   piece.label = &label;
   piece.area = &area;
   return piece;
@@ -271,7 +288,7 @@ std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerS
   engine::AddRow(area, 24.0f).childAlignment = engine::TextAnchor::MiddleCenter;
   std::vector<Hands::Hand*> hands;
   for (int i = 1; i < screen.hands; ++i)
-    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family, table).hand);
+    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family, table).pieces.hand);
   return hands;
 }
 
@@ -289,15 +306,10 @@ std::vector<BetButtonSpec> ReelBetButtons(const PokerScreen& screen) {
 
 // Every reel bet button marks the first bet press; the choosing ones show their choice under
 // their caption.
-BetButton& AddReelBetButton(SceneObject& object, const BetButtonSpec& spec) {
+BetButton& AddReelBetButton(SceneObject& object, engine::Text& caption, const BetButtonSpec& spec) {
   auto& button = object.AddComponent<SpinBetButton>();
   if (spec.type == static_cast<int>(BetButton::BetType::BetMax)) return button;
-  engine::Text& caption = *object.FindChild("Label")->GetComponent<engine::Text>();
-  caption.resizeTextMaxSize = 20;
-  engine::UiRect(caption.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
-  engine::Text& value = AddButtonLabel(object, spec.name + "Value", "1", 30);
-  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
-  button.label = &value;
+  button.label = &AddBetButtonValue(object, caption, spec.name + "Value");
   return button;
 }
 
@@ -339,13 +351,6 @@ void AddReelConfig(const PokerScreenParts& parts) {
     own.ExtraSpinsPerIndex = kExtraSpinsPerIndex;
     own.ReelSpinSpeed = kCardHeightsPerSecond * kSmallReels.RowStep();
   }
-  // The panel's win line names each paying line as the idle cycle shows it.
-  if (auto* renderer = parts.mainCards.GetComponentInChildren<PaylineRenderer>(true)) {
-    SceneObject& winLine = AddPlacedChild(parts.pieces.winRow.row ? *parts.pieces.winRow.row : parts.canvas,
-                                          "SpinWinLine", {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
-    renderer->spinUIEvalText = &AddText(winLine, "", 20);
-    winLine.SetActive(false);
-  }
   if (parts.screen.game == Game::Spin) AddSpinTutorial(parts);
 }
 
@@ -366,8 +371,8 @@ PokerFamily ReelFamily(const ReelTable& table) {
             &states.AddChild("Hold").AddComponent<Hold>(), &states.AddChild("Draw").AddComponent<SpinDrawState>(),
             &states.AddChild("Rollup").AddComponent<SpinRollupState>()};
   };
-  family.addMainHandRow = [table](SceneObject& content, const PokerScreen& screen) {
-    return BuildMainReelRow(content, screen, table);
+  family.addMainHandRow = [table](SceneObject& content, const PokerScreen& screen, const WinRowPiece& winRow) {
+    return BuildMainReelRow(content, screen, winRow, table);
   };
   family.addOtherHands = [table](SceneObject& content, const PokerScreen& screen) {
     return BuildOtherReelHands(content, screen, table);
