@@ -137,6 +137,9 @@ PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::str
   engine::Stretch(drawing);
   auto& band = drawing.AddComponent<engine::UILineRenderer>();
   band.raycastTarget = false;
+  // Drawn in the line's colour on every hand, as its card outlines are; the main hand's markers
+  // would tint it only there.
+  band.color = line.lineColor;
   band.lineThickness = look.lineThickness;
   const float edge = look.Width() / 2 + look.spacing;
   band.points.push_back({-edge, CellCentre(look, line.evalIndices[0], 0).y});
