@@ -239,10 +239,12 @@ ReelHand BuildReelHand(SceneObject& parent, const std::string& prefix, const Ree
       slot.cardBack = CardBackSprite(false);
       swipe->cards.push_back(&slot);
       pieces.cards.push_back(&tap);
-      SceneObject& marker =
-          AddPlacedChild(handObject, "Held" + std::to_string(c),
-                         {CellCentre(look, 0, c).x, -look.Height() / 2 - 14.0f}, {look.cardWidth, 24.0f});
-      AddText(marker, "HELD", 18);
+      // Across the held middle-row card, clear of its corners and of the meters under the reels.
+      SceneObject& marker = AddPlacedChild(handObject, "Held" + std::to_string(c), CellCentre(look, 1, c),
+                                           {look.cardWidth, look.cardHeight * 0.24f});
+      auto& heldImage = marker.AddComponent<engine::Image>();
+      heldImage.sprite = UiSprite("held");
+      heldImage.raycastTarget = false;
       marker.SetActive(false);
       held.push_back(&marker);
     }
