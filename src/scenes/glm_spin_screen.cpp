@@ -165,8 +165,10 @@ void AddGLMSpinParts(const PokerScreenParts& parts, const PokerFamily& base) {
   if (base.addExtras) base.addExtras(parts);
   SceneObject& object = parts.game.AddChild("GLMSpinBonus");
   auto& manager = object.AddComponent<GLMSpinBonusManager>();
+  // The banner's sign on the masked reels either side of the logo: a multiplier's face there would
+  // read as a multiplier won.
   manager.bonusSegmentSprites = {GlintmarkSprite("multiplication_symbol"), GlintmarkSprite("logo"),
-                                 GlintmarkSprite("multiplier_20")};
+                                 GlintmarkSprite("multiplication_symbol")};
   // The masked faces come from the game's own binding, which replaces the plain one.
   object.AddComponent<GLMCardSpriteBindings>().spritePairs = StandardCardSpritePairs();
   auto& animation = object.AddComponent<GLMSpinBonusAnimationManager>();

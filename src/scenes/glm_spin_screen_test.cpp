@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
+#include "engine/sprite.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/reels/glm_paylines_renderer.h"
@@ -117,6 +118,9 @@ TEST(GLMPaylinesRendererTest, ThePanelLineShowsTheMultiplicationAboveOne) {
 // segment 2. Without the bonus bet no multiplier is ever drawn.
 TEST_F(GLMSpinScreenTest, TheMainSegmentLiesOnReelsOneToFourWithTheOthersInOrder) {
   GLMSpinBonusManager& manager = *GLMSpinBonusManager::Instance();
+  // Three pictures told apart, whatever the screen shows either side of the logo.
+  manager.bonusSegmentSprites = {engine::Sprite::Named("before"), engine::Sprite::Named("main"),
+                                 engine::Sprite::Named("after")};
   std::set<int> mains;
   for (int draw = 0; draw < 3000; ++draw) {
     manager.SetMultiplier();
@@ -129,7 +133,6 @@ TEST_F(GLMSpinScreenTest, TheMainSegmentLiesOnReelsOneToFourWithTheOthersInOrder
     }
   }
   EXPECT_EQ(mains, (std::set<int>{1, 2, 3, 4}));
-  EXPECT_NE(manager.bonusSegmentSprites[0], manager.bonusSegmentSprites[2]);
 
   LineBetManager& bets = *LineBetManager::_instance();
   bets.BonusBets = {0};
