@@ -54,8 +54,8 @@ engine::Image& Picture(SceneObject& object, std::shared_ptr<const engine::Sprite
 }
 
 // The still logo at the title's right end; while the faces roll, the animated form over the title
-// row with the wordmark above the row of faces; after a round, the stats box of the last round in
-// the win row's hint slot, which is free then.
+// row with the wordmark above the row of faces; after a round, the stats box of the last round
+// right of the reels' top row.
 void AddLogos(const PokerScreenParts& parts, GLMSpinBonusAnimationManager& animation) {
   SceneObject& logo = AddFloatingImage(parts.title, "GLMSpinLogo", {1.0f, 0.5f}, {170.0f, 52.0f});
   engine::UiRect(logo).SetPivot({1.0f, 0.5f});
@@ -95,8 +95,10 @@ void AddLogos(const PokerScreenParts& parts, GLMSpinBonusAnimationManager& anima
   rolling.SetActive(false);
   animation.logoAnimation = &rolling;
 
-  SceneObject& slot = parts.pieces.winRow.drawHintSlot ? *parts.pieces.winRow.drawHintSlot : parts.canvas;
-  SceneObject& stats = AddFloatingImage(slot, "GLMSpinGameStats", {0.5f, 0.5f}, {180.0f, 72.0f});
+  constexpr engine::Vector2 kRightOfTopRow{263.0f, 100.0f};
+  SceneObject& hand = parts.pieces.mainHand.hand.object ? *parts.pieces.mainHand.hand.object : parts.canvas;
+  SceneObject& stats = AddFloatingImage(hand, "GLMSpinGameStats", {0.5f, 0.5f}, {144.0f, 72.0f});
+  engine::UiRect(stats).SetAnchoredPosition(kRightOfTopRow);
   stats.GetComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.7f};
   // The caption over the top third, the multiplier under it.
   engine::Text& caption = AddLabel(stats, "GLMSpinGameStatsLabel", "LAST GAME", 16);

@@ -260,10 +260,13 @@ ReelHand BuildReelHand(SceneObject& parent, const std::string& prefix, const Ree
   return {pieces, &renderer};
 }
 
-// The win row's line that names each paying line as the idle cycle shows it.
-engine::Text& AddWinLine(SceneObject& winRow) {
-  SceneObject& winLine = AddPlacedChild(winRow, "SpinWinLine", {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
-  engine::Text& text = AddText(winLine, "", 20);
+// The line that names each paying line as the cycle shows it, in the win row's hint slot left of
+// the win: the hold hint is gone by then.
+engine::Text& AddWinLine(SceneObject& slot) {
+  SceneObject& winLine = engine::AddUiChild(slot, "SpinWinLine");
+  winLine.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(winLine);
+  engine::Text& text = AddText(winLine, "", 18);
   winLine.SetActive(false);
   return text;
 }
@@ -279,7 +282,8 @@ MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, 
   MainHandPiece piece;
   const ReelHand hand = BuildReelHand(area, "", kMainReels, true, family, table);
   piece.hand = hand.pieces;
-  hand.renderer->spinUIEvalText = &AddWinLine(winRow.row ? *winRow.row : area);
+  SceneObject* slot = winRow.drawHintSlot ? winRow.drawHintSlot : winRow.row;
+  hand.renderer->spinUIEvalText = &AddWinLine(slot ? *slot : area);
   piece.label = &label;
   piece.area = &area;
   return piece;

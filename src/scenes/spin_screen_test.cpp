@@ -215,7 +215,8 @@ TEST_F(SpinScreenTest, AnIdleCycleOnNoWinsEndsWithoutShowingALine) {
   for (const PaylineConfig& line : renderer.paylines) EXPECT_FALSE(line.paylineParent->Object().ActiveSelf());
 }
 
-// The main hand's renderer names the paying line it shows on the win row's line, in the line's colour.
+// The main hand's renderer names the paying line it shows in the win row's hint slot, in the line's
+// colour.
 TEST_F(SpinScreenTest, AWinningCycleNamesTheLineItShowsOnTheWinRow) {
   LineBetManager& bets = *LineBetManager::_instance();
   while (bets.LinesBet() != 2) bets.IncrementLines();
@@ -237,7 +238,7 @@ TEST_F(SpinScreenTest, AWinningCycleNamesTheLineItShowsOnTheWinRow) {
   EXPECT_EQ(line.text, "2 Pair PAYS " + std::to_string(first.wins));
   EXPECT_EQ(line.color, renderer.paylines[static_cast<std::size_t>(first.paylineIndex)].lineColor);
   ASSERT_NE(line.Object().Parent(), nullptr);
-  EXPECT_EQ(line.Object().Parent()->Name(), "WinRow");
+  EXPECT_EQ(line.Object().Parent()->Name(), "DrawHintSlot");
 }
 
 // The dealt hand is priced as the middle line: at the maximum bet per line its label shows the
