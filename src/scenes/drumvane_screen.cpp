@@ -28,9 +28,12 @@ using engine::SceneObject;
 
 constexpr float kShowTime = 1.0f;
 constexpr float kPagingTime = 3.0f;
-constexpr int kCountersPerPage = 6;
-constexpr float kCounterHeight = 56.0f;
-constexpr float kCounterWidth = 200.0f;
+// The counters page beside the main hand's reels, in the room right of them.
+constexpr int kCountersPerPage = 5;
+constexpr float kCounterHeight = 52.0f;
+constexpr float kCounterWidth = 144.0f;
+constexpr float kReelsHalfWidth = 185.0f;
+constexpr float kPanelGap = 6.0f;
 
 SceneObject& CounterText(SceneObject& counter, const std::string& name, engine::Vector2 min, engine::Vector2 max) {
   SceneObject& object = engine::AddUiChild(counter, name);
@@ -48,9 +51,9 @@ void AddCounter(SceneObject& page, int index) {
   auto& bg = object.AddComponent<engine::Image>();
   bg.raycastTarget = false;
   auto& counter = object.AddComponent<DrumvanePayCatCounter>();
-  counter.PayCatNameText = &AddText(CounterText(object, "PayCatName" + std::to_string(index), {0.0f, 0.0f}, {0.6f, 1.0f}), "", 16);
-  counter.WinAmountText = &AddText(CounterText(object, "PayCatWin" + std::to_string(index), {0.6f, 0.0f}, {0.8f, 1.0f}), "", 16);
-  counter.NumHitsText = &AddText(CounterText(object, "PayCatHits" + std::to_string(index), {0.8f, 0.0f}, {1.0f, 1.0f}), "", 18);
+  counter.PayCatNameText = &AddText(CounterText(object, "PayCatName" + std::to_string(index), {0.0f, 0.0f}, {0.5f, 1.0f}), "", 14);
+  counter.WinAmountText = &AddText(CounterText(object, "PayCatWin" + std::to_string(index), {0.5f, 0.0f}, {0.78f, 1.0f}), "", 14);
+  counter.NumHitsText = &AddText(CounterText(object, "PayCatHits" + std::to_string(index), {0.78f, 0.0f}, {1.0f, 1.0f}), "", 16);
   counter.TwoLineHeight = kCounterHeight * 1.4f;
 }
 
@@ -67,8 +70,12 @@ void AddBackgrounds(SceneObject& object) {
 
 void AddDrumvaneParts(const PokerScreenParts& parts, const PokerFamily& base) {
   if (base.addExtras) base.addExtras(parts);
-  SceneObject& panel = AddFloatingImage(parts.canvas, "DrumvanePayCats", {1.0f, 0.5f}, {kCounterWidth + 16.0f, 420.0f});
-  engine::UiRect(panel).SetAnchoredPosition({-(kCounterWidth / 2 + 16.0f), 80.0f});
+  // Right of the main hand's reels, clear of every hand's cards.
+  SceneObject& hand = parts.pieces.mainHand.hand.object ? *parts.pieces.mainHand.hand.object : parts.canvas;
+  const float height = kCountersPerPage * (kCounterHeight + 4.0f);
+  SceneObject& panel = AddFloatingImage(hand, "DrumvanePayCats", {0.5f, 0.5f}, {kCounterWidth, height});
+  engine::UiRect(panel).SetPivot({0.0f, 0.5f});
+  engine::UiRect(panel).SetAnchoredPosition({kReelsHalfWidth + kPanelGap, 0.0f});
   // Only the counters in use show.
   panel.GetComponent<engine::Image>()->color = Color::Clear();
   AddBackgrounds(panel);

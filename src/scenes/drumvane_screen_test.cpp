@@ -124,8 +124,8 @@ TEST_F(DrumvaneScreenTest, OneCounterPerResultAndANewPageWhenTheCountersAreFull)
   for (int i = 0; i < 3; ++i) pager.ShowWin(EvalType::TwoPair);
   ASSERT_NE(pager.CounterFor(EvalType::TwoPair), nullptr);
   EXPECT_EQ(pager.CounterFor(EvalType::TwoPair)->NumHits(), 3);
-  const EvalType others[] = {EvalType::JacksBetter, EvalType::ThreeKind, EvalType::Straight, EvalType::Flush,
-                             EvalType::FullHouse};
+  // A page holds five counters.
+  const EvalType others[] = {EvalType::JacksBetter, EvalType::ThreeKind, EvalType::Straight, EvalType::Flush};
   for (EvalType eval : others) pager.ShowWin(eval);
   EXPECT_EQ(pager.PageCount(), 1u);
   EXPECT_EQ(pager.ShowingPage(), 0);

@@ -53,16 +53,23 @@ engine::Image& Picture(SceneObject& object, std::shared_ptr<const engine::Sprite
   return image;
 }
 
-// The still logo, its animated form with the row of faces, and the stats box of the last round.
-void AddLogos(SceneObject& canvas, GLMSpinBonusAnimationManager& animation) {
-  SceneObject& logo = AddFloatingImage(canvas, "GLMSpinLogo", {0.5f, 1.0f}, {260.0f, 80.0f});
-  engine::UiRect(logo).SetAnchoredPosition({0.0f, -120.0f});
+// The still logo at the title's right end; while the faces roll, the animated form over the title
+// row with the wordmark above the row of faces; after a round, the stats box of the last round
+// right of the reels' top row.
+void AddLogos(const PokerScreenParts& parts, GLMSpinBonusAnimationManager& animation) {
+  SceneObject& logo = AddFloatingImage(parts.title, "GLMSpinLogo", {1.0f, 0.5f}, {170.0f, 52.0f});
+  engine::UiRect(logo).SetPivot({1.0f, 0.5f});
   logo.GetComponent<engine::Image>()->sprite = GlintmarkSprite("logo");
   animation.logo = &logo;
 
-  SceneObject& rolling = AddFloatingImage(canvas, "GLMSpinLogoAnimation", {0.5f, 1.0f}, {420.0f, 120.0f});
-  engine::UiRect(rolling).SetAnchoredPosition({0.0f, -120.0f});
-  rolling.GetComponent<engine::Image>()->sprite = GlintmarkSprite("logo");
+  SceneObject& rolling = AddFloatingImage(parts.title, "GLMSpinLogoAnimation", {0.5f, 0.5f}, {420.0f, 130.0f});
+  engine::UiRect(rolling).SetAnchoredPosition({0.0f, -30.0f});
+  rolling.GetComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.8f};
+  SceneObject& mark = engine::AddUiChild(rolling, "GLMSpinLogoAnimationMark");
+  mark.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(mark);
+  engine::UiRect(mark).SetAnchors({0.0f, 0.55f}, {1.0f, 1.0f});
+  Picture(mark, GlintmarkSprite("logo"));
   auto& blink = rolling.AddComponent<FlashObject>();
   SceneObject& black = engine::AddUiChild(rolling, "GLMSpinLogoBlink");
   black.AddComponent<engine::LayoutElement>().ignoreLayout = true;
@@ -88,14 +95,19 @@ void AddLogos(SceneObject& canvas, GLMSpinBonusAnimationManager& animation) {
   rolling.SetActive(false);
   animation.logoAnimation = &rolling;
 
-  SceneObject& stats = AddFloatingImage(canvas, "GLMSpinGameStats", {1.0f, 1.0f}, {150.0f, 90.0f});
-  engine::UiRect(stats).SetAnchoredPosition({-90.0f, -120.0f});
+  constexpr engine::Vector2 kRightOfTopRow{263.0f, 100.0f};
+  SceneObject& hand = parts.pieces.mainHand.hand.object ? *parts.pieces.mainHand.hand.object : parts.canvas;
+  SceneObject& stats = AddFloatingImage(hand, "GLMSpinGameStats", {0.5f, 0.5f}, {144.0f, 72.0f});
+  engine::UiRect(stats).SetAnchoredPosition(kRightOfTopRow);
   stats.GetComponent<engine::Image>()->color = Color{0.0f, 0.0f, 0.0f, 0.7f};
-  AddLabel(stats, "GLMSpinGameStatsLabel", "LAST GAME", 18).color = Color::White();
+  // The caption over the top third, the multiplier under it.
+  engine::Text& caption = AddLabel(stats, "GLMSpinGameStatsLabel", "LAST GAME", 16);
+  caption.color = Color::White();
+  engine::UiRect(caption.Object()).SetAnchors({0.0f, 0.68f}, {1.0f, 1.0f});
   SceneObject& stat = engine::AddUiChild(stats, "GLMSpinMultiplierStat");
   stat.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::UiRect(stat).SetSizeDelta({kFaceSize, kFaceSize});
-  engine::UiRect(stat).SetAnchoredPosition({0.0f, -12.0f});
+  engine::UiRect(stat).SetSizeDelta({44.0f, 44.0f});
+  engine::UiRect(stat).SetAnchoredPosition({0.0f, -10.0f});
   animation.multiplierStat = &Picture(stat, nullptr);
   stat.AddComponent<GLMSpinMultiplierFlash>().SetEnabled(false);
   stats.SetActive(false);
@@ -139,8 +151,12 @@ void AddBonusBetHints(const PokerScreenParts& parts) {
   nag.GetComponent<engine::Image>()->preserveAspect = true;
   nag.AddComponent<BonusBetNag>();
 
-  SceneObject& hint = AddFloatingImage(parts.canvas, "GLMSpinHoldInstructions", {0.5f, 0.0f}, {400.0f, 30.0f});
-  engine::UiRect(hint).SetAnchoredPosition({0.0f, 200.0f});
+  // The game's own hold hint takes the plain one's place: it stays hidden while a dealt top award
+  // keeps the cards from being held.
+  const WinRowPiece& winRow = parts.pieces.winRow;
+  if (winRow.drawHint) winRow.drawHint->SetActive(false);
+  SceneObject& slot = winRow.drawHintSlot ? *winRow.drawHintSlot : parts.canvas;
+  SceneObject& hint = AddFloatingImage(slot, "GLMSpinHoldInstructions", {0.5f, 0.5f}, {200.0f, 72.0f});
   hint.GetComponent<engine::Image>()->color = Color::Clear();
   engine::Text& text = AddText(hint, "TAP THE REELS TO HOLD", 20);
   text.SetEnabled(false);
@@ -151,19 +167,21 @@ void AddGLMSpinParts(const PokerScreenParts& parts, const PokerFamily& base) {
   if (base.addExtras) base.addExtras(parts);
   SceneObject& object = parts.game.AddChild("GLMSpinBonus");
   auto& manager = object.AddComponent<GLMSpinBonusManager>();
+  // The banner's sign on the masked reels either side of the logo: a multiplier's face there would
+  // read as a multiplier won.
   manager.bonusSegmentSprites = {GlintmarkSprite("multiplication_symbol"), GlintmarkSprite("logo"),
-                                 GlintmarkSprite("multiplier_20")};
+                                 GlintmarkSprite("multiplication_symbol")};
   // The masked faces come from the game's own binding, which replaces the plain one.
   object.AddComponent<GLMCardSpriteBindings>().spritePairs = StandardCardSpritePairs();
   auto& animation = object.AddComponent<GLMSpinBonusAnimationManager>();
-  AddLogos(parts.canvas, animation);
+  AddLogos(parts, animation);
   AddReelMultiplier(parts, animation);
   AddBonusBetHints(parts);
 }
 
 std::vector<BetButtonSpec> GLMSpinBetButtons(const PokerFamily& base, const PokerScreen& screen) {
   std::vector<BetButtonSpec> buttons = base.betButtons(screen);
-  buttons.insert(buttons.end() - 1, {"BonusBetButton", "BONUS", static_cast<int>(BetButton::BetType::BonusBet), 96.0f, false});
+  buttons.insert(buttons.end() - 1, {"BonusBetButton", "BONUS", static_cast<int>(BetButton::BetType::BonusBet), 88.0f, false});
   return buttons;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/sprite.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/reels/glm_paylines_renderer.h"
@@ -116,8 +117,6 @@ TEST(GLMPaylinesRendererTest, ThePanelLineShowsTheMultiplicationAboveOne) {
   EXPECT_EQ(GLMPaylinesRenderer::PanelText(EvalType::TwoPair, 40, 1), "2 Pair PAYS 40");
 }
 
-// The first reel never carries the main segment; the reels before it show segment 0, after it
-// segment 2. Without the bonus bet no multiplier is ever drawn.
 // One press of BONUS buys the whole bonus bet and the next takes it off: no part of it, which
 // would buy the same multiplier odds for less.
 TEST_F(GLMSpinScreenTest, TheBonusButtonAddsOrRemovesTheWholeBonusBet) {
@@ -133,8 +132,13 @@ TEST_F(GLMSpinScreenTest, TheBonusButtonAddsOrRemovesTheWholeBonusBet) {
   }
 }
 
+// The first reel never carries the main segment; the reels before it show segment 0, after it
+// segment 2. Without the bonus bet no multiplier is ever drawn.
 TEST_F(GLMSpinScreenTest, TheMainSegmentLiesOnReelsOneToFourWithTheOthersInOrder) {
   GLMSpinBonusManager& manager = *GLMSpinBonusManager::Instance();
+  // Three pictures told apart, whatever the screen shows either side of the logo.
+  manager.bonusSegmentSprites = {engine::Sprite::Named("before"), engine::Sprite::Named("main"),
+                                 engine::Sprite::Named("after")};
   std::set<int> mains;
   for (int draw = 0; draw < 3000; ++draw) {
     manager.SetMultiplier();
@@ -147,7 +151,6 @@ TEST_F(GLMSpinScreenTest, TheMainSegmentLiesOnReelsOneToFourWithTheOthersInOrder
     }
   }
   EXPECT_EQ(mains, (std::set<int>{1, 2, 3, 4}));
-  EXPECT_NE(manager.bonusSegmentSprites[0], manager.bonusSegmentSprites[2]);
 
   LineBetManager& bets = *LineBetManager::_instance();
   bets.BonusBets = {0};

@@ -96,26 +96,28 @@ MirevaleBonusAnimationBehaviour& AddRevealPicture(SceneObject& hand, bool mainHa
   return reveal;
 }
 
-// The bonus panel above the table: the indicator, or the previous and next buttons of the hold.
+// The bonus panel over the main hand's row, clear of its reels and the win row: the indicator
+// right of the reels, or the hold's previous button left of the line markers and next right of
+// the reels.
 void AddBonusPanel(const PokerScreenParts& parts) {
-  SceneObject& panel = engine::AddUiChild(parts.canvas, "MirevalePanel");
+  constexpr float kRightOfReels = 263.0f, kLeftOfMarkers = -290.0f;
+  SceneObject& hand = parts.pieces.mainHand.hand.object ? *parts.pieces.mainHand.hand.object : parts.canvas;
+  SceneObject& panel = engine::AddUiChild(hand, "MirevalePanel");
   panel.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({kPortraitContentWidth, 90.0f});
-  rect.SetAnchoredPosition({0.0f, 30.0f});
   auto& controller = panel.AddComponent<MirevaleBonusUIController>();
   controller.bonusCanvasGrp = &panel.AddComponent<engine::CanvasGroup>();
-  SceneObject& indicator = engine::AddUiChild(panel, "MirevaleAvailable");
-  engine::Stretch(indicator);
-  AddText(indicator, "BONUS CARD AVAILABLE", 26);
+  SceneObject& indicator = AddPlacedChild(panel, "MirevaleAvailable", {kRightOfReels, 0.0f}, {145.0f, 90.0f});
+  AddText(indicator, "BONUS CARD AVAILABLE", 20);
   controller.enabledGrp = &indicator;
   SceneObject& buttons = engine::AddUiChild(panel, "MirevaleButtons");
   engine::Stretch(buttons);
-  controller.prevBtn = &AddTextButton(buttons, "MirevalePrevious", "PREV", {120, 64});
-  controller.nextBtn = &AddTextButton(buttons, "MirevaleNext", "NEXT", {120, 64});
-  engine::UiRect(controller.prevBtn->Object()).SetAnchoredPosition({-270.0f, 0.0f});
-  engine::UiRect(controller.nextBtn->Object()).SetAnchoredPosition({270.0f, 0.0f});
+  controller.prevBtn = &AddTextButton(buttons, "MirevalePrevious", "PREV", {100, 56});
+  controller.nextBtn = &AddTextButton(buttons, "MirevaleNext", "NEXT", {100, 56});
+  engine::UiRect(controller.prevBtn->Object()).SetAnchoredPosition({kLeftOfMarkers, 0.0f});
+  engine::UiRect(controller.nextBtn->Object()).SetAnchoredPosition({kRightOfReels, 0.0f});
   controller.buttonsGrp = &buttons;
   buttons.SetActive(false);
   parts.game.AddComponent<MirevaleBonusBehaviour>();

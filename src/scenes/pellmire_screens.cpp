@@ -1,5 +1,6 @@
 #include "scenes/pellmire_screens.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,7 +41,12 @@ using engine::TextAnchor;
 
 constexpr int kHands = 5;
 constexpr float kLandscapeWheelSize = 440.0f;
-constexpr float kPortraitWheelSize = 220.0f;
+// The portrait wheel turns beside a narrowed pay grid; turned, its picture's corners stay within
+// the gaps above and below the grid.
+constexpr float kPortraitWheelSize = 150.0f;
+constexpr float kPortraitPanelWidth = 230.0f;
+constexpr float kPortraitGridWidth = 440.0f;
+constexpr int kPromptOrder = 2;
 constexpr Color kBonusGold{0.95f, 0.7f, 0.1f, 1.0f};
 constexpr Color kPanelColour{0.08f, 0.02f, 0.18f, 0.95f};
 
@@ -99,7 +105,8 @@ PellmireWheel& AddWheel(SceneObject& parent, float size, bool portrait) {
     SceneObject& label = Floating(disc, "WheelLabel" + std::to_string(row.index), {size * 0.3f, size * 0.08f},
                                   {radius * std::sin(radians), radius * std::cos(radians)});
     engine::UiRect(label).SetLocalEulerAngles({0.0f, 0.0f, 90.0f - clockwise});
-    AddText(label, std::to_string(row.winValue), static_cast<int>(size * 0.055f)).color = Color::White();
+    // At least a size a phone still reads on the small portrait wheel.
+    AddText(label, std::to_string(row.winValue), std::max(static_cast<int>(size * 0.055f), 10)).color = Color::White();
   }
   SceneObject& firework = Floating(parent, "WheelFirework", {size * 1.2f, size * 1.2f});
   Picture(firework, Color{1.0f, 0.9f, 0.4f, 0.8f}, UiSprite("widgets/sparkle"));
@@ -112,9 +119,15 @@ PellmireWheel& AddWheel(SceneObject& parent, float size, bool portrait) {
   return wheel;
 }
 
-// A flashing prompt with its spin button; the prompts work on every screen.
-PellmireFlash& AddPrompt(SceneObject& parent, const std::string& name, engine::Vector2 position) {
-  SceneObject& object = Floating(parent, name, {200.0f, 64.0f}, position);
+// A flashing prompt with its spin button over a slot of the win row; the prompts work on every
+// screen.
+PellmireFlash& AddPrompt(SceneObject& slot, const std::string& name) {
+  SceneObject& object = Floating(slot, name, {200.0f, 64.0f});
+  // A prompt shows only while a spin waits, and then it is the control to press: above the tap
+  // target that speeds the draw up and the tutorial's shade, as the shade's lifted controls are.
+  auto& above = object.AddComponent<engine::Canvas>();
+  above.overrideSorting = true;
+  above.sortingOrder = kPromptOrder;
   object.AddComponent<engine::Image>().color = kBonusGold;
   object.AddComponent<engine::Button>();
   AddLabel(object, name + "Label", "SPIN!", 30).color = Color::Black();
@@ -124,6 +137,7 @@ PellmireFlash& AddPrompt(SceneObject& parent, const std::string& name, engine::V
 
 // What the tablet layout rescales of the panel: its wheel and its background.
 struct BonusPanel {
+  SceneObject* container = nullptr;
   engine::RectTransform* content = nullptr;
   engine::RectTransform* background = nullptr;
 };
@@ -154,27 +168,26 @@ BonusPanel AddLandscapeWheel(SceneObject& canvas, PellmireBonusManager& manager)
   targetRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   targetRect.SetAnchoredPosition({0.0f, -150.0f});
   manager.bonusContainerYTarget = &targetRect;
-  return {&engine::UiRect(manager.wheel->Object()), &background};
+  return {&container, &engine::UiRect(manager.wheel->Object()), &background};
 }
 
-// The portrait wheel in place over the pay grid's right end, with its skip button.
-BonusPanel AddPortraitWheel(SceneObject& canvas, PellmireBonusManager& manager) {
-  SceneObject& container = Floating(canvas, "BonusContainer", {kPortraitWheelSize + 40.0f, kPortraitWheelSize + 80.0f});
+// The portrait wheel in the pay grid's area, right of the grid, with its skip button.
+BonusPanel AddPortraitWheel(SceneObject& payGridArea, PellmireBonusManager& manager) {
+  SceneObject& container = Floating(payGridArea, "BonusContainer", {kPortraitPanelWidth, 0.0f});
   engine::RectTransform& rect = engine::UiRect(container);
-  rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-  rect.SetPivot({1.0f, 1.0f});
-  rect.SetAnchoredPosition({-10.0f, -180.0f});
+  rect.SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+  rect.SetPivot({1.0f, 0.5f});
   engine::RectTransform& background = AddPanelBackground(container);
   auto& wheel = static_cast<PellmireWheel_Portrait&>(AddWheel(container, kPortraitWheelSize, true));
-  engine::UiRect(wheel.Object()).SetAnchoredPosition({0.0f, 10.0f});
-  SceneObject& skip = Floating(container, "SkipButton", {120.0f, 44.0f}, {0.0f, -(kPortraitWheelSize / 2.0f + 14.0f)});
+  engine::UiRect(wheel.Object()).SetAnchoredPosition({0.0f, -4.0f});
+  SceneObject& skip = Floating(container, "SkipButton", {120.0f, 40.0f}, {0.0f, -(kPortraitWheelSize / 2.0f - 20.0f)});
   skip.AddComponent<engine::Image>().color = Color{0.2f, 0.2f, 0.25f, 0.95f};
   wheel.skipBtn = &skip.AddComponent<engine::Button>();
   skip.AddComponent<SkipButton>();
   AddLabel(skip, "SkipLabel", "SKIP", 24);
   skip.SetActive(false);
   manager.wheel = &wheel;
-  return {&engine::UiRect(wheel.Object()), &background};
+  return {&container, &engine::UiRect(wheel.Object()), &background};
 }
 
 // The bonus form of a hand's indicator over its normal form, on the same strip.
@@ -253,11 +266,13 @@ void AddHandParts(const HandPieces& pieces, bool mainHand, bool portrait) {
   view->spinButton = &spinButton;
   spin.SetActive(false);
 
+  // Just outside the hand's top right corner, clear of its fifth card.
   SceneObject& marker = Floating(*pieces.object, prefix + "BetMarker", mainHand ? engine::Vector2{40.0f, 30.0f}
                                                                                : engine::Vector2{26.0f, 20.0f});
   engine::RectTransform& rect = engine::UiRect(marker);
   rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-  rect.SetPivot({1.0f, 1.0f});
+  rect.SetPivot({0.0f, 1.0f});
+  rect.SetAnchoredPosition({4.0f, 0.0f});
   marker.AddComponent<engine::Image>().color = Color{0.05f, 0.1f, 0.35f, 0.9f};
   auto& bet = marker.AddComponent<BetIndicator>();
   bet.betLabel = &AddLabel(marker, prefix + "BetLabel", "", mainHand ? 18 : 12);
@@ -284,10 +299,11 @@ SideCat& AddSideCatRow(const SideCatRowParts& row) {
   return sideCat;
 }
 
-// The bet prompt at the title's left end: the nag picture below the maximum bet.
+// The bet prompt at the title's right end, clear of BUY at its left: the nag picture below the
+// maximum bet.
 SceneObject& AddBetNag(SceneObject& title) {
-  SceneObject& nag = AddFloatingImage(title, "WheelBetNag", {0.0f, 0.5f}, {180.0f, 44.0f});
-  engine::UiRect(nag).SetAnchoredPosition({96.0f, 0.0f});
+  SceneObject& nag = AddFloatingImage(title, "WheelBetNag", {1.0f, 0.5f}, {180.0f, 44.0f});
+  engine::UiRect(nag).SetPivot({1.0f, 0.5f});
   auto& image = *nag.GetComponent<engine::Image>();
   image.preserveAspect = false;
   auto& betNag = nag.AddComponent<WheelBetNag>();
@@ -305,21 +321,19 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
   layer.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   PellmireBonusManager& manager = portrait ? layer.AddComponent<PellmireBonusManager_Portrait>()
                                            : layer.AddComponent<PellmireBonusManager>();
-  const BonusPanel panel = portrait ? AddPortraitWheel(layer, manager) : AddLandscapeWheel(layer, manager);
-  // The prompts sit over the main hand's row, one each side.
-  for (int side = 0; side < 2; ++side) {
-    PellmireFlash& prompt = AddPrompt(layer, "BonusPrompt" + std::to_string(side), {side == 0 ? -230.0f : 230.0f, -250.0f});
-    manager.bonusPrompts.push_back(&prompt);
-  }
+  const BonusPanel panel = portrait ? AddPortraitWheel(parts.pieces.payGrid.area ? *parts.pieces.payGrid.area : layer, manager) : AddLandscapeWheel(layer, manager);
+  // The prompts take the win row's slots either side of the win, whose hint and last win are not
+  // shown while a spin waits.
+  const WinRowPiece& winRow = parts.pieces.winRow;
+  const std::array<SceneObject*, 2> slots{winRow.drawHintSlot, winRow.lastWin};
+  for (std::size_t side = 0; side < slots.size(); ++side)
+    manager.bonusPrompts.push_back(&AddPrompt(slots[side] ? *slots[side] : layer, "BonusPrompt" + std::to_string(side)));
   SceneObject& betNag = AddBetNag(parts.title);
 
-  const SideCatColumns sideCats = AddSideCatColumns(
-      parts, AddSideCatRow, [](SceneObject& object) -> SideCatController& { return object.AddComponent<SideCatController>(); });
-  if (sideCats.object) {
-    auto& layout = sideCats.object->AddComponent<PellmireSideCatLayout>();
-    layout.leftColumn = sideCats.left->Rect();
-    layout.rightColumn = sideCats.right->Rect();
-  }
+  // The columns stay beside the hands on a wide screen too: the table is the phone's, centred, so
+  // moving them in would lay them over the hands.
+  AddSideCatColumns(parts, AddSideCatRow,
+                    [](SceneObject& object) -> SideCatController& { return object.AddComponent<SideCatController>(); });
   if (auto* tablet = parts.canvas.GetComponent<PellmireTabletLayoutManager>(); tablet && manager.bonusContainer) {
     tablet->featureContentTransform = panel.content;
     tablet->featureBackgroundTransform = panel.background;
@@ -328,7 +342,7 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
     tablet->featureLayoutElement = &element;
   }
   if (portrait)
-    AddPellmireTutorial(parts, layer, &betNag);
+    AddPellmireTutorial(parts, manager, *panel.container, &betNag);
   else
     parts.canvas.AddChild("PellmireTutorial").AddComponent<PellmireTutorial>();
 }
@@ -349,6 +363,7 @@ PokerFamily MakePellmireFamily(bool portrait) {
     return o.AddComponent<PellmireTabletLayoutManager>();
   };
   family.addExtras = [portrait](const PokerScreenParts& parts) { AddPellmireParts(parts, portrait); };
+  if (portrait) family.payGridWidth = kPortraitGridWidth;
   return family;
 }
 

@@ -78,7 +78,8 @@ void BuildBubble(SceneObject& canvas, PellmireTutorial& tutorial) {
 
 }  // namespace
 
-void AddPellmireTutorial(const PokerScreenParts& parts, SceneObject& feature, SceneObject* betNag) {
+void AddPellmireTutorial(const PokerScreenParts& parts, const PellmireBonusManager& manager, SceneObject& feature,
+                         SceneObject* betNag) {
   const TablePieces& pieces = parts.pieces;
   SceneObject& overlay = AddPortraitCanvas(parts.scene, "PellmireTutorialOverlay", kOverlayOrder);
   // Dark, and it takes every touch the lifted controls leave.
@@ -104,12 +105,11 @@ void AddPellmireTutorial(const PokerScreenParts& parts, SceneObject& feature, Sc
     const SceneObject* card = at < pieces.mainHand.hand.cards.size() ? pieces.mainHand.hand.cards[at] : nullptr;
     tutorial.cardIndicators[at] = &Pointer(canvas, "PellmireTutorialCardPointer" + std::to_string(i), card, {0.0f, 110.0f});
   }
-  if (auto* manager = feature.GetComponent<PellmireBonusManager>())
-    for (auto* prompt : manager->bonusPrompts)
-      if (prompt)
-        tutorial.spinButtonIndicators.push_back(&Pointer(
-            canvas, "PellmireTutorialSpinPointer" + std::to_string(tutorial.spinButtonIndicators.size()),
-            &prompt->Object(), {0.0f, 60.0f}));
+  for (auto* prompt : manager.bonusPrompts)
+    if (prompt)
+      tutorial.spinButtonIndicators.push_back(&Pointer(
+          canvas, "PellmireTutorialSpinPointer" + std::to_string(tutorial.spinButtonIndicators.size()),
+          &prompt->Object(), {0.0f, 60.0f}));
   BuildBubble(canvas, tutorial);
   parts.panel.tutorial = &tutorial;
 }

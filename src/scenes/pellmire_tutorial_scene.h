@@ -3,6 +3,7 @@
 namespace engine {
 class SceneObject;
 }
+class PellmireBonusManager;
 
 namespace scenes {
 
@@ -10,8 +11,9 @@ struct PokerScreenParts;
 
 // The wheel poker tutorial on the portrait screen, in the panel's tutorial slot: its dark
 // overlay, its own canvas over it with the guide, the speech bubble and the card and spin-button
-// indicators, and the canvases that lift the game's deal, draw and bet-max buttons, the hands and
-// the wheel layer (feature) above the overlay.
-void AddPellmireTutorial(const PokerScreenParts& parts, engine::SceneObject& feature, engine::SceneObject* betNag);
+// indicators at the manager's prompts, and the canvases that lift the game's deal, draw and
+// bet-max buttons, the hands and the wheel's panel (feature) above the overlay.
+void AddPellmireTutorial(const PokerScreenParts& parts, const PellmireBonusManager& manager, engine::SceneObject& feature,
+                         engine::SceneObject* betNag);
 
 }  // namespace scenes

@@ -465,7 +465,7 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
     pieces.otherHands = BuildOtherHands(content, laidOutHands, family);
   }
   pieces.winRow = BuildWinRow(content);
-  pieces.mainHand = family.addMainHandRow ? family.addMainHandRow(content, screen)
+  pieces.mainHand = family.addMainHandRow ? family.addMainHandRow(content, screen, pieces.winRow)
                                           : BuildMainHandRow(content, laidOutHands, family);
   const MainHandPiece& hand = pieces.mainHand;
   BuildPayGrid(pieces.payGrid, hand.label, singleHand, family);

@@ -77,6 +77,9 @@ struct PokerFamily {
   // The pay grid's component, the plain one when empty, and its number of value columns.
   std::function<GameSeePaysTable&(engine::SceneObject&)> addPayTable;
   int payColumns = 5;
+  // The width the pay grid keeps at its area's left, the rest free for a family's part beside it;
+  // 0: the area's whole width, the grid centred.
+  float payGridWidth = 0;
   // Hands laid out with the other hands but played by the family's own rules; none when 0.
   int extraHands = 0;
   // The tablet layout's component, the plain one when empty.
@@ -92,8 +95,10 @@ struct PokerFamily {
   // The parts below say where a family's table differs; each is handed the pieces it builds on.
   // The main hand's row in the content column: its hand and display (from addHand and
   // addHandDisplay) and whatever shows it; the piece answers at least the hand, its object and
-  // the hand's label. Empty: the label and five card slots.
-  std::function<MainHandPiece(engine::SceneObject& content, const PokerScreen&)> addMainHandRow;
+  // the hand's label. The win row above it is built, for a family's part there that the hand's
+  // display writes. Empty: the label and five card slots.
+  std::function<MainHandPiece(engine::SceneObject& content, const PokerScreen&, const WinRowPiece& winRow)>
+      addMainHandRow;
   // The bet buttons between the speed button and deal, in order. Empty: the plain list.
   std::function<std::vector<BetButtonSpec>(const PokerScreen&)> betButtons;
   // Adds the family's own component to each unlabelled bet button; empty: the plain one.

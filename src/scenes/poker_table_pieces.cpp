@@ -99,18 +99,13 @@ constexpr int kPayGridRows = 9;
 // A button with a caption over the value its bet button keeps on the label.
 BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                          BetButton::BetType type, float width) {
-  engine::Button& button = AddButton(parent, name, caption, "button_normal", width);
-  SceneObject& object = button.Object();
+  const CaptionedButton built = AddCaptionedButton(parent, name, caption, "button_normal", width);
+  SceneObject& object = built.button.Object();
   auto& bet = object.AddComponent<BetButtonWithLabel>();
   bet.betType = type;
   // Bet max shows its caption alone, in the row's size.
   if (type == BetButton::BetType::BetMax) return bet;
-  engine::Text& captionText = *object.FindChild("Label")->GetComponent<engine::Text>();
-  captionText.resizeTextMaxSize = 20;
-  engine::UiRect(captionText.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
-  engine::Text& value = AddButtonLabel(object, name + "Value", "1", 30);
-  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
-  bet.label = &value;
+  bet.label = &AddBetButtonValue(object, built.caption, name + "Value");
   return bet;
 }
 
@@ -339,16 +334,27 @@ void BuildPayGrid(PayGridPiece& piece, engine::Text* handLabel, bool singleHand,
   row.childControlHeight = true;
   row.childAlignment = TextAnchor::UpperCenter;
   auto& grid = family.addPayTable ? family.addPayTable(object) : object.AddComponent<GameSeePaysTable>();
-  // A sixth column takes its room from the labels and the other columns.
+  // A sixth column takes its room from the labels and the other columns; a grid that shares its
+  // area keeps narrow columns at the left.
   const bool extraColumns = family.payColumns > 5;
-  SceneObject& labels =
-      PayColumn(object, "PayLabels", extraColumns ? 250.0f : 292.0f, TextAnchor::MiddleLeft, look);
+  const bool narrow = family.payGridWidth > 0;
+  const float columnWidth = narrow ? 56.0f : extraColumns ? 66.0f : 73.0f;
+  const float labelWidth = narrow ? family.payGridWidth - static_cast<float>(family.payColumns) * (columnWidth + 4.0f)
+                                  : extraColumns ? 250.0f : 292.0f;
+  if (narrow) {
+    engine::RectTransform& rect = engine::UiRect(object);
+    rect.SetAnchors({0, 0}, {0, 1});
+    rect.SetPivot({0, 0.5f});
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({family.payGridWidth, 0});
+  }
+  SceneObject& labels = PayColumn(object, "PayLabels", labelWidth, TextAnchor::MiddleLeft, look);
   // Labels end in a dotted leader that the column cuts off at its edge.
   labels.AddComponent<engine::Mask>().showMaskGraphic = false;
   grid.labelCol = &labels;
   for (int bet = 1; bet <= family.payColumns; ++bet)
-    grid.valueCols.push_back(&PayColumn(object, "PayColumn" + std::to_string(bet), extraColumns ? 66.0f : 73.0f,
-                                        TextAnchor::MiddleRight, look));
+    grid.valueCols.push_back(
+        &PayColumn(object, "PayColumn" + std::to_string(bet), columnWidth, TextAnchor::MiddleRight, look));
   grid.backgroundColor = Color{0.04f, 0.08f, 0.35f, 0.85f};
   grid.highlightColor = Color{0.7f, 0.08f, 0.08f, 0.9f};
   SceneObject& unused = object.AddChild("PayGridUnused");
@@ -470,9 +476,9 @@ SceneObject& BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family)
   panel.joker = &addCard(engine::AddUiChild(chosen, "PickJoker"));
 
   SceneObject& controls = addRow("PickControls", 96.0f, 16.0f);
-  engine::Button& hands = AddButton(controls, "PickHands", "", "button_normal", 160.0f);
-  auto& dropdown = hands.Object().AddComponent<engine::Dropdown>();
-  dropdown.SetCaptionText(hands.Object().FindChild("Label")->GetComponent<engine::Text>());
+  const CaptionedButton hands = AddCaptionedButton(controls, "PickHands", "", "button_normal", 160.0f);
+  auto& dropdown = hands.button.Object().AddComponent<engine::Dropdown>();
+  dropdown.SetCaptionText(&hands.caption);
   panel.handSelectionDropdown = &dropdown;
   panel.resetBtn = &AddButton(controls, "PickReset", "RESET", "button_normal", 140.0f);
   panel.closeBtn = &AddButton(controls, "PickClose", "CLOSE", "button_normal", 140.0f);
@@ -546,6 +552,7 @@ WinRowPiece BuildWinRow(SceneObject& content) {
   piece.drawHintSlot = &drawSlot;
   engine::AddPreferredSize(drawSlot, 200.0f, 72.0f);
   SceneObject& drawHint = engine::AddUiChild(drawSlot, "DrawHint");
+  piece.drawHint = &drawHint;
   engine::Stretch(drawHint);
   auto& drawText = drawHint.AddComponent<DrawText>();
   drawText.text = "TAP A CARD TO HOLD IT";
@@ -593,6 +600,14 @@ std::vector<BetButtonSpec> PlainBetButtons(const PokerScreen& screen, const Poke
           {"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), 120.0f, true}};
 }
 
+engine::Text& AddBetButtonValue(SceneObject& button, engine::Text& caption, const std::string& name) {
+  caption.resizeTextMaxSize = 20;
+  engine::UiRect(caption.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
+  engine::Text& value = AddButtonLabel(button, name, "1", 30);
+  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
+  return value;
+}
+
 BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetButtonSpec>& bets, bool doubleUp,
                                     const BetButtonFactory& addBetButton) {
   BetButtonRowPiece piece;
@@ -607,8 +622,9 @@ BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetB
       piece.betButtons.push_back(&AddLabelledBetButton(buttons, spec.name, spec.caption, type, spec.width));
       continue;
     }
-    SceneObject& object = AddButton(buttons, spec.name, spec.caption, "button_normal", spec.width).Object();
-    BetButton& bet = addBetButton ? addBetButton(object, spec) : object.AddComponent<BetButton>();
+    const CaptionedButton built = AddCaptionedButton(buttons, spec.name, spec.caption, "button_normal", spec.width);
+    SceneObject& object = built.button.Object();
+    BetButton& bet = addBetButton ? addBetButton(object, built.caption, spec) : object.AddComponent<BetButton>();
     bet.betType = type;
     piece.betButtons.push_back(&bet);
   }

@@ -85,6 +85,8 @@ struct WinRowPiece {
   engine::SceneObject* row = nullptr;
   // Holds the draw hint; free for a family's part once the round ends.
   engine::SceneObject* drawHintSlot = nullptr;
+  // The plain hint, which a family with a hint of its own turns off.
+  engine::SceneObject* drawHint = nullptr;
   engine::Text* winCaption = nullptr;
   engine::Text* winText = nullptr;
   engine::SceneObject* lastWin = nullptr;
@@ -166,8 +168,12 @@ MainHandPiece BuildMainHandRow(engine::SceneObject& content, int laidOutHands, c
 MetersPiece BuildMeters(engine::SceneObject& content, const std::string& betCaption);
 // The plain list: bet one and bet max on one hand, else hands, bet per hand and bet max.
 std::vector<BetButtonSpec> PlainBetButtons(const PokerScreen& screen, const PokerFamily& family);
-// A family's own bet button, added to the built button in place of the plain one.
-using BetButtonFactory = std::function<BetButton&(engine::SceneObject& button, const BetButtonSpec&)>;
+// A family's own bet button, added to the built button (with the caption it shows) in place of the
+// plain one.
+using BetButtonFactory =
+    std::function<BetButton&(engine::SceneObject& button, engine::Text& caption, const BetButtonSpec&)>;
+// Moves a bet button's caption to its upper half and puts the value label it answers under it.
+engine::Text& AddBetButtonValue(engine::SceneObject& button, engine::Text& caption, const std::string& name);
 BetButtonRowPiece BuildBetButtonRow(engine::SceneObject& content, const std::vector<BetButtonSpec>& bets,
                                     bool doubleUp, const BetButtonFactory& addBetButton = {});
 FooterPiece BuildFooter(engine::SceneObject& content, const PokerFamily& family);

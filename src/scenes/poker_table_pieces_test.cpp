@@ -77,7 +77,7 @@ scenes::PokerFamily ReelLikeFamily() {
     bets.MaxLines = 5;
     return bets;
   };
-  family.addMainHandRow = [family](engine::SceneObject& content, const scenes::PokerScreen&) {
+  family.addMainHandRow = [family](engine::SceneObject& content, const scenes::PokerScreen&, const scenes::WinRowPiece&) {
     engine::SceneObject& row = engine::AddUiChild(content, "ReelRow");
     engine::SceneObject& label = engine::AddUiChild(row, "ReelLabel");
     scenes::MainHandPiece piece;

@@ -171,16 +171,20 @@ engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& nam
   return label;
 }
 
-engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
-                          const std::string& sprite, float width, float height) {
+CaptionedButton AddCaptionedButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                                   const std::string& sprite, float width, float height) {
   engine::SceneObject& object = engine::AddUiChild(parent, name);
   auto& image = object.AddComponent<engine::Image>();
   image.sprite = UiSprite(sprite);
   image.type = engine::Image::Type::Sliced;
   engine::AddPreferredSize(object, width, height);
   auto& button = object.AddComponent<engine::Button>();
-  AddButtonLabel(object, "Label", label, kButtonFontSize);
-  return button;
+  return {button, AddButtonLabel(object, "Label", label, kButtonFontSize)};
+}
+
+engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                          const std::string& sprite, float width, float height) {
+  return AddCaptionedButton(parent, name, label, sprite, width, height).button;
 }
 
 engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {

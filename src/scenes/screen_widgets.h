@@ -49,6 +49,13 @@ engine::Text& AddButtonLabel(engine::SceneObject& button, const std::string& nam
 // A sliced button of a layout row, with its one-line caption on a child "Label".
 engine::Button& AddButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
                           const std::string& sprite, float width, float height = 96.0f);
+// The same button with the caption it made, for a builder that restyles or rewrites it.
+struct CaptionedButton {
+  engine::Button& button;
+  engine::Text& caption;
+};
+CaptionedButton AddCaptionedButton(engine::SceneObject& parent, const std::string& name, const std::string& label,
+                                   const std::string& sprite, float width, float height = 96.0f);
 // The portrait table every screen is laid out on, and the width of its content column.
 inline constexpr engine::Vector2 kPortraitReference{720.0f, 1280.0f};
 inline constexpr float kPortraitContentWidth = 680.0f;

@@ -84,8 +84,9 @@ struct ReelLook {
   float Width() const { return 5 * cardWidth + 4 * spacing; }
   float Height() const { return kRows * cardHeight + (kRows - 1) * spacing; }
 };
-constexpr ReelLook kMainReels{84.0f, 112.0f, 6.0f, 6.0f};
-constexpr ReelLook kSmallReels{54.0f, 72.0f, 4.0f, 4.0f};
+// Sized so three hands, the pay grid and the title share a phone's height at their full size.
+constexpr ReelLook kMainReels{70.0f, 96.0f, 5.0f, 6.0f};
+constexpr ReelLook kSmallReels{44.0f, 60.0f, 4.0f, 4.0f};
 
 // The centre of a cell in the hand's own space, origin at its centre.
 Vector2 CellCentre(const ReelLook& look, int row, int column) {
@@ -206,6 +207,9 @@ PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::str
   engine::Stretch(drawing);
   auto& band = drawing.AddComponent<engine::UILineRenderer>();
   band.raycastTarget = false;
+  // Drawn in the line's colour on every hand, as its card outlines are; the main hand's markers
+  // would tint it only there.
+  band.color = line.lineColor;
   band.lineThickness = look.lineThickness;
   const float edge = look.Width() / 2 + look.spacing;
   band.points.push_back({-edge, CellCentre(look, line.evalIndices[0], 0).y});
@@ -265,9 +269,15 @@ ReelHandPieces ReelHandLines(const HandPieces& hand, const ReelLook& look, bool 
   return pieces;
 }
 
+// A reel hand as it was built: its pieces and the display of its pay lines.
+struct ReelHand {
+  HandPieces pieces;
+  PaylineRenderer* renderer = nullptr;
+};
+
 // A reel hand: the five reels, the pay lines over them and, on the main hand, the tap areas
 // over the middle row that take holds.
-HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
+ReelHand BuildReelHand(SceneObject& parent, const std::string& prefix, const ReelLook& look, bool mainHand,
                          const PokerFamily& family, const ReelTable& table) {
   SceneObject& handObject = engine::AddUiChild(parent, prefix.empty() ? "ReelHand" : prefix);
   // The reels lie outside the layout: the hand keeps their height however little room there is.
@@ -299,10 +309,12 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
       slot.cardBack = CardBackSprite(false);
       swipe->cards.push_back(&slot);
       pieces.cards.push_back(&tap);
-      SceneObject& marker =
-          AddPlacedChild(handObject, "Held" + std::to_string(c),
-                         {CellCentre(look, 0, c).x, -look.Height() / 2 - 14.0f}, {look.cardWidth, 24.0f});
-      AddText(marker, "HELD", 18);
+      // Across the held middle-row card, clear of its corners and of the meters under the reels.
+      SceneObject& marker = AddPlacedChild(handObject, "Held" + std::to_string(c), CellCentre(look, 1, c),
+                                           {look.cardWidth, look.cardHeight * 0.24f});
+      auto& heldImage = marker.AddComponent<engine::Image>();
+      heldImage.sprite = UiSprite("held");
+      heldImage.raycastTarget = false;
       marker.SetActive(false);
       held.push_back(&marker);
     }
@@ -315,18 +327,33 @@ HandPieces BuildReelHand(SceneObject& parent, const std::string& prefix, const R
   renderer.HandInterface = &display;
   pieces.hand = &hand;
   if (table.addHandParts) table.addHandParts(ReelHandLines(pieces, look, mainHand));
-  return pieces;
+  return {pieces, &renderer};
 }
 
-MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, const ReelTable& table) {
+// The line that names each paying line as the cycle shows it, in the win row's hint slot left of
+// the win: the hold hint is gone by then.
+engine::Text& AddWinLine(SceneObject& slot) {
+  SceneObject& winLine = engine::AddUiChild(slot, "SpinWinLine");
+  winLine.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(winLine);
+  engine::Text& text = AddText(winLine, "", 18);
+  winLine.SetActive(false);
+  return text;
+}
+
+MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, const WinRowPiece& winRow,
+                               const ReelTable& table) {
   const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "HandArea");
   Column(area, 6, engine::TextAnchor::MiddleCenter).childControlHeight = true;
   SceneObject& labelObject = engine::AddUiChild(area, "HandLabel");
-  engine::AddPreferredSize(labelObject, kPortraitReference.x, 40.0f).minHeight = 40.0f;
-  engine::Text& label = AddText(labelObject, "", 30);
+  engine::AddPreferredSize(labelObject, kPortraitReference.x, 32.0f).minHeight = 32.0f;
+  engine::Text& label = AddText(labelObject, "", 26);
   MainHandPiece piece;
-  piece.hand = BuildReelHand(area, "", kMainReels, true, family, table);
+  const ReelHand hand = BuildReelHand(area, "", kMainReels, true, family, table);
+  piece.hand = hand.pieces;
+  SceneObject* slot = winRow.drawHintSlot ? winRow.drawHintSlot : winRow.row;
+  hand.renderer->spinUIEvalText = &AddWinLine(slot ? *slot : area);
   piece.label = &label;
   piece.area = &area;
   return piece;
@@ -336,33 +363,32 @@ std::vector<Hands::Hand*> BuildOtherReelHands(SceneObject& content, const PokerS
                                               const ReelTable& table) {
   const PokerFamily& family = *screen.family;
   SceneObject& area = engine::AddUiChild(content, "OtherHands");
-  engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 16.0f);
+  engine::AddPreferredSize(area, kPortraitContentWidth, kSmallReels.Height() + 8.0f);
   engine::AddRow(area, 24.0f).childAlignment = engine::TextAnchor::MiddleCenter;
   std::vector<Hands::Hand*> hands;
   for (int i = 1; i < screen.hands; ++i)
-    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family, table).hand);
+    hands.push_back(BuildReelHand(area, "Hand" + std::to_string(i), kSmallReels, false, family, table).pieces.hand);
   return hands;
 }
 
-std::vector<BetButtonSpec> ReelBetButtons(const PokerScreen&) {
+// A one-hand game has no hands to choose; the row keeps room for a game's extra button.
+std::vector<BetButtonSpec> ReelBetButtons(const PokerScreen& screen) {
   using Type = BetButton::BetType;
-  return {{"LinesButton", "LINES", static_cast<int>(Type::IncrementLines), 96.0f, false},
-          {"BetPerLineButton", "BET/LINE", static_cast<int>(Type::IncrementBetPerLine), 96.0f, false},
-          {"HandsButton", "HANDS", static_cast<int>(Type::IncrementLineHandsBet), 96.0f, false},
-          {"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), 100.0f, false}};
+  constexpr float kWidth = 88.0f;
+  std::vector<BetButtonSpec> buttons{{"LinesButton", "LINES", static_cast<int>(Type::IncrementLines), kWidth, false},
+                                     {"BetPerLineButton", "BET/LINE", static_cast<int>(Type::IncrementBetPerLine), kWidth, false}};
+  if (screen.hands > 1)
+    buttons.push_back({"HandsButton", "HANDS", static_cast<int>(Type::IncrementLineHandsBet), kWidth, false});
+  buttons.push_back({"BetMaxButton", "BET MAX", static_cast<int>(Type::BetMax), kWidth, false});
+  return buttons;
 }
 
 // Every reel bet button marks the first bet press; the choosing ones show their choice under
 // their caption.
-BetButton& AddReelBetButton(SceneObject& object, const BetButtonSpec& spec) {
+BetButton& AddReelBetButton(SceneObject& object, engine::Text& caption, const BetButtonSpec& spec) {
   auto& button = object.AddComponent<SpinBetButton>();
   if (spec.type == static_cast<int>(BetButton::BetType::BetMax)) return button;
-  engine::Text& caption = *object.FindChild("Label")->GetComponent<engine::Text>();
-  caption.resizeTextMaxSize = 20;
-  engine::UiRect(caption.Object()).SetAnchors({0, 0.54f}, {1, 0.9f});
-  engine::Text& value = AddButtonLabel(object, spec.name + "Value", "1", 30);
-  engine::UiRect(value.Object()).SetAnchors({0, 0.1f}, {1, 0.54f});
-  button.label = &value;
+  button.label = &AddBetButtonValue(object, caption, spec.name + "Value");
   return button;
 }
 
@@ -404,13 +430,6 @@ void AddReelConfig(const PokerScreenParts& parts) {
     own.ExtraSpinsPerIndex = kExtraSpinsPerIndex;
     own.ReelSpinSpeed = kCardHeightsPerSecond * kSmallReels.RowStep();
   }
-  // The panel's win line names each paying line as the idle cycle shows it.
-  if (auto* renderer = parts.mainCards.GetComponentInChildren<PaylineRenderer>(true)) {
-    SceneObject& winLine = AddPlacedChild(parts.pieces.winRow.row ? *parts.pieces.winRow.row : parts.canvas,
-                                          "SpinWinLine", {0.0f, -30.0f}, {kPortraitContentWidth, 26.0f});
-    renderer->spinUIEvalText = &AddText(winLine, "", 20);
-    winLine.SetActive(false);
-  }
   if (parts.screen.game == Game::Spin) AddSpinTutorial(parts);
 }
 
@@ -431,8 +450,8 @@ PokerFamily ReelFamily(const ReelTable& table) {
             &states.AddChild("Hold").AddComponent<Hold>(), &states.AddChild("Draw").AddComponent<SpinDrawState>(),
             &states.AddChild("Rollup").AddComponent<SpinRollupState>()};
   };
-  family.addMainHandRow = [table](SceneObject& content, const PokerScreen& screen) {
-    return BuildMainReelRow(content, screen, table);
+  family.addMainHandRow = [table](SceneObject& content, const PokerScreen& screen, const WinRowPiece& winRow) {
+    return BuildMainReelRow(content, screen, winRow, table);
   };
   family.addOtherHands = [table](SceneObject& content, const PokerScreen& screen) {
     return BuildOtherReelHands(content, screen, table);
@@ -440,6 +459,7 @@ PokerFamily ReelFamily(const ReelTable& table) {
   family.betButtons = ReelBetButtons;
   family.addBetButton = AddReelBetButton;
   family.addExtras = AddReelConfig;
+  family.betCaption = "BET";
   family.addFooterStrip = [](SceneObject& o) -> MessageSwitcher& { return o.AddComponent<SpinMessageSwitcher>(); };
   family.footerMessages = {"PLAY <lines> LINES", "BET <maxBet> FOR THE TOP AWARD"};
   return family;

@@ -278,6 +278,32 @@ TEST_F(SpinScreenTest, AnIdleCycleOnNoWinsEndsWithoutShowingALine) {
   for (const PaylineConfig& line : renderer.paylines) EXPECT_FALSE(line.paylineParent->Object().ActiveSelf());
 }
 
+// The main hand's renderer names the paying line it shows in the win row's hint slot, in the line's
+// colour.
+TEST_F(SpinScreenTest, AWinningCycleNamesTheLineItShowsOnTheWinRow) {
+  LineBetManager& bets = *LineBetManager::_instance();
+  while (bets.LinesBet() != 2) bets.IncrementLines();
+  SpinGrid grid{};
+  const std::vector<int> codes{0, 13, 1, 14, 30};
+  for (auto& row : grid)
+    for (std::size_t c = 0; c < 5; ++c) row[c] = std::make_shared<Card>(codes[c]);
+  PaylineEvaluator& evaluator = *HandAt(0).Evaluator();
+  evaluator.EvaluatePaylines(grid, {});
+  ASSERT_FALSE(evaluator.WinInfos().empty());
+  const PaylineWinInfo first = evaluator.WinInfos().front();
+
+  PaylineRenderer& renderer = *ViewOf(0).Renderer();
+  ASSERT_NE(renderer.spinUIEvalText, nullptr);
+  renderer.CycleWinningPaylines(evaluator.WinInfos());
+  Frame();
+  const engine::Text& line = *renderer.spinUIEvalText;
+  EXPECT_TRUE(line.Object().ActiveInHierarchy());
+  EXPECT_EQ(line.text, "2 Pair PAYS " + std::to_string(first.wins));
+  EXPECT_EQ(line.color, renderer.paylines[static_cast<std::size_t>(first.paylineIndex)].lineColor);
+  ASSERT_NE(line.Object().Parent(), nullptr);
+  EXPECT_EQ(line.Object().Parent()->Name(), "DrawHintSlot");
+}
+
 // The dealt hand is priced as the middle line: at the maximum bet per line its label shows the
 // maximum-bet pay, a bonus bet on top priced nowhere.
 TEST_F(SpinScreenTest, TheDealtLabelPricesTheMiddleRowAsALineWithoutTheBonusBet) {

@@ -172,7 +172,7 @@ TEST_F(PellmireScreenTest, BelowTheMaximumTheSameCardsPayThePaytableOnly) {
   EXPECT_EQ(paid, hands);
 }
 
-TEST_F(PellmireScreenTest, AtTheMaximumEveryHandsMarkerReadsSixAndTheBetPromptShowsItsBetMaxPicture) {
+TEST_F(PellmireScreenTest, AtTheMaximumEveryHandsMarkerReadsItsBetAndTheBetPromptShowsItsBetMaxPicture) {
   Open("Pellmire");
   auto* nag = engine::SceneManager::Instance().FindObject("WheelBetNag")->GetComponent<WheelBetNag>();
   ASSERT_NE(nag, nullptr);
@@ -181,7 +181,7 @@ TEST_F(PellmireScreenTest, AtTheMaximumEveryHandsMarkerReadsSixAndTheBetPromptSh
   bets->UpdateBets();
   EXPECT_EQ(nag->betNagImage->sprite, nag->nagSprite);
   bets->BetMax();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(HandAt(i).Interface->betIndicator->betLabel->text, "6") << "hand " << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(HandAt(i).Interface->betIndicator->betLabel->text, "5") << "hand " << i;
   EXPECT_EQ(nag->betNagImage->sprite, nag->betMaxSprite);
 }
 

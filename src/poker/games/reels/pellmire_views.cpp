@@ -12,7 +12,6 @@
 #include "poker/games/reels/pellmire_bonus_manager.h"
 #include "poker/games/reels/pellmire_dealer.h"
 #include "poker/games/reels/pellmire_prompts.h"
-#include "poker/round/bet_manager.h"
 #include "poker/round/hand.h"
 #include "shell/screen_safe_area.h"
 
@@ -47,10 +46,6 @@ void PellmireHandInterface::ShowEvaluation(EvalType eval) {
     indicator->SetBonus(label, win);
 }
 
-void PellmireHandInterface::BetChanged(std::int32_t bet, bool splitBet) {
-  const BetManager* bets = BetManager::_instance();
-  HandInterface::BetChanged(bets && bets->IsBetMax() ? kBetMaxMarker : bet, splitBet);
-}
 
 void PellmireHandInterface::EnableSpinButton() {
   if (spinButton) spinButton->SetActive(true);

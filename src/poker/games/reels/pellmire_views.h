@@ -21,8 +21,8 @@ class Text;
 }  // namespace engine
 class PellmireSpinButton;
 
-// A wheel poker hand's view: the bet marker reads 6 at the maximum bet, and a hand that wins a
-// spin shows its indicator's bonus form and its spin button.
+// A wheel poker hand's view: a hand that wins a spin shows its indicator's bonus form and its
+// spin button; its bet marker reads the hand's bet, at the maximum too.
 class PellmireHandInterface : public HandInterface {
 public:
   // Scene data, not owned.
@@ -30,15 +30,12 @@ public:
 
   void Reset() override;
   void ShowEvaluation(EvalType eval) override;
-  void BetChanged(std::int32_t bet, bool splitBet) override;
 
   void EnableSpinButton();
   // The paytable win beside the wheel win, before the wheel win is on the hand.
   void ShowWheelWinnings(std::int32_t wheelWin);
   // The same once the wheel win is on the hand.
   void ShowWheelWinAfterSpin(std::int32_t wheelWin);
-
-  static constexpr std::int32_t kBetMaxMarker = 6;
 
 private:
   class PellmireWinIndicator* Indicator() const;
