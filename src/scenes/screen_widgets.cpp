@@ -209,7 +209,12 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
 }
 
 void AddPickButton(engine::SceneObject& canvas) {
-  engine::SceneObject& open = engine::AddUiChild(canvas, "PickButton");
+  // On a canvas of its own over the achievement banners, which would hide it for seconds at a
+  // time, and under the dialogs.
+  constexpr int kPickSortingOrder = 95;
+  engine::Scene* scene = canvas.GetScene();
+  engine::SceneObject& parent = scene ? AddPortraitCanvas(*scene, "PickCanvas", kPickSortingOrder) : canvas;
+  engine::SceneObject& open = engine::AddUiChild(parent, "PickButton");
   engine::RectTransform& openRect = engine::UiRect(open);
   openRect.SetAnchors({0, 1}, {0, 1});
   openRect.SetPivot({0, 1});
