@@ -78,10 +78,11 @@ Display& AddCardDisplay(SceneObject& parent, const std::string& prefix, Bellquis
   return display;
 }
 
-// The banner shown for each new mark; a tap opens the game's information.
-BellquistPopUp& AddPopUp(SceneObject& canvas) {
-  SceneObject& popUp = AddFloatingImage(canvas, "BellquistPopUp", {0.5f, 1.0f}, {520.0f, 90.0f});
-  engine::UiRect(popUp).SetAnchoredPosition({0.0f, -330.0f});
+// The banner shown for each new mark, across the middle of the main hand's cards: the round is
+// over by then, and it would print over the squares and pays it announces anywhere above. A tap
+// opens the game's information.
+BellquistPopUp& AddPopUp(SceneObject& hand) {
+  SceneObject& popUp = AddFloatingImage(hand, "BellquistPopUp", {0.5f, 0.5f}, {520.0f, 90.0f});
   auto* image = popUp.GetComponent<engine::Image>();
   image->sprite = UiSprite("button_deal_normal");
   image->preserveAspect = false;
@@ -114,7 +115,7 @@ void AddBellquistParts(const PokerScreenParts& parts) {
 
   AddCardDisplay<BellquistGameCardDisplay>(area, "BellquistCard", BellquistManager::CardOneUnlocked, true);
 
-  BellquistPopUp& popUp = AddPopUp(parts.canvas);
+  BellquistPopUp& popUp = AddPopUp(*parts.pieces.mainHand.hand.object);
   parts.game.AddChild("BellquistPopUpDisplay").AddComponent<BellquistPopUpDisplay>().popUp = &popUp;
 }
 

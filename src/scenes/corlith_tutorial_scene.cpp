@@ -53,7 +53,8 @@ void BuildCards(SceneObject& canvas, const MainHandPiece& hand, CorlithTutorial&
     SceneObject& object = AddOverlayChild(canvas, "CorlithTutorialCard" + std::to_string(i), card);
     object.AddComponent<engine::Image>().color = Color::Clear();
     tutorial.cardButtons[at] = &object.AddComponent<engine::Button>();
-    tutorial.pointerArrowsHold[at] = &Arrow(canvas, "CorlithTutorialHoldArrow" + std::to_string(i), card, {0.0f, 95.0f});
+    // Over the card's top edge, below the hand label.
+    tutorial.pointerArrowsHold[at] = &Arrow(canvas, "CorlithTutorialHoldArrow" + std::to_string(i), card, {0.0f, 62.0f});
   }
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/component.h"
 #include "engine/content.h"
+#include "engine/event.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/mask.h"
@@ -43,6 +45,8 @@ constexpr int kHundredHands = 100;
 // One credit a hand buys the wheel bonus.
 constexpr std::int32_t kWheelBonusBetPerHand = 1;
 constexpr float kWheelSize = 480.0f;
+// The title row's BUY at its left end.
+constexpr float kBuyButtonWidth = 120.0f;
 constexpr float kSegmentNumberRadius = 170.0f;
 constexpr int kRows = 10;
 constexpr int kResultClips = 13;
@@ -156,6 +160,22 @@ SceneObject& AddMessageObject(SceneObject& parent, const std::string& name, cons
   return object;
 }
 
+// Shows the veil while the bonus round plays.
+class WheelBonusVeil : public engine::Component {
+public:
+  SceneObject* veil = nullptr;
+
+  void OnEnable() override {
+    round_ = HundredWheelBonusController::OnBonusRound.Subscribe([this](bool on) {
+      if (veil) veil->SetActive(on);
+    });
+  }
+  void OnDisable() override { round_.Reset(); }
+
+private:
+  engine::Subscription round_;
+};
+
 HundredWheelOverlay& AddOverlay(SceneObject& layer) {
   SceneObject& object = Child(layer, "WheelOverlay", {720.0f, 1280.0f});
   SceneObject& burst = Child(object, "Burst", {640.0f, 640.0f});
@@ -232,7 +252,7 @@ GameAudio& AddWheelAudio(SceneObject& object) {
 
 // The panel's win caption reads "WHEEL WIN" over its own backdrop during the bonus round.
 void WireWinLabel(const WinRowPiece& winRow, const PokerScreenParts& parts) {
-  auto* panel = parts.game.GetComponentInChildren<HundredWheelGameInterface>();
+  auto* panel = dynamic_cast<HundredWheelGameInterface*>(&parts.panel);
   engine::Text* caption = winRow.winCaption;
   if (!panel || !caption) return;
   panel->winLabel = caption;
@@ -266,14 +286,29 @@ void AddWheelBonus(const PokerScreenParts& parts, bool portrait) {
   config.redNumbers = Digits("red");
   config.yellowNumbers = Digits("yellow");
 
+  // The table dims under the bonus round, whose wheel and lines stand over the pays and hands.
+  SceneObject& veil = engine::AddUiChild(layer, "WheelBonusVeil");
+  engine::Stretch(veil);
+  Picture(veil, Color{0.0f, 0.0f, 0.0f, 0.45f});
+  veil.SetActive(false);
+  layer.AddComponent<WheelBonusVeil>().veil = &veil;
+
   // The wheel sits inside a clipping window that shows nothing until the bonus round opens it.
   SceneObject& window = Child(layer, "WheelWindow", {0.0f, 0.0f});
   auto& mask = window.AddComponent<engine::Mask>();
   mask.showMaskGraphic = false;
   HundredWheelController& stage = AddWheelStage(window, portrait);
 
-  SceneObject& message = Child(layer, "WheelMessage", {680.0f, 50.0f}, {0.0f, 328.0f});
-  auto& messageText = AddText(message, "", 30);
+  // The line stands on a strip of its own over the title row, right of BUY, and hides the title
+  // until the next round: over the pays it would hide the table the round pays by.
+  SceneObject& message = engine::AddUiChild(parts.title, "WheelMessageLine");
+  message.AddComponent<engine::LayoutElement>().ignoreLayout = true;
+  engine::Stretch(message);
+  engine::UiRect(message).SetOffsetMin({kBuyButtonWidth + 8.0f, 0.0f});
+  Picture(message, Color{0.12f, 0.03f, 0.22f, 1.0f});
+  SceneObject& messageTextObject = engine::AddUiChild(message, "WheelMessage");
+  engine::Stretch(messageTextObject);
+  auto& messageText = AddText(messageTextObject, "", 30);
   auto& line = message.AddComponent<HundredWheelMessage>();
   line.Text = &messageText;
   message.SetActive(false);

@@ -9,7 +9,9 @@
 
 #include "engine/button.h"
 #include "engine/canvas_group.h"
+#include "engine/component.h"
 #include "engine/dropdown.h"
+#include "engine/event.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
 #include "engine/layout_group.h"
@@ -19,6 +21,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "poker/core/paytable_controller.h"
 #include "poker/core/paytable.h"
 #include "poker/core/stoplight_hand.h"
 #include "poker/core/stoplight_interface.h"
@@ -94,7 +97,29 @@ struct PayGridLook {
 constexpr PayGridLook kRoomyPayGrid{20, 28.0f};
 constexpr PayGridLook kCompactPayGrid{15, 19.0f};
 // Rows of the screens' paytables.
-constexpr int kPayGridRows = 9;
+constexpr std::size_t kPayGridRows = 9;
+
+// Keeps the pay grid's place as tall as the active paytable's rows: squeezed below their
+// height, the rows would print over each other. Shorter tables keep the usual height.
+class PayGridHeight : public engine::Component {
+public:
+  LayoutElement* element = nullptr;
+  PayGridLook look;
+
+  void OnEnable() override {
+    changed_ = PaytableController::onPaytableChanged.Subscribe([this](Paytable* table) { Fit(table); });
+    Fit(PaytableController::Active());
+  }
+  void OnDisable() override { changed_.Reset(); }
+
+private:
+  void Fit(const Paytable* table) {
+    const std::size_t rows = table ? std::max(kPayGridRows, SeePaysTable::ShownRowCount(*table)) : kPayGridRows;
+    if (element) element->preferredHeight = look.Height(static_cast<int>(rows));
+  }
+
+  engine::Subscription changed_;
+};
 
 // A button with a caption over the value its bet button keeps on the label.
 BetButtonWithLabel& AddLabelledBetButton(SceneObject& parent, const std::string& name, const std::string& caption,
@@ -535,7 +560,11 @@ TitleRowPiece BuildTitleRow(SceneObject& content) {
 PayGridPiece BuildPayGridArea(SceneObject& content, bool singleHand) {
   const PayGridLook& payLook = singleHand ? kRoomyPayGrid : kCompactPayGrid;
   SceneObject& area = engine::AddUiChild(content, "PayGridArea");
-  engine::AddPreferredSize(area, kContentWidth, payLook.Height(kPayGridRows)).flexibleHeight = singleHand ? 1.0f : 0.0f;
+  LayoutElement& element = engine::AddPreferredSize(area, kContentWidth, payLook.Height(kPayGridRows));
+  element.flexibleHeight = singleHand ? 1.0f : 0.0f;
+  auto& height = area.AddComponent<PayGridHeight>();
+  height.element = &element;
+  height.look = payLook;
   PayGridPiece piece;
   piece.area = &area;
   return piece;

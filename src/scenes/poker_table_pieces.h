@@ -156,7 +156,8 @@ struct TablePieces {
 TablePiece BuildTable(engine::Scene& scene);
 TitleRowPiece BuildTitleRow(engine::SceneObject& content);
 // The pay grid's place: the table's free space above the hand (one hand) or above the other
-// hands; the grid itself comes once the main hand's label exists.
+// hands, as tall as the active paytable's rows; the grid itself comes once the main hand's label
+// exists.
 PayGridPiece BuildPayGridArea(engine::SceneObject& content, bool singleHand);
 void BuildPayGrid(PayGridPiece& piece, engine::Text* handLabel, bool singleHand, const PokerFamily& family);
 engine::SceneObject& BuildTrainerPanel(engine::SceneObject& content);

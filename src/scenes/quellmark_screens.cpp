@@ -137,10 +137,10 @@ void AddBonusTexts(QuellmarkGameSeePaysTable& table) {
   table.bonusTextTemplate = &text;
 }
 
-// The bonus lamp at the title's left end, lit while the bonus is on.
+// The bonus lamp at the title's right end, across from BUY, lit while the bonus is on.
 void AddBonusLamp(const TitleRowPiece& title, const PokerScreenParts&) {
-  SceneObject& lamp = AddFloatingImage(*title.row, "BonusLamp", {0.0f, 0.5f}, {150.0f, 36.0f});
-  engine::UiRect(lamp).SetAnchoredPosition({80.0f, 0.0f});
+  SceneObject& lamp = AddFloatingImage(*title.row, "BonusLamp", {1.0f, 0.5f}, {120.0f, 36.0f});
+  engine::UiRect(lamp).SetPivot({1.0f, 0.5f});
   lamp.GetComponent<engine::Image>()->color = Color{0.2f, 0.05f, 0.2f, 0.9f};
   SceneObject& lit = engine::AddUiChild(lamp, "BonusLampLit");
   engine::Stretch(lit);

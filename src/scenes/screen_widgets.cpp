@@ -215,10 +215,11 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
 void AddPickButton(engine::SceneObject& canvas) {
   engine::SceneObject& open = engine::AddUiChild(canvas, "PickButton");
   engine::RectTransform& openRect = engine::UiRect(open);
-  openRect.SetAnchors({0, 1}, {0, 1});
-  openRect.SetPivot({0, 1});
+  // The top right corner: the achievement banners slide in at the top left.
+  openRect.SetAnchors({1, 1}, {1, 1});
+  openRect.SetPivot({1, 1});
   openRect.SetSizeDelta({96, 48});
-  openRect.SetAnchoredPosition({8, -8});
+  openRect.SetAnchoredPosition({-8, -8});
   open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
   open.AddComponent<engine::Button>();
   AddLabel(open, "Label", "PICK", 20);

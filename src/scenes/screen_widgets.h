@@ -72,7 +72,7 @@ engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& 
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
                                       engine::RectOffset padding,
                                       engine::SceneObject** background = nullptr);
-// The open button of a development panel, in the top corner of its canvas.
+// The open button of a development panel, in the top right corner of its canvas.
 void AddPickButton(engine::SceneObject& canvas);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);

@@ -105,7 +105,7 @@ SmallHandViews ShapeSmallHand(const HandPieces& hand) {
 
 // The pictures of a small hand's views, "GRP_Container": a fixed size, which the tablet layout
 // scales to its rows.
-SceneObject& AddViewsContainer(const SmallHandViews& small, Vector2 size, Vector2 pivot) {
+SceneObject& AddViewsContainer(const HandPieces& hand, const SmallHandViews& small, Vector2 size, Vector2 pivot) {
   SceneObject& container = engine::AddUiChild(*small.views, "GRP_Container");
   engine::RectTransform& rect = engine::UiRect(container);
   rect.SetAnchors({0.5f, pivot.y}, {0.5f, pivot.y});
@@ -113,6 +113,15 @@ SceneObject& AddViewsContainer(const SmallHandViews& small, Vector2 size, Vector
   rect.SetSizeDelta(size);
   container.AddComponent<engine::LayoutElement>().preferredWidth = size.x;
   for (SceneObject* sized : {small.views, small.blank}) sized->GetComponent<engine::LayoutSizesOf>()->source = &rect;
+  // The result strip ends where the views begin: the pictures are taller than a phone's row and
+  // reach into the strips of the rows beside it, whose win sits at the right end.
+  if (hand.result) {
+    const auto* cardsRow = small.views->Parent() ? small.views->Parent()->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    engine::RectTransform& strip = engine::UiRect(*hand.result);
+    strip.SetPivot({0.0f, strip.Pivot().y});
+    strip.SetSizeDelta({-(size.x + (cardsRow ? cardsRow->spacing : 0.0f)), strip.SizeDelta().y});
+    strip.SetAnchoredPosition({0.0f, strip.AnchoredPosition().y});
+  }
   return container;
 }
 
@@ -132,7 +141,7 @@ void AddHandMultiplierViews(const HandPieces& hand, bool main) {
     rect.SetSizeDelta({size, 2 * size});
     rect.SetAnchoredPosition({size * 0.3f, 0});
   }
-  SceneObject& pictures = main ? views : AddViewsContainer(small, {size, 2 * size}, {0.5f, 0.5f});
+  SceneObject& pictures = main ? views : AddViewsContainer(hand, small, {size, 2 * size}, {0.5f, 0.5f});
   auto& config = views.AddComponent<VLMultiplierSliderConfig>();
   config.YMove = size;
   config.Duration = 0.3f;
@@ -167,7 +176,7 @@ void AddStreakViews(const HandPieces& hand, bool main) {
     rect.SetSizeDelta({size, size * 3});
     rect.SetAnchoredPosition({size * 0.4f, 0});
   }
-  SceneObject& pictures = main ? column : AddViewsContainer(small, {size, size * 3}, {0.5f, 0.0f});
+  SceneObject& pictures = main ? column : AddViewsContainer(hand, small, {size, size * 3}, {0.5f, 0.0f});
   for (int order = 0; order < VLBonusStreakMultiplierQueue::kSlots; ++order) {
     const float tokenSize = order == 0 ? size : size * 0.5f;
     const float y = order == 0 ? size * 0.5f : size + (order - 0.5f) * size * 0.45f;
@@ -277,18 +286,13 @@ void AddFiveHandTablet(VLPokerFiveHandTabletLayoutController& layout, SceneObjec
 
 // The ten-hand rows of the tablet: two mirrored hands a row, the highest hands at the top as on
 // the phone. The rows stand in a block that shrinks to fit the hands' room.
-void AddTenHandTablet(VLPokerTenHandTabletLayoutManager& layout, SceneObject& area, SceneObject& otherHands) {
-  std::vector<SceneObject*> hands;
-  for (const auto& row : otherHands.Children())
-    for (const auto& hand : row->Children())
-      if (hand->GetComponent<Hands::Hand>()) hands.push_back(hand.get());
-  // Phone rows run left to right in hand order, top row first; a tablet row puts its second
-  // group first.
+void AddTenHandTablet(VLPokerTenHandTabletLayoutManager& layout, SceneObject& area, SceneObject& otherHands,
+                      const std::vector<HandPieces>& built) {
+  // The highest hand first: the tablet's rows run top down and right to left, mirroring the
+  // phone's rows.
   std::vector<SceneObject*> groups;
-  for (std::size_t i = 0; i < hands.size(); i += 2) {
-    if (i + 1 < hands.size()) groups.push_back(hands[i + 1]);
-    groups.push_back(hands[i]);
-  }
+  for (auto hand = built.rbegin(); hand != built.rend(); ++hand)
+    if (hand->object) groups.push_back(hand->object);
 
   SceneObject& tablet = engine::AddUiChild(area, "HandsTablet");
   tablet.AddComponent<engine::LayoutElement>().ignoreLayout = true;
@@ -336,7 +340,7 @@ void AddTabletParts(const PokerScreenParts& parts, SceneObject& featureStrip, co
   SceneObject* area = WrapOtherHands(otherHands);
   if (!area) return;
   if (five) AddFiveHandTablet(*five, *area, otherHands, wordmark);
-  if (ten) AddTenHandTablet(*ten, *area, otherHands);
+  if (ten) AddTenHandTablet(*ten, *area, otherHands, parts.pieces.otherHands.built);
 }
 
 void AddVarnelController(const PokerScreenParts& parts) {

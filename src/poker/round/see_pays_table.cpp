@@ -235,6 +235,11 @@ std::vector<PaytableItem> SeePaysTable::ShownItems() const {
   return items;
 }
 
+std::size_t SeePaysTable::ShownRowCount(const Paytable& table) {
+  return static_cast<std::size_t>(std::count_if(table.paytableItems.begin(), table.paytableItems.end(),
+                                                [](const PaytableItem& item) { return !IsLumbreckResult(item.eval); }));
+}
+
 void SeePaysTable::OnNextFrame(std::function<void()> action) {
   if (IsActiveAndEnabled())
     StartRoutine(AfterOneFrame(std::move(action)));

@@ -72,6 +72,8 @@ public:
 
   // The rows shown: the paytable's items without the Lumbreck results, in paytable order.
   std::vector<PaytableItem> ShownItems() const;
+  // How many rows a paytable takes in the grid.
+  static std::size_t ShownRowCount(const Paytable& table);
 
 protected:
   // Runs action on the next frame (at once when this component cannot run routines).

@@ -121,11 +121,16 @@ engine::Routine VLPokerTenHandTabletLayoutManager::InheritableActions() {
       }
       if (!last && cards->Rect()) SetHorizontalAnchor(*cards->Rect(), side);
     }
-    if (engine::SceneObject* indicators = group.FindChild("GRP_Indicators"); indicators && !last && indicators->Rect()) {
+    if (engine::SceneObject* indicators = group.FindChild("GRP_Indicators"); indicators && indicators->Rect()) {
       engine::RectTransform& rect = *indicators->Rect();
-      SetHorizontalAnchor(rect, side);
       rect.SetAnchoredPosition({0, rect.AnchoredPosition().y});
-      rect.SetSizeDelta({half, rect.Height()});
+      if (last) {
+        // The lone hand's strip spans its filler, cards and views, which keep it centred.
+        rect.SetSizeDelta({0, rect.SizeDelta().y});
+      } else {
+        SetHorizontalAnchor(rect, side);
+        rect.SetSizeDelta({half, rect.Height()});
+      }
     }
     engine::RectTransform& rowRect = *handsTabletRowTransforms[row];
     group.SetParent(&rowRect.Object(), 0);

@@ -551,9 +551,12 @@ TEST_F(VLTabletScreenTest, APhoneKeepsItsOwnHandRowsAndWordmark) {
   EXPECT_TRUE(Object("OtherHands").ActiveSelf());
   EXPECT_FALSE(Object("HandsTabletRow0").ActiveSelf());
   EXPECT_EQ(Object("Hand9").Parent()->Name(), "HandRow0");
-  // The hands are as wide as their cards and views; the strip spans them.
+  // The hands are as wide as their cards and views; the strip runs under the cards and ends
+  // where the views begin, whose pictures reach into the rows beside it.
   EXPECT_NEAR(Place("Hand9").width, Place("Hand9/GRP_Cards").width, 0.5f);
-  EXPECT_NEAR(Place("Hand9/GRP_Indicators").width, Place("Hand9").width, 0.5f);
+  EXPECT_NEAR(Place("Hand9/GRP_Indicators").x, Place("Hand9").x, 0.5f);
+  EXPECT_LE(Place("Hand9/GRP_Indicators").XMax(), Place("Hand9/GRP_Cards/HandMultiplier").x + 0.5f);
+  EXPECT_GT(Place("Hand9/GRP_Indicators").width, Place("Hand9").width / 2);
   Open("VL_Fenmore");
   EXPECT_TRUE(Object("VLBrandingLogo").ActiveSelf());
   EXPECT_GT(Place("VLBranding").height, 0.0f);
