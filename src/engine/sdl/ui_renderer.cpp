@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
@@ -230,11 +231,12 @@ struct UiRenderer::GroupPath {
   std::vector<const CanvasGroup*> groups;
   std::vector<std::size_t> levelStarts;
 
-  void Push(const SceneObject& object) {
+  void Push(const SceneObject& object, const UiRenderer& renderer) {
     levelStarts.push_back(groups.size());
-    for (const auto& component : object.Components())
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->Enabled())
-        groups.push_back(group);
+    for (const auto& component : object.Components()) {
+      if (!renderer.RoleOf(*component).canvasGroup) continue;
+      if (const auto* group = static_cast<const CanvasGroup*>(component.get()); group->Enabled()) groups.push_back(group);
+    }
     if (groups.size() == levelStarts.back()) levelStarts.pop_back();
   }
   // Multiplied as CanvasGroup::AlphaOf does, nearest group first, so the product is the same float.
@@ -336,12 +338,43 @@ std::optional<SDL_Rect> UiRenderer::ClipOf(const RectTransform& rect, const Affi
                   std::max(0, static_cast<int>(std::ceil(bounds.YMax())) - y0)};
 }
 
+const UiRenderer::ComponentRole& UiRenderer::RoleOf(const Component& component) const {
+  // A type's type_info is one object, so its address names the type.
+  const auto [at, added] = roles_.try_emplace(&typeid(component));
+  if (added) {
+    ComponentRole& role = at->second;
+    role.canvas = dynamic_cast<const Canvas*>(&component) != nullptr;
+    role.mask = dynamic_cast<const Mask*>(&component) != nullptr;
+    role.canvasGroup = dynamic_cast<const CanvasGroup*>(&component) != nullptr;
+    role.outline = dynamic_cast<const Outline*>(&component) != nullptr;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
+      role.graphic = true;
+      role.kind = static_cast<int>(KindOf(*graphic));
+    }
+  }
+  return at->second;
+}
+
 void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
                          long sequence, Walk& walk) const {
   if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
   const RectTransform* rect = object.Rect();
   if (!rect) return;
-  if (const auto* canvas = object.GetComponent<Canvas>()) {
+  // The first canvas and mask, and the first live outline, as GetComponent and Outline::LiveOn find them.
+  const Canvas* canvas = nullptr;
+  const Mask* mask = nullptr;
+  const Outline* outline = nullptr;
+  bool anyGraphic = false;
+  for (const auto& component : object.Components()) {
+    const ComponentRole& role = RoleOf(*component);
+    if (role.canvas && !canvas) canvas = static_cast<const Canvas*>(component.get());
+    if (role.mask && !mask) mask = static_cast<const Mask*>(component.get());
+    if (role.outline && !outline)
+      if (const auto* found = static_cast<const Outline*>(component.get()); found->Enabled() && !found->IsDestroyed())
+        outline = found;
+    anyGraphic = anyGraphic || role.graphic;
+  }
+  if (canvas) {
     if (!canvas->Enabled()) return;
     if (canvas->overrideSorting) {
       order = canvas->sortingOrder;
@@ -349,22 +382,23 @@ void UiRenderer::Collect(SceneObject& object, const Affine2* parentWorld, std::o
     }
   }
   const std::size_t groupLevels = walk.groups.levelStarts.size(), groupCount = walk.groups.groups.size();
-  walk.groups.Push(object);
+  walk.groups.Push(object, *this);
   const Affine2 world = parentWorld ? *parentWorld * rect->LocalMatrix() : rect->WorldMatrix();
-  const Mask* mask = object.GetComponent<Mask>();
   const bool masking = mask && mask->Enabled();
-  if (!masking || mask->showMaskGraphic) {
+  if (anyGraphic && (!masking || mask->showMaskGraphic)) {
     std::optional<float> groupAlpha;
     for (const auto& component : object.Components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (!graphic || !graphic->Enabled()) continue;
+      const ComponentRole& role = RoleOf(*component);
+      if (!role.graphic) continue;
+      const auto* graphic = static_cast<const Graphic*>(component.get());
+      if (!graphic->Enabled()) continue;
       if (!groupAlpha) groupAlpha = walk.groups.Alpha();
       const float alpha = graphic->color.a * *groupAlpha;
       // A see-through graphic (an invisible tap area) draws nothing, and showing or hiding it
       // changes nothing on screen.
       if (alpha <= 0.0f) continue;
-      walk.items.push_back(Item{order, sequence, walk.index++, graphic, KindOf(*graphic), alpha,
-                                Outline::LiveOn(object), world, rect->Rect(), clip});
+      walk.items.push_back(Item{order, sequence, walk.index++, graphic, static_cast<GraphicKind>(role.kind), alpha,
+                                outline, world, rect->Rect(), clip});
     }
   }
   if (masking) clip = Intersect(clip, ClipOf(*rect, world));
@@ -381,7 +415,7 @@ std::vector<UiRenderer::Item> UiRenderer::CollectAll() const {
     std::vector<const SceneObject*> above;
     for (const SceneObject* o = canvas->Object().Parent(); o; o = o->Parent()) above.push_back(o);
     walk.groups = {};
-    for (auto it = above.rbegin(); it != above.rend(); ++it) walk.groups.Push(**it);
+    for (auto it = above.rbegin(); it != above.rend(); ++it) walk.groups.Push(**it, *this);
     Collect(canvas->Object(), nullptr, std::nullopt, canvas->sortingOrder, UiRuntime::Sequence(canvas), walk);
   }
   std::stable_sort(walk.items.begin(), walk.items.end());
@@ -1182,9 +1216,17 @@ const UiRenderer::LoadedTexture* UiRenderer::TextureFor(const Sprite& sprite) {
   if (!sprite.path.empty())
     return TextureAt(sprite.path);
   if (!Content::IsInitialized()) Content::InitializeNow();
-  if (const AssetEntry* entry = Content::Locate(sprite.name))
-    return TextureAt((std::filesystem::path(Content::AssetDirectory()) / entry->path).string());
-  return nullptr;
+  const AssetEntry* entry = Content::Locate(sprite.name);
+  if (!entry) return nullptr;
+  // Joining the folder and the file's path for every picture on every frame cost more than
+  // drawing most of them; the join is kept while the manifest and folder say the same.
+  std::string directory = Content::AssetDirectory();
+  LocatedPicture& known = located_[sprite.name];
+  if (known.entry != entry || known.file != entry->path || known.directory != directory) {
+    known = {entry, entry->path, std::move(directory), nullptr};
+    known.texture = TextureAt((std::filesystem::path(known.directory) / known.file).string());
+  }
+  return known.texture;
 }
 
 const UiRenderer::LoadedTexture* UiRenderer::TextureFromPixels(const std::shared_ptr<const Texture>& texture) {

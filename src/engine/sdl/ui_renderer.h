@@ -19,6 +19,8 @@
 #include "engine/sdl/text_fit_check.h"
 
 namespace engine {
+struct AssetEntry;
+class Component;
 class Outline;
 class Graphic;
 class Image;
@@ -94,7 +96,19 @@ private:
     long lastUsed = 0;
   };
   struct Item;
+  // What the walk asks of a component, worked out once per component type: casting every
+  // component of every object on each frame cost much of every frame.
+  struct ComponentRole {
+    bool graphic = false, canvas = false, mask = false, canvasGroup = false, outline = false;
+    int kind = 0;  // a graphic's kind
+  };
   struct GroupPath;
+  // Where a content picture's file was found, and its texture.
+  struct LocatedPicture {
+    const AssetEntry* entry = nullptr;
+    std::string file, directory;
+    const LoadedTexture* texture = nullptr;
+  };
   struct Walk;
   struct DrawnItem {
     std::uint64_t digest = 0;
@@ -117,6 +131,7 @@ private:
     std::vector<int> indices;
   };
 
+  const ComponentRole& RoleOf(const Component& component) const;
   std::vector<Item> CollectAll() const;
   void Collect(SceneObject& object, const Affine2* parentWorld, std::optional<SDL_Rect> clip, int order,
                long sequence, Walk& walk) const;
@@ -194,6 +209,8 @@ private:
   int targetWidth_ = 0, targetHeight_ = 0;
   int lastTargetWidth_ = -1, lastTargetHeight_ = -1;
   std::unordered_map<const Graphic*, DrawnItem> drawn_;  // as last drawn
+  mutable std::unordered_map<const void*, ComponentRole> roles_;  // by the type's type_info
+  std::unordered_map<std::string, LocatedPicture> located_;        // by sprite name
   bool valid_ = false;  // the target shows what drawn_ describes
   std::optional<SDL_Rect> region_;
   // In a redrawn region: where opaque pictures drawn after the current item will cover it.
