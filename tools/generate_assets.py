@@ -472,7 +472,7 @@ def menu_hint_jobs():
 
 
 def tutorial_arrow_svg(direction):
-    """The tutorials' pointer: a gold arrow with a dark edge, drawn pointing down, or turned right."""
+    """The tutorials' pointer: a gold arrow with a dark edge, drawn pointing down, or turned right or up."""
     w, h = 72, 88
     body = ('<path d="M22 4 L50 4 L50 44 L68 44 L36 84 L4 44 L22 44 Z" fill="url(#arrow)" '
             f'stroke="{GOLD_DARK}" stroke-width="5" stroke-linejoin="round"/>'
@@ -480,6 +480,8 @@ def tutorial_arrow_svg(direction):
     if direction == "right":
         body = f'<g transform="translate(0 {w}) rotate(-90)">{body}</g>'
         w, h = h, w
+    elif direction == "up":
+        body = f'<g transform="rotate(180 {w / 2} {h / 2})">{body}</g>'
     return svg_doc(w, h, body, gradient("arrow", "#ffe680", "#e59a12"))
 
 
@@ -517,7 +519,7 @@ def tutorial_guide_svg():
 
 def tutorial_jobs():
     return [("tutorial/arrow_down", tutorial_arrow_svg("down")), ("tutorial/arrow_right", tutorial_arrow_svg("right")),
-            ("tutorial/guide", tutorial_guide_svg())]
+            ("tutorial/arrow_up", tutorial_arrow_svg("up")), ("tutorial/guide", tutorial_guide_svg())]
 
 
 def keno_ball_svg(fill, edge):

@@ -26,20 +26,33 @@ using engine::SceneObject;
 // Under the game menu and the dialogs, so the offer opened at the end shows over it.
 constexpr int kTutorialSortingOrder = 40;
 
-// A hidden arrow just above the control, outside its layout.
-SceneObject* AddArrow(SceneObject& target) {
+// Where the arrow stands: just above the target, dipping into the target's top edge, or just below it.
+enum class ArrowFrom { Above, TopEdge, Below };
+
+// The row of controls sits close under the meters: an arrow dipping this share of its height into the
+// control's top stays off the meter texts above and off the control's own label.
+constexpr float kDipIntoControl = 0.3f;
+
+// A hidden arrow outside the target's layout, pointing at it.
+SceneObject* AddArrow(SceneObject& target, ArrowFrom from) {
   SceneObject& arrow = engine::AddUiChild(target, "TutorialArrow");
   arrow.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::RectTransform& rect = engine::UiRect(arrow);
-  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  rect.SetPivot({0.5f, 0.0f});
-  rect.SetSizeDelta(AddArrowPicture(arrow));
-  rect.SetAnchoredPosition({0.0f, 4.0f});
+  const bool below = from == ArrowFrom::Below;
+  const float edge = below ? 0.0f : 1.0f;
+  rect.SetAnchors({0.5f, edge}, {0.5f, edge});
+  rect.SetPivot({0.5f, below ? 1.0f : 0.0f});
+  const engine::Vector2 size = AddArrowPicture(arrow, below ? ArrowPoint::Up : ArrowPoint::Down);
+  rect.SetSizeDelta(size);
+  const float y = from == ArrowFrom::Above ? 4.0f : from == ArrowFrom::TopEdge ? -kDipIntoControl * size.y : 0.0f;
+  rect.SetAnchoredPosition({0.0f, y});
   arrow.SetActive(false);
   return &arrow;
 }
 
-SceneObject* ArrowOn(engine::Component* control) { return control ? AddArrow(control->Object()) : nullptr; }
+SceneObject* ArrowOn(engine::Component* control, ArrowFrom from = ArrowFrom::TopEdge) {
+  return control ? AddArrow(control->Object(), from) : nullptr;
+}
 
 BetButton* FirstBetButtonOf(const KenoGameInterface& panel, BetButton::BetType one, BetButton::BetType other) {
   for (BetButton* button : panel.betBtns)
@@ -47,18 +60,28 @@ BetButton* FirstBetButtonOf(const KenoGameInterface& panel, BetButton::BetType o
   return nullptr;
 }
 
-// The panel across the top of the screen, over the title and the ball rail, clear of the controls.
+// Under the top bar, over the banner and the title, ending above the ball rail (two rows on the classic
+// board), whose drawn numbers must stay readable.
+constexpr float kInstructionTop = kTopBarHeight + 8.0f;
+constexpr float kInstructionHeight = 104.0f;
+
+// The panel across the top of the screen, clear of the ball rail and the controls.
 SceneObject& BuildInstruction(SceneObject& canvas, KenoTutorial& tutorial) {
   SceneObject& panel = engine::AddUiChild(canvas, "TutorialInstruction");
   engine::RectTransform& rect = engine::UiRect(panel);
   rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   rect.SetPivot({0.5f, 1.0f});
-  rect.SetSizeDelta({-40.0f, 150.0f});
-  rect.SetAnchoredPosition({0.0f, -static_cast<float>(kScreenTopPadding)});
+  rect.SetSizeDelta({-40.0f, kInstructionHeight});
+  rect.SetAnchoredPosition({0.0f, -kInstructionTop});
   panel.AddComponent<engine::Image>().color = Color{0.05f, 0.08f, 0.2f, 1.0f};
   SceneObject& textObject = engine::AddUiChild(panel, "TutorialText");
   engine::Stretch(textObject);
-  tutorial.instructionTxt = &AddText(textObject, "", 24);
+  engine::Text& text = AddText(textObject, "", 24);
+  // The longest instructions shrink to fit the low panel.
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = 14;
+  text.resizeTextMaxSize = 24;
+  tutorial.instructionTxt = &text;
   panel.SetActive(false);
   return panel;
 }
@@ -80,12 +103,12 @@ void BuildKenoTutorial(engine::Scene& scene, const std::function<KenoTutorial&(S
   using Type = BetButton::BetType;
   SceneObject* betOne = ArrowOn(FirstBetButtonOf(panel, Type::BetOne, Type::KenoBetOnePerCard));
   SceneObject* betMax = ArrowOn(FirstBetButtonOf(panel, Type::BetMax, Type::KenoBetMaxPerCard));
-  SceneObject* board = AddArrow(targets.board);
+  SceneObject* board = AddArrow(targets.board, ArrowFrom::Above);
   SceneObject* quickPick = ArrowOn(panel.quickPickBtn);
   SceneObject* start = ArrowOn(panel.startButton);
   SceneObject* erase = ArrowOn(panel.eraseBtn);
   std::vector<SceneObject*> firstPicks{board, quickPick};
-  for (engine::Button* card : targets.cardButtons) firstPicks.push_back(ArrowOn(card));
+  for (engine::Button* card : targets.cardButtons) firstPicks.push_back(ArrowOn(card, ArrowFrom::Below));
   tutorial.pointerArrows = {{{betOne}}, {firstPicks}, {{start}}, {{betMax}}, {{erase, board}}};
 
   if (auto* star = dynamic_cast<OmbriskTutorial*>(&tutorial)) {

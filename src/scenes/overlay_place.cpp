@@ -14,11 +14,11 @@ void ButtonLook::LateUpdate() {
 
 engine::Vector2 AddArrowPicture(engine::SceneObject& object, ArrowPoint point) {
   auto& image = object.AddComponent<engine::Image>();
-  const bool down = point == ArrowPoint::Down;
-  image.sprite = FolderSprite("tutorial", down ? "arrow_down" : "arrow_right");
+  const bool right = point == ArrowPoint::Right;
+  image.sprite = FolderSprite("tutorial", right ? "arrow_right" : point == ArrowPoint::Up ? "arrow_up" : "arrow_down");
   image.preserveAspect = true;
   image.raycastTarget = false;
-  return down ? kArrowSize : engine::Vector2{kArrowSize.y, kArrowSize.x};
+  return right ? engine::Vector2{kArrowSize.y, kArrowSize.x} : kArrowSize;
 }
 
 void AddButtonLook(engine::Button& button, const std::string& normal, const std::string& disabled) {

@@ -38,8 +38,8 @@ public:
   void LateUpdate() override;
 };
 
-// The tutorials' arrow, pointing down at what lies under it, or right.
-enum class ArrowPoint { Down, Right };
+// The tutorials' arrow, pointing down at what lies under it, up at what lies over it, or right.
+enum class ArrowPoint { Down, Up, Right };
 inline constexpr engine::Vector2 kArrowSize{36.0f, 44.0f};
 // The arrow's picture on object, which it stretches over; it takes no touches. Answers its size.
 engine::Vector2 AddArrowPicture(engine::SceneObject& object, ArrowPoint point = ArrowPoint::Down);
