@@ -194,14 +194,17 @@ SpinReel& BuildReel(SceneObject& hand, const std::string& prefix, const ReelLook
   return reel;
 }
 
+// The row farthest from the given one; the first row when it is the middle.
+int FarRow(int row) { return row == 0 ? kRows - 1 : 0; }
+
 // A pay line's drawing through the cells it takes, with its marker at the hand's left edge.
 PaylineConfig BuildLine(SceneObject& lines, SceneObject& markers, const std::string& prefix, const ReelLook& look,
                         int index, bool withMarker) {
   PaylineConfig line;
   line.evalIndices = kLineRows[static_cast<std::size_t>(index)];
   line.lineColor = kLineColours[static_cast<std::size_t>(index)];
-  // The box stands over the line's row in the middle column.
-  line.evalBoxHandIndex = line.evalIndices[2];
+  // The box covers a middle-column card the line does not take, so every card of the win shows.
+  line.evalBoxHandIndex = FarRow(line.evalIndices[2]);
   SceneObject& drawing = engine::AddUiChild(lines, prefix + "Payline" + std::to_string(index));
   drawing.AddComponent<engine::LayoutElement>().ignoreLayout = true;
   engine::Stretch(drawing);
@@ -244,17 +247,31 @@ PaylineRenderer& BuildPayLines(SceneObject& hand, const std::string& prefix, con
   lines.AddComponent<PaylineEvaluator>();
   for (int i = 0; i < kLines; ++i) renderer.paylines.push_back(BuildLine(lines, markers, prefix, look, i, mainHand));
   if (mainHand) {
-    SceneObject& box =
-        AddPlacedChild(hand, prefix + "EvalBox", {0.0f, 0.0f}, {look.cardWidth * 1.6f, look.cardHeight * 0.7f});
+    // One cell wide, inside its cell: wider, it would cover the edges of the line's cards in the
+    // next columns.
+    const Vector2 boxSize{look.cardWidth, look.cardHeight * 0.86f};
+    SceneObject& box = AddPlacedChild(hand, prefix + "EvalBox", {0.0f, 0.0f}, boxSize);
     renderer.evalBox = &box.AddComponent<engine::Image>();
     renderer.evalBox->raycastTarget = false;
     Column(box, 0.0f, engine::TextAnchor::MiddleCenter);
+    // Dark text: it reads on every line colour the box takes, where white does not on yellow.
+    const Color ink{0.05f, 0.05f, 0.1f, 1.0f};
     SceneObject& evalLabel = engine::AddUiChild(box, prefix + "EvalText");
-    engine::AddPreferredSize(evalLabel, look.cardWidth * 1.6f, look.cardHeight * 0.4f);
-    renderer.evalText = &AddText(evalLabel, "", 16);
+    engine::AddPreferredSize(evalLabel, boxSize.x - 4.0f, boxSize.y * 0.6f);
+    engine::Text& evalText = AddText(evalLabel, "", 15);
+    evalText.color = ink;
+    evalText.resizeTextForBestFit = true;
+    evalText.resizeTextMinSize = 10;
+    evalText.resizeTextMaxSize = 15;
+    renderer.evalText = &evalText;
     SceneObject& winLabel = engine::AddUiChild(box, prefix + "EvalWin");
-    engine::AddPreferredSize(winLabel, look.cardWidth * 1.6f, look.cardHeight * 0.3f);
-    renderer.winningsText = &AddText(winLabel, "", 18);
+    engine::AddPreferredSize(winLabel, boxSize.x - 4.0f, boxSize.y * 0.35f);
+    engine::Text& winText = AddText(winLabel, "", 18);
+    winText.color = ink;
+    winText.resizeTextForBestFit = true;
+    winText.resizeTextMinSize = 10;
+    winText.resizeTextMaxSize = 18;
+    renderer.winningsText = &winText;
     renderer.evalObj = &box;
   }
   return renderer;

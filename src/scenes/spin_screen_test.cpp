@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_manager.h"
+#include "engine/text.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/poker_evaluator.h"
@@ -302,6 +304,48 @@ TEST_F(SpinScreenTest, AWinningCycleNamesTheLineItShowsOnTheWinRow) {
   EXPECT_EQ(line.color, renderer.paylines[static_cast<std::size_t>(first.paylineIndex)].lineColor);
   ASSERT_NE(line.Object().Parent(), nullptr);
   EXPECT_EQ(line.Object().Parent()->Name(), "DrawHintSlot");
+}
+
+// The contrast of two colours, from 1 (alike) to 21 (black on white), by their relative luminance.
+float Contrast(const engine::Color& a, const engine::Color& b) {
+  const auto luminance = [](const engine::Color& c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a);
+  const float lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+bool Overlap(const engine::Rectangle& a, const engine::Rectangle& b) {
+  return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+// Whichever line wins, its evaluation box covers none of the line's five cards, and its texts
+// read on the line's colour.
+TEST_F(SpinScreenTest, TheEvaluationBoxLeavesEveryCardOfItsLineInSightAndReadsOnItsColour) {
+  PaylineRenderer& renderer = *ViewOf(0).Renderer();
+  ASSERT_NE(renderer.evalObj, nullptr);
+  for (int index = 0; index < static_cast<int>(renderer.paylines.size()); ++index) {
+    PaylineWinInfo win;
+    win.paylineIndex = index;
+    win.wins = 40;
+    win.eval = EvalType::FourKind;
+    win.relevantSymbolsForWin = {true, true, true, true, true};
+    renderer.CycleWinningPaylines({win});
+    Frame();
+    ASSERT_TRUE(renderer.evalObj->ActiveInHierarchy()) << "line " << index;
+    const engine::Rectangle box = renderer.evalObj->Rect()->WorldRect();
+    const PaylineConfig& line = renderer.paylines[static_cast<std::size_t>(index)];
+    for (int column = 0; column < 5; ++column) {
+      const engine::RectTransform* card = ViewOf(0).GetCardTransform(line.evalIndices[static_cast<std::size_t>(column)], column);
+      ASSERT_NE(card, nullptr);
+      EXPECT_FALSE(Overlap(box, card->WorldRect())) << "line " << index << " column " << column;
+    }
+    for (const engine::Text* text : {renderer.evalText, renderer.winningsText})
+      EXPECT_GE(Contrast(text->color, renderer.evalBox->color), 4.5f) << "line " << index << ": " << text->text;
+    renderer.ForceStopCyclePaylines();
+  }
 }
 
 // The dealt hand is priced as the middle line: at the maximum bet per line its label shows the
