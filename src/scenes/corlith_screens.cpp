@@ -218,6 +218,9 @@ PokerFamily CorlithFamily() {
   family.addExtras = AddHundredHandExtras;
   family.addOtherHands = AddHundredHandArea;
   family.betButtons = HundredHandBetButtons;
+  // Each of the 99 mini hands waits a few times the time between cards after it is drawn: at the
+  // plain table's pace a draw would take well over a minute, at this one about five seconds.
+  family.timeBetweenCards = {0.008f, 0.004f, 0.002f, 0.0f};
   return family;
 }
 

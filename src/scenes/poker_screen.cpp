@@ -482,12 +482,15 @@ void BuildPokerScreen(engine::Scene& scene, const PokerScreen& screen) {
   auto& creditsCounter = pieces.meters.credits->Object().AddComponent<CreditLabelCreditCounter>();
   creditsCounter.counter = pieces.meters.credits;
   creditsCounter.prefixText = pieces.meters.creditsCaption;
+  const std::vector<float> speeds = family.timeBetweenCards.empty()
+                                        ? std::vector<float>(kTimeBetweenCards.begin(), kTimeBetweenCards.end())
+                                        : family.timeBetweenCards;
   auto& speedButton = pieces.buttons.speed->Object().AddComponent<MultiStageButton>();
-  speedButton.stages.assign(kTimeBetweenCards.size(), UiSprite("button_normal"));
+  speedButton.stages.assign(speeds.size(), UiSprite("button_normal"));
 
   // The tutorials find the panel by the name "UI".
   auto& panel = family.addPanel(game.AddChild("UI"));
-  panel.timeBetweenCards.assign(kTimeBetweenCards.begin(), kTimeBetweenCards.end());
+  panel.timeBetweenCards = speeds;
   panel.winCounter = &winCounter;
   panel.creditsCounter = &creditsCounter;
   panel.betCounter = pieces.meters.bet;

@@ -77,6 +77,9 @@ struct PokerFamily {
   // The pay grid's component, the plain one when empty, and its number of value columns.
   std::function<GameSeePaysTable&(engine::SceneObject&)> addPayTable;
   int payColumns = 5;
+  // The speed table: the seconds between cards at each speed, slowest first; the plain table when
+  // empty.
+  std::vector<float> timeBetweenCards;
   // The width the pay grid keeps at its area's left, the rest free for a family's part beside it;
   // 0: the area's whole width, the grid centred.
   float payGridWidth = 0;

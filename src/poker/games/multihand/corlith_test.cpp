@@ -158,16 +158,35 @@ TEST_F(CorlithScreenTest, DuringTheTutorialTheBetsStayAtTheirStartAndAShortDealC
   EXPECT_EQ(dealt.size(), 5u);
 }
 
+// Every mini hand waits four times the time between cards after it is drawn: at the default speed
+// the whole draw still ends within a few seconds, not after more than a minute.
+TEST_F(CorlithScreenTest, ADrawAtTheDefaultSpeedRevealsAllHundredHandsWithinSixSeconds) {
+  ASSERT_EQ(engine::StoredSettings::GetInt(GameInterface::SpeedKey, 0), 0);
+  StateManager::_instance()->BeginNextState();
+  FramesUntil<Hold>();
+  int lastDrawn = -1;
+  auto drawn = CorlithDealer::OnDrawnHand.Subscribe([&lastDrawn](int index) { lastDrawn = std::max(lastDrawn, index); });
+  StateManager::_instance()->BeginNextState();
+  const float drawStart = static_cast<float>(engine::Time::Now());
+  while (lastDrawn < 99 && static_cast<float>(engine::Time::Now()) - drawStart < 120.0f) Frame();
+  EXPECT_EQ(lastDrawn, 99);
+  EXPECT_LE(static_cast<float>(engine::Time::Now()) - drawStart, 6.0f);
+}
+
 TEST_F(CorlithScreenTest, TurboDealsTheMainHandVisiblyAndFillsEveryMiniHandInOneSilentFrame) {
   SetTurbo();
   ASSERT_TRUE(GameInterface::IsTurbo());
   const std::int64_t before = CreditManager::Credits();
-  EXPECT_FLOAT_EQ(panel->TimeBetweenCard(), 0.2f);
+  // Turbo's own entry is 0: the main hand is paced by the first speed's interval instead.
+  ASSERT_FALSE(panel->timeBetweenCards.empty());
+  const float firstSpeed = panel->timeBetweenCards.front();
+  ASSERT_GT(firstSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(panel->TimeBetweenCard(), firstSpeed);
   StateManager::_instance()->BeginNextState();
   const float dealStart = static_cast<float>(engine::Time::Now());
   FramesUntil<Hold>();
-  // Five cards at three times the first speed's interval.
-  EXPECT_GE(static_cast<float>(engine::Time::Now()) - dealStart, 3.0f - 0.05f);
+  // Five cards at three times the first speed's interval, less a frame.
+  EXPECT_GE(static_cast<float>(engine::Time::Now()) - dealStart, 5 * 3 * firstSpeed - 1.0f / 60.0f);
 
   std::vector<std::int64_t> frameOfHand(100, -1);
   auto drawn = CorlithDealer::OnDrawnHand.Subscribe(
