@@ -87,10 +87,14 @@ SceneObject& BuildSpeech(SceneObject& canvas, const TablePieces& pieces, SpinTut
   return box;
 }
 
+// The denomination chip stands right over the deal button: the deal's arrow dips into the button's
+// top left, clear of the chip and of the button's label.
+constexpr Vector2 kDealHintOffset{-54.0f, 44.0f};
+
 // Hints at the deal (state 0), the cards to hold (states 1 and 4) and the reels to stop (2 and 5).
 void BuildHints(SceneObject& canvas, const TablePieces& pieces, SpinTutorial& tutorial) {
   const SceneObject* deal = Of(pieces.buttons.deal);
-  tutorial.phaseImages[0] = {&Hint(canvas, "SpinTutorialDealHint", deal, {0.0f, 72.0f})};
+  tutorial.phaseImages[0] = {&Hint(canvas, "SpinTutorialDealHint", deal, kDealHintOffset)};
   const auto holdHints = [&](int state, std::initializer_list<int> positions) {
     std::vector<SceneObject*> images(SpinTutorial::kCards, nullptr);
     for (int position : positions) {
