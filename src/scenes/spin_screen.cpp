@@ -348,14 +348,34 @@ ReelHand BuildReelHand(SceneObject& parent, const std::string& prefix, const Ree
 }
 
 // The line that names each paying line as the cycle shows it, in the win row's hint slot left of
-// the win: the hold hint is gone by then.
+// the win. The tutorial keeps the hold state through its wins, so the hold hint can still be up:
+// the line takes the slot's foot, the hint the rest.
+constexpr float kWinLineHeight = 20.0f;
+
 engine::Text& AddWinLine(SceneObject& slot) {
   SceneObject& winLine = engine::AddUiChild(slot, "SpinWinLine");
   winLine.AddComponent<engine::LayoutElement>().ignoreLayout = true;
-  engine::Stretch(winLine);
+  engine::RectTransform& rect = engine::UiRect(winLine);
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  rect.SetPivot({0.5f, 0.0f});
+  rect.SetSizeDelta({0.0f, kWinLineHeight});
   engine::Text& text = AddText(winLine, "", 18);
+  // A long hand name with a large pay keeps to one line.
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = 12;
+  text.resizeTextMaxSize = 18;
   winLine.SetActive(false);
   return text;
+}
+
+// The hint's two lines shrink a little where the row is squeezed.
+void LiftDrawHint(SceneObject& hint) {
+  engine::UiRect(hint).SetOffsetMin({0.0f, kWinLineHeight});
+  if (auto* text = hint.GetComponent<engine::Text>()) {
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 14;
+    text->resizeTextMaxSize = 20;
+  }
 }
 
 MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, const WinRowPiece& winRow,
@@ -371,6 +391,7 @@ MainHandPiece BuildMainReelRow(SceneObject& content, const PokerScreen& screen, 
   piece.hand = hand.pieces;
   SceneObject* slot = winRow.drawHintSlot ? winRow.drawHintSlot : winRow.row;
   hand.renderer->spinUIEvalText = &AddWinLine(slot ? *slot : area);
+  if (winRow.drawHint) LiftDrawHint(*winRow.drawHint);
   piece.label = &label;
   piece.area = &area;
   return piece;
