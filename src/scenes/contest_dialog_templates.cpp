@@ -35,6 +35,8 @@ constexpr engine::Color kRowColour{0.1f, 0.18f, 0.4f, 1.0f};
 constexpr float kWidth = 640.0f;
 constexpr int kRowsPerList = 20;
 constexpr int kResultRows = 5;
+constexpr engine::Vector2 kFamilyButton{310, 52};
+constexpr float kFamilyGap = 8.0f;
 
 SceneObject& Panel(SceneObject& root, engine::Vector2 size, float spacing) {
   return AddDialogPanel(root, size, kPanelColour, spacing, {20, 20, 20, 20});
@@ -262,16 +264,27 @@ SceneObject& BuildContestDialog(SceneObject& parent) {
 SceneObject& BuildContestMenuDialog(SceneObject& parent) {
   SceneObject& root = AddDialogRoot(parent, "ContestMenuDialog");
   auto& dialog = root.AddComponent<ContestMenuDialog>();
+  // The panel takes the height of the families the contest's game shows.
   SceneObject& panel = Panel(root, {680, 900}, 10.0f);
+  panel.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   SceneObject& logo = Box(panel, "Logo", 400, 120);
   logo.AddComponent<engine::Image>();
   dialog.Logo = &logo.AddComponent<GameLogo>();
   Line(panel, "Title", "CHOOSE A GAME", 30, 44).color = kGold;
+  // Two columns, so that a game with every family still leaves each button its height; the grid's
+  // own height follows the buttons shown.
+  SceneObject& families = Box(panel, "Families", kWidth, -1);
+  auto& grid = families.AddComponent<engine::GridLayoutGroup>();
+  grid.cellSize = kFamilyButton;
+  grid.spacing = {kFamilyGap, kFamilyGap};
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid.constraintCount = 2;
+  grid.childAlignment = engine::TextAnchor::UpperCenter;
   for (int family = 0; family < Paytable::kFamilyTypeCount; ++family) {
     const auto type = static_cast<Paytable::FamilyType>(family);
     const std::string label = Paytable::GetFamilyTypeString(family);
     if (label.empty()) continue;
-    engine::Button& button = AddTextButton(panel, "Family_" + Paytable::FamilyTypeName(type), label, {400, 44});
+    engine::Button& button = AddTextButton(families, "Family_" + Paytable::FamilyTypeName(type), label, kFamilyButton);
     auto& item = button.Object().AddComponent<PokerGameMenuItem>();
     item.familyType = type;
     button.Object().AddComponent<ButtonBinding>().onClick = [&item] { item.OnPress(); };
