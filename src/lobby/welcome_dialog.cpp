@@ -1,5 +1,7 @@
 #include "lobby/welcome_dialog.h"
 
+#include <utility>
+
 #include "economy/credit_manager.h"
 #include "economy/promo_manager.h"
 #include "engine/formats.h"
@@ -17,6 +19,13 @@
 
 namespace {
 
+// What each app calls itself in its greeting, by its configured name.
+constexpr std::pair<const char*, const char*> kAppTitles[] = {
+    {"Poker", "VIDEO POKER"},   {"Keno", "KENO"},           {"GLM", "GLINTMARK POKER"},
+    {"Spin", "SPIN POKER"},     {"Brasswell", "BRASSWELL"}, {"Corlith", "CORLITH POKER"},
+    {"VL", "VARNEL POKER"},
+};
+
 void PayWelcomeAwardOnce() {
   if (engine::StoredSettings::GetInt(WelcomeDialog::AwardPaidKey, 0) != 0) return;
   const engine::StoredSettings::Transaction transaction;
@@ -28,9 +37,15 @@ void PayWelcomeAwardOnce() {
 
 std::int64_t WelcomeDialog::WelcomeAwardAmount() { return AppConstants::AppWelcomeAward(); }
 
+std::string WelcomeDialog::WelcomeMessageFor(const std::string& appName) {
+  for (const auto& [name, title] : kAppTitles)
+    if (appName == name) return std::string("WELCOME TO ") + title + "!";
+  return WelcomeMessage;
+}
+
 void WelcomeDialog::Start() {
   PayWelcomeAwardOnce();
-  if (welcomeMessage) welcomeMessage->SetText(WelcomeMessage);
+  if (welcomeMessage) welcomeMessage->SetText(WelcomeMessageFor(AppConstants::AppName()));
   if (amountLabel) amountLabel->SetText(engine::Format::Number(WelcomeAwardAmount()));
   Velkrin::LogUserOnBoardingStep("open_welcome_dialog");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/dialog.h"
 
@@ -13,6 +14,7 @@ class Text;
 // welcome never pays again.
 class WelcomeDialog : public Dialog {
 public:
+  // The Ombrisk app's greeting; every other app names itself (WelcomeMessageFor).
   static constexpr const char* WelcomeMessage = "WELCOME TO OMBRISK!";
   // Stored as 1 in the award's transaction.
   static constexpr const char* AwardPaidKey = "welcome_award_paid";
@@ -21,6 +23,8 @@ public:
   engine::Text* amountLabel = nullptr;     // scene data; may be none
 
   static std::int64_t WelcomeAwardAmount();
+  // The greeting of the app with this configured name.
+  static std::string WelcomeMessageFor(const std::string& appName);
   // The tutorial prompt when it is due after the welcome, else the new player's offer.
   static void OpenNextDialog();
 

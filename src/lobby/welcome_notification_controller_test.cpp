@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -161,3 +163,16 @@ TEST_F(WelcomeSequenceTest, TheTutorialPromptFollowsTheWelcomeOnlyAtStageZeroAnd
 }
 
 }  // namespace
+
+// Each sibling app greets a new player by its own name; only the Ombrisk app says Ombrisk.
+TEST(WelcomeMessageTest, EveryAppGreetsByItsOwnName) {
+  std::set<std::string> greetings;
+  for (const char* app : {"Poker", "Spin", "VL", "GLM", "Keno", "Ombrisk", "Corlith", "Brasswell"}) {
+    std::string error;
+    const std::optional<AppConfig> config = LoadAppConfig(AppConfigPath(app), error);
+    ASSERT_TRUE(config) << app << ": " << error;
+    const std::string greeting = WelcomeDialog::WelcomeMessageFor(config->appName);
+    EXPECT_EQ(greeting.find("OMBRISK") != std::string::npos, std::string(app) == "Ombrisk") << app << ": " << greeting;
+    EXPECT_TRUE(greetings.insert(greeting).second) << app << " shares its greeting " << greeting;
+  }
+}
