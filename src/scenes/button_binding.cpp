@@ -16,4 +16,8 @@ void ButtonBinding::OnEnable() {
 
 void ButtonBinding::OnDisable() { click_.Reset(); }
 
+void ShownWhen::OnEnable() {
+  if (target && condition) target->SetActive(condition());
+}
+
 }  // namespace scenes

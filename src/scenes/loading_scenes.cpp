@@ -178,18 +178,22 @@ void BuildLoadingScreen(engine::Scene& scene) {
 }
 
 template <typename Opener>
-void AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
+engine::SceneObject& AddOpenerEntry(engine::SceneObject& dropDown, const std::string& name, const std::string& text) {
   engine::Button& entry = AddTextButton(dropDown, name, text, {340, 64});
   entry.Object().AddComponent<Opener>();
   // An entry that opens something hides the drop-down.
   entry.Object().AddComponent<ButtonBinding>().onClick = [&dropDown] { dropDown.SetActive(false); };
+  return entry.Object();
 }
 
 // The three responsible-play openers and the contests, under the masthead's own entries.
 void AddLobbyEntries(engine::SceneObject& dropDown) {
   AddOpenerEntry<OpenResponsiblePlayDialogButton>(dropDown, "ResponsiblePlayEntry", "RESPONSIBLE PLAY");
   AddOpenerEntry<OpenSelfBanDialogButton>(dropDown, "SelfSuspendEntry", "SUSPEND MY ACCOUNT");
-  AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
+  // The confirmation is offered only once the player has asked to suspend the account.
+  auto& confirmShown = dropDown.AddComponent<ShownWhen>();
+  confirmShown.target = &AddOpenerEntry<OpenConfirmSuspendDialogButton>(dropDown, "ConfirmSuspendEntry", "CONFIRM SUSPENSION");
+  confirmShown.condition = [] { return SelfBanRequestDialog::SuspensionAsked(); };
   AddOpenerEntry<OpenContestDialogButton>(dropDown, "ContestEntry", "TOURNAMENT");
   AddOpenerEntry<OpenRoyalFlushWinnersDialogButton>(dropDown, "RoyalFlushClubEntry", "ROYAL FLUSH CLUB");
 }

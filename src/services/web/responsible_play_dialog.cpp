@@ -75,6 +75,7 @@ void ResponsiblePlayInfoDialog::SelfSuspendPressed() { PushSelfBanRequest(); }
 
 void SelfBanRequestDialog::OnStarted() {
   AboutDialog::OnStarted();
+  suspensionAsked_ = true;
   if (confirmSuspendBtn) confirmClick_ = confirmSuspendBtn->onClick.Subscribe([this] { OnSuspendButtonClicked(); });
 }
 

@@ -52,8 +52,13 @@ public:
 
   void OnStarted() override;
   void OnSuspendButtonClicked();
+  // Whether the player has opened this request in this session: only then is a direct way to the
+  // confirmation offered.
+  static bool SuspensionAsked() { return suspensionAsked_; }
+  static void ResetForTests() { suspensionAsked_ = false; }
 
 private:
+  static inline bool suspensionAsked_ = false;
   engine::Subscription confirmClick_;
 };
 
