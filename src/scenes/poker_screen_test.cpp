@@ -29,6 +29,7 @@
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
 #include "economy/credit_manager.h"
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/random.h"
 #include "lobby/bet_denom_select_dialog.h"
@@ -284,6 +285,30 @@ TEST_F(PokerScreenTest, AContestShowsItsHandsLeftAcrossFromTheCashOut) {
   ContestController::ResetForTests();
   Load(scenes::FindPokerScreen(1)->sceneName);
   EXPECT_FALSE(engine::SceneManager::Instance().ActiveScene().Find("ContestHandsLeft")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// While the deal or draw takes no press (the draw running, a bonus animation before the hold), its
+// button shows the dimmed picture, so a locked button does not look live.
+TEST_F(PokerScreenTest, TheDealAndDrawButtonsLookDimmedWhileTheyTakeNoPress) {
+  Load(scenes::FindPokerScreen(1)->sceneName);
+  engine::Scene& scene = engine::SceneManager::Instance().ActiveScene();
+  for (const char* name : {"DealButton", "DrawButton"}) {
+    engine::SceneObject* object = scene.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    // Only one of the two shows at a time.
+    object->SetActive(true);
+    auto& button = *object->GetComponent<engine::Button>();
+    const auto& image = *object->GetComponent<engine::Image>();
+    for (const bool live : {true, false, true}) {
+      button.interactable = live;
+      Frame();
+      EXPECT_EQ(image.SpriteName(), live ? "button_deal_normal" : "button_deal_disabled") << name << " live " << live;
+    }
+  }
 }
 
 }  // namespace

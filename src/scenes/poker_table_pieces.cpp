@@ -46,6 +46,7 @@
 #include "poker/round/see_pays_table.h"
 #include "poker/round/swipeable_cards.h"
 #include "scenes/card_sprites.h"
+#include "scenes/overlay_place.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "services/gameserver/contest_only.h"
@@ -661,6 +662,8 @@ BetButtonRowPiece BuildBetButtonRow(SceneObject& content, const std::vector<BetB
   // Only one of the two shows at a time.
   piece.deal = &AddButton(buttons, "DealButton", "DEAL", "button_deal_normal", kDealButtonWidth);
   piece.draw = &AddButton(buttons, "DrawButton", "DRAW", "button_deal_normal", kDealButtonWidth);
+  // Dimmed while it takes no press, so a locked deal or draw does not look live.
+  for (engine::Button* button : {piece.deal, piece.draw}) AddButtonLook(*button, "button_deal_normal", "button_deal_disabled");
   return piece;
 }
 
