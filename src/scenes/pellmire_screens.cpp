@@ -11,6 +11,7 @@
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
+#include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
@@ -47,6 +48,8 @@ constexpr float kPortraitWheelSize = 150.0f;
 constexpr float kPortraitPanelWidth = 230.0f;
 constexpr float kPortraitGridWidth = 440.0f;
 constexpr int kPromptOrder = 2;
+// The tutorial lifts the hands to the prompts' order.
+constexpr int kHandSpinOrder = kPromptOrder + 1;
 constexpr Color kBonusGold{0.95f, 0.7f, 0.1f, 1.0f};
 constexpr Color kPanelColour{0.08f, 0.02f, 0.18f, 0.95f};
 
@@ -251,12 +254,17 @@ void AddHandParts(const HandPieces& pieces, bool mainHand, bool portrait) {
   }
   if (indicator && indicator->container) AddBonusForm(*indicator, *indicator->container, prefix, mainHand ? 22 : 14);
 
-  SceneObject& spin = Floating(*pieces.object, prefix + "SpinButton", mainHand ? engine::Vector2{180.0f, 60.0f}
-                                                                              : engine::Vector2{110.0f, 40.0f});
-  // Above the tap target that speeds the draw up, which covers the hands.
+  // Centred over the cards, clear of a result strip the hand's row keeps under them.
+  const auto* row = pieces.object->GetComponent<engine::HorizontalLayoutGroup>();
+  const float stripUnder = row ? static_cast<float>(row->padding.bottom) : 0.0f;
+  SceneObject& spin = Floating(*pieces.object, prefix + "SpinButton",
+                               mainHand ? engine::Vector2{180.0f, 60.0f} : engine::Vector2{110.0f, 40.0f},
+                               {0.0f, stripUnder / 2.0f});
+  // Above the tap target that speeds the draw up, which covers the hands, and above its own hand
+  // while the tutorial lifts the hands over its shade.
   auto& above = spin.AddComponent<engine::Canvas>();
   above.overrideSorting = true;
-  above.sortingOrder = 1;
+  above.sortingOrder = kHandSpinOrder;
   spin.AddComponent<engine::Image>().color = kBonusGold;
   spin.AddComponent<engine::Button>();
   AddLabel(spin, prefix + "SpinLabel", "SPIN", mainHand ? 30 : 20).color = Color::Black();

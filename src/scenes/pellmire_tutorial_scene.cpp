@@ -29,6 +29,9 @@ using engine::Vector2;
 // pointers and bubble over those. The dialogs stay above all of them.
 constexpr int kOverlayOrder = 1;
 constexpr int kTutorialOrder = 3;
+// The hold pointers stand inside the card's top edge (72 above its middle), below the hand's
+// result strip that lies right on top of the card.
+constexpr float kCardPointerRise = 50.0f;
 
 SceneObject& Pointer(SceneObject& parent, const std::string& name, const SceneObject* target, Vector2 offset) {
   return AddOverlayPointer(parent, name, target, offset);
@@ -49,26 +52,42 @@ SceneObject* BetMaxButton(const BetButtonRowPiece& buttons) {
   return nullptr;
 }
 
+// The bubble spans the table under the top bar, over the banner, the title and its coin store, and
+// ends above the pay grid: every control the tutorial lifts (the hands, their bet markers, the
+// buttons, the wheel) lies below it. The guide stands at its left end.
+constexpr float kBubbleTop = kTopBarHeight + 8.0f;
+constexpr engine::Vector2 kBubbleSize{680.0f, 104.0f};
+constexpr engine::Vector2 kGuideSize{110.0f, 104.0f};
+constexpr float kGuideInset = 10.0f;
+
+// Top-anchored at the bubble's top, its middle x from the screen's middle.
+void PlaceUnderTopBar(engine::RectTransform& rect, engine::Vector2 size, float x) {
+  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition({x, -kBubbleTop});
+}
+
 void BuildBubble(SceneObject& canvas, PellmireTutorial& tutorial) {
   SceneObject& bubble = engine::AddUiChild(canvas, "PellmireTutorialBubble");
-  engine::RectTransform& rect = engine::UiRect(bubble);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta({520.0f, 120.0f});
-  rect.SetAnchoredPosition({70.0f, 80.0f});
+  PlaceUnderTopBar(engine::UiRect(bubble), kBubbleSize, 0.0f);
   auto& background = bubble.AddComponent<engine::Image>();
   background.color = Color{0.02f, 0.1f, 0.2f, 1.0f};
   background.raycastTarget = false;
   SceneObject& text = engine::AddUiChild(bubble, "PellmireTutorialText");
   engine::Stretch(text);
-  engine::UiRect(text).SetOffsetMin({14.0f, 8.0f});
+  engine::UiRect(text).SetOffsetMin({kGuideInset + kGuideSize.x + 10.0f, 8.0f});
   engine::UiRect(text).SetOffsetMax({-14.0f, -8.0f});
-  tutorial.tutorialBubbleText = &AddText(text, "", 24);
+  engine::Text& words = AddText(text, "", 24);
+  // The three-line instruction shrinks rather than leave the low bubble.
+  words.resizeTextForBestFit = true;
+  words.resizeTextMinSize = 14;
+  words.resizeTextMaxSize = 24;
+  tutorial.tutorialBubbleText = &words;
 
+  // Hidden on its own while the wheel turns, so beside the bubble rather than in it.
   SceneObject& queen = engine::AddUiChild(canvas, "PellmireTutorialQueen");
-  engine::RectTransform& queenRect = engine::UiRect(queen);
-  queenRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  queenRect.SetSizeDelta({110.0f, 120.0f});
-  queenRect.SetAnchoredPosition({-265.0f, 80.0f});
+  PlaceUnderTopBar(engine::UiRect(queen), kGuideSize, (kGuideSize.x - kBubbleSize.x) / 2.0f + kGuideInset);
   auto& face = queen.AddComponent<engine::Image>();
   face.sprite = FolderSprite("tutorial", "guide");
   face.preserveAspect = true;
@@ -103,7 +122,8 @@ void AddPellmireTutorial(const PokerScreenParts& parts, const PellmireBonusManag
   for (int i = 0; i < PellmireTutorial::kCards; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const SceneObject* card = at < pieces.mainHand.hand.cards.size() ? pieces.mainHand.hand.cards[at] : nullptr;
-    tutorial.cardIndicators[at] = &Pointer(canvas, "PellmireTutorialCardPointer" + std::to_string(i), card, {0.0f, 110.0f});
+    tutorial.cardIndicators[at] =
+        &Pointer(canvas, "PellmireTutorialCardPointer" + std::to_string(i), card, {0.0f, kCardPointerRise});
   }
   for (auto* prompt : manager.bonusPrompts)
     if (prompt)

@@ -191,6 +191,9 @@ engine::Routine PellmireTutorial::Step5() {
   SetShown(queen, false);
   co_await engine::Until(In<Idle>);
   co_await engine::Seconds(kRewardDelay);
+  // The dialogs dim the game as a whole: a dialog under the reward one (the level-up) would
+  // otherwise lie over hands still lifted above the overlay's dimming.
+  LowerFeatureAndHands();
   OpenRewardDialog();
 }
 
@@ -208,6 +211,12 @@ void PellmireTutorial::OpenRewardDialog() {
   });
 }
 
+void PellmireTutorial::LowerFeatureAndHands() {
+  for (engine::SceneObject* indicator : spinButtonIndicators) SetShown(indicator, false);
+  SetOrder(featureCanvas, kLowered);
+  for (engine::Canvas* canvas : hands) SetOrder(canvas, kLowered);
+}
+
 bool PellmireTutorial::AwardPaid() { return engine::StoredSettings::GetInt(AwardPaidKey) == 1; }
 
 bool PellmireTutorial::PayAwardOnce() {
@@ -223,9 +232,7 @@ void PellmireTutorial::CollectPressed() {
   if (collected_) return;
   collected_ = true;
   rewardClosed_.Reset();
-  for (engine::SceneObject* indicator : spinButtonIndicators) SetShown(indicator, false);
-  SetOrder(featureCanvas, kLowered);
-  for (engine::Canvas* canvas : hands) SetOrder(canvas, kLowered);
+  LowerFeatureAndHands();
   EnableAllMainHandCards(true);
   AchievementPopUpDisplay::SuppressNotifications(false);
   SetShown(handBetNag, false);

@@ -72,6 +72,8 @@ private:
   engine::Routine Step4();
   engine::Routine Step5();
   void OpenRewardDialog();
+  // Puts the lifted hands and wheel back under the overlay and hides the spin pointers.
+  void LowerFeatureAndHands();
   void Bubble(const char* text);
   void ShowCardIndicators(std::initializer_list<int> positions, bool shown) const;
   static void EnableMainHandCards(std::initializer_list<int> positions);
