@@ -184,6 +184,10 @@ BonusPanel AddPortraitWheel(SceneObject& payGridArea, PellmireBonusManager& mana
   auto& wheel = static_cast<PellmireWheel_Portrait&>(AddWheel(container, kPortraitWheelSize, true));
   engine::UiRect(wheel.Object()).SetAnchoredPosition({0.0f, -4.0f});
   SceneObject& skip = Floating(container, "SkipButton", {120.0f, 40.0f}, {0.0f, -(kPortraitWheelSize / 2.0f - 20.0f)});
+  // Shown only while the wheel turns, over the tap target that speeds the draw up, as the prompts are.
+  auto& above = skip.AddComponent<engine::Canvas>();
+  above.overrideSorting = true;
+  above.sortingOrder = kPromptOrder;
   skip.AddComponent<engine::Image>().color = Color{0.2f, 0.2f, 0.25f, 0.95f};
   wheel.skipBtn = &skip.AddComponent<engine::Button>();
   skip.AddComponent<SkipButton>();
