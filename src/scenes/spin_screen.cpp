@@ -17,6 +17,7 @@
 #include "poker/games/reels/payline_card_highlighter.h"
 #include "poker/games/reels/payline_evaluator.h"
 #include "poker/games/reels/payline_renderer.h"
+#include "poker/games/reels/reel_tablet_layout_manager.h"
 #include "poker/games/reels/spin_bet_button.h"
 #include "poker/games/reels/spin_config.h"
 #include "poker/games/reels/spin_dealer.h"
@@ -454,8 +455,35 @@ BetManager& AddLineBets(SceneObject& game, const PokerScreen& screen) {
   return bets;
 }
 
+engine::LayoutElement* RowElement(SceneObject* row) {
+  return row ? row->GetComponent<engine::LayoutElement>() : nullptr;
+}
+
+// What the tablet layout widens and grows; a family with a tablet layout of its own keeps it.
+void WireTabletLayout(const PokerScreenParts& parts) {
+  auto* layout = parts.canvas.GetComponent<ReelTabletLayoutManager>();
+  if (!layout) return;
+  const TablePieces& pieces = parts.pieces;
+  layout->fullWidthRows = {RowElement(pieces.title.row), RowElement(pieces.payGrid.area), RowElement(pieces.footer.row)};
+  if (pieces.title.row) layout->titleRow = pieces.title.row->Rect();
+  if (pieces.winRow.row) layout->winRow = pieces.winRow.row->Rect();
+  if (SceneObject* content = pieces.table.content) {
+    layout->contentColumn = content->GetComponent<engine::VerticalLayoutGroup>();
+    // Built by BuildOtherReelHands, which holds nothing but the small hands.
+    if (SceneObject* hands = content->FindChild("OtherHands")) {
+      layout->smallHandsRow = hands->Rect();
+      layout->fullWidthRows.push_back(RowElement(hands));
+    }
+  }
+  if (pieces.mainHand.area) layout->reelsArea = pieces.mainHand.area->Rect();
+  for (SceneObject* row : {pieces.meters.row, pieces.buttons.row})
+    if (row) layout->panelRows.push_back(row->Rect());
+  layout->referenceContentWidth = kPortraitContentWidth;
+}
+
 // One configuration for every hand: the reels' turns and speed.
 void AddReelConfig(const PokerScreenParts& parts) {
+  WireTabletLayout(parts);
   auto& config = parts.game.AddChild("SpinConfig").AddComponent<SpinConfig>();
   config.NumSpins = kNumSpins;
   config.ExtraSpinsPerIndex = kExtraSpinsPerIndex;
@@ -497,6 +525,9 @@ PokerFamily ReelFamily(const ReelTable& table) {
   family.betButtons = ReelBetButtons;
   family.addBetButton = AddReelBetButton;
   family.addExtras = AddReelConfig;
+  family.addTabletLayout = [](SceneObject& o) -> PokerTabletLayoutManager& {
+    return o.AddComponent<ReelTabletLayoutManager>();
+  };
   family.betCaption = "BET";
   family.addFooterStrip = [](SceneObject& o) -> MessageSwitcher& { return o.AddComponent<SpinMessageSwitcher>(); };
   family.footerMessages = {"PLAY <lines> LINES", "BET <maxBet> FOR THE TOP AWARD"};

@@ -11,13 +11,17 @@
 #include "engine/image.h"
 #include "engine/random.h"
 #include "engine/rect_transform.h"
+#include "engine/scene.h"
 #include "engine/scene_manager.h"
+#include "engine/scene_object.h"
+#include "engine/screen.h"
 #include "engine/text.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/poker_evaluator.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/payline_renderer.h"
+#include "poker/games/reels/reel_tablet_layout_manager.h"
 #include "poker/games/reels/spin_dealer.h"
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/spin_hand_interface.h"
@@ -388,5 +392,72 @@ TEST_F(SpinScreenTest, EveryReelOfARoundStartsInTheSameFrame) {
   for (int h = 0; h < 3; ++h)
     for (int c = 0; c < 5; ++c) EXPECT_EQ(ViewOf(h).IsReelSpinning(c), c != 1) << "hand " << h << " reel " << c;
 }
+
+// Each reel screen on a tablet's 1536 x 2048, after its one-time re-layout.
+class ReelTabletTest : public BuiltScreenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    ResetBuiltScreen();
+    engine::Random::InitState(5);
+    RegisterScreens();
+    engine::Screen::SetSize(1536, 2048);
+    CreditManager::SetCoins(1000000);
+    engine::SceneManager::Instance().Load(GetParam());
+    Run(1.0f);
+    auto* layout = Object("PokerCanvas").GetComponent<ReelTabletLayoutManager>();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->adjustmentComplete);
+  }
+  void TearDown() override {
+    PanelTest::TearDown();
+    ResetBuiltScreen();
+  }
+  static engine::SceneObject& Object(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    engine::SceneObject* root = engine::SceneManager::Instance().ActiveScene().Find(path.substr(0, slash));
+    EXPECT_NE(root, nullptr) << path;
+    engine::SceneObject* found = slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+  }
+  static engine::Rectangle Place(const std::string& path) { return Object(path).Rect()->WorldRect(); }
+  static float Share(const std::string& path) { return Place(path).width / Place("PokerCanvas").width; }
+};
+
+// The phone's layout only centred would leave the reels 0.39 of the width and the pay grid 0.71;
+// nothing may leave the screen's sides for it.
+TEST_P(ReelTabletTest, TheReelsAndPayGridTakeTheTabletsWidthAndStayOnScreen) {
+  EXPECT_GT(Share("PokerCanvas/Content/HandArea/ReelHand/ReelsBg"), 0.47f);
+  EXPECT_GT(Share("PokerCanvas/Content/PayGridArea"), 0.9f);
+  EXPECT_GT(Share("PokerCanvas/Content/Meters"), 0.8f);
+  const engine::Rectangle screen = Place("PokerCanvas");
+  for (const char* row : {"PokerCanvas/Content/HandArea", "PokerCanvas/Content/Meters", "PokerCanvas/Content/Buttons"}) {
+    const engine::Rectangle place = Place(row);
+    EXPECT_GE(place.x, screen.x - 0.5f) << row;
+    EXPECT_LE(place.x + place.width, screen.x + screen.width + 0.5f) << row;
+  }
+}
+
+// With small hands, the win row's parts stand between them, level with them, and the row is
+// gone; the one-hand screen keeps its win row.
+TEST_P(ReelTabletTest, TheWinMeterStandsBetweenTheSmallHandsWhereThereAreAny) {
+  engine::SceneObject& content = Object("PokerCanvas/Content");
+  if (!content.FindChild("OtherHands")) {
+    EXPECT_TRUE(Object("PokerCanvas/Content/WinRow").ActiveInHierarchy());
+    return;
+  }
+  EXPECT_FALSE(Object("PokerCanvas/Content/WinRow").ActiveSelf());
+  const engine::Rectangle win = Place("PokerCanvas/Content/OtherHands/TabletWinColumn/Win");
+  const engine::Rectangle left = Place("PokerCanvas/Content/OtherHands/Hand1");
+  const engine::Rectangle right = Place("PokerCanvas/Content/OtherHands/Hand2");
+  EXPECT_GT(win.x, left.x + left.width);
+  EXPECT_LT(win.x + win.width, right.x);
+  EXPECT_GE(win.y, left.y);
+  EXPECT_LE(win.YMax(), left.YMax());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReelTabletTest,
+                         ::testing::Values("Spin", "GLMSpin", "VLSpin", "Drumvane", "SpinMirevale"));
 
 }  // namespace
