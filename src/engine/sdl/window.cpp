@@ -271,12 +271,17 @@ void Window::Present() {
     const double process = FrameProfile::ProcessCpuMilliseconds();
     if (lastFrameCpu_ >= 0) {
       profile_.Add(now - lastFrameCpu_);
+      if (!countingAs_.empty()) labelledProfiles_[countingAs_].Add(now - lastFrameCpu_);
       processProfile_.Add(process - lastProcessCpu_);
       (presented_ ? drawnProcessProfile_ : unchangedProcessProfile_).Add(process - lastProcessCpu_);
     }
     lastFrameCpu_ = now;
     lastProcessCpu_ = process;
   }
+}
+
+void Window::CountLastFrameAs(const std::string& label) {
+  if (profile_.Count() > 0) labelledProfiles_[label].Add(profile_.Last());
 }
 
 int Window::Run() {
