@@ -550,6 +550,21 @@ bool UiRenderer::DrawIfChanged(bool retainedTarget) {
 
 void UiRenderer::Invalidate() { valid_ = false; }
 
+void UiRenderer::QueueDecode(const std::vector<std::shared_ptr<const Sprite>>& sprites) {
+  for (const auto& sprite : sprites)
+    if (sprite) toDecode_.push_back(sprite);
+}
+
+void UiRenderer::DecodeQueuedPictures() {
+  // A small card face takes about a third of a millisecond, a full-size one nearly one: a few a
+  // frame keep every frame short and have a screen's pack read in within a second.
+  constexpr int kPerFrame = 3;
+  for (int i = 0; i < kPerFrame && !toDecode_.empty(); ++i) {
+    TextureFor(*toDecode_.front());
+    toDecode_.pop_front();
+  }
+}
+
 Rectangle UiRenderer::TargetBounds(const Affine2& world, const Rectangle& r) const {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ public:
   bool DrawIfChanged(bool retainedTarget);
   // The next DrawIfChanged draws the whole frame (the target lost its pixels, or a picture is taken).
   void Invalidate();
+  // Pictures to read in before they are first drawn; DecodeQueuedPictures reads a few at a time.
+  void QueueDecode(const std::vector<std::shared_ptr<const Sprite>>& sprites);
+  void DecodeQueuedPictures();
   // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
   std::vector<DrawnBox> DrawnBoxes();
   // The pictures from files that Draw would draw now, wholly shown (no fill cut) and not hidden
@@ -211,6 +215,7 @@ private:
   std::unordered_map<const Graphic*, DrawnItem> drawn_;  // as last drawn
   mutable std::unordered_map<const void*, ComponentRole> roles_;  // by the type's type_info
   std::unordered_map<std::string, LocatedPicture> located_;        // by sprite name
+  std::deque<std::shared_ptr<const Sprite>> toDecode_;
   bool valid_ = false;  // the target shows what drawn_ describes
   std::optional<SDL_Rect> region_;
   // In a redrawn region: where opaque pictures drawn after the current item will cover it.
