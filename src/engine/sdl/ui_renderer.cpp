@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -556,12 +557,15 @@ void UiRenderer::QueueDecode(const std::vector<std::shared_ptr<const Sprite>>& s
 }
 
 void UiRenderer::DecodeQueuedPictures() {
-  // A small card face takes about a third of a millisecond, a full-size one nearly one: a few a
-  // frame keep every frame short and have a screen's pack read in within a second.
-  constexpr int kPerFrame = 3;
-  for (int i = 0; i < kPerFrame && !toDecode_.empty(); ++i) {
+  // A full-size card face takes from one to a few milliseconds on a busy machine: one at least,
+  // and no more once the budget is spent, keeps every frame short and reads a pack in within a
+  // second or so.
+  constexpr std::chrono::microseconds kBudget{2000};
+  const auto start = std::chrono::steady_clock::now();
+  while (!toDecode_.empty()) {
     TextureFor(*toDecode_.front());
     toDecode_.pop_front();
+    if (std::chrono::steady_clock::now() - start >= kBudget) break;
   }
 }
 
