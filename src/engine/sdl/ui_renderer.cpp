@@ -781,6 +781,15 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
   region_.reset();
   coveredLater_.clear();
 
+  ReleaseIdleTexts();
+}
+
+void UiRenderer::ReleaseIdleTexts() {
+  std::erase_if(shownTexts_, [this](auto& entry) {
+    if (!drawn_.contains(entry.first)) return true;
+    for (ComposedText* text : entry.second.texts) text->lastUsed = frame_;
+    return false;
+  });
   std::erase_if(texts_, [&](auto& entry) {
     if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
@@ -1139,6 +1148,9 @@ std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text,
   const float wrap = text.horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
   ComposedText* composed = Compose(text, size, wrap, scale, ink.value_or(text.color));
   if (!composed || !composed->texture) return std::nullopt;
+  ShownTexts& shown = shownTexts_[item.graphic];
+  if (shown.frame != frame_) shown = {frame_, {}};
+  shown.texts.push_back(composed);
 
   const Rectangle& r = item.rect;
   const Rectangle block = AlignBlock(r, text.alignment, composed->blockWidth, composed->blockHeight);

@@ -190,6 +190,8 @@ private:
   // A picture as the text check sees it: where it shows, and the part inside its frame.
   DrawnBox PictureBox(const Item& item);
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
+  // Lets go of composed texts left undrawn too long, but not those still on the target.
+  void ReleaseIdleTexts();
   std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
   SDL_FPoint ToTarget(Vector2 world) const;
   // The target-pixel bounds of a local rectangle.
@@ -205,6 +207,14 @@ private:
   std::map<const Texture*, PixelTexture> pixelTextures_;
   std::unordered_map<std::string, std::map<std::string, PictureFrame>> slices_;
   std::unordered_map<std::string, ComposedText> texts_;
+  // The composed texts each graphic showed when last drawn: a redraw of only the changed regions
+  // does not draw them again, yet they stay on the target, so they stay cached for the next
+  // whole redraw (a dialog's shade over a long round).
+  struct ShownTexts {
+    long frame = 0;
+    std::vector<ComposedText*> texts;
+  };
+  std::unordered_map<const Graphic*, ShownTexts> shownTexts_;
   std::map<std::tuple<SDL_Texture*, int, int>, ScaledTexture> scaled_;
   bool software_ = false;
   Batch batch_;
