@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
@@ -49,6 +50,26 @@ void PrintProfile(const engine::sdl::Window& window, const WindowArguments& argu
   std::printf("profile: whole process %s\n", window.ProcessProfile().Summary().c_str());
   std::printf("profile: whole process, drawn frames %s\n", window.DrawnProcessProfile().Summary().c_str());
   std::printf("profile: whole process, unchanged frames %s\n", window.UnchangedProcessProfile().Summary().c_str());
+  for (const auto& [label, frames] : window.LabelledProfiles())
+    std::printf("profile: main thread, %s: %s\n", label.c_str(), frames.Summary().c_str());
+}
+
+// profile LABEL: the frames that follow count under LABEL too, until profile end; profile last
+// LABEL: the frame just run does (after an until, the frame in which its expectation came true).
+bool ProfileCommand(engine::sdl::Window& window, bool profiling, const std::vector<std::string>& args,
+                    std::string& error) {
+  const bool last = args.size() == 3 && args[1] == "last";
+  if (!last && args.size() != 2) {
+    error = "profile wants LABEL, end or last LABEL";
+    return false;
+  }
+  if (!profiling) {
+    error = "profile needs --profile";
+    return false;
+  }
+  if (last) window.CountLastFrameAs(args[2]);
+  else window.CountFramesAs(args[1] == "end" ? std::string() : args[1]);
+  return true;
 }
 
 }  // namespace
@@ -164,6 +185,9 @@ int RunScriptInWindow(WindowArguments arguments, const std::vector<std::string>&
             std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()) + ":";
     for (const std::string& fault : *faults) error += "\n  " + fault;
     return false;
+  });
+  engine::ScriptRunner::RegisterCommand("profile", [&window, &arguments](const std::vector<std::string>& args, std::string& error) {
+    return ProfileCommand(window, arguments.options.profile, args, error);
   });
   const int code = RunScript(scriptArgs);
   engine::ScriptRunner::ClearCommands();

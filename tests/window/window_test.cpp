@@ -29,6 +29,7 @@ protected:
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     WindowOptions options;
     options.vsync = false;
+    options.profile = true;
     ASSERT_TRUE(window_.Open(options)) << SDL_GetError();
     for (Uint32 id = 1; id < 1000 && !sdlWindow_; ++id) sdlWindow_ = SDL_GetWindowFromID(id);
     ASSERT_NE(sdlWindow_, nullptr);
@@ -140,6 +141,19 @@ TEST_F(WindowTest, ScreenshotWritesTheWindowsPixels) {
 
   EXPECT_FALSE(window_.Screenshot("/nonexistent-folder/shot.png", error));
   EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+TEST_F(WindowTest, ProfileCountsChosenFramesUnderTheirLabels) {
+  window_.CountFramesAs("spin");
+  Frames(4);
+  window_.CountFramesAs("");
+  Frames(2);
+  window_.CountLastFrameAs("payout");
+  const std::map<std::string, FrameProfile>& labelled = window_.LabelledProfiles();
+  ASSERT_EQ(labelled.size(), 2u);
+  EXPECT_EQ(labelled.at("spin").Count(), 4);
+  ASSERT_EQ(labelled.at("payout").Count(), 1);
+  EXPECT_EQ(labelled.at("payout").Last(), window_.Profile().Last());
 }
 
 }  // namespace

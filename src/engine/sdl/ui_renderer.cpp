@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -550,6 +551,24 @@ bool UiRenderer::DrawIfChanged(bool retainedTarget) {
 
 void UiRenderer::Invalidate() { valid_ = false; }
 
+void UiRenderer::QueueDecode(const std::vector<std::shared_ptr<const Sprite>>& sprites) {
+  for (const auto& sprite : sprites)
+    if (sprite) toDecode_.push_back(sprite);
+}
+
+void UiRenderer::DecodeQueuedPictures() {
+  // A full-size card face takes from one to a few milliseconds on a busy machine: one at least,
+  // and no more once the budget is spent, keeps every frame short and reads a pack in within a
+  // second or so.
+  constexpr std::chrono::microseconds kBudget{2000};
+  const auto start = std::chrono::steady_clock::now();
+  while (!toDecode_.empty()) {
+    TextureFor(*toDecode_.front());
+    toDecode_.pop_front();
+    if (std::chrono::steady_clock::now() - start >= kBudget) break;
+  }
+}
+
 Rectangle UiRenderer::TargetBounds(const Affine2& world, const Rectangle& r) const {
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.y}, Vector2{r.XMax(), r.YMax()}}) {
@@ -762,6 +781,15 @@ void UiRenderer::DrawItems(const std::vector<Item>& items, std::optional<SDL_Rec
   region_.reset();
   coveredLater_.clear();
 
+  ReleaseIdleTexts();
+}
+
+void UiRenderer::ReleaseIdleTexts() {
+  std::erase_if(shownTexts_, [this](auto& entry) {
+    if (!drawn_.contains(entry.first)) return true;
+    for (ComposedText* text : entry.second.texts) text->lastUsed = frame_;
+    return false;
+  });
   std::erase_if(texts_, [&](auto& entry) {
     if (frame_ - entry.second.lastUsed <= kTextIdleFrames) return false;
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
@@ -1120,6 +1148,9 @@ std::optional<UiRenderer::TextPlacement> UiRenderer::PlaceText(const Text& text,
   const float wrap = text.horizontalOverflow == Text::Overflow::Wrap ? item.rect.width : 0;
   ComposedText* composed = Compose(text, size, wrap, scale, ink.value_or(text.color));
   if (!composed || !composed->texture) return std::nullopt;
+  ShownTexts& shown = shownTexts_[item.graphic];
+  if (shown.frame != frame_) shown = {frame_, {}};
+  shown.texts.push_back(composed);
 
   const Rectangle& r = item.rect;
   const Rectangle block = AlignBlock(r, text.alignment, composed->blockWidth, composed->blockHeight);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ public:
   bool DrawIfChanged(bool retainedTarget);
   // The next DrawIfChanged draws the whole frame (the target lost its pixels, or a picture is taken).
   void Invalidate();
+  // Pictures to read in before they are first drawn; DecodeQueuedPictures reads a few at a time.
+  void QueueDecode(const std::vector<std::shared_ptr<const Sprite>>& sprites);
+  void DecodeQueuedPictures();
   // What Draw would draw now, in drawing order, for checking that texts fit and stay apart.
   std::vector<DrawnBox> DrawnBoxes();
   // The pictures from files that Draw would draw now, wholly shown (no fill cut) and not hidden
@@ -186,6 +190,8 @@ private:
   // A picture as the text check sees it: where it shows, and the part inside its frame.
   DrawnBox PictureBox(const Item& item);
   ComposedText* Compose(const Text& text, float size, float wrap, float scale, Color color);
+  // Lets go of composed texts left undrawn too long, but not those still on the target.
+  void ReleaseIdleTexts();
   std::optional<SDL_Rect> ClipOf(const RectTransform& rect, const Affine2& world) const;
   SDL_FPoint ToTarget(Vector2 world) const;
   // The target-pixel bounds of a local rectangle.
@@ -201,6 +207,14 @@ private:
   std::map<const Texture*, PixelTexture> pixelTextures_;
   std::unordered_map<std::string, std::map<std::string, PictureFrame>> slices_;
   std::unordered_map<std::string, ComposedText> texts_;
+  // The composed texts each graphic showed when last drawn: a redraw of only the changed regions
+  // does not draw them again, yet they stay on the target, so they stay cached for the next
+  // whole redraw (a dialog's shade over a long round).
+  struct ShownTexts {
+    long frame = 0;
+    std::vector<ComposedText*> texts;
+  };
+  std::unordered_map<const Graphic*, ShownTexts> shownTexts_;
   std::map<std::tuple<SDL_Texture*, int, int>, ScaledTexture> scaled_;
   bool software_ = false;
   Batch batch_;
@@ -211,6 +225,7 @@ private:
   std::unordered_map<const Graphic*, DrawnItem> drawn_;  // as last drawn
   mutable std::unordered_map<const void*, ComponentRole> roles_;  // by the type's type_info
   std::unordered_map<std::string, LocatedPicture> located_;        // by sprite name
+  std::deque<std::shared_ptr<const Sprite>> toDecode_;
   bool valid_ = false;  // the target shows what drawn_ describes
   std::optional<SDL_Rect> region_;
   // In a redrawn region: where opaque pictures drawn after the current item will cover it.

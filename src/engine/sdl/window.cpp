@@ -16,6 +16,7 @@
 #include "engine/font_metrics.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/picture_preload.h"
 #include "engine/screen.h"
 #include "engine/screen_capture.h"
 #include "engine/sprite.h"
@@ -82,6 +83,7 @@ Window::~Window() {
   Engine::Instance().SetPresentPass(nullptr);
   Clipboard::Install(nullptr);
   ScreenCapture::Install(nullptr);
+  PicturePreload::Install(nullptr);
   FontMetrics::Install(nullptr);
   if (audio_) AudioDevice::Install(nullptr);
   audio_.reset();
@@ -154,6 +156,7 @@ bool Window::Open(const WindowOptions& options) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Error(std::string("Copy failed: ") + SDL_GetError());
   });
   ScreenCapture::Install([this] { return Capture(); });
+  PicturePreload::Install([this](const std::vector<std::shared_ptr<const Sprite>>& sprites) { ui_->QueueDecode(sprites); });
   return true;
 }
 
@@ -266,17 +269,23 @@ void Window::Present() {
   redrawNeeded_ = false;
   presented_ = ui_->DrawIfChanged(retainedTarget_);
   if (presented_) SDL_RenderPresent(renderer_);
+  ui_->DecodeQueuedPictures();
   if (options_.profile) {
     const double now = FrameProfile::ThreadCpuMilliseconds();
     const double process = FrameProfile::ProcessCpuMilliseconds();
     if (lastFrameCpu_ >= 0) {
       profile_.Add(now - lastFrameCpu_);
+      if (!countingAs_.empty()) labelledProfiles_[countingAs_].Add(now - lastFrameCpu_);
       processProfile_.Add(process - lastProcessCpu_);
       (presented_ ? drawnProcessProfile_ : unchangedProcessProfile_).Add(process - lastProcessCpu_);
     }
     lastFrameCpu_ = now;
     lastProcessCpu_ = process;
   }
+}
+
+void Window::CountLastFrameAs(const std::string& label) {
+  if (profile_.Count() > 0) labelledProfiles_[label].Add(profile_.Last());
 }
 
 int Window::Run() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ public:
   const FrameProfile& ProcessProfile() const { return processProfile_; }
   const FrameProfile& DrawnProcessProfile() const { return drawnProcessProfile_; }
   const FrameProfile& UnchangedProcessProfile() const { return unchangedProcessProfile_; }
+  // Main-thread CPU of chosen frames, by label: the frames after CountFramesAs(label) until it is
+  // called again (an empty label counts none), and the frame just run through CountLastFrameAs.
+  void CountFramesAs(std::string label) { countingAs_ = std::move(label); }
+  void CountLastFrameAs(const std::string& label);
+  const std::map<std::string, FrameProfile>& LabelledProfiles() const { return labelledProfiles_; }
 
 private:
   // Draws the whole frame and reads its pixels (opaque ARGB); null with error when it cannot.
@@ -87,6 +93,8 @@ private:
   FrameProfile processProfile_;
   FrameProfile drawnProcessProfile_;
   FrameProfile unchangedProcessProfile_;
+  std::map<std::string, FrameProfile> labelledProfiles_;
+  std::string countingAs_;
   double lastFrameCpu_ = -1;
   double lastProcessCpu_ = -1;
   bool videoStarted_ = false;

@@ -1,7 +1,18 @@
 #include "poker/core/card_sprite_binding.h"
 
+#include "engine/picture_preload.h"
+
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
+
+void CardSpriteBinding::Start() {
+  // The small faces first: a hundred-hand draw shows dozens of them in one frame.
+  std::vector<Picture> faces;
+  for (const CardSpritePair& pair : spritePairs) faces.insert(faces.end(), {pair.miniCardSprite, pair.miniCardWildVariant});
+  for (const CardSpritePair& pair : spritePairs) faces.insert(faces.end(), {pair.sprite, pair.wildVariant});
+  std::erase(faces, nullptr);
+  engine::PicturePreload::Request(faces);
+}
 
 void CardSpriteBinding::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;

@@ -27,6 +27,8 @@ public:
   static void ResetInstance() { instance_ = nullptr; }
 
   void Awake() override { instance_ = this; }
+  // Has the window read every face in ahead of the deals that show them.
+  void Start() override;
   void OnDestroy() override;
 
   // The face of a card: the wild pictures when its pair has a wild variant and the active

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
+#include "engine/picture_preload.h"
 #include "engine/scene_object.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
@@ -31,6 +35,16 @@ TEST_F(CardSpriteBindingTest, PicksTheFaceOfTheCardsRankAndSuit) {
 TEST_F(CardSpriteBindingTest, WithoutAWildPaytableTheWildVariantIsNotUsed) {
   EXPECT_FALSE(CardSpriteBinding::UseWild());
   EXPECT_EQ(binding.GetCardSprite(Card(Card::Two, Card::Hearts), false)->name, "2h");
+}
+
+TEST_F(CardSpriteBindingTest, StartHasEveryFaceReadInAheadSmallFacesFirst) {
+  std::vector<std::string> requested;
+  engine::PicturePreload::Install([&requested](const std::vector<std::shared_ptr<const engine::Sprite>>& sprites) {
+    for (const auto& sprite : sprites) requested.push_back(sprite ? sprite->name : "(none)");
+  });
+  binding.Start();
+  engine::PicturePreload::Install(nullptr);
+  EXPECT_EQ(requested, (std::vector<std::string>{"mini/2h", "mini/As", "2h", "2h_wild", "As"}));
 }
 
 }  // namespace
