@@ -23,6 +23,7 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "platform/ad_service.h"
+#include "platform/facebook_kit.h"
 #include "platform/launch_link.h"
 #include "platform/purchase_service.h"
 #include "platform/permission_service.h"
@@ -324,6 +325,21 @@ int RunScript(const std::vector<std::string>& args, bool profile) {
     for (const std::string& address : handed)
       if (address.find(words[1]) != std::string::npos) return true;
     error = "no opened address holds \"" + words[1] + "\" (" + std::to_string(handed.size()) + " opened)";
+    return false;
+  });
+  // requested MESSAGE [ID...]: fails unless the social kit was handed a request with MESSAGE to
+  // exactly these friends, in this order (none: to the friends the kit's chooser picks).
+  engine::ScriptRunner::RegisterCommand("requested", [](const std::vector<std::string>& words, std::string& error) {
+    auto* kit = dynamic_cast<platform::DesktopFacebookKit*>(&platform::SocialNetworkSdk::Current());
+    if (words.size() < 2 || !kit) {
+      error = kit ? "requested wants MESSAGE [ID...]" : "requested needs the desktop social kit";
+      return false;
+    }
+    const std::vector<std::string> to(words.begin() + 2, words.end());
+    for (std::size_t i = 0; i < kit->appRequestMessages.size(); ++i)
+      if (kit->appRequestMessages[i] == words[1] && kit->appRequestRecipients[i] == to) return true;
+    error = "no request \"" + words[1] + "\" to those friends (" + std::to_string(kit->appRequestMessages.size()) +
+            " handed to the kit)";
     return false;
   });
   // preloader hold|release: hold marks the finished tab-picture preload as still running, so a

@@ -39,10 +39,22 @@ std::uint8_t DialogAddressablePreloader::CountProfileTabs() {
 engine::Routine DialogAddressablePreloader::PreloadProfileSprites() {
   engine::Until crossPlayReady = CrossPlayManager::WaitUntilReady();
   co_await crossPlayReady;
-  TotalTabSprites = CountProfileTabs();
+  LoadProfileTabSprites(CountProfileTabs());
+}
+
+void DialogAddressablePreloader::FollowProfileTabCount() {
+  if (!PreloadProfileSpriteComplete) return;
+  const std::uint8_t count = CountProfileTabs();
+  if (count != TotalTabSprites) LoadProfileTabSprites(count);
+}
+
+void DialogAddressablePreloader::LoadProfileTabSprites(std::uint8_t count) {
+  TotalTabSprites = count;
+  PreloadProfileSpriteComplete = false;
+  const int load = ++loads_;
   ProfileTabSprites = std::make_unique<MultiAddressableAssetHandler<engine::Sprite>>(
-      "ProfileTabs" + std::to_string(TotalTabSprites),
-      [weak = Handle(), this](bool) {
-        if (weak) PreloadProfileSpriteComplete = true;
+      "ProfileTabs" + std::to_string(count),
+      [weak = Handle(), this, load](bool) {
+        if (weak && load == loads_) PreloadProfileSpriteComplete = true;
       });
 }

@@ -13,7 +13,8 @@ template <typename T>
 class MultiAddressableAssetHandler;
 
 // Loads the profile dialog's tab pictures early, once per scene, for as many tabs as the
-// features on at start give. A second preloader removes itself. Main thread only.
+// features on at start give, and again when the tab bar finds the features changed since. A second
+// preloader removes itself. Main thread only.
 class DialogAddressablePreloader : public engine::Component {
 public:
   static DialogAddressablePreloader* Instance() { return instance_; }
@@ -33,10 +34,16 @@ public:
 
   // Profile and Friends always, and one tab for each feature on.
   static std::uint8_t CountProfileTabs();
+  // After a finished load: when the features now on give another number of tabs, loads that
+  // number's pictures; PreloadProfileSpriteComplete is false until that load ends.
+  void FollowProfileTabCount();
 
   static void ResetForTests() { instance_ = nullptr; }
 
 private:
   engine::Routine PreloadProfileSprites();
+  void LoadProfileTabSprites(std::uint8_t count);
+  // Numbers the loads, so that only the latest one's end counts.
+  int loads_ = 0;
   static inline DialogAddressablePreloader* instance_ = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "platform/social_network_sdk.h"
 #include "services/web/facebook_login.h"
 #include "services/web/sign_in_test_fixture.h"
+#include "shell/dialog_system.h"
 #include "shell/file_cache.h"
 
 namespace {
@@ -251,6 +252,12 @@ TEST_F(FriendsTest, TickedRowsBecomeTheRecipientsJoinedByCommas) {
   dialog.Rows()[0]->Select(true);
   dialog.sendGiftsButton->onClick.Raise();
   EXPECT_EQ(dialog.LastRecipients(), "1000002,1000004");
+  // The gift request goes through the social kit to exactly those friends, and the player hears it went.
+  EXPECT_EQ(Kit().appRequestMessages.back(), FacebookLogin::GiftMessage);
+  EXPECT_EQ(Kit().appRequestRecipients.back(), (std::vector<std::string>{"1000002", "1000004"}));
+  ASSERT_TRUE(Settle([] { return !GenericDialogTitles().empty(); }));
+  EXPECT_EQ(GenericDialogTitles(), std::vector<std::string>{"GIFTS SENT"});
+  EXPECT_EQ(DialogSystem::Find<GenericDialog>()->description, "Your gift went to 2 friends.");
 
   dialog.sendToAllToggle->SetIsOn(true);
   dialog.playingFriendsToggle->SetIsOn(false);
@@ -259,6 +266,18 @@ TEST_F(FriendsTest, TickedRowsBecomeTheRecipientsJoinedByCommas) {
   EXPECT_FALSE(dialog.noFriendsGroup->ActiveSelf());
   EXPECT_FALSE(dialog.sendToAllToggle->IsOn());
   EXPECT_FALSE(dialog.sendGiftsButton->Object().ActiveSelf());
+}
+
+TEST_F(FriendsTest, TheInviteAsksTheKitsChooserAndTellsHowManyItWentTo) {
+  StartSignedIn(2);
+  SendGiftsDialog& dialog = MakeSendGifts();
+  Frames(2);
+  dialog.sendInvitesButton->onClick.Raise();
+  EXPECT_EQ(Kit().appRequestMessages.back(), FacebookLogin::InviteMessage);
+  EXPECT_TRUE(Kit().appRequestRecipients.back().empty()) << "the player picks in the kit's chooser";
+  ASSERT_TRUE(Settle([] { return !GenericDialogTitles().empty(); }));
+  EXPECT_EQ(GenericDialogTitles(), std::vector<std::string>{"INVITES SENT"});
+  EXPECT_EQ(DialogSystem::Find<GenericDialog>()->description, "Your invite went to 2 friends.");
 }
 
 TEST_F(FriendsTest, AFriendPictureLoadedOnceIsTakenFromTheCacheTheNextTime) {

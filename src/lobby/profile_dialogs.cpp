@@ -224,11 +224,16 @@ void MenuPageSwapButtonsV3::OnDisable() { click_ = {}; }
 engine::Routine MenuPageSwapButtonsV3::SetUpWhenSpritesLoaded() {
   ShowLoading(true);
   // Without a preloader the tabs are built without their pictures.
-  engine::Until preloaded([] {
+  const auto picturesLoaded = [] {
     const auto* preloader = DialogAddressablePreloader::Instance();
     return !preloader || preloader->PreloadProfileSpriteComplete;
-  });
+  };
+  engine::Until preloaded(picturesLoaded);
   co_await preloaded;
+  // Features switched since the start change the number of tabs, and with it their pictures.
+  if (auto* preloader = DialogAddressablePreloader::Instance()) preloader->FollowProfileTabCount();
+  engine::Until reloaded(picturesLoaded);
+  co_await reloaded;
   SetupPages();
   ShowLoading(false);
   loadedPages = true;

@@ -148,6 +148,23 @@ TEST_F(ProfileTabsTest, TheTabsFollowTheFeaturesOnAndTakeThePicturesOfTheirCount
   }
 }
 
+TEST_F(ProfileTabsTest, FeaturesSwitchedOnAfterThePreloadGetThePicturesOfTheNewCount) {
+  TurnOn({});
+  StartCrossPlay();
+  DialogAddressablePreloader& preloader = Preloader();
+  ASSERT_TRUE(FramesUntil([&] { return preloader.PreloadProfileSpriteComplete; }));
+  ASSERT_EQ(preloader.TotalTabSprites, 2);
+
+  TurnOn({.vip = true, .achievements = true});
+  ProfileDialogV3& dialog = OpenDialog();
+  MenuPageSwapButtonsV3& bar = *dialog.menuPageSwapButtons;
+  ASSERT_TRUE(FramesUntil([&] { return bar.loadedPages; }));
+  EXPECT_EQ(TabLabels(bar), (std::vector<std::string>{"Profile", "Achievements", "Friends", "VIP"}));
+  EXPECT_EQ(TabSprites(bar), (std::vector<std::string>{"1of4", "2of4", "3of4", "4of4"}));
+  EXPECT_EQ(preloader.TotalTabSprites, 4);
+  EXPECT_FALSE(Logged("More tabs than sprites"));
+}
+
 TEST_F(ProfileTabsTest, OpenedOnFriendsWhileThePicturesLoadItShowsTheSpinnerThenFriends) {
   TurnOn({.games = true});
   DialogAddressablePreloader& preloader = Preloader();

@@ -80,6 +80,7 @@ void ProfilePictureSelector::UpdateSocialPictures() {
   for (const SocialLoginService* service : FederatedUserSystem::GetAllLoginServices())
     cellFor(ProfilePictureController::SocialProviderToPictureType(service))
         .SetData(ProfilePictureController::GetPictureDataFor(service));
+  UpdateCloseButton();
 }
 
 void ProfilePictureSelector::UpdateAvatars() {
@@ -90,10 +91,22 @@ void ProfilePictureSelector::UpdateAvatars() {
     avatarsPictures[i]->SetData(PictureData{static_cast<std::int32_t>(PictureType::Avatar), avatars[i]->Key});
   }
   for (std::size_t i = avatars.size(); i < avatarsPictures.size(); ++i) avatarsPictures[i]->SetData(std::nullopt);
+  UpdateCloseButton();
+}
+
+bool ProfilePictureSelector::HasChoice() const {
+  const auto offers = [](const ProfilePictureCell* cell) { return cell && cell->Data().has_value(); };
+  for (const auto& [type, cell] : loginServicePictures)
+    if (offers(cell)) return true;
+  for (const ProfilePictureCell* cell : avatarsPictures)
+    if (offers(cell)) return true;
+  return false;
 }
 
 void ProfilePictureSelector::UpdateCloseButton() {
-  if (closeButton) closeButton->Object().SetActive(ProfilePictureController::ActiveProfilePicData().has_value());
+  // With nothing to choose the player could never leave.
+  const bool closable = ProfilePictureController::ActiveProfilePicData().has_value() || !HasChoice();
+  if (closeButton) closeButton->Object().SetActive(closable);
 }
 
 // ---- ProfilePictureSelectorButton

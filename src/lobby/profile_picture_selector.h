@@ -40,8 +40,8 @@ private:
   engine::Subscription click_, pictureChange_;
 };
 
-// The picture selector: a cell per account source, then one per avatar. It can be closed only
-// once a picture is active.
+// The picture selector: a cell per account source, then one per avatar. While it offers a
+// picture it can be closed only once a picture is active.
 class ProfilePictureSelector : public Dialog {
 public:
   std::shared_ptr<engine::Prefab> cellTemplate;
@@ -53,6 +53,8 @@ public:
   void UpdateSocialPictures();
   void UpdateAvatars();
   void UpdateCloseButton();
+  // Whether any cell offers a picture.
+  bool HasChoice() const;
 
   std::map<ProfilePictureController::PictureType, ProfilePictureCell*> loginServicePictures;
   std::vector<ProfilePictureCell*> avatarsPictures;

@@ -79,6 +79,25 @@ TEST_F(ProfilePictureSelectorTest, TheSelectorClosesOnlyOnceAPictureIsChosenAndM
   EXPECT_FALSE(Selected(google));
 }
 
+TEST_F(ProfilePictureSelectorTest, ASelectorWithNothingToChooseCanBeClosed) {
+  struct Case {
+    const char* accountPicture;
+    bool closable;
+  };
+  // No account picture, no social picture and no avatars: nothing to choose, so it must close.
+  for (const Case c : {Case{"", true}, Case{"/avatars/77.png", false}}) {
+    SCOPED_TRACE(c.accountPicture);
+    TearDown();
+    SetUp();
+    SeedPlayer(c.accountPicture);
+    StartApp();
+    ProfilePictureSelector& selector = MakeSelector();
+    EXPECT_FALSE(ProfilePictureController::ActiveProfilePicData());
+    EXPECT_EQ(selector.HasChoice(), !c.closable);
+    EXPECT_EQ(selector.closeButton->Object().ActiveSelf(), c.closable);
+  }
+}
+
 TEST_F(ProfilePictureSelectorTest, AvatarCellsFollowTheCatalogueAndHideBeyondIt) {
   SeedPlayer();
   auto fox = std::make_shared<engine::Texture>(engine::Texture{"fox", 1, 1, {}});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/toggle.h"
 #include "lobby/settings_binding.h"
@@ -13,6 +14,8 @@ bool SeasonalCardBackSetting::Enabled() {
 }
 
 void SeasonalCardBackSetting::Awake() {
+  // The keno apps deal no cards.
+  Object().SetActive(!AppConstants::IsKenoApp());
   changed_ = settings_binding::BindToggle(seasonalCardBackToggle, [](bool on) {
     engine::StoredSettings::SetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), on ? 1 : 0);
     SettingsEvents* events = SettingsEvents::Instance();

@@ -8,6 +8,7 @@ class Toggle;
 }  // namespace engine
 
 // The seasonal card back: stored directly, and told to the open screens through SettingsEvents.
+// Hidden in the keno apps.
 class SeasonalCardBackSetting : public engine::Component {
 public:
   engine::Toggle* seasonalCardBackToggle = nullptr;

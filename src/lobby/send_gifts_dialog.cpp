@@ -14,6 +14,7 @@
 #include "lobby/friend_cells.h"
 #include "services/web/facebook_login.h"
 #include "services/web/federated_user_system.h"
+#include "shell/dialog_system.h"
 #include "shell/kx_asset_manager.h"
 #include "shell/log_manager.h"
 
@@ -31,6 +32,13 @@ void SetInteractable(engine::Button* button, bool interactable) {
   if (button) button->interactable = interactable;
 }
 
+// Tells the player how many friends a request went to; nothing when it went to none.
+void TellSent(const std::string& title, const std::string& what, std::size_t friends) {
+  if (friends == 0) return;
+  const std::string whom = friends == 1 ? "1 friend." : std::to_string(friends) + " friends.";
+  DialogSystem::OpenGenericDialog(title, "Your " + what + " went to " + whom);
+}
+
 std::string Text(const nlohmann::json& entry, const char* key) {
   const auto found = entry.find(key);
   return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string{};
@@ -41,6 +49,7 @@ std::string Text(const nlohmann::json& entry, const char* key) {
 void SendGiftsDialog::OnCreated() {
   Dialog::OnCreated();
   if (sendGiftsButton) sendClick_ = sendGiftsButton->onClick.Subscribe([this] { OnSend(); });
+  if (sendInvitesButton) inviteClick_ = sendInvitesButton->onClick.Subscribe([this] { SendAllInvites(); });
   if (playingFriendsToggle)
     friendsToggle_ = playingFriendsToggle->onValueChanged.Subscribe([this](bool) { OnToggleFriends(); });
 }
@@ -106,17 +115,32 @@ void SendGiftsDialog::OnClearSearch() {
 }
 
 void SendGiftsDialog::OnSend() {
-  if (playingFriendsToggle && playingFriendsToggle->IsOn()) lastRecipients_ = SendAllGifts();
+  if (!playingFriendsToggle || !playingFriendsToggle->IsOn()) return;
+  lastRecipients_ = SendAllGifts();
+  FacebookLogin* facebook = FederatedUserSystem::GetLoginService<FacebookLogin>();
+  if (!facebook) return;
+  facebook->SendGifts(TickedFriendIds(), [](std::size_t friends) { TellSent("GIFTS SENT", "gift", friends); });
+}
+
+std::vector<std::string> SendGiftsDialog::TickedFriendIds() const {
+  std::vector<std::string> ids;
+  for (const SendGiftCell* row : rows_)
+    if (row->IsSelected()) ids.push_back(row->facebookId);
+  return ids;
 }
 
 std::string SendGiftsDialog::SendAllGifts() const {
   std::string recipients;
-  for (const SendGiftCell* row : rows_) {
-    if (!row->IsSelected()) continue;
+  for (const std::string& id : TickedFriendIds()) {
     if (!recipients.empty()) recipients += ",";
-    recipients += row->facebookId;
+    recipients += id;
   }
   return recipients;
+}
+
+void SendGiftsDialog::SendAllInvites() {
+  if (FacebookLogin* facebook = FederatedUserSystem::GetLoginService<FacebookLogin>())
+    facebook->SendAppInvites([](std::size_t friends) { TellSent("INVITES SENT", "invite", friends); });
 }
 
 void SendGiftsDialog::ShowPlayingFriends() {

@@ -39,10 +39,14 @@ public:
   void OnEnableDisableGiftCell();
   void OnToggleFriends();
   void OnClearSearch();
+  // Sends the gift request to the ticked friends through the social kit; the player is told
+  // when the kit reports it sent.
   void OnSend();
   // The ticked rows' Facebook ids in row order, joined by ",".
   std::string SendAllGifts() const;
-  void SendAllInvites() {}
+  std::vector<std::string> TickedFriendIds() const;
+  // Invites the friends the player picks in the social kit's chooser, and tells how many it went to.
+  void SendAllInvites();
   void OnInviteMore() {}
   void ShowPlayingFriends();
   void ShowSuggestedFriends();
@@ -54,5 +58,5 @@ public:
 private:
   std::vector<SendGiftCell*> rows_;
   std::string lastRecipients_;
-  engine::Subscription sendClick_, friendsToggle_;
+  engine::Subscription sendClick_, inviteClick_, friendsToggle_;
 };

@@ -27,10 +27,14 @@
 #include "lobby/xp_status_setting.h"
 #include "lobby/progressive_setting.h"
 #include "lobby/settings_events.h"
+#include "lobby/seasonal_test_fixture.h"
+#include "poker/round/card_input_area.h"
+#include "engine/image.h"
 #include "platform/permission_service.h"
 #include "platform/url_opener.h"
 #include "poker/core/stoplight_interface.h"
 #include "poker/round/app_audio_settings.h"
+#include "keno/engine/keno_game_interface.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/multi_stage_button.h"
 #include "services/gameserver/contest_controller.h"
@@ -69,6 +73,8 @@ protected:
     Reset();
   }
   static void Reset() {
+    GameInterface::ResetInstance();
+    KenoGameInterface::ResetInstance();
     AppSettings::ResetForTests();
     AppAudioSettings::ResetForTests();
     AppConstants::ResetForTests();
@@ -96,6 +102,16 @@ protected:
   static engine::Button& AddButton(engine::SceneObject& page, std::string name) {
     return engine::AddUiChild(page, std::move(name)).AddComponent<engine::Button>();
   }
+  // The open poker screen's panel, with an experience bar when asked.
+  GameInterface& PokerPanel(bool withXpBar) {
+    engine::SceneObject& screen = engine::CreateObject("UI");
+    screen.SetActive(false);
+    auto& panel = screen.AddComponent<GameInterface>();
+    if (withXpBar) panel.xpProgressBar = &engine::AddUiChild(screen, "XpBar");
+    screen.SetActive(true);
+    Step();
+    return panel;
+  }
   static void Reenable(engine::Component& setting) {
     setting.Object().SetActive(false);
     setting.Object().SetActive(true);
@@ -106,6 +122,7 @@ protected:
 };
 
 TEST_F(SettingsTogglesTest, TogglesShowTheFreshDefaultsAndStoreThePlayersChange) {
+  PokerPanel(true);
   engine::Toggle* notifications = nullptr;
   engine::Toggle* bar = nullptr;
   engine::Toggle* music = nullptr;
@@ -134,6 +151,7 @@ TEST_F(SettingsTogglesTest, TogglesShowTheFreshDefaultsAndStoreThePlayersChange)
 }
 
 TEST_F(SettingsTogglesTest, APageReadsItsChoiceAgainEachTimeItIsEnabled) {
+  PokerPanel(true);
   auto& bar = Page<XPStatusSetting>([](auto& page, auto& s) { s.xpProgressBarToggle = &AddToggle(page); });
   engine::StoredSettings::SetInt("game_screen_xp_progress_bar", 0);
   EXPECT_TRUE(bar.xpProgressBarToggle->IsOn());
@@ -241,6 +259,47 @@ TEST_F(SettingsTogglesTest, TheCardBackChoiceReachesTheOpenScreensThroughTheScen
   EXPECT_TRUE(SeasonalCardBackSetting::Enabled());
 }
 
+TEST_F(SettingsTogglesTest, APokerCardSlotShowsTheSeasonsBackWhileTheChoiceIsOn) {
+  SettingsEvents::Create();
+  seasonal_test::StartSeason("Halloween", {"CardBack"});
+  const auto makeSlot = [this] {
+    engine::SceneObject& object = engine::CreateObject("Card");
+    object.SetActive(false);
+    object.AddComponent<engine::Image>().sprite = engine::Sprite::Named("back");
+    auto& slot = object.AddComponent<CardInputArea>();
+    object.SetActive(true);
+    Step();
+    return &slot;
+  };
+  CardInputArea* slot = makeSlot();
+  EXPECT_EQ(slot->Image->SpriteName(), "Halloween/CardBack") << "on by default";
+
+  auto& setting = Page<SeasonalCardBackSetting>([](auto& page, auto& s) { s.seasonalCardBackToggle = &AddToggle(page); });
+  setting.seasonalCardBackToggle->SetIsOn(false);
+  EXPECT_EQ(slot->Image->SpriteName(), "back") << "at once";
+  EXPECT_EQ(makeSlot()->Image->SpriteName(), "back") << "a screen opened later reads the stored choice";
+
+  // A card face up keeps its face; the new back shows when the card is turned down.
+  slot->SetSprite(engine::Sprite::Named("AS"));
+  setting.seasonalCardBackToggle->SetIsOn(true);
+  EXPECT_EQ(slot->Image->SpriteName(), "AS");
+  slot->SetCardBackSprite();
+  EXPECT_EQ(slot->Image->SpriteName(), "Halloween/CardBack");
+  seasonal_test::Reset();
+}
+
+TEST_F(SettingsTogglesTest, TheKenoAppsOfferNeitherCardBacksNorDoubleUp) {
+  ASSERT_TRUE(AppConstants::ConfigureFromAsset("Keno"));
+  auto& cardBack = Page<SeasonalCardBackSetting>([](auto& page, auto& s) { s.seasonalCardBackToggle = &AddToggle(page); });
+  auto& doubleUp = Page<DoubleUpSetting>([](auto& page, auto& s) { s.doubleUpToggle = &AddToggle(page); });
+  EXPECT_FALSE(cardBack.Object().ActiveSelf());
+  EXPECT_FALSE(doubleUp.Object().ActiveSelf());
+  ASSERT_TRUE(AppConstants::ConfigureFromAsset("Poker"));
+  EXPECT_TRUE(Page<SeasonalCardBackSetting>([](auto& page, auto& s) { s.seasonalCardBackToggle = &AddToggle(page); })
+                  .Object()
+                  .ActiveSelf());
+}
+
 TEST_F(SettingsTogglesTest, APermissionButtonStaysWhenDeniedAndGoesWhenGranted) {
   const auto pagePresent = [] { return engine::SceneManager::Instance().FindObject("Page") != nullptr; };
   auto& request = Page<RequestNotificationPermission>([](auto& page, auto& s) { s.btn = &AddButton(page, "Ask"); });
@@ -328,3 +387,22 @@ TEST_F(InviteTest, WithoutAMessagingEntryItsButtonIsHiddenAndLogged) {
 }
 
 }  // namespace
+
+TEST_F(SettingsTogglesTest, TheExperienceBarChoiceShowsOnlyOverAScreenWithABar) {
+  const auto xpPage = [this] { return &Page<XPStatusSetting>([](auto& page, auto& s) { s.xpProgressBarToggle = &AddToggle(page); }); };
+  EXPECT_FALSE(xpPage()->Object().ActiveSelf()) << "no screen open";
+  GameInterface& withoutBar = PokerPanel(false);
+  EXPECT_FALSE(xpPage()->Object().ActiveSelf()) << "a poker screen without a bar";
+  withoutBar.Object().SetActive(false);
+  GameInterface::ResetInstance();
+
+  engine::SceneObject& kenoScreen = engine::CreateObject("KenoUI");
+  kenoScreen.SetActive(false);
+  kenoScreen.AddComponent<KenoGameInterface>().xpProgressBar = &engine::AddUiChild(kenoScreen, "XpBar");
+  kenoScreen.SetActive(true);
+  Step();
+  XPStatusSetting* shown = xpPage();
+  EXPECT_TRUE(shown->Object().ActiveSelf()) << "a keno screen with a bar";
+  shown->xpProgressBarToggle->SetIsOn(false);
+  EXPECT_FALSE(AppSettings::GameScreenXpProgressBar());
+}

@@ -1,5 +1,6 @@
 #include "lobby/xp_status_setting.h"
 
+#include "engine/scene_object.h"
 #include "engine/toggle.h"
 #include "keno/engine/keno_game_interface.h"
 #include "lobby/app_settings.h"
@@ -7,6 +8,8 @@
 #include "poker/round/game_interface.h"
 
 void XPStatusSetting::Awake() {
+  // The choice means something only where the open screen has a bar to show or hide.
+  Object().SetActive(GameInterface::HasXpProgressBar() || KenoGameInterface::HasXpProgressBar());
   changed_ = settings_binding::BindToggle(xpProgressBarToggle, [](bool on) {
     AppSettings::SetGameScreenXpProgressBar(on);
     GameInterface::CheckXpProgressBarSettings();

@@ -7,7 +7,7 @@ namespace engine {
 class Toggle;
 }  // namespace engine
 
-// Main thread only.
+// The experience-bar choice; hidden where the open screen has no bar. Main thread only.
 class XPStatusSetting : public engine::Component {
 public:
   engine::Toggle* xpProgressBarToggle = nullptr;

@@ -246,10 +246,15 @@ nlohmann::json DesktopFacebookKit::FriendsJson() const {
   return {{"data", data}, {"summary", {{"total_count", account.Friends.size()}}}};
 }
 
-void DesktopFacebookKit::AppRequest(const std::string& message, AppRequestCallback callback) {
+void DesktopFacebookKit::AppRequest(const std::string& message, const std::vector<std::string>& to,
+                                    AppRequestCallback callback) {
   appRequestMessages.push_back(message);
-  // The desktop dialog is closed without choosing anyone.
-  AnswerLater(std::move(callback), FacebookAppRequestResult{});
+  appRequestRecipients.push_back(to);
+  FacebookAppRequestResult result;
+  result.To = to;
+  if (to.empty())
+    for (const Friend& person : account.Friends) result.To->push_back(person.Id);
+  AnswerLater(std::move(callback), std::move(result));
 }
 
 void DesktopFacebookKit::LogOut() {

@@ -103,7 +103,10 @@ public:
   virtual std::optional<FacebookAuthenticationToken> CurrentAuthenticationToken() const = 0;
   virtual void CurrentProfile(ProfileCallback callback) = 0;
   virtual void GraphGet(const std::string& path, GraphCallback callback) = 0;
-  virtual void AppRequest(const std::string& message, AppRequestCallback callback) = 0;
+  // A request with the message to the friends of `to`; with no one named the player picks the
+  // friends in the kit's own chooser.
+  virtual void AppRequest(const std::string& message, const std::vector<std::string>& to,
+                          AppRequestCallback callback) = 0;
   virtual void LogOut() = 0;
 
   // The installed social network library seen as this kit; throws std::logic_error when the
@@ -158,7 +161,8 @@ public:
   std::optional<FacebookAuthenticationToken> CurrentAuthenticationToken() const override { return authToken_; }
   void CurrentProfile(ProfileCallback callback) override;
   void GraphGet(const std::string& path, GraphCallback callback) override;
-  void AppRequest(const std::string& message, AppRequestCallback callback) override;
+  // The desktop chooser picks every friend of the account.
+  void AppRequest(const std::string& message, const std::vector<std::string>& to, AppRequestCallback callback) override;
   void LogOut() override;
 
   // Tests: how the next sign-in ends, the account, and answers that replace the account's.
@@ -175,6 +179,8 @@ public:
   std::vector<std::vector<std::string>> logInPermissions;
   std::vector<std::string> graphPaths;
   std::vector<std::string> appRequestMessages;
+  // Who each request was addressed to (empty: the chooser's pick).
+  std::vector<std::vector<std::string>> appRequestRecipients;
   int activations = 0;
   int logOuts = 0;
 

@@ -40,7 +40,10 @@ TEST_F(AppConstantsTest, EveryAppsAssetLoadsAsItsOwnApp) {
     EXPECT_EQ(config->appName, name);
     EXPECT_EQ(config->defaultGame, static_cast<int>(defaultGames[type])) << name;
     EXPECT_EQ(config->startCurrency, 1000);
-    EXPECT_TRUE(config->doubleUpEnabled && config->progressivesEnabled) << name;
+    EXPECT_TRUE(config->progressivesEnabled) << name;
+    // Double-up follows a poker win: the keno apps have none.
+    const bool kenoApp = config->app == AppType::Keno || config->app == AppType::Ombrisk;
+    EXPECT_EQ(config->doubleUpEnabled, !kenoApp) << name;
     EXPECT_EQ(config->firstDefaultNotificationTime, 86000);
   }
   EXPECT_TRUE(AppConstants::ConfigureFromBuildAsset());

@@ -93,6 +93,8 @@ public:
   void EnableBetUpButton(bool enabled);
   void CompleteRollup();
   static void CheckXpProgressBarSettings();
+  // Whether the open keno screen has an experience bar for the setting to show or hide.
+  static bool HasXpProgressBar() { return instance_ && instance_->xpProgressBar; }
 
   void CreditsLabelPressed();
   void SpeedChanged(int index);

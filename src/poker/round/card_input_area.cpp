@@ -2,7 +2,9 @@
 
 #include "engine/event_system.h"
 #include "engine/image.h"
+#include "lobby/seasonal_card_back_setting.h"
 #include "lobby/seasonal_controller.h"
+#include "lobby/settings_events.h"
 #include "poker/round/hand_interface.h"
 #include "poker/round/swipeable_cards.h"
 
@@ -18,6 +20,15 @@ void CardInputArea::Awake() {
   UpdateCardBack(false);
 }
 
+void CardInputArea::OnEnable() {
+  if (SettingsEvents* events = SettingsEvents::Instance())
+    seasonalChanged_ = events->OnSeasonalCardBackChanged.Subscribe([this](bool on) { FollowCardBackSetting(on); });
+}
+
+void CardInputArea::OnDisable() { seasonalChanged_.Reset(); }
+
+void CardInputArea::Start() { FollowCardBackSetting(SeasonalCardBackSetting::Enabled()); }
+
 void CardInputArea::OnPointerEnter(engine::PointerEventData& /*data*/) {
   if (engine::EventSystem::Current().IsPointerHeld()) HandleInput();
 }
@@ -32,12 +43,23 @@ void CardInputArea::HandleInput() {
 }
 
 void CardInputArea::UpdateCardBack(bool isSeasonalCardBackEnabled) {
-  if (isSeasonalCardBackEnabled) {
-    if (auto seasonal = SeasonalCardBack()) cardBack = std::move(seasonal);
-  } else {
-    cardBack = defaultCardBack;
-  }
+  ChooseCardBack(isSeasonalCardBackEnabled);
   SetCardBackSprite();
+}
+
+void CardInputArea::FollowCardBackSetting(bool isSeasonalCardBackEnabled) {
+  // A face stays up; only a slot showing its back changes at once.
+  const bool backShown = Image && Image->sprite == cardBack;
+  ChooseCardBack(isSeasonalCardBackEnabled);
+  if (backShown) SetCardBackSprite();
+}
+
+void CardInputArea::ChooseCardBack(bool isSeasonalCardBackEnabled) {
+  if (!isSeasonalCardBackEnabled) {
+    cardBack = defaultCardBack;
+  } else if (auto seasonal = SeasonalCardBack()) {
+    cardBack = std::move(seasonal);
+  }
 }
 
 void CardInputArea::SetSprite(std::shared_ptr<const engine::Sprite> sprite) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/pointer_events.h"
 #include "engine/sprite.h"
 
@@ -30,6 +31,11 @@ public:
   std::shared_ptr<const engine::Sprite> defaultCardBack;
 
   void Awake() override;
+  // While enabled the slot follows the player's seasonal card-back choice; it takes the stored
+  // choice when it starts.
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
   // Counts only while the pointer is held (a swipe across the cards).
   void OnPointerEnter(engine::PointerEventData& data) override;
   void OnPointerDown(engine::PointerEventData& data) override;
@@ -39,6 +45,8 @@ public:
   // Picks the seasonal back of this slot's type when enabled and available, else the default,
   // and shows it.
   void UpdateCardBack(bool isSeasonalCardBackEnabled);
+  // Picks the back as UpdateCardBack does; shows it only when the slot was showing its back.
+  void FollowCardBackSetting(bool isSeasonalCardBackEnabled);
   void SetSprite(std::shared_ptr<const engine::Sprite> sprite);
   void SetCardBackSprite();
   // Stores the back without showing it.
@@ -47,6 +55,9 @@ public:
   void Disable();
 
 private:
+  void ChooseCardBack(bool isSeasonalCardBackEnabled);
   // The active season's back for this slot's type; null without a season.
   std::shared_ptr<const engine::Sprite> SeasonalCardBack() const;
+
+  engine::Subscription seasonalChanged_;
 };

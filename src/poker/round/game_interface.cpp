@@ -445,6 +445,8 @@ void GameInterface::CheckXpProgressBarSettings() {
   SetShown(panel->altXPProgressBar, shown);
 }
 
+bool GameInterface::HasXpProgressBar() { return instance_ && (instance_->xpProgressBar || instance_->altXPProgressBar); }
+
 void GameInterface::SetPortraitMenuButtonActive(bool setActive) {
   if (!portraitMenuButton) return;
   portraitMenuButton->interactable = setActive;

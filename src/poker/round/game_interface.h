@@ -142,6 +142,8 @@ public:
   // Replaces a stored denomination that the denomination chooser does not offer by the default.
   static void CheckBetDenom();
   static void CheckXpProgressBarSettings();
+  // Whether the open poker screen has an experience bar for the setting to show or hide.
+  static bool HasXpProgressBar();
   void SetPortraitMenuButtonActive(bool setActive);
   static int GetBetDenom();
   void SetBetDenomAmount();

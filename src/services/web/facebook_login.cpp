@@ -334,10 +334,25 @@ std::string FacebookLogin::GetDataValueForKey(const nlohmann::json& entry, const
 
 int FacebookLogin::GetGameFriendCount() const { return StoredSettings::GetInt(GameFriendCountKey, 0); }
 
-void FacebookLogin::SendAppInvites() {
-  platform::FacebookKit::Current().AppRequest(InviteMessage, [](const platform::FacebookAppRequestResult& result) {
-    if (!result.To) LogManager::Log("SendAppInvites Canceled");
-  });
+namespace {
+
+// The kit's answer as the number of friends it went to.
+platform::FacebookKit::AppRequestCallback CountSent(const char* what, FacebookLogin::RequestSentCallback sent) {
+  return [what, sent = std::move(sent)](const platform::FacebookAppRequestResult& result) {
+    if (!result.To) LogManager::Log(std::string(what) + " Canceled");
+    if (sent) sent(result.To ? result.To->size() : 0);
+  };
+}
+
+}  // namespace
+
+void FacebookLogin::SendAppInvites(RequestSentCallback sent) {
+  platform::FacebookKit::Current().AppRequest(InviteMessage, {}, CountSent("SendAppInvites", std::move(sent)));
+}
+
+void FacebookLogin::SendGifts(const std::vector<std::string>& friendIds, RequestSentCallback sent) {
+  if (friendIds.empty()) return;
+  platform::FacebookKit::Current().AppRequest(GiftMessage, friendIds, CountSent("SendGifts", std::move(sent)));
 }
 
 platform::FacebookLoginTracking FacebookLogin::TrackingType() const {

@@ -37,6 +37,9 @@ public:
   static constexpr const char* GameFriendCountKey = "facebook_game_friend_count";
   static constexpr const char* ProfilePictureKey = "fb_profile_pic_1";
   static constexpr const char* InviteMessage = "Come play this great game!";
+  static constexpr const char* GiftMessage = "A gift for you! Come play this great game with me!";
+  // How many friends a request went to; 0 when the player sent nothing.
+  using RequestSentCallback = std::function<void(std::size_t friends)>;
 
   // Makes this class the service of Provider::Facebook.
   static void Register();
@@ -60,7 +63,10 @@ public:
   virtual void GetGameFriends();
   virtual void ProcessFriendPhotoLinks(const std::vector<nlohmann::json>& friends);
   virtual int GetGameFriendCount() const;
-  virtual void SendAppInvites();
+  // Invites friends the player picks in the kit's chooser.
+  virtual void SendAppInvites(RequestSentCallback sent = {});
+  // Sends the gift request to the friends with these Facebook ids.
+  void SendGifts(const std::vector<std::string>& friendIds, RequestSentCallback sent);
 
   // Only while Facebook user data is held.
   platform::FacebookLoginTracking TrackingType() const;
