@@ -189,32 +189,34 @@ SceneObject* ScriptRunner::Resolve(const std::string& path, std::string& error) 
   return nullptr;
 }
 
-bool ScriptRunner::ExpectAbove(const std::vector<std::string>& args, std::string& error) {
+bool ScriptRunner::ExpectOffset(const std::vector<std::string>& args, std::string& error) {
+  const std::string& relation = args[2];
   SceneObject* object = Resolve(args[1], error);
   if (!object) return false;
   SceneObject* other = Resolve(args[3], error);
   if (!other) return false;
   const std::optional<float> distance = ParseNumber<float>(args[4]);
   if (!distance || !std::isfinite(*distance)) {
-    error = "above wants a number, not '" + args[4] + "'";
+    error = relation + " wants a number, not '" + args[4] + "'";
     return false;
   }
   const RectTransform* rect = object->Rect();
   const RectTransform* otherRect = other->Rect();
   if (!rect || !otherRect) {
-    error = "above compares two UI objects";
+    error = relation + " compares two UI objects";
     return false;
   }
   LayoutPass::Run();
   // In the units of the object's parent, so a check holds at any screen size.
   const RectTransform* parent = rect->ParentRect();
-  const auto centreY = [parent](const RectTransform& r) {
+  const auto centre = [parent](const RectTransform& r) {
     const Vector2 world = r.WorldMatrix().Apply(r.Rect().Center());
-    return parent ? parent->InverseTransformPoint(world).y : world.y;
+    return parent ? parent->InverseTransformPoint(world) : world;
   };
-  const float actual = centreY(*rect) - centreY(*otherRect);
+  const Vector2 offset = centre(*rect) - centre(*otherRect);
+  const float actual = relation == "above" ? offset.y : offset.x;
   if (std::fabs(actual - *distance) > 0.5f) {
-    error = "expected '" + args[1] + "' " + args[4] + " above '" + args[3] + "', found " + std::to_string(actual);
+    error = "expected '" + args[1] + "' " + args[4] + " " + relation + " '" + args[3] + "', found " + std::to_string(actual);
     return false;
   }
   return true;
@@ -307,7 +309,7 @@ bool ScriptRunner::Tap(const std::vector<std::string>& args, std::string& error)
 }
 
 bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& error) {
-  if (args.size() == 5 && args[2] == "above") return ExpectAbove(args, error);
+  if (args.size() == 5 && (args[2] == "above" || args[2] == "right-of")) return ExpectOffset(args, error);
   if (args.size() != 4) {
     error = "expect wants PATH text \"...\", PATH sprite \"...\", PATH color #RRGGBBAA, PATH active true|false, "
             "PATH shown true|false or PATH interactable true|false";
@@ -331,7 +333,7 @@ bool ScriptRunner::Expect(const std::vector<std::string>& args, std::string& err
   if (what != "text" && what != "sprite" && what != "color" && what != "active" && what != "shown" &&
       what != "interactable" && what != "alpha" && what != "sibling" && what != "width") {
     error = "expect cannot check '" + what +
-            "'; it checks text, sprite, color, active, shown, interactable, alpha, sibling, width or above";
+            "'; it checks text, sprite, color, active, shown, interactable, alpha, sibling, width, above or right-of";
     return false;
   }
   if (what == "width") {

@@ -71,8 +71,9 @@ private:
   bool Pointer(const std::string& command, const std::vector<std::string>& args, std::string& error);
   bool Tap(const std::vector<std::string>& args, std::string& error);
   bool Expect(const std::vector<std::string>& args, std::string& error);
-  // PATH above OTHER DY: PATH's centre DY above OTHER's, in the units of PATH's parent (within 0.5).
-  bool ExpectAbove(const std::vector<std::string>& args, std::string& error);
+  // PATH above OTHER DY, PATH right-of OTHER DX: PATH's centre that far above (right of) OTHER's,
+  // in the units of PATH's parent (within 0.5).
+  bool ExpectOffset(const std::vector<std::string>& args, std::string& error);
   std::ostream& out_;
   std::ostream& notes_;
 };

@@ -110,7 +110,8 @@ frames 6
   ASSERT_TRUE(Run("seconds 1\nexpect Counter text \"200\"\nexpect AddButton interactable true\n"
                   "expect Cover color #00000000\nexpect Cover sprite \"\"\nexpect Cover shown true\n"
                   "expect Cover alpha 1\nexpect Counter sibling 0\nexpect AddButton sibling 1\n"
-                  "expect Column width 1000\nexpect AddButton width 960\nexpect Column above Canvas 0\n").ok);
+                  "expect Column width 1000\nexpect AddButton width 960\nexpect Column above Canvas 0\n"
+                  "expect Column right-of Canvas 0\n").ok);
 
   ASSERT_TRUE(Run("dump Counter\n").ok);
   EXPECT_NE(out_.str().find(R"("name":"Counter")"), std::string::npos);
@@ -200,6 +201,7 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheRunAndIsNamed) {
       {"load CounterTest\nexpect AddButton width wide\n", 2, "width wants a number"},
       {"load CounterTest\nexpect AddButton above Column 0\n", 2, "expected 'AddButton' 0 above 'Column', found"},
       {"load CounterTest\nexpect AddButton above Column high\n", 2, "above wants a number"},
+      {"load CounterTest\nexpect AddButton right-of Column 5\n", 2, "expected 'AddButton' 5 right-of 'Column', found"},
       {"expect Counter text \"open\n", 1, "unterminated"},
   };
   for (const Case& c : cases) {

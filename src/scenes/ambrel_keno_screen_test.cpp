@@ -14,6 +14,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_board_value.h"
+#include "keno/engine/keno_draw_controller.h"
 #include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/zeva_zavat_button.h"
@@ -74,15 +75,23 @@ protected:
   }
   AmbrelKenoBoardValue& Cell(int number) const { return *board->BoardValues()[static_cast<std::size_t>(number - 1)]; }
   // The 20 numbers of one draw: hits among the spots, filled from 41 up, last the given number.
-  void Queue(std::vector<int> hits, int last) {
+  std::vector<int> Queue(std::vector<int> hits, int last) {
     std::vector<int> numbers = std::move(hits);
     for (int n = 41; static_cast<int>(numbers.size()) < KenoGame::NumDrawnNumbers - 1; ++n)
       if (n != last) numbers.push_back(n);
     numbers.push_back(last);
     for (int n : numbers) forced->AddPicked(n);
+    return numbers;
   }
   void Start() { KenoGameInterface::Instance()->startButton->Click(); }
   // Frames until the predicate holds, at most two minutes of game time.
+  // The numbers of the balls on the rail, in the order they stand, and those showing a hit.
+  static std::vector<int> RailNumbers(bool hitsOnly = false) {
+    std::vector<int> numbers;
+    for (const KenoDrawBall* ball : dynamic_cast<KenoBallDrawController&>(*KenoDrawController::Instance()).drawBallInstances)
+      if (!hitsOnly || ball->img->sprite == ball->hitSprite) numbers.push_back(std::stoi(ball->valueText->text));
+    return numbers;
+  }
   template <typename Pred>
   void Until(Pred pred) {
     for (int i = 0; i < 7200 && !pred(); ++i) Step();
@@ -109,7 +118,7 @@ protected:
 TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtTwiceThePaysPaidWithTheGame) {
   BetUpTo(1);
   MarkSpots(5);
-  Queue({1, 2, 3, 4}, 5);
+  const std::vector<int> paidDraw = Queue({1, 2, 3, 4}, 5);
   for (int round = 0; round < AmbrelKenoGame::NumberBonusRounds; ++round) Queue({1, 2, 3}, 60);
   const int xp = FederatedUserSystem::GetUser().xp;
   const std::int64_t handsPlayed = FederatedUserSystem::GetUser().handsPlayed;
@@ -140,6 +149,9 @@ TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtT
   EXPECT_EQ(Text("HitsLabel"), "5");
   EXPECT_EQ(Text("BonusWinLabel"), "BONUS WIN\n72");
   EXPECT_EQ(Text("WinText"), "312");
+  // The rail shows the paid game's balls again, not the last bonus round's.
+  EXPECT_EQ(RailNumbers(), paidDraw);
+  EXPECT_EQ(RailNumbers(true), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 struct NoBonusCase {

@@ -15,6 +15,7 @@
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_paytable.h"
+#include "keno/engine/keno_draw_controller.h"
 #include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/ombrisk_bet_nag.h"
@@ -100,18 +101,26 @@ protected:
     return bets;
   }
   // The 20 numbers of one draw: the hits, filled from 41 up, the given number last.
-  void Queue(std::vector<int> hits, int last) {
+  std::vector<int> Queue(std::vector<int> hits, int last) {
     std::vector<int> numbers = std::move(hits);
     for (int n = 41; static_cast<int>(numbers.size()) < KenoGame::NumDrawnNumbers - 1; ++n)
       if (n != last && std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
     numbers.push_back(last);
     for (int n : numbers) forced->AddPicked(n);
+    return numbers;
   }
   template <typename T>
   bool In() const {
     return dynamic_cast<T*>(StateManager::_instance()->ActiveState()) != nullptr;
   }
   void Start() { KenoGameInterface::Instance()->startButton->Click(); }
+  // The numbers of the balls on the rail, in the order they stand, and those showing a hit.
+  static std::vector<int> RailNumbers(bool hitsOnly = false) {
+    std::vector<int> numbers;
+    for (const KenoDrawBall* ball : dynamic_cast<KenoBallDrawController&>(*KenoDrawController::Instance()).drawBallInstances)
+      if (!hitsOnly || ball->img->sprite == ball->hitSprite) numbers.push_back(std::stoi(ball->valueText->text));
+    return numbers;
+  }
   template <typename Pred>
   void Until(Pred pred) {
     for (int i = 0; i < 7200 && !pred(); ++i) Step();
@@ -160,7 +169,7 @@ protected:
 // hit 3 of 5, but B sits the bonus out.
 TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelveRoundsAtOneMultiplier) {
   SetBets({3, 2, 0, 1});
-  Queue({1, 2, 3, 4, 21, 22, 23}, 5);
+  const std::vector<int> paidDraw = Queue({1, 2, 3, 4, 21, 22, 23}, 5);
   for (int round = 0; round < FourCardAmbrelKenoGame::NumberBonusRounds; ++round) Queue({1, 2, 3, 11, 12, 13}, 60);
   const int xp = FederatedUserSystem::GetUser().xp;
   const std::int64_t handsPlayed = FederatedUserSystem::GetUser().handsPlayed;
@@ -252,6 +261,9 @@ TEST_F(FourCardAmbrelScreenTest, OnlyTheCardThatPickedTheScarabAndWonPlaysTwelve
   EXPECT_TRUE(Active("PanelScarab"));
   EXPECT_FALSE(Active("BonusTotalDigits") || Active("BonusMultiplierFrame") || Active("BonusDisplayCell"));
   EXPECT_EQ(Digits("BonusPlayedDigit") + "/" + Digits("BonusRemainingDigit"), "0/12");
+  // The rail shows the paid game's balls again, not the last bonus round's.
+  EXPECT_EQ(RailNumbers(), paidDraw);
+  EXPECT_EQ(RailNumbers(true), (std::vector<int>{1, 2, 3, 4, 21, 22, 23, 5}));
 }
 
 struct NoBonusCase {

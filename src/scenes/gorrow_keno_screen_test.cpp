@@ -145,6 +145,19 @@ TEST_F(GorrowKenoScreenTest, OneDrawStartInThreePlaysTheNextCharacterInTurn) {
   for (std::size_t i = 0; i < played.size(); ++i) ASSERT_EQ(played[i], order[i % 4]) << "start " << i;
 }
 
+// Opened with no game menu over it, as a stored default game or a direct load opens it.
+TEST_F(GorrowKenoScreenTest, AScreenOpenedWithoutAMenuFliesItsPterodactylAfterAMinute) {
+  GorrowAnimationController& scenery = Scenery();
+  auto& flyBy = dynamic_cast<GorrowNewAnimationController&>(scenery);
+  const float start = flyBy.pterodactylStartPoint->Position().x;
+  EXPECT_TRUE(GorrowAnimationController::IsPterodactylCycleRunning());
+  StepSeconds(59);
+  EXPECT_FALSE(scenery.pterodactyl->Enabled());
+  StepSeconds(3);
+  EXPECT_TRUE(scenery.pterodactyl->Enabled()) << "shown at 60 s";
+  EXPECT_GT(flyBy.pterodactylTransform->Position().x, start + 100.0f) << "and on its way across";
+}
+
 TEST_F(GorrowKenoScreenTest, AMenuCloseStartsOneFlyByThatAMenuOpeningStops) {
   GorrowAnimationController& scenery = Scenery();
   auto& flyBy = dynamic_cast<GorrowNewAnimationController&>(scenery);

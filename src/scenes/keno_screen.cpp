@@ -1131,14 +1131,9 @@ const KenoScreen& PlainEightCardKeno() {
   return screen;
 }
 
-// The panel of the star screens: the per-card bets, quick pick and erase in every view, and at
-// the table's maximum bet one stays usable (their bet managers start over from there).
 template <typename Panel = EightCardKenoGameInterface>
 KenoGameInterface& AddStarPanel(SceneObject& object) {
-  auto& panel = object.AddComponent<Panel>();
-  panel.enableMultiQuickPick = true;
-  panel.enableBetRollover = true;
-  return panel;
+  return SetUpStarPanel(object.AddComponent<Panel>());
 }
 
 // Four cards at 10 credits each at the most; bet one starts over from the maximum.
@@ -1440,6 +1435,12 @@ KenoScreen TitleScreen(KenoBaseScreen base, const KenoTitleScreen& title) {
 }
 
 }  // namespace
+
+MultiKenoGameInterface& SetUpStarPanel(MultiKenoGameInterface& panel) {
+  panel.enableMultiQuickPick = true;
+  panel.enableBetRollover = true;
+  return panel;
+}
 
 engine::Image& AddCardRowStrip(SceneObject& row, const std::string& sprite) {
   auto& background = row.AddComponent<engine::Image>();

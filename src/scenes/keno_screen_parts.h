@@ -8,6 +8,7 @@ class EightCardKenoPaytableBoard;
 class KenoBallDrawController;
 class KenoGameAudio;
 class KenoGameInterface;
+class MultiKenoGameInterface;
 class MultiKenoCardDisplayController;
 class SingleKenoPaytableBoard;
 class ZevaZavatButton;
@@ -61,6 +62,10 @@ inline constexpr float kCardRowLead = 16.0f;
 inline constexpr float kCardRowBallSpacing = 2.0f;
 // After ten balls, what is left of the lower line.
 inline constexpr float kCardRowMarksWidth = kCardRowInnerWidth - kCardRowLead - 10 * (kCardRowLine + kCardRowBallSpacing);
+
+// The panel of the star screens: the per-card bets, quick pick and erase in every view, and at
+// the table's maximum bet one stays usable (their bet managers start over from there).
+MultiKenoGameInterface& SetUpStarPanel(MultiKenoGameInterface& panel);
 
 // The strip behind a card row, on the row's own object.
 engine::Image& AddCardRowStrip(engine::SceneObject& row, const std::string& sprite = "keno_card_row");

@@ -80,6 +80,45 @@ TEST_F(KenoScreenTest, StartNeedsTheMinimumSpotsAndABet) {
   EXPECT_EQ(CreditManager::Credits(), 999);
 }
 
+TEST_F(KenoScreenTest, AStartPressedDuringAQuickPickPlaysTheRoundOnceThePickEnds) {
+  const KenoCardDisplayController& board = *KenoCardDisplayController::Instance();
+  auto untilPicked = [&] {
+    for (int i = 0; i < 600 && board.IsQuickPicking; ++i) Step();
+  };
+  BetOne();
+  // A press refused before the pick is not kept for it.
+  start->Click();
+  panel->QuickPickPressed();
+  untilPicked();
+  Step();
+  EXPECT_TRUE(InPick());
+  EXPECT_TRUE(start->interactable);
+
+  panel->QuickPickPressed();
+  Step();
+  ASSERT_TRUE(board.IsQuickPicking);
+  ASSERT_FALSE(start->interactable);
+  start->Click();
+  StepSeconds(0.5);
+  EXPECT_TRUE(board.IsQuickPicking);
+  EXPECT_TRUE(InPick()) << "the round waits for the card";
+  untilPicked();
+  Step();
+  EXPECT_FALSE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), 999);
+  UntilPick();
+
+  // Without a bet the pick leaves start unusable, and the press goes.
+  game->Cards[0]->SetBet(0, false);
+  panel->QuickPickPressed();
+  Step();
+  start->Click();
+  untilPicked();
+  StepSeconds(1);
+  EXPECT_TRUE(InPick());
+  EXPECT_EQ(CreditManager::Credits(), 999);
+}
+
 TEST_F(KenoScreenTest, StartLooksUsableExactlyWhenItIs) {
   const auto* image = start->Object().GetComponent<engine::Image>();
   ASSERT_NE(image, nullptr);

@@ -14,6 +14,7 @@
 #include "keno/games/vl_keno_cards_controller.h"
 #include "keno/games/vl_keno_draw.h"
 #include "keno/games/vl_keno_game.h"
+#include "keno/games/vl_keno_game_interface.h"
 #include "keno/games/vl_keno_paytable_board.h"
 #include "scenes/keno_screen_parts.h"
 #include "scenes/keno_title_paytables.h"
@@ -196,6 +197,9 @@ void BuildFourCardVLKenoScreen(engine::Scene& scene) {
     return object.AddComponent<VLOmbriskPaytableBoard>();
   };
   title.addCardRow = AddVarnelCardRow;
+  title.addPanel = [](SceneObject& object) -> KenoGameInterface& {
+    return SetUpStarPanel(object.AddComponent<FourCardVLKenoGameInterface>());
+  };
   BuildKenoTitleScreen(scene, KenoBaseScreen::Star, title);
 }
 

@@ -7,9 +7,11 @@
 #include "keno/engine/keno_states.h"
 #include "keno/engine/multi_keno_game_interface.h"
 #include "keno/games/vl_keno_card_display_controller.h"
+#include "keno/games/vl_keno_game_interface.h"
 #include "poker/round/bet_button.h"
 #include "scenes/keno_scene_test_fixture.h"
 #include "scenes/keno_screen.h"
+#include "scenes/multiplier_keno_screens.h"
 
 namespace {
 
@@ -103,22 +105,41 @@ TEST_P(VarnelMultiCardPanelTest, QuickPickWithoutABetOnlyClicks) {
 
 INSTANTIATE_TEST_SUITE_P(MultiCardPanel, VarnelMultiCardPanelTest, ::testing::Values(scenes::VarnelPanel::MultiCard));
 
-using VarnelStarPanelTest = VarnelKenoScreenTest;
+// The live star-board Varnel screen, on its own panel.
+class VarnelStarPanelTest : public KenoSceneTest {
+protected:
+  void SetUp() override {
+    KenoSceneTest::SetUp();
+    LoadScene(scenes::kFourCardVLKenoScene);
+    game = KenoGame::Instance();
+    panel = dynamic_cast<FourCardVLKenoGameInterface*>(KenoGameInterface::Instance());
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(panel, nullptr) << "the star-board Varnel panel";
+  }
 
-TEST_P(VarnelStarPanelTest, BetMaxLocksOnTheOverviewAtTheMaximumAndComesBackBelowIt) {
-  BetButton* betMax = nullptr;
-  for (BetButton* button : panel->betBtns)
-    if (button->betType == BetButton::BetType::BetMax) betMax = button;
+  BetButton* BetMaxButton() const {
+    for (BetButton* button : panel->betBtns)
+      if (button->betType == BetButton::BetType::BetMax || button->betType == BetButton::BetType::KenoBetMaxPerCard)
+        return button;
+    return nullptr;
+  }
+
+  KenoGame* game = nullptr;
+  FourCardVLKenoGameInterface* panel = nullptr;
+};
+
+TEST_F(VarnelStarPanelTest, BetMaxLocksOnTheOverviewAtTheMaximumAndComesBackBelowIt) {
+  BetButton* betMax = BetMaxButton();
   ASSERT_NE(betMax, nullptr);
+  game->LoadOverview(false);
   KenoBetManager::Instance()->BetMax();
   EXPECT_FALSE(betMax->GetComponent<engine::Button>()->interactable);
-  EXPECT_TRUE(panel->eraseBtn->interactable);
+  EXPECT_TRUE(panel->eraseBtn->interactable) << "erase stays usable at the maximum";
   EXPECT_TRUE(panel->quickPickBtn->interactable);
+  EXPECT_TRUE(panel->enableBetRollover) << "a star panel";
   game->Cards[0]->SetBet(1, true);
   panel->OnBetChanged();
   EXPECT_TRUE(betMax->GetComponent<engine::Button>()->interactable);
 }
-
-INSTANTIATE_TEST_SUITE_P(StarPanel, VarnelStarPanelTest, ::testing::Values(scenes::VarnelPanel::StarBoard));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "keno/engine/keno_draw_controller.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene_object.h"
 #include "engine/tweens.h"
@@ -71,26 +72,48 @@ engine::Vector3 KenoBallDrawController::InParentSpace(const engine::RectTransfor
   return {local.x, local.y, 0.0f};
 }
 
+const engine::RectTransform* KenoBallDrawController::Target(int index) const {
+  if (index < 0 || index >= static_cast<int>(drawBallTargetPositions.size())) return nullptr;
+  return drawBallTargetPositions[static_cast<std::size_t>(index)];
+}
+
+KenoDrawBall* KenoBallDrawController::AddBall(int index) {
+  if (!ballTemplate || !drawBallStartPos) return nullptr;
+  engine::SceneObject& ball = engine::Instantiate(*ballTemplate, drawBallParent);
+  ball.SetName("DrawnBall" + std::to_string(index));
+  ball.SetActive(true);
+  engine::RectTransform* rect = ball.Rect();
+  auto* drawBall = ball.GetComponent<KenoDrawBall>();
+  if (!rect || !drawBall) return nullptr;
+  const engine::Vector3 scale = drawBallStartPos->LocalScale();
+  rect->SetLocalScale({scale.x + 0.3f, scale.y + 0.3f, scale.z + 0.3f});
+  drawBallInstances.push_back(drawBall);
+  return drawBall;
+}
+
 void KenoBallDrawController::Draw(int index, int number) {
-  if (ballTemplate && drawBallStartPos) {
-    engine::SceneObject& ball = engine::Instantiate(*ballTemplate, drawBallParent);
-    ball.SetActive(true);
-    if (engine::RectTransform* rect = ball.Rect()) {
-      const engine::Vector3 scale = drawBallStartPos->LocalScale();
-      rect->SetLocalScale({scale.x + 0.3f, scale.y + 0.3f, scale.z + 0.3f});
-      std::vector<engine::Vector3> path{InParentSpace(*drawBallStartPos)};
-      if (drawBallViaPos) path.push_back(InParentSpace(*drawBallViaPos));
-      if (index >= 0 && index < static_cast<int>(drawBallTargetPositions.size()) &&
-          drawBallTargetPositions[static_cast<std::size_t>(index)])
-        path.push_back(InParentSpace(*drawBallTargetPositions[static_cast<std::size_t>(index)]));
-      rect->SetLocalPosition(path.front());
-      if (auto* drawBall = ball.GetComponent<KenoDrawBall>()) {
-        drawBall->Init(number, std::move(path), ballDrawDuration);
-        drawBallInstances.push_back(drawBall);
-      }
-    }
+  if (KenoDrawBall* ball = AddBall(index)) {
+    std::vector<engine::Vector3> path{InParentSpace(*drawBallStartPos)};
+    if (drawBallViaPos) path.push_back(InParentSpace(*drawBallViaPos));
+    if (const engine::RectTransform* target = Target(index)) path.push_back(InParentSpace(*target));
+    ball->Object().Rect()->SetLocalPosition(path.front());
+    ball->Init(number, std::move(path), ballDrawDuration);
   }
   OnDraw.Raise(number);
+}
+
+void KenoBallDrawController::ShowLandedDraw(const std::array<int, 20>& numbers) {
+  ClearLastGame();
+  for (int i = 0; i < static_cast<int>(numbers.size()); ++i) {
+    const engine::RectTransform* target = Target(i);
+    if (!target) continue;
+    KenoDrawBall* ball = AddBall(i);
+    if (!ball) return;
+    engine::RectTransform& rect = *ball->Object().Rect();
+    rect.SetLocalPosition(InParentSpace(*target));
+    rect.SetLocalEulerAngles({0, 0, 0});
+    ball->Init(numbers[static_cast<std::size_t>(i)], {}, 0.0f);
+  }
 }
 
 void KenoBallDrawController::AnimationComplete() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/animator.h"
@@ -87,7 +88,14 @@ public:
   engine::Routine DrawChosenLoop() override;
   void AnimationComplete() override;
   void ClearLastGame() override;
+  // In place of the balls shown: those of an earlier draw, at rest on their targets with the hit
+  // look of the board shown now. No flight, and nothing is announced.
+  void ShowLandedDraw(const std::array<int, 20>& numbers);
 
 private:
   engine::Vector3 InParentSpace(const engine::RectTransform& target) const;
+  const engine::RectTransform* Target(int index) const;
+  // The ball of draw position index under the ball parent, named after it, at the start
+  // position's scale grown by 0.3 and kept with this game's balls; none without a template.
+  KenoDrawBall* AddBall(int index);
 };

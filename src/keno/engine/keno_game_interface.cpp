@@ -89,6 +89,7 @@ void KenoGameInterface::Start() {
   if (startButton) {
     bound_.push_back(startButton->OnPressed.Subscribe([this] { StartPressed(); }));
     bound_.push_back(startButton->OnAutoPlay.Subscribe([this](bool on) { OnSetAutoplayActive(on); }));
+    bound_.push_back(startButton->OnRefusedPress.Subscribe([this] { StartPressedWhileLocked(); }));
   }
   if (optionsBtn) bound_.push_back(optionsBtn->onClick.Subscribe([this] { OptionsPressed(); }));
   if (moreGamesBtn) bound_.push_back(moreGamesBtn->onClick.Subscribe([this] { MoreGamesPressed(); }));
@@ -218,15 +219,16 @@ void KenoGameInterface::QuickPickPressed() {
   EnableQuickPickButton(false);
   EnableEraseButton(false);
   EnableStartButton(false);
-  StartRoutine(display->QuickPick([this] {
+  RunBoardQuickPick(display->QuickPick([this] {
     if (KenoTutorial::IsActive()) return;
     EnableQuickPickButton(true);
     EnableEraseButton(true);
     EnableStartButton(true);
     OnBetChanged();
-  }),
-               "QuickPick");
+  }));
 }
+
+void KenoGameInterface::RunBoardQuickPick(engine::Routine pick) { quickPick_ = StartRoutine(std::move(pick), "QuickPick"); }
 
 void KenoGameInterface::SetBetCounter() {
   ResetWin();
@@ -340,7 +342,24 @@ void KenoGameInterface::OnSetAutoplayActive(bool on) {
 
 void KenoGameInterface::StartPressed() {
   Click();
+  BeginRound();
+}
+
+// The Pick state decides whether the round starts.
+void KenoGameInterface::BeginRound() {
   if (StateManager* machine = StateManager::_instance()) machine->BeginNextState();
+}
+
+void KenoGameInterface::StartPressedWhileLocked() {
+  if (!quickPick_.Running() || startAfterQuickPick_.Running() || KenoTutorial::IsActive()) return;
+  Click();
+  startAfterQuickPick_ = StartRoutine(StartAfterQuickPick(), "StartAfterQuickPick");
+}
+
+// The pick's own end makes start usable again, in the frame it ends, before this looks.
+engine::Routine KenoGameInterface::StartAfterQuickPick() {
+  co_await engine::While([this] { return quickPick_.Running(); });
+  if (startButton && startButton->interactable && !startButton->isAutoplaying) BeginRound();
 }
 
 void KenoGameInterface::CreditsLabelPressed() {

@@ -112,12 +112,18 @@ protected:
   void SetOthersUsable(bool usable);
   // The pause of autoplay between games, then the next draw.
   void ContinueAutoPlayWhenOn();
+  // Runs the board's quick pick on this panel. A start pressed while it runs is kept and plays
+  // the round as soon as the pick has ended and start is usable.
+  void RunBoardQuickPick(engine::Routine pick);
 
 private:
   bool gameDrawn_ = false;
   void OnStateBegins(State* state);
   void OnSetAutoplayActive(bool on);
   void StartPressed();
+  void BeginRound();
+  void StartPressedWhileLocked();
+  engine::Routine StartAfterQuickPick();
   bool ActiveCardCanStart(bool needsBet) const;
   bool ActiveCardCanErase() const;
   void EnableFirstBetButtonOf(bool enabled, int typeA, int typeB);
@@ -128,7 +134,7 @@ private:
   static inline KenoGameInterface* instance_ = nullptr;
   std::vector<engine::Subscription> enabled_;
   std::vector<engine::Subscription> bound_;
-  engine::RoutineHandle autoPlay_;
+  engine::RoutineHandle autoPlay_, quickPick_, startAfterQuickPick_;
   // By dialog class: the last one opened, after which the balance is shown again.
   std::map<std::type_index, engine::Subscription> dialogClosed_;
 };

@@ -130,13 +130,12 @@ void MultiKenoGameInterface::RunQuickPick(KenoCardDisplayController& board) {
   EnableQuickPickButton(false);
   EnableEraseButton(false);
   EnableStartButton(false);
-  StartRoutine(board.QuickPick([this] {
+  RunBoardQuickPick(board.QuickPick([this] {
     EnableQuickPickButton(true);
     EnableEraseButton(true);
     SetStartButtonState();
     OnBetChanged();
-  }),
-               "QuickPick");
+  }));
 }
 
 void MultiKenoGameInterface::SetCardBetCounter(const KenoCard& card, const char* separator) {

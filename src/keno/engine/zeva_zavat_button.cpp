@@ -116,8 +116,12 @@ void ZevaZavatButton::OnPointerClick(engine::PointerEventData&) {
 }
 
 void ZevaZavatButton::Click() {
-  if (blockClick || !interactable) {
+  if (blockClick) {
     blockClick = false;
+    return;
+  }
+  if (!interactable) {
+    OnRefusedPress.Raise();
     return;
   }
   if (isAutoplaying)

@@ -26,6 +26,8 @@ public:
   engine::Event<> OnPressed;
   // Autoplay switched on (true) or off.
   engine::Event<bool> OnAutoPlay;
+  // A click while the button cannot be pressed (never the release a hold swallows).
+  engine::Event<> OnRefusedPress;
   bool isAutoplaying = false;
   bool interactable = false;
   bool isPressed = false;

@@ -1,6 +1,7 @@
 #include "keno/games/ambrel_bonus_game.h"
 
 #include "engine/checked_math.h"
+#include "keno/engine/keno_draw_controller.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/eight_card_keno_game.h"
@@ -22,6 +23,7 @@ template <typename Game>
 void AmbrelBonusGame<Game>::DecideBonus(int standardWin, int bonusWin) {
   bonusDecided_ = true;
   decidedBonusWin_ = bonusWin;
+  paidDraw_ = this->CurrentDrawBag;
   // Held from now, so that the balance display waits for the final count-up.
   paidNotCountedUp_ = engine::SaturatingAdd(standardWin, bonusWin);
 }
@@ -57,6 +59,11 @@ engine::Routine AmbrelBonusGame<Game>::DelayBeforeNextBonusRound() {
   co_await engine::Seconds(BonusRoundDelay);
   this->ClearLastGame();
   if (StateManager* machine = StateManager::_instance()) machine->BeginState<State::Draw>();
+}
+
+template <typename Game>
+void AmbrelBonusGame<Game>::ShowPaidDrawOnRail() const {
+  if (auto* rail = dynamic_cast<KenoBallDrawController*>(KenoDrawController::Instance())) rail->ShowLandedDraw(paidDraw_);
 }
 
 template class AmbrelBonusGame<KenoGame>;

@@ -45,8 +45,11 @@ protected:
   void EndBonusBookkeeping();
   // The pause before the next free round's draw, after its board is cleared.
   engine::Routine DelayBeforeNextBonusRound();
+  // Once the paid game's board is back: the rail shows its balls again, not the last round's.
+  void ShowPaidDrawOnRail() const;
 
 private:
+  DrawnNumbers paidDraw_{};
   bool bonusDecided_ = false;
   int decidedBonusWin_ = 0;
   std::int64_t paidNotCountedUp_ = 0;

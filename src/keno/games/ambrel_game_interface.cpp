@@ -37,14 +37,13 @@ void AmbrelGameInterface::QuickPickPressed() {
   EnableEraseButton(false);
   EnableStartButton(false);
   if (betNag) Show(&betNag->Object(), false);
-  StartRoutine(display->QuickPick([this] {
+  RunBoardQuickPick(display->QuickPick([this] {
     EnableQuickPickButton(true);
     EnableEraseButton(true);
     EnableStartButton(true);
     if (betNag) Show(&betNag->Object(), true);
     OnBetChanged();
-  }),
-               "QuickPick");
+  }));
 }
 
 // The counter keeps counting while hidden; only its text goes.

@@ -124,6 +124,7 @@ void AmbrelKenoGame::OnAllBonusRoundsComplete() {
   SetMultiplier(1);
   auto closed = [] {
     if (AmbrelKenoCardDisplayController* board = Board()) board->LoadCachedStandardBoardState();
+    if (const AmbrelKenoGame* game = Instance()) game->ShowPaidDrawOnRail();
     if (AmbrelGameInterface* screen = AmbrelGameInterface::Instance()) screen->DisableBonusUI();
     OnBonusEnd.Raise();
   };

@@ -194,6 +194,7 @@ void FourCardAmbrelKenoGame::OnAllBonusRoundsComplete() {
       board->LoadStandardBoardStyle();
       board->SetScarab(game->cachedLatestNumber - 1);
     }
+    game->ShowPaidDrawOnRail();
     if (FourCardAmbrelGameInterface* screen = FourCardAmbrelGameInterface::Instance()) screen->EnableBonusUI(false);
   };
   auto opened = [] {

@@ -45,6 +45,8 @@ void GorrowAnimationController::OnDisable() {
   menu_.Reset();
 }
 
+void GorrowAnimationController::Start() { StartPterodactylCycle(); }
+
 void GorrowAnimationController::OnDestroy() {
   // The cycle is this controller's; the next screen's controller starts its own.
   PterodactylRoutine = {};

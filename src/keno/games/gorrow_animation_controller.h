@@ -35,6 +35,9 @@ public:
 
   void OnEnable() override;
   void OnDisable() override;
+  // A screen opened with no menu over it (a stored default game, a direct load) starts the
+  // cycle itself: no menu close would ever start it.
+  void Start() override;
   void OnDestroy() override;
   virtual void OnGameStart();
   // Opened: the pterodactyl cycle stops; closed: it starts over from its first wait.
