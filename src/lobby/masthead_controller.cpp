@@ -63,6 +63,8 @@ float MastheadController::Height() const {
 
 void MastheadController::Awake() {
   instance_ = this;
+  // One bar for the run, whichever scene built it.
+  Object().DontDestroyOnLoad();
   if (profileBtn) profileClick_ = profileBtn->onClick.Subscribe([this] { ProfilePressed(); });
   if (menuBtn) menuClick_ = menuBtn->onClick.Subscribe([this] { MenuPressed(); });
   UpdateCreditsWithoutRollup();

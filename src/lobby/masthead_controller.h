@@ -15,7 +15,7 @@ class RectTransform;
 }  // namespace engine
 
 // The lobby's top bar: the coin balance, the profile and menu buttons and the drop-down they
-// open. It shows only while the game menu is open. Once per run, half a second after the app is
+// open. It is kept across scene loads and shows only while the game menu is open. Once per run, half a second after the app is
 // initialised, it opens the first session's dialogs. Main thread only.
 class MastheadController : public engine::Component {
 public:

@@ -100,6 +100,20 @@ TEST_F(MastheadDropDownTest, TheBarShowsOnlyWhileTheMenuIsOpenAndClosingTheMenuC
   EXPECT_FALSE(masthead->GetComponent<engine::CanvasGroup>()->interactable);
 }
 
+TEST_F(MastheadDropDownTest, TheBarOutlivesTheSceneThatBuiltItAndTheScenesLoadedAfter) {
+  engine::SceneManager::Instance().RegisterBuilder("NextScreen", [](engine::Scene& scene) { scene.CreateObject("Next"); });
+  for (int load = 0; load < 2; ++load) {
+    engine::SceneManager::Instance().Load("NextScreen");
+    Step();
+    Step();
+  }
+  EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("TopBar"), nullptr);
+  ASSERT_EQ(MastheadController::Instance(), masthead);
+  EXPECT_TRUE(masthead->Object().ActiveInHierarchy());
+  GameMenu::OnStateChanged().Raise(true);
+  EXPECT_EQ(BarAlpha(), 1.0f);
+}
+
 TEST_F(MastheadDropDownTest, TheMenuButtonTogglesTheDropDownAndItsEntriesFollowTheConfiguration) {
   EXPECT_FALSE(dropDown->IsOpen());
   Press("MastheadMenuButton");
