@@ -16,6 +16,8 @@
 #include "lobby/profile_dialogs.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
+#include "lobby/terms_of_service_controller.h"
+#include "lobby/welcome_notification_controller.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/credit_counter.h"
@@ -207,4 +209,10 @@ void MastheadController::HourlyBonusPressed() {
 void MastheadController::BuyPressed() {
   CloseDropdownMenu();
   PushStore("MastheadController");
+}
+
+void MastheadController::OpenWelcome() { WelcomeNotificationController::OpenWelcome(); }
+
+void MastheadController::OpenTos() {
+  if (!TermsOfServiceController::AcceptedVersionIsCurrent()) TermsOfServiceController::OpenDialog();
 }

@@ -75,6 +75,11 @@ public:
   void HourlyBonusPressed();
   void BuyPressed();
 
+  // The first session's welcome sequence: the notification-permission dialog first where asked.
+  void OpenWelcome();
+  // The terms dialog, unless this app's terms version is the accepted one.
+  void OpenTos();
+
   static void ResetForTests() {
     instance_ = nullptr;
     firstSessionDialogsTried_ = false;

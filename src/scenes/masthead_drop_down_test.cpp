@@ -23,8 +23,10 @@
 #include "lobby/game_menu_dropdown_menu_controller.h"
 #include "lobby/masthead_controller.h"
 #include "lobby/review_pre_prompt_dialog.h"
+#include "lobby/welcome_notification_controller.h"
 #include "poker/round/credit_counter.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/terms_of_service_dialog.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
@@ -71,6 +73,7 @@ protected:
     AppConstants::ResetForTests();
     DailyBonusController::ResetForTests();
     PredictivePurchaseManager::ResetForTests();
+    WelcomeNotificationController::ResetForTests();
   }
   void Press(const char* name) const {
     engine::SceneObject* object = masthead->Object().FindInSubtree(name);
@@ -160,6 +163,21 @@ TEST_F(MastheadDropDownTest, BuyAndTheHourlyBonusOpenTheStandardStoreEvenWithPer
     DialogSystem::CloseAll();
     Step();
   }
+}
+
+TEST_F(MastheadDropDownTest, TheTermsOpenUnlessThisAppsVersionIsTheAcceptedOneAndTheWelcomeStartsItsSequence) {
+  DialogSystem::RegisterDefaultTemplate<TermsOfServiceDialog>();
+  const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"01-15-2019", true}, {"09-29-2020", false}};
+  for (const auto& [accepted, opens] : cases) {
+    if (accepted) engine::StoredSettings::SetString("TosCurrentVersion", accepted);
+    masthead->OpenTos();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(DialogSystem::Find<TermsOfServiceDialog>() != nullptr, opens) << (accepted ? accepted : "none accepted");
+    DialogSystem::CloseAll();
+    Step();
+  }
+  masthead->OpenWelcome();
+  EXPECT_EQ(WelcomeNotificationController::OpenCount(), 1);
 }
 
 TEST_F(MastheadDropDownTest, TheBalanceCountsToEachChangeEvenWhileTheBarIsHidden) {
