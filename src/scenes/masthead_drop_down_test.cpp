@@ -9,6 +9,7 @@
 #include "economy/daily_bonus_controller.h"
 #include "economy/predictive_purchase.h"
 #include "economy/purchase_dialog.h"
+#include "economy/vip_displays.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
@@ -178,6 +179,38 @@ TEST_F(MastheadDropDownTest, TheTermsOpenUnlessThisAppsVersionIsTheAcceptedOneAn
   }
   masthead->OpenWelcome();
   EXPECT_EQ(WelcomeNotificationController::OpenCount(), 1);
+}
+
+TEST_F(MastheadDropDownTest, TheBarsStoreAndHourlyBonusButtonsOpenTheStoreAndItsVipButtonOnlyWhileVipRuns) {
+  DialogSystem::RegisterDefaultTemplate<PurchaseDialog>();
+  DialogSystem::RegisterDefaultTemplate<VIPExplanationDialog>();
+  ASSERT_NE(masthead->storeBtn, nullptr);
+  EXPECT_EQ(&masthead->storeBtn->Object(), masthead->Object().FindInSubtree("MastheadBuyButton"));
+  const std::pair<const char*, const char*> presses[] = {{"MastheadBuyButton", "MastheadController"},
+                                                          {"MastheadHourlyBonusButton", "HourlyBonusPressed"}};
+  for (const auto& [button, placement] : presses) {
+    Press(button);
+    for (int i = 0; i < 5; ++i) Step();
+    PurchaseDialog* store = DialogSystem::Find<PurchaseDialog>();
+    ASSERT_NE(store, nullptr) << button;
+    EXPECT_EQ(store->PlacementName(), placement);
+    DialogSystem::CloseAll();
+    Step();
+  }
+  EXPECT_EQ(masthead->Object().FindInSubtree("MastheadVIPButton"), nullptr) << "the VIP programme is off";
+
+  // A bar built while the programme runs keeps the button, which explains the programme.
+  AppConfig config;
+  config.vipEnabled = true;
+  AppConstants::Configure(config);
+  RemoteConfigManager::SetActivatedValues({{"enabled_features", R"(["vip_system"])"}});
+  engine::SceneManager::Instance().Load("TopBar", engine::LoadMode::Additive);
+  for (int i = 0; i < 3; ++i) Step();
+  masthead = MastheadController::Instance();
+  ASSERT_NE(masthead->Object().FindInSubtree("MastheadVIPButton"), nullptr);
+  Press("MastheadVIPButton");
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_NE(DialogSystem::Find<VIPExplanationDialog>(), nullptr);
 }
 
 TEST_F(MastheadDropDownTest, TheBalanceCountsToEachChangeEvenWhileTheBarIsHidden) {
