@@ -467,8 +467,25 @@ def scroll_hint_svg(right):
     return svg_doc(s, s, body)
 
 
+def bellquist_menu_svg():
+    """The poker menu's picture of the bingo game: its thirteen rank squares, a few marked."""
+    w, h, square, gap = 920, 192, 56, 8
+    body = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="24" fill="#10245a" stroke="{GOLD}" '
+            'stroke-width="6"/>' + text(w / 2, 58, "BELLQUIST BINGO", 42, GOLD))
+    left = (w - 13 * square - 12 * gap) / 2
+    for i, rank in enumerate("AKQJT98765432"):
+        x = left + i * (square + gap)
+        body += f'<rect x="{x}" y="82" width="{square}" height="{square}" rx="8" fill="#f4f4f4" stroke="#4a6fbf" stroke-width="3"/>'
+        if rank in "A73":
+            body += f'<circle cx="{x + square / 2}" cy="110" r="24" fill="{RED}" fill-opacity="0.55"/>'
+        body += text(x + square / 2, 121, rank_label(rank), 28 if rank != "T" else 24, BLACK)
+    body += text(w / 2, 174, "FOUR OF A KIND MARKS ITS SQUARE", 24, "#ffffff")
+    return svg_doc(w, h, body)
+
+
 def menu_hint_jobs():
-    return [("ui/scroll_hint_right", scroll_hint_svg(True)), ("ui/scroll_hint_left", scroll_hint_svg(False))]
+    return [("ui/scroll_hint_right", scroll_hint_svg(True)), ("ui/scroll_hint_left", scroll_hint_svg(False)),
+            ("ui/bellquist_menu", bellquist_menu_svg())]
 
 
 def tutorial_arrow_svg(direction):

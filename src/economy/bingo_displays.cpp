@@ -248,6 +248,11 @@ void BellquistImageEnabler::Awake() { instance_ = this; }
 void BellquistImageEnabler::Start() {
   image_ = Object().GetComponent<engine::Image>();
   if (image_) image_->SetEnabled(false);
+  // Inside the menu's panel it wakes only when the menu first opens, after the menu's start told
+  // the selected tab to no one: it takes that tab itself.
+  const PokerGameMenu* menu = PokerGameMenu::Instance();
+  if (menu && menu->activeGameTab >= 0 && menu->activeGameTab < static_cast<int>(menu->gameGroups.size()))
+    EnableBellquistImage(menu->gameGroups[static_cast<std::size_t>(menu->activeGameTab)].game);
 }
 
 void BellquistImageEnabler::OnEnable() {

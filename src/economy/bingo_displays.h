@@ -144,6 +144,7 @@ private:
 };
 
 // The game menu's picture of the bingo game, shown for its group in place of the pot display.
+// It starts hidden, or shown when the poker menu's selected tab is already the bingo game's.
 class BellquistImageEnabler : public engine::Component {
 public:
   engine::SceneObject* progressiveJackpotDisplay = nullptr;

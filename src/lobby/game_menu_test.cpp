@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/bingo_displays.h"
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
@@ -129,6 +130,33 @@ TEST_F(GameMenuTest, PokerTabsOfTheGameOrderComeFirstAndTheDefaultGamesTabIsSele
   EXPECT_EQ(menu.GetLastPlayedLog(), "No Game Found");
   // The draw screens' 22 schedules are the most any tab offers.
   EXPECT_EQ(menu.GetMaximumNumberOfActiveGameButtons(), 22);
+}
+
+TEST_F(GameMenuTest, TheBingoPictureShowsWhenTheMenuStartsOnTheBingoTabAndFollowsTheTabsAfter) {
+  engine::SceneObject& picture = engine::CreateObject("BingoPicture");
+  auto& image = picture.AddComponent<engine::Image>();
+  picture.AddComponent<Bellquist::BellquistImageEnabler>();
+  engine::SceneObject& object = engine::CreateObject("Menu");
+  object.SetActive(false);
+  auto& menu = object.AddComponent<PokerGameMenu>();
+  for (Game game : {Game::SinglePlay, Game::Bellquist}) {
+    GameMenuGroup group{game};
+    group.tab = &object.AddChild(std::string(GameName(game)));
+    menu.gameGroups.push_back(group);
+  }
+  engine::SceneManager::Instance().RegisterBuilder(GameManagement::GetGameLoadInfo(Game::Bellquist)->sceneName,
+                                                   [](engine::Scene&) {});
+  DefaultGameHandler::ChangeUsersDefaultGame(Game::Bellquist);
+  Frames(1);
+  EXPECT_FALSE(image.Enabled()) << "hidden until a tab asks for it";
+  object.SetActive(true);
+  Frames(2);
+  ASSERT_EQ(menu.activeGameTab, 1);
+  EXPECT_TRUE(image.Enabled()) << "the menu started on the bingo game's tab";
+  menu.GameGroupButtonPressed(0);
+  EXPECT_FALSE(image.Enabled());
+  menu.GameGroupButtonPressed(1);
+  EXPECT_TRUE(image.Enabled());
 }
 
 TEST_F(GameMenuTest, MenuCompanionsFollowTheMenuAndTheHintGoesAtItsFirstOpening) {

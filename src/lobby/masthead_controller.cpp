@@ -16,6 +16,8 @@
 #include "lobby/profile_dialogs.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
+#include "lobby/terms_of_service_controller.h"
+#include "lobby/welcome_notification_controller.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/credit_counter.h"
@@ -63,6 +65,8 @@ float MastheadController::Height() const {
 
 void MastheadController::Awake() {
   instance_ = this;
+  // One bar for the run, whichever scene built it.
+  Object().DontDestroyOnLoad();
   if (profileBtn) profileClick_ = profileBtn->onClick.Subscribe([this] { ProfilePressed(); });
   if (menuBtn) menuClick_ = menuBtn->onClick.Subscribe([this] { MenuPressed(); });
   UpdateCreditsWithoutRollup();
@@ -205,4 +209,10 @@ void MastheadController::HourlyBonusPressed() {
 void MastheadController::BuyPressed() {
   CloseDropdownMenu();
   PushStore("MastheadController");
+}
+
+void MastheadController::OpenWelcome() { WelcomeNotificationController::OpenWelcome(); }
+
+void MastheadController::OpenTos() {
+  if (!TermsOfServiceController::AcceptedVersionIsCurrent()) TermsOfServiceController::OpenDialog();
 }

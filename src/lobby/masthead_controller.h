@@ -15,7 +15,7 @@ class RectTransform;
 }  // namespace engine
 
 // The lobby's top bar: the coin balance, the profile and menu buttons and the drop-down they
-// open. It shows only while the game menu is open. Once per run, half a second after the app is
+// open. It is kept across scene loads and shows only while the game menu is open. Once per run, half a second after the app is
 // initialised, it opens the first session's dialogs. Main thread only.
 class MastheadController : public engine::Component {
 public:
@@ -74,6 +74,11 @@ public:
   void RatePressed();
   void HourlyBonusPressed();
   void BuyPressed();
+
+  // The first session's welcome sequence: the notification-permission dialog first where asked.
+  void OpenWelcome();
+  // The terms dialog, unless this app's terms version is the accepted one.
+  void OpenTos();
 
   static void ResetForTests() {
     instance_ = nullptr;

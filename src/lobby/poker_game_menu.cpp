@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/bingo_displays.h"
 #include "economy/xp_level_data.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
@@ -113,6 +114,7 @@ void PokerGameMenu::Start() {
     if (group >= 0) {
       GameGroupActivated(group);
       SetAvailableGameFamiliesForGameGroup(group);
+      SetCustomElements(group);
     }
   }
   GameMenu::Start();
@@ -162,6 +164,12 @@ void PokerGameMenu::ShowHandButtons(const GameMenuGroup& tab) {
 
 void PokerGameMenu::SetAvailableGameFamiliesForGameGroup(int group) {
   EnableGameFamilyObjects(gameGroups[static_cast<std::size_t>(group)].GetFamilies());
+}
+
+// The hand-count row already follows the tab through GameGroupActivated.
+void PokerGameMenu::SetCustomElements(int group) {
+  if (Bellquist::BellquistImageEnabler* picture = Bellquist::BellquistImageEnabler::Instance())
+    picture->EnableBellquistImage(gameGroups[static_cast<std::size_t>(group)].game);
 }
 
 void PokerGameMenu::EnableGameFamilyObjects(const std::vector<Paytable::FamilyType>& families) {

@@ -113,6 +113,8 @@ public:
   int GetGameGroupForGame(Game game) const;
   void GameGroupActivated(int group);
   void SetAvailableGameFamiliesForGameGroup(int group);
+  // At start: tells the parts that follow the selected tab about it (the bingo game's picture).
+  void SetCustomElements(int group);
   // Selects the tab and offers its families. Ignored while a load runs.
   void GameGroupButtonPressed(int group);
   void HandButtonPressed(int hands);

@@ -58,11 +58,6 @@ int& Opened() {
   return count;
 }
 
-bool AcceptedVersionIsCurrent() {
-  return engine::StoredSettings::HasKey(Key(Keys::CurrentVersion)) &&
-         engine::StoredSettings::GetString(Key(Keys::CurrentVersion)) == kTosVersion;
-}
-
 // The reply's JSON wrapper and markup, removed in this order after the escapes are resolved.
 const std::vector<std::pair<std::string, std::string>>& ReplacementText() {
   static const std::vector<std::pair<std::string, std::string>> table{
@@ -194,6 +189,11 @@ void TermsOfServiceController::AcceptTOS() {
     engine::StoredSettings::SetString(Key(Keys::CurrentVersion), kTosVersion);
   }
   Velkrin::LogTosAccepted(kTosVersion);
+}
+
+bool TermsOfServiceController::AcceptedVersionIsCurrent() {
+  return engine::StoredSettings::HasKey(Key(Keys::CurrentVersion)) &&
+         engine::StoredSettings::GetString(Key(Keys::CurrentVersion)) == kTosVersion;
 }
 
 bool TermsOfServiceController::IsTOSCurrent() {

@@ -22,6 +22,8 @@ public:
   static void OpenDialog();
   // Records an acceptance of this app's terms version today (UTC).
   static void AcceptTOS();
+  // True when the stored accepted version is this app's.
+  static bool AcceptedVersionIsCurrent();
   // True when nothing was accepted yet or the accepted version is this app's.
   static bool IsTOSCurrent();
 

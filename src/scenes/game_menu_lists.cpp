@@ -14,6 +14,7 @@
 #include "engine/scene_object.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
+#include "economy/bingo_displays.h"
 #include "economy/purchase_dialog.h"
 #include "lobby/adjust_grid_layout_cell_size.h"
 #include "lobby/game_button_container.h"
@@ -362,6 +363,20 @@ engine::SceneObject& AddHandCounts(engine::SceneObject& right) {
   return hands;
 }
 
+// The bingo game's picture in the hand-count row's place, which that game's one-count tab leaves
+// empty. Made before the menu, so it has hidden itself when the menu starts on that tab.
+void AddBellquistPicture(engine::SceneObject& right) {
+  engine::SceneObject& picture = engine::AddUiChild(right, "GameMenuBellquistPicture");
+  engine::RectTransform& rect = engine::UiRect(picture);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta({460, 96});
+  auto& image = picture.AddComponent<engine::Image>();
+  image.sprite = UiSprite("bellquist_menu");
+  image.raycastTarget = false;
+  picture.AddComponent<Bellquist::BellquistImageEnabler>();
+}
+
 // The family buttons in a grid that scrolls sideways when they overflow, sized by their container
 // in the family area's own units.
 engine::SceneObject& AddFamilyGrid(engine::SceneObject& right, const PokerMenuLook& look) {
@@ -411,6 +426,7 @@ GameMenu& AddPokerMenu(engine::SceneObject& canvas, engine::SceneObject& panel) 
   rightRect.SetOffsetMin({8, kLowerRowBottom + look.RowHeight() + 8});
   rightRect.SetOffsetMax({-8, -kTopPadding - look.RowHeight() - 8});
   engine::SceneObject& hands = AddHandCounts(right);
+  AddBellquistPicture(right);
   engine::SceneObject& familyList = AddFamilyGrid(right, look);
 
   auto& menu = canvas.AddComponent<PokerGameMenu>();

@@ -9,6 +9,7 @@
 #include "economy/daily_bonus_controller.h"
 #include "economy/predictive_purchase.h"
 #include "economy/purchase_dialog.h"
+#include "economy/vip_displays.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/engine.h"
@@ -23,8 +24,10 @@
 #include "lobby/game_menu_dropdown_menu_controller.h"
 #include "lobby/masthead_controller.h"
 #include "lobby/review_pre_prompt_dialog.h"
+#include "lobby/welcome_notification_controller.h"
 #include "poker/round/credit_counter.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/terms_of_service_dialog.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
@@ -71,6 +74,7 @@ protected:
     AppConstants::ResetForTests();
     DailyBonusController::ResetForTests();
     PredictivePurchaseManager::ResetForTests();
+    WelcomeNotificationController::ResetForTests();
   }
   void Press(const char* name) const {
     engine::SceneObject* object = masthead->Object().FindInSubtree(name);
@@ -98,6 +102,20 @@ TEST_F(MastheadDropDownTest, TheBarShowsOnlyWhileTheMenuIsOpenAndClosingTheMenuC
   EXPECT_FALSE(dropDown->IsOpen());
   EXPECT_EQ(BarAlpha(), 0.0f);
   EXPECT_FALSE(masthead->GetComponent<engine::CanvasGroup>()->interactable);
+}
+
+TEST_F(MastheadDropDownTest, TheBarOutlivesTheSceneThatBuiltItAndTheScenesLoadedAfter) {
+  engine::SceneManager::Instance().RegisterBuilder("NextScreen", [](engine::Scene& scene) { scene.CreateObject("Next"); });
+  for (int load = 0; load < 2; ++load) {
+    engine::SceneManager::Instance().Load("NextScreen");
+    Step();
+    Step();
+  }
+  EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("TopBar"), nullptr);
+  ASSERT_EQ(MastheadController::Instance(), masthead);
+  EXPECT_TRUE(masthead->Object().ActiveInHierarchy());
+  GameMenu::OnStateChanged().Raise(true);
+  EXPECT_EQ(BarAlpha(), 1.0f);
 }
 
 TEST_F(MastheadDropDownTest, TheMenuButtonTogglesTheDropDownAndItsEntriesFollowTheConfiguration) {
@@ -146,6 +164,53 @@ TEST_F(MastheadDropDownTest, BuyAndTheHourlyBonusOpenTheStandardStoreEvenWithPer
     DialogSystem::CloseAll();
     Step();
   }
+}
+
+TEST_F(MastheadDropDownTest, TheTermsOpenUnlessThisAppsVersionIsTheAcceptedOneAndTheWelcomeStartsItsSequence) {
+  DialogSystem::RegisterDefaultTemplate<TermsOfServiceDialog>();
+  const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"01-15-2019", true}, {"09-29-2020", false}};
+  for (const auto& [accepted, opens] : cases) {
+    if (accepted) engine::StoredSettings::SetString("TosCurrentVersion", accepted);
+    masthead->OpenTos();
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(DialogSystem::Find<TermsOfServiceDialog>() != nullptr, opens) << (accepted ? accepted : "none accepted");
+    DialogSystem::CloseAll();
+    Step();
+  }
+  masthead->OpenWelcome();
+  EXPECT_EQ(WelcomeNotificationController::OpenCount(), 1);
+}
+
+TEST_F(MastheadDropDownTest, TheBarsStoreAndHourlyBonusButtonsOpenTheStoreAndItsVipButtonOnlyWhileVipRuns) {
+  DialogSystem::RegisterDefaultTemplate<PurchaseDialog>();
+  DialogSystem::RegisterDefaultTemplate<VIPExplanationDialog>();
+  ASSERT_NE(masthead->storeBtn, nullptr);
+  EXPECT_EQ(&masthead->storeBtn->Object(), masthead->Object().FindInSubtree("MastheadBuyButton"));
+  const std::pair<const char*, const char*> presses[] = {{"MastheadBuyButton", "MastheadController"},
+                                                          {"MastheadHourlyBonusButton", "HourlyBonusPressed"}};
+  for (const auto& [button, placement] : presses) {
+    Press(button);
+    for (int i = 0; i < 5; ++i) Step();
+    PurchaseDialog* store = DialogSystem::Find<PurchaseDialog>();
+    ASSERT_NE(store, nullptr) << button;
+    EXPECT_EQ(store->PlacementName(), placement);
+    DialogSystem::CloseAll();
+    Step();
+  }
+  EXPECT_EQ(masthead->Object().FindInSubtree("MastheadVIPButton"), nullptr) << "the VIP programme is off";
+
+  // A bar built while the programme runs keeps the button, which explains the programme.
+  AppConfig config;
+  config.vipEnabled = true;
+  AppConstants::Configure(config);
+  RemoteConfigManager::SetActivatedValues({{"enabled_features", R"(["vip_system"])"}});
+  engine::SceneManager::Instance().Load("TopBar", engine::LoadMode::Additive);
+  for (int i = 0; i < 3; ++i) Step();
+  masthead = MastheadController::Instance();
+  ASSERT_NE(masthead->Object().FindInSubtree("MastheadVIPButton"), nullptr);
+  Press("MastheadVIPButton");
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_NE(DialogSystem::Find<VIPExplanationDialog>(), nullptr);
 }
 
 TEST_F(MastheadDropDownTest, TheBalanceCountsToEachChangeEvenWhileTheBarIsHidden) {

@@ -160,7 +160,11 @@ std::shared_ptr<engine::AnimatorController> OneShotController(const std::string&
   return controller;
 }
 
-void AddTopBar(SceneObject& canvas) {
+// On a canvas of its own: the bar keeps itself for the run, so a later load of the sample finds it
+// and builds no second one.
+void AddTopBar(engine::Scene& scene) {
+  if (MastheadController::Instance()) return;
+  SceneObject& canvas = AddPortraitCanvas(scene, "ShellWidgetsTopBar", 10);
   SceneObject& bar = engine::AddUiChild(canvas, "Masthead");
   engine::RectTransform& rect = engine::UiRect(bar);
   rect.SetAnchors({0, 1}, {1, 1});
@@ -507,7 +511,7 @@ void BuildShellWidgetsSample(engine::Scene& scene) {
   engine::Stretch(background);
   background.AddComponent<engine::Image>().sprite = UiSprite("table_bg");
   auto& status = canvas.AddComponent<SampleStatus>();
-  AddTopBar(canvas);
+  AddTopBar(scene);
 
   SceneObject& grid = engine::AddUiChild(canvas, "Widgets");
   engine::RectTransform& gridRect = engine::UiRect(grid);
