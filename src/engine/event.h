@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     {
       std::lock_guard lock(state_->mutex);
       state_->entries.push_back(entry);
+      state_->count.store(state_->entries.size(), std::memory_order_release);
     }
     std::weak_ptr<State> weakState = state_;
     std::weak_ptr<Entry> weakEntry = entry;
@@ -63,10 +65,13 @@ public:
       target->alive = false;
       auto& entries = state->entries;
       entries.erase(std::remove(entries.begin(), entries.end(), target), entries.end());
+      state->count.store(entries.size(), std::memory_order_release);
     });
   }
 
   void Raise(Args... args) const {
+    // Most raises have no handler; they need neither the lock nor a snapshot.
+    if (!HasSubscribers()) return;
     std::vector<std::shared_ptr<Entry>> snapshot;
     {
       std::lock_guard lock(state_->mutex);
@@ -77,14 +82,12 @@ public:
   }
   void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-  bool HasSubscribers() const {
-    std::lock_guard lock(state_->mutex);
-    return !state_->entries.empty();
-  }
+  bool HasSubscribers() const { return state_->count.load(std::memory_order_acquire) > 0; }
   void Clear() {
     std::lock_guard lock(state_->mutex);
     for (auto& entry : state_->entries) entry->alive = false;
     state_->entries.clear();
+    state_->count.store(0, std::memory_order_release);
   }
 
 private:
@@ -95,6 +98,8 @@ private:
   struct State {
     std::mutex mutex;
     std::vector<std::shared_ptr<Entry>> entries;
+    // entries.size(), readable without the lock.
+    std::atomic<std::size_t> count{0};
   };
   std::shared_ptr<State> state_;
 };

@@ -52,6 +52,16 @@ public:
       }
       return engine_.tempered_[next_++];
     }
+    // Up to count of the numbers to come, not yet drawn: those left in the block, which is
+    // refilled first when spent. Skip draws them.
+    std::span<const result_type> Ahead(std::size_t count) {
+      if (next_ >= kStateSize) {
+        engine_.Twist();
+        next_ = 0;
+      }
+      return {engine_.tempered_.data() + next_, std::min(count, kStateSize - next_)};
+    }
+    void Skip(std::size_t count) { next_ += count; }
 
   private:
     MersenneTwister64& engine_;
@@ -90,10 +100,15 @@ public:
     constexpr std::size_t kBatch = 32;
     std::array<std::size_t, kBatch> picks;
     for (std::size_t last = items.size(); last > 1;) {
-      const std::size_t count = std::min(kBatch, last - 1);
-      for (std::size_t k = 0; k < count; ++k) {
-        std::uniform_int_distribution<int> distribution(0, static_cast<int>(last - 1 - k));
-        picks[k] = static_cast<std::size_t>(distribution(generator));
+      const std::span<const std::uint64_t> numbers = generator.Ahead(std::min(kBatch, last - 1));
+      const std::size_t count = numbers.size();
+      if (ScaleWithoutRedraw(numbers, last, picks)) {
+        generator.Skip(count);
+      } else {
+        for (std::size_t k = 0; k < count; ++k) {
+          std::uniform_int_distribution<int> distribution(0, static_cast<int>(last - 1 - k));
+          picks[k] = static_cast<std::size_t>(distribution(generator));
+        }
       }
       for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = last - 1 - k;
@@ -108,6 +123,21 @@ public:
       }
       last -= count;
     }
+  }
+
+  // picks[k] becomes what std::uniform_int_distribution<int>(0, top - k - 1) makes of the 64-bit
+  // number numbers[k] (the high word of number times range), for every k; false when it might
+  // draw again for some number (the low word below the range: a chance of range in 2^64).
+  static bool ScaleWithoutRedraw(std::span<const std::uint64_t> numbers, std::size_t top, std::span<std::size_t> picks) {
+    __extension__ using Wide = unsigned __int128;
+    bool redraw = false;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      const std::uint64_t range = top - k;
+      const Wide product = Wide{numbers[k]} * range;
+      picks[k] = static_cast<std::size_t>(product >> 64);
+      redraw |= static_cast<std::uint64_t>(product) < range;
+    }
+    return !redraw;
   }
 };
 

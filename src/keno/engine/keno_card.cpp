@@ -10,20 +10,20 @@
 
 void KenoCard::KenoCardValue::SetPicked(bool picked, bool silent) {
   IsPicked = picked;
-  if (!silent && OnPicksChanged) OnPicksChanged();
+  if (!silent && owner_) owner_->RaisePicksChanged();
 }
 
 void KenoCard::KenoCardValue::SetDrawn(bool drawn) {
   IsDrawn = drawn;
   if (drawn && IsPicked) {
     IsHit = true;
-    if (OnHitsChanged) OnHitsChanged();
+    if (owner_) owner_->RaiseHitsChanged();
   }
 }
 
 void KenoCard::KenoCardValue::SetHit(bool hit) {
   IsHit = hit;
-  if (OnHitsChanged) OnHitsChanged();
+  if (owner_) owner_->RaiseHitsChanged();
 }
 
 void KenoCard::KenoCardValue::ClearLastGame() {
@@ -43,11 +43,6 @@ KenoCard::KenoCard(int index, const KenoSaveHandler::KenoCardSaveData* saved, in
     Adopt(*value);
     Values.push_back(std::move(value));
   }
-}
-
-void KenoCard::Adopt(KenoCardValue& value) {
-  value.OnPicksChanged = [this] { RaisePicksChanged(); };
-  value.OnHitsChanged = [this] { RaiseHitsChanged(); };
 }
 
 void KenoCard::RaisePicksChanged() const {

@@ -25,9 +25,6 @@ public:
         : Number(saved.Number()), IsPicked(saved.IsPicked()) {}
     virtual ~KenoCardValue() = default;
 
-    // Set by the owning card.
-    std::function<void()> OnPicksChanged;
-    std::function<void()> OnHitsChanged;
     int Number = 0;
     bool IsPicked = false;
     bool IsDrawn = false;
@@ -35,12 +32,17 @@ public:
 
     void SetPicked(bool picked, bool silent);
     // Drawing a picked value hits it (and calls the hits callback); false leaves IsHit alone.
-    virtual void SetDrawn(bool drawn);
+    void SetDrawn(bool drawn);
     // Titles use it for extra bonus numbers.
     void SetHit(bool hit);
     void ClearLastGame();
     void ResetPick() { IsPicked = false; }
     KenoSaveHandler::KenoCardValueSaveData GetSaveData() const { return {Number, IsPicked}; }
+
+  private:
+    friend class KenoCard;
+    // The card whose callbacks a pick or hit change calls; none until a card adopts the value.
+    KenoCard* owner_ = nullptr;
   };
 
   static constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRST";
@@ -73,7 +75,7 @@ public:
   int HitsAmong(std::span<const int> numbers) const;
   virtual std::string WinningsText() const;
   // None (logged) when the card has no value with that number.
-  virtual KenoCardValue* GetBoardValue(int number) const;
+  KenoCardValue* GetBoardValue(int number) const;
   virtual int GetWinForHits(int picks, int hits, int bet) const;
 
   // Clears drawn and hit flags, then calls the hits callback once.
@@ -90,8 +92,8 @@ public:
   std::string GetLetterIdentifier() const;
 
 protected:
-  // Wires a value's callbacks to this card's.
-  void Adopt(KenoCardValue& value);
+  // A value's pick and hit changes call this card's callbacks.
+  void Adopt(KenoCardValue& value) { value.owner_ = this; }
 
 private:
   void RaisePicksChanged() const;
