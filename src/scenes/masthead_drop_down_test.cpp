@@ -1,5 +1,6 @@
 #include "scenes/masthead_drop_down.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -151,11 +152,12 @@ TEST_F(MastheadDropDownTest, BuyAndTheHourlyBonusOpenTheStandardStoreEvenWithPer
   DialogSystem::RegisterDefaultTemplate<PurchaseDialog>();
   DialogSystem::RegisterDefaultTemplate<PredictivePurchaseDialog>();
   PredictivePurchaseManager::SetOfferIds({"coins_499"});
-  const std::pair<void (MastheadController::*)(), const char*> presses[] = {
-      {&MastheadController::BuyPressed, "MastheadController"},
-      {&MastheadController::HourlyBonusPressed, "HourlyBonusPressed"}};
+  MastheadController& bar = *masthead;
+  const std::pair<std::function<void()>, const char*> presses[] = {
+      {[&bar] { bar.BuyPressed(); }, "MastheadController"},
+      {[&bar] { bar.HourlyBonusPressed(); }, "HourlyBonusPressed"}};
   for (const auto& [press, placement] : presses) {
-    (masthead->*press)();
+    press();
     for (int i = 0; i < 5; ++i) Step();
     EXPECT_EQ(DialogSystem::Find<PredictivePurchaseDialog>(), nullptr) << placement;
     PurchaseDialog* store = DialogSystem::Find<PurchaseDialog>();
