@@ -41,12 +41,13 @@ XPManager::Gain XPManager::StoreXP(int amount) {
   }
   const int newLevel = table->GetLevelNumberForXP(newXp);
   const bool levelUp = UserLevel() < newLevel;
+  std::int64_t levelCoins = 0;
   {
     engine::StoredSettings::Transaction transaction;
     SetUserXP(newXp);
-    if (levelUp) StoreLevel(newLevel);
+    if (levelUp) levelCoins = StoreLevel(newLevel);
   }
-  return {true, std::min(newXp, ClampToInt(table->GetMaxXP())), levelUp ? newLevel : 0};
+  return {true, std::min(newXp, ClampToInt(table->GetMaxXP())), levelUp ? newLevel : 0, levelCoins};
 }
 
 void XPManager::Announce(const Gain& gain) {
@@ -60,14 +61,16 @@ void XPManager::LevelUp(int newLevel) {
   AnnounceLevel(newLevel);
 }
 
-void XPManager::StoreLevel(int newLevel) {
+std::int64_t XPManager::StoreLevel(int newLevel) {
   const XPLevelProgression* table = XPLevelProgression::Instance();
   const XPLevelData* row = table ? table->GetDataForLevel(newLevel) : nullptr;
   // The level and its coins commit together: a kill, or a dialog that never closes, can
   // neither keep the level without its coins nor pay them twice.
   engine::StoredSettings::Transaction transaction;
   SetUserLevel(newLevel);
-  if (row && row->coinPayout > 0) CreditManager::AddCoins(row->coinPayout);
+  const std::int64_t coins = row && row->coinPayout > 0 ? row->coinPayout : 0;
+  if (coins > 0) CreditManager::AddCoins(coins);
+  return coins;
 }
 
 void XPManager::AnnounceLevel(int newLevel) {

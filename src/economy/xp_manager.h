@@ -28,6 +28,8 @@ public:
     int shownXp = 0;
     // 0 when no level was reached.
     int newLevel = 0;
+    // What that level paid.
+    std::int64_t levelCoins = 0;
   };
 
   // Several levels gained at once give one level-up, straight to the final level.
@@ -51,6 +53,7 @@ public:
   static void ResetForTests();
 
 private:
-  static void StoreLevel(int newLevel);
+  // The coins paid.
+  static std::int64_t StoreLevel(int newLevel);
   static void AnnounceLevel(int newLevel);
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/credit_manager.h"
+#include "economy/xp_manager.h"
 #include "engine/image.h"
 #include "engine/random.h"
 #include "engine/rect_transform.h"
@@ -133,8 +134,9 @@ TEST_F(SpinScreenTest, EveryCellShowsItsGridCardAndNoCardIsEverInTwoPlaces) {
   }
 }
 
-// The draw's win is credited in the frame the reels start; after it every hand ends the
-// round on its best-paying line, which may lie off the losing middle row.
+// The draw's win (with the coins of a level the round reaches) is credited in the frame the reels
+// start; after it every hand ends the round on its best-paying line, which may lie off the losing
+// middle row.
 TEST_F(SpinScreenTest, TheDrawIsPaidBeforeAReelTurnsAndEachHandEndsOnItsBestLine) {
   const Paytable& paytable = *PaytableController::Active();
   bool wonOffTheMiddleRow = false;
@@ -144,6 +146,7 @@ TEST_F(SpinScreenTest, TheDrawIsPaidBeforeAReelTurnsAndEachHandEndsOnItsBestLine
     ASSERT_TRUE(RunUntil<Hold>() || RunUntil<Idle>());
     if (In<Idle>()) continue;
     const std::int64_t before = CreditManager::Credits();
+    const int levelBefore = XPManager::UserLevel();
     HoldAndDraw({});
     Frame(0.016f);
     ASSERT_TRUE(ViewOf(0).IsSpinning());
@@ -151,7 +154,9 @@ TEST_F(SpinScreenTest, TheDrawIsPaidBeforeAReelTurnsAndEachHandEndsOnItsBestLine
     ASSERT_TRUE(RunUntil<Idle>());
     std::int64_t win = 0;
     for (int h = 0; h < 3; ++h) win += HandAt(h).Win();
-    EXPECT_EQ(asTheReelsStart, before + win);
+    const XPLevelData* level = XPManager::GetCurrentLevelData();
+    const std::int64_t levelCoins = XPManager::UserLevel() > levelBefore && level ? level->coinPayout : 0;
+    EXPECT_EQ(asTheReelsStart, before + win + levelCoins);
     for (int h = 0; h < 3; ++h) {
       const SpinHand& hand = HandAt(h);
       const std::vector<CardPtr> cards = hand.FinalCards();

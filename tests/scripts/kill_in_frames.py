@@ -21,10 +21,12 @@ On the keno screens each round must be stored whole as its draw begins: in the u
 state one frame after a start press is already the one the round leaves, and kills between frames
 at seeded moments of each round find that state stored.
 
-On the reel screens a round's win (and, on the Varnel reel screen, its line multipliers) must be
-stored as its draw begins: kills between frames at set moments after each draw press, while the
-reels spin and the winning lines are presented, find the balance and the multipliers the round
-leaves (a round that reaches a level is left out of that check: its level's coins come later).
+On the reel screens and the Varnel hand screen a round must be stored whole as its draw begins:
+its win, its experience with a level it reaches and that level's coins, and on the Varnel screens
+the multipliers it earns. In the uninterrupted run the state one frame after a draw press is the
+one the round leaves; kills between frames at set moments after each draw press (while the reels
+spin, the winning lines are presented and the win counts up) find that state, and kills inside
+frames find a state stored between rounds.
 
 Usage: kill_in_frames.py APP WORK KILLS PATH [PATH ...]   (KILLS wall-clock kills per path)
 """
@@ -72,6 +74,13 @@ class Path:
     kill_frames: tuple = ()
     # Stored settings whose keys start so count with the Varnel saves.
     settings_prefix: str = ""
+    # A round of the path must reach a level, so that its coins are checked too.
+    reaches_level: bool = False
+
+    @property
+    def stored_whole(self):
+        """Each round is stored whole as its draw begins: a kill finds a state between rounds."""
+        return self.keno or bool(self.kill_frames)
 
 
 def script(name, first, extra=()):
@@ -100,10 +109,13 @@ REEL_DRAW = "click DrawButton"
 REEL_DEALS = ("click DealButton", "click BetMaxButton")
 
 
-def reels(scene, seed, name, extra, kill_frames, **options):
-    head, body = script(name, REEL_DRAW, extra)
+def draws(scene, seed, head, body, kill_frames, **options):
     return Path(scene, seed, head, body, keno=False, press=REEL_DRAW, ends=REEL_DEALS, kill_frames=kill_frames,
                 **options)
+
+
+def reels(scene, seed, name, extra, kill_frames, **options):
+    return draws(scene, seed, *script(name, REEL_DRAW, extra), kill_frames, **options)
 
 
 ROUND = [START_PRESS, "seconds 9"]
@@ -135,11 +147,19 @@ PATHS = {
     "corlith_tutorial": tutorial("Corlith", "corlith_tutorial.txt"),
     "spin_tutorial": tutorial("Spin", "spin_tutorial.txt"),
     "pellmire_tutorial": tutorial("Pellmire_Portrait", "pellmire_tutorial.txt"),
-    # Killed while the reels spin and at the first, third and fifth line shown.
+    # Killed while the reels spin and at the first, third and fifth line shown; the first round
+    # reaches a level, which pays 75 coins.
     "drumvane": reels("Drumvane", 4, "drumvane.txt", ["frames 130", REEL_DRAW, "frames 700", "click DealButton",
-                                                      "frames 130", REEL_DRAW, "frames 700"], (20, 150, 250, 400)),
+                                                      "frames 130", REEL_DRAW, "frames 700"], (20, 150, 250, 400),
+                      reaches_level=True),
     # The second round pays lines at multipliers its deal made current; killed during the count-up.
     "vl_spin": reels("VLSpin", 4, "vl_spin.txt", ["frames 100"], (20, 200), settings_prefix="vl_VLSpin_"),
+    # The first round's third hand earns 4x for the next and reaches a level; killed as the hands
+    # are shown and during the count-up.
+    "trevane": draws("VL_Trevane", 1, ["load VL_Trevane", "frames 5", "click BetMaxButton", "frames 150"],
+                     [REEL_DRAW, "frames 300", "click LevelUpClose", "frames 30", "click DealButton",
+                      "frames 150", REEL_DRAW, "frames 300"], (40, 240), settings_prefix="vl_VL_multi_",
+                     reaches_level=True),
 }
 
 
@@ -278,7 +298,7 @@ def check_kill(app, data_dir, path, reference, expected=None):
     killed = stored_state(data_dir, path)[0]
     if expected is not None and killed != expected:
         return f"stored {killed}, the round leaves {expected}"
-    if killed not in (reference.settled if path.keno else reference.states):
+    if killed not in (reference.settled if path.stored_whole else reference.states):
         return f"stored {killed}, which the uninterrupted run never stored between its rounds"
     restart(app, data_dir, path)
     after, stake = stored_state(data_dir, path)
@@ -347,53 +367,46 @@ def round_kills(app, work, name, path, reference):
 
 
 def reel_round_kills(app, work, name, path, reference):
-    """Kills between frames at set moments after each draw press: each must find the balance and
-    the multipliers the round leaves."""
+    """Kills between frames at set moments after each draw press: each must find the state the
+    round leaves."""
     results = []
     lines = list(path.head)
     presses = [i for i, line in enumerate(path.body) if line == path.press]
     for number, at in enumerate(presses):
-        before, _, leaves = reference.rounds[number]
-        if leaves[2] != before[2]:
-            continue
+        leaves = reference.rounds[number][2]
         for frames in path.kill_frames:
             data_dir = fresh(os.path.join(work, name, f"round{number}-{frames}"))
             process = start(app, data_dir, path.seed)
             ask(process, lines + path.body[:at + 1] + [f"frames {frames}"], "CreditsText")
             kill(process)
             closed(process)
-            killed = stored_state(data_dir, path)[0]
-            problem = None
-            if (killed[0], killed[5]) != (leaves[0], leaves[5]):
-                problem = f"stored {killed[0]} coins and {killed[5]}, the round leaves {leaves[0]} and {leaves[5]}"
             results.append((f"round {number + 1}, {frames} frames after its draw",
-                            problem or check_kill(app, data_dir, path, reference)))
+                            check_kill(app, data_dir, path, reference, leaves)))
             shutil.rmtree(data_dir, ignore_errors=True)
     return results
 
 
-def reel_reference_failures(path, reference):
-    """A reel path must have a round that wins without reaching a level, or it tests nothing."""
-    tested = [(before, leaves) for before, _, leaves in reference.rounds if leaves[2] == before[2]]
-    if not any(leaves[0] > before[0] for before, leaves in tested):
-        return ["no round of the path wins below a level: nothing to test"]
-    if path.settings_prefix and not any(leaves[5] != before[5] for before, leaves in tested):
-        return ["no round of the path changes its multipliers: nothing to test"]
-    return []
+def reference_failures(path, reference):
+    """A path must have a round that wins (and, as it says, one that reaches a level and one that
+    changes its multipliers), or it tests nothing; each round is stored as its draw begins."""
+    failures = []
+    rounds = [(before, leaves) for before, _, leaves in reference.rounds]
+    if not any(leaves[0] > before[0] for before, leaves in rounds):
+        failures.append("no round of the path wins: nothing to test")
+    if path.reaches_level and not any(leaves[2] > before[2] for before, leaves in rounds):
+        failures.append("no round of the path reaches a level: nothing to test")
+    if path.settings_prefix and not any(leaves[5] != before[5] for before, leaves in rounds):
+        failures.append("no round of the path changes its multipliers: nothing to test")
+    for number, (_, after_press, leaves) in enumerate(reference.rounds):
+        if after_press != leaves:
+            failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
+    return failures
 
 
 def run_path(app, work, name, kills):
     path = PATHS[name]
     reference = Reference(app, work, name, path)
-    failures = []
-    if path.keno:
-        if not any(leaves[0] > before[0] for before, _, leaves in reference.rounds):
-            failures.append("no round of the path wins: nothing to test")
-        for number, (_, after_press, leaves) in enumerate(reference.rounds):
-            if after_press != leaves:
-                failures.append(f"round {number + 1}: as its draw begins {after_press}, it leaves {leaves}")
-    if path.kill_frames:
-        failures += reel_reference_failures(path, reference)
+    failures = reference_failures(path, reference) if path.stored_whole else []
     failures += reference.misshown + reference.unstaked
     seconds = body_seconds(app, work, name, path)
     results = wall_clock_kills(app, work, name, path, reference, len(sampled(range(kills))), seconds)

@@ -3,17 +3,18 @@
 start reads the round paid exactly once. The optional third argument names the round (ROUNDS below);
 a round with "kills" is killed at that many frames spread across its reveal instead.
 
-The draw of every hand is decided, and the whole win stored, when the draw is pressed; the reveal
-only shows it. So a kill at any frame from the draw on must leave the balance of a finished round,
+The draw of every hand is decided, and the whole win stored with the round's experience and the
+coins of a level it reaches, when the draw is pressed; the reveal only shows it. So a kill at any frame from the draw on must leave the balance of a finished round,
 and a kill just before the draw the balance with the bet taken and nothing paid.
 The script is fed through standard input, as in kill_rounds.py, so each kill lands on a known frame.
 """
 import concurrent.futures
+import json
 import os
 import shutil
 import sys
 
-from scripted_app import start, ask, finish, fresh, killed_after, sampled, stored_balance
+from scripted_app import start, ask, finish, fresh, killed_after, sampled, stored_balance, stored_setting
 
 ROUNDS = {
     # The second fastest speed keeps the reveal short, with a pause between every card still.
@@ -55,16 +56,18 @@ def credits(dump):
 
 
 def reference(app, work):
-    """The balance before the draw, that balance with the round's win, and the frame after the draw
-    at which the count-up of the win begins (the reveal is over by then). The win is read from the
-    panel, so coins paid after the round (a level reached) do not count."""
-    process = start(app, fresh(os.path.join(work, "reference")), ROUND["seed"])
+    """The balance before the draw, the stored balance the finished round leaves (with the coins of
+    a level it reaches, stored with its win), and the frame after the draw at which the count-up of
+    the win begins (the reveal is over by then)."""
+    data_dir = fresh(os.path.join(work, "reference"))
+    process = start(app, data_dir, ROUND["seed"])
     before = credits(ask(process, HEADER, "CreditsText"))
     ask(process, ["click DrawButton"], "CreditsText")
     frame = 0
     while frame < ROUND.get("round_frames", ROUND_FRAMES) and credits(ask(process, ["frames 1"], "CreditsText")) == before:
         frame += 1
-    after = before + credits(ask(process, [f"frames {ROUND.get('round_frames', ROUND_FRAMES)}"], "WinText"))
+    ask(process, [f"frames {ROUND.get('round_frames', ROUND_FRAMES)}"], "CreditsText")
+    after = json.loads(stored_setting(data_dir, "user_state"))["credits"]
     finish(process)
     return before, after, frame
 

@@ -238,14 +238,15 @@ void GameInterface::DrawStateEnds() {
 
 void GameInterface::RollupStateBegins() { SetShown(jamBtn, true); }
 
-void GameInterface::Rollup(std::int32_t win, float duration, std::function<void()> completionCallback) {
+void GameInterface::Rollup(std::int32_t win, float duration, std::function<void()> completionCallback,
+                           std::int64_t coinsShownLater) {
   if (winCounter) {
     winCounter->Show(true);
     winCounter->TweenToValue(win, duration);
   }
   if (creditsCounter) {
     bool cash = false;
-    const std::int64_t target = CreditsTarget(cash);
+    const std::int64_t target = CreditsTarget(cash, coinsShownLater);
     creditsCounter->TweenToValue(target, duration, cash, std::move(completionCallback));
   } else if (completionCallback) {
     completionCallback();
@@ -404,12 +405,13 @@ void GameInterface::SetSpeedButtonPosition() {
     rect->SetLocalPosition({speedBtnDefaultLocalPos.x, speedBtnDefaultLocalPos.y, 0});
 }
 
-std::int64_t GameInterface::CreditsTarget(bool& cashForm) const {
+std::int64_t GameInterface::CreditsTarget(bool& cashForm, std::int64_t coinsShownLater) const {
   cashForm = false;
   if (InContest()) return ContestScore();
-  if (ShowDenom) return CreditManager::DenominatedCredits();
+  const std::int64_t coins = CreditManager::Credits() - coinsShownLater;
+  if (ShowDenom) return CreditManager::GetCreditValueOfCoins(coins);
   cashForm = true;
-  return CreditManager::Credits();
+  return coins;
 }
 
 void GameInterface::SetCredits() {

@@ -109,8 +109,11 @@ public:
   void DrawStateEnds();
   // A winning round, after the user record was updated.
   virtual void RollupStateBegins();
-  // Counts win (credits) up over duration seconds; completion rides on the credits count.
-  void Rollup(std::int32_t win, float duration, std::function<void()> completionCallback);
+  // Counts win (credits) up over duration seconds; completion rides on the credits count. The
+  // credits count stops short of coinsShownLater, stored with the round but shown afterwards (a
+  // level's coins, when its dialog closes).
+  void Rollup(std::int32_t win, float duration, std::function<void()> completionCallback,
+              std::int64_t coinsShownLater = 0);
   void CompleteRollup();
   void SetDoubleUpActiveTracker(bool active) { doubleUpSetActive = active; }
 
@@ -168,7 +171,7 @@ private:
   void HandWinToDoubleUp() const;
   void HideDoubleUp();
   void SetBetButtonsInteractable(bool interactable);
-  std::int64_t CreditsTarget(bool& cashForm) const;
+  std::int64_t CreditsTarget(bool& cashForm, std::int64_t coinsShownLater = 0) const;
 
   static inline GameInterface* instance_ = nullptr;
   std::vector<engine::Subscription> wired_;

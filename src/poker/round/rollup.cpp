@@ -78,6 +78,7 @@ void Rollup::PayRound() {
   engine::StoredSettings::Transaction transaction;
   RoundStake::Settle();
   OnRoundStored.Raise();
+  storedXp_ = StoreXp();
   Payout payout;
   const std::vector<Hands::Hand*> hands = AllHands();
   Dealer* dealer = Dealer::_instance();
@@ -126,7 +127,7 @@ engine::Routine Rollup::HandleRollup() {
 
   const float duration = GetRollupLength(payout.credits);
   if (panel)
-    panel->Rollup(payout.credits, duration, [this] { RollupComplete(); });
+    panel->Rollup(payout.credits, duration, [this] { RollupComplete(); }, storedXp_ ? storedXp_->levelCoins : 0);
   if (GameAudio* audio = Audio()) audio->PlayRollup(duration);
   LogPokerGame(payout.credits);
   // Without a panel nothing counts up to call the completion.
@@ -193,14 +194,20 @@ engine::Routine Rollup::ContinueAfterProgressiveDialogClosed(std::function<void(
   if (callback) callback();
 }
 
-void Rollup::UpdateXp() {
+XPManager::Gain Rollup::StoreXp() const {
+  if (ContestController::InContest()) return {};
   const int denom = CreditManager::Denom();
   const std::int64_t multiplier = denom > 100 ? denom / 100 : 1;
   BetManager* bets = BetManager::_instance();
   const int xp = ClampToInt(multiplier * (bets ? bets->GetBetForHand(0) : 0));
-  if (ContestController::InContest()) return;
   LogManager::Log(fmt::format("Add XP for bet {}", xp));
-  XPManager::AddXP(xp);
+  return XPManager::StoreXP(xp);
+}
+
+void Rollup::UpdateXp() {
+  const XPManager::Gain gain = storedXp_ ? *storedXp_ : StoreXp();
+  storedXp_.reset();
+  XPManager::Announce(gain);
 }
 
 void Rollup::LogPokerGame(int win) {

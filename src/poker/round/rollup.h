@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "economy/xp_manager.h"
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "poker/round/state.h"
@@ -33,9 +34,10 @@ public:
   bool progressiveWinDialogOpen = false;
 
   void OnStart() override;
-  // Credits the round's win, the records that go with it and a progressive, in one stored write,
-  // once per round: the evaluation calls it as soon as the hands are known, so a process killed
-  // before the count-up keeps the win. The roll-up pays here itself when nothing did.
+  // Credits the round's win, the records that go with it, a progressive and the round's
+  // experience with a level it reaches and that level's coins, in one stored write, once per
+  // round: the evaluation calls it as soon as the hands are known, so a process killed before
+  // the count-up keeps all of it. The roll-up pays here itself when nothing did.
   void PayRound();
   // The end of every roll-up: called by the panel when the count-up ends, or directly.
   virtual void RollupComplete();
@@ -49,6 +51,8 @@ public:
   void SkipRollup();
   engine::Routine ContinueAfterProgressiveDialogClosed(std::function<void()> callback);
 
+  // Announces the round's experience (a level reached shows its dialog), storing it first when
+  // the round's payment did not (the double-up game's roll-up).
   void UpdateXp();
   void LogPokerGame(int win);
   void UpdateUser(int win, int numTopAwards);
@@ -60,8 +64,12 @@ public:
 
 private:
   void ShowProgressiveWin(std::int64_t totalWinCoins);
+  // Stores the experience the round's bet earns, with a level it reaches; none in a contest.
+  XPManager::Gain StoreXp() const;
 
   std::optional<Payout> payout_;
+  // What the round's payment stored, until UpdateXp shows it.
+  std::optional<XPManager::Gain> storedXp_;
   engine::Subscription dialogClosed_;
 };
 

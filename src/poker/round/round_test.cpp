@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/credit_manager.h"
+#include "economy/xp_level_progression.h"
 #include "economy/xp_manager.h"
 #include "engine/engine.h"
 #include "engine/random.h"
@@ -102,6 +103,7 @@ protected:
     FederatedUserSystem::ResetForTests();
     CreditManager::ResetForTests();
     XPManager::ResetForTests();
+    XPLevelProgression::ResetForTests();
     GameConfig::ResetInstance();
     ProgressiveManager::ResetForTests();
     ContestController::ResetForTests();
@@ -299,6 +301,26 @@ TEST_F(RoundWithPanelTest, ACountUpLeftToRunPaysOnceAndRestsInIdle) {
   EXPECT_NE(dynamic_cast<Idle*>(machine->ActiveState()), nullptr);
   EXPECT_EQ(CreditManager::Credits(), 995 + win);
   EXPECT_EQ(panel->creditsCounter->CurrentValue, 995 + win);
+}
+
+// The first round at the maximum (5 points) reaches level 2, which pays 50 coins: both are stored
+// with the win as the hands are evaluated, so a kill during the count-up keeps them; the level
+// is announced once, as the count-up ends.
+TEST_F(RoundWithPanelTest, ARoundsExperienceAndLevelAreStoredWithItsWinAndAnnouncedWhenItsCountUpEnds) {
+  engine::CreateObject("Levels").AddComponent<XPLevelProgression>();
+  Step();
+  std::vector<int> announced;
+  const auto levels = XPManager::LevelChanged.Subscribe([&announced](int level) { announced.push_back(level); });
+  const int win = PlayToRollup();
+  EXPECT_EQ(XPManager::UserXP(), 5);
+  EXPECT_EQ(XPManager::UserLevel(), 2);
+  EXPECT_EQ(CreditManager::Credits(), 995 + win + 50);
+  EXPECT_TRUE(announced.empty());
+
+  ASSERT_TRUE(StepUntil<Idle>());
+  EXPECT_EQ(announced, std::vector<int>{2});
+  EXPECT_EQ(XPManager::UserXP(), 5);
+  EXPECT_EQ(CreditManager::Credits(), 995 + win + 50);
 }
 
 }  // namespace

@@ -232,6 +232,7 @@ void VLSingleBonusController::OnEnable() {
 void VLSingleBonusController::OnDisable() {
   VLGenericBonusController::OnDisable();
   handEvaluated_.clear();
+  evaluatedInDraw_.clear();
 }
 
 engine::Routine VLSingleBonusController::SubscribeWhenDealerExists() {
@@ -244,12 +245,28 @@ engine::Routine VLSingleBonusController::SubscribeWhenDealerExists() {
 }
 
 void VLSingleBonusController::OnHandEvaluated(Hands::Hand* hand, EvalType eval) {
-  if (!hand || !IsActive() || !RunningStateIsDraw() || hand->Bet() < 1) return;
-  const Map* map = MultiplierMap();
-  if (!map) return;
-  const std::int32_t* multiplier = map->Find(eval);
+  if (!hand || !IsActive() || !RunningStateIsDraw()) return;
+  evaluatedInDraw_.push_back(hand);
+  const std::int32_t* multiplier = EarnedBy(*hand, eval);
   if (!multiplier) return;
   if (auto* queue = hand->GetComponent<VLMultiplierQueue>()) queue->QueueMultipliers(std::vector<std::int32_t>{*multiplier});
+}
+
+std::vector<std::int32_t> VLSingleBonusController::EarnedByRound(const VLMultiplierQueue& queue) const {
+  const Hands::Hand* hand = queue.hand;
+  if (!hand || std::find(evaluatedInDraw_.begin(), evaluatedInDraw_.end(), hand) != evaluatedInDraw_.end()) return {};
+  const std::int32_t* multiplier = EarnedBy(*hand, hand->FinalEval());
+  return multiplier ? std::vector<std::int32_t>{*multiplier} : std::vector<std::int32_t>{};
+}
+
+void VLSingleBonusController::OnActiveDeal() {
+  evaluatedInDraw_.clear();
+  VLGenericBonusController::OnActiveDeal();
+}
+
+const std::int32_t* VLSingleBonusController::EarnedBy(const Hands::Hand& hand, EvalType eval) const {
+  const Map* map = MultiplierMap();
+  return map && hand.Bet() >= 1 ? map->Find(eval) : nullptr;
 }
 
 VLMultiplierSprites::SpritePtr VLMultiplierSprites::At(const std::vector<SpritePtr>& sprites, int multiplier) {

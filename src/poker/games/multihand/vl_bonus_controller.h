@@ -137,11 +137,19 @@ public:
   void OnDisable() override;
 
   void OnHandEvaluated(Hands::Hand* hand, EvalType eval);
+  // A round with several hands is stored before its hands are shown: what the hand's result
+  // earns, unless its draw's evaluation has queued it already.
+  std::vector<std::int32_t> EarnedByRound(const VLMultiplierQueue& queue) const override;
+  void OnActiveDeal() override;
 
 private:
   engine::Routine SubscribeWhenDealerExists();
+  // None for a hand below its maximum or a result without a multiplier.
+  const std::int32_t* EarnedBy(const Hands::Hand& hand, EvalType eval) const;
 
   std::vector<engine::Subscription> handEvaluated_;
+  // The hands whose draw this round has been evaluated (and queued what it earned).
+  std::vector<const Hands::Hand*> evaluatedInDraw_;
 };
 
 // The multiplier pictures; entry k of each set is the picture of multiplier k + 2.

@@ -38,6 +38,7 @@
 #include "poker/round/multiplier_see_pays_table_portrait.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/poker_tablet_layout_manager.h"
+#include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
@@ -296,6 +297,28 @@ TEST_F(VLScreenTest, AScreenOpenedAtTheMaximumQueuesInItsFirstRoundAndPaysItInTh
   DrawResult(1, EvalType::None);
   Begin<States::Deal>();
   EXPECT_EQ(QueueOf(1).Multipliers(), std::vector<std::int32_t>{1});
+}
+
+// A round of several hands is stored before its hands show, as its draw is decided: the stored
+// queues already hold what it earns, and the evaluations that queue it as the hands show add
+// nothing to them. A round stored after its hands showed (one hand) stores it once too.
+TEST_F(VLScreenTest, TheQueuesStoredWithARoundHoldWhatItEarnsOnce) {
+  Open("VL_Trevane");
+  const std::string key = VL::VLMultiplierPersistence::GetSaveKey(Game::VL, Paytable::JacksBetter, 3, CreditManager::Denom(), 2);
+  Begin<States::Deal>();
+  Begin<States::Draw>();
+  HandAt(2).Eval = EvalType::FullHouse;
+  States::Rollup::OnRoundStored.Raise();
+  EXPECT_EQ(engine::StoredSettings::GetString(key), "12");
+  DrawResult(2, EvalType::FullHouse);
+  Begin<Idle>();
+  EXPECT_EQ(engine::StoredSettings::GetString(key), "12");
+
+  Begin<States::Deal>();
+  DrawResult(2, EvalType::FullHouse);
+  States::Rollup::OnRoundStored.Raise();
+  EXPECT_EQ(engine::StoredSettings::GetString(key), "12");
+  EXPECT_EQ(QueueOf(2).GetQueuedMultipliers(), Lines{{12}});
 }
 
 TEST_F(VLScreenTest, AHandLeftAloneAtItsMaximumIsNeitherMultipliedNorAdvanced) {

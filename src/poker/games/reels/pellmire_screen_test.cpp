@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/credit_manager.h"
+#include "economy/xp_manager.h"
 #include "economy/skip_button.h"
 #include "engine/image.h"
 #include "engine/random.h"
@@ -83,15 +84,18 @@ protected:
     for (int frames = 0; condition() && frames < limit; ++frames) Frame();
   }
   // Waits for the deal at the bet set, holds the three sevens and starts the draw; answers the
-  // credits before the draw. The round is paid as its draw starts (a level-up later pays more).
+  // credits before the draw with the coins of a level the round reaches: the round is paid with
+  // them as its draw starts, so the balance then less this is what the hands won.
   std::int64_t DealHoldAndDraw() {
     FramesUntil<Hold>();
     EXPECT_NE(dynamic_cast<Hold*>(Active()), nullptr);
     for (int p = 0; p < 3; ++p) dealer->HoldCard(p, true);
     const std::int64_t credits = CreditManager::Credits();
+    const int level = XPManager::UserLevel();
     StateManager::_instance()->BeginNextState();
     Frame();
-    return credits;
+    const XPLevelData* reached = XPManager::GetCurrentLevelData();
+    return credits + (XPManager::UserLevel() > level && reached ? reached->coinPayout : 0);
   }
   PellmireHand& HandAt(int index) const { return *dynamic_cast<PellmireHand*>(dealer->hands[static_cast<std::size_t>(index)]); }
   PellmireWinIndicator& IndicatorOf(int index) const {
