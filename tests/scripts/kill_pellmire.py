@@ -3,16 +3,17 @@
 the next start reads the round paid exactly once, both prizes included.
 
 The card pick (a development build's) deals three sevens, held, and hands 2 and 4 draw the fourth.
-The round's cards and both prizes are drawn, and the whole win stored, when the draw is pressed; the
-spins only show them. So a kill at any moment from the draw on must leave the balance of the finished
+The round's cards and both prizes are drawn, and the whole win stored with the round's experience and
+the coins of a level it reaches, when the draw is pressed; the spins only show them. So a kill at any moment from the draw on must leave the balance of the finished
 round, and a kill just before the draw the balance with the bet taken and nothing paid.
 """
 import concurrent.futures
+import json
 import os
 import shutil
 import sys
 
-from scripted_app import start, ask, fresh, finish, killed_after, stored_balance
+from scripted_app import start, ask, fresh, finish, killed_after, stored_balance, stored_setting
 
 PICKS = ['click "Pick Seven of Spades"', 'click "Pick Seven of Clubs"', 'click "Pick Seven of Hearts"',
          'click "Pick Two of Diamonds"', 'click "Pick Nine of Spades"']
@@ -41,12 +42,14 @@ def kill_after(app, work, name, lines):
 
 def main():
     app, work = sys.argv[1], sys.argv[2]
-    process = start(app, fresh(os.path.join(work, "reference")))
+    reference = fresh(os.path.join(work, "reference"))
+    process = start(app, reference)
     before = credits(ask(process, HEADER, "CreditsText"))
     win = credits(ask(process, ["click DrawButton"] + ROUND + ["frames 600"], "WinText"))
+    # The stored balance the finished round leaves: its win and the coins of a level it reaches.
+    after = json.loads(stored_setting(reference, "user_state"))["credits"]
     finish(process)
-    after = before + win
-    print(f"before the draw {before}, the round's win {win}")
+    print(f"before the draw {before}, the round's win {win}, stored after it {after}")
     if win <= 0:
         sys.exit("the picked round pays nothing: nothing to test")
     # Kills while the first spin waits, while the panel slides and the wheel turns, while the second
