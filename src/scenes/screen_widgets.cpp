@@ -215,11 +215,12 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
 void AddPickButton(engine::SceneObject& canvas) {
   engine::SceneObject& open = engine::AddUiChild(canvas, "PickButton");
   engine::RectTransform& openRect = engine::UiRect(open);
-  // The top right corner: the achievement banners slide in at the top left.
+  // At the right edge under the corner where the game menu keeps its GAMES button, clear of the
+  // achievement banners that slide in at the top left.
   openRect.SetAnchors({1, 1}, {1, 1});
   openRect.SetPivot({1, 1});
   openRect.SetSizeDelta({96, 48});
-  openRect.SetAnchoredPosition({-8, -8});
+  openRect.SetAnchoredPosition({-8, -68});
   open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
   open.AddComponent<engine::Button>();
   AddLabel(open, "Label", "PICK", 20);
