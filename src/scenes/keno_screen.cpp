@@ -622,8 +622,7 @@ SceneObject& BuildOmbriskBetNag(SceneObject& content, const std::function<KenoBe
 // A development build's panel that forces the next draw, on its own canvas above the screen,
 // with its open button in the top corner.
 void BuildKenoPickPanel(engine::Scene& scene, const std::function<KenoPick&(SceneObject&)>& addPanel) {
-  // Under the game menu (50), whose top bar keeps its GAMES button in the same corner.
-  constexpr int kAboveTheScreen = 45;
+  constexpr int kAboveTheScreen = 50;
   SceneObject& canvas = AddPortraitCanvas(scene, "KenoPickCanvas", kAboveTheScreen);
 
   SceneObject& object = engine::AddUiChild(canvas, "KenoPick");

@@ -466,8 +466,7 @@ SceneObject& BuildTrainerPanel(SceneObject& content) {
 // On its own canvas above the screen, so it takes every press while open, with its open button in
 // the top corner.
 SceneObject& BuildCardPickPanel(engine::Scene& scene, const PokerFamily& family) {
-  // Under the game menu (50), whose top bar keeps its GAMES button in the same corner.
-  constexpr int kAboveTheScreen = 45;
+  constexpr int kAboveTheScreen = 50;
   constexpr float kPickCardWidth = 48.0f;
   constexpr float kPickCardHeight = 66.0f;
   SceneObject& canvas = AddPortraitCanvas(scene, "CardPickCanvas", kAboveTheScreen);

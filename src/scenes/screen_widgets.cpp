@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/canvas_scaler.h"
 #include "engine/content.h"
 #include "engine/image.h"
@@ -12,6 +13,7 @@
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "lobby/game_menu.h"
 #include "poker/round/app_audio.h"
 #include "shell/app_version_text.h"
 #include "shell/show_no_internet.h"
@@ -30,6 +32,27 @@ constexpr float kButtonInset = 10.0f;
 std::filesystem::path AssetPath(const std::string& relative) {
   return std::filesystem::path(engine::Content::AssetDirectory()) / relative;
 }
+
+// Hides its object, and lets presses through it, while the game menu is open: a development
+// control over the game that would cover the top bar's buttons.
+class HiddenWhileGameMenuOpen : public engine::Component {
+public:
+  void Start() override {
+    Show(!(GameMenu::Instance() && GameMenu::Instance()->IsOpen()));
+    menuChanged_ = GameMenu::OnStateChanged().Subscribe([this](bool open) { Show(!open); });
+  }
+
+private:
+  void Show(bool shown) {
+    auto* group = GetComponent<engine::CanvasGroup>();
+    if (!group) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+  }
+
+  engine::Subscription menuChanged_;
+};
 
 }  // namespace
 
@@ -213,18 +236,24 @@ engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& c
 }
 
 void AddPickButton(engine::SceneObject& canvas) {
-  engine::SceneObject& open = engine::AddUiChild(canvas, "PickButton");
+  // On a canvas of its own over the achievement banners, which would hide it for seconds at a time,
+  // and under the dialogs. Narrow, in the top left corner: left of a banner's texts and clear of the
+  // game menu's GAMES button in the other corner; hidden while the menu and its top bar are open.
+  constexpr int kPickSortingOrder = 95;
+  engine::Scene* scene = canvas.GetScene();
+  engine::SceneObject& parent = scene ? AddPortraitCanvas(*scene, "PickCanvas", kPickSortingOrder) : canvas;
+  engine::SceneObject& open = engine::AddUiChild(parent, "PickButton");
   engine::RectTransform& openRect = engine::UiRect(open);
-  // At the right edge under the corner where the game menu keeps its GAMES button, clear of the
-  // achievement banners that slide in at the top left.
-  openRect.SetAnchors({1, 1}, {1, 1});
-  openRect.SetPivot({1, 1});
-  openRect.SetSizeDelta({96, 48});
-  openRect.SetAnchoredPosition({-8, -68});
+  openRect.SetAnchors({0, 1}, {0, 1});
+  openRect.SetPivot({0, 1});
+  openRect.SetSizeDelta({60, 40});
+  openRect.SetAnchoredPosition({4, -4});
   open.AddComponent<engine::Image>().sprite = UiSprite("button_normal");
   open.AddComponent<engine::Button>();
-  AddLabel(open, "Label", "PICK", 20);
+  AddLabel(open, "Label", "PICK", 16);
   open.AddComponent<PickButton>();
+  open.AddComponent<engine::CanvasGroup>();
+  open.AddComponent<HiddenWhileGameMenuOpen>();
 }
 
 engine::SceneObject& AddDialogRoot(engine::SceneObject& parent, const std::string& name) {

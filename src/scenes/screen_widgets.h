@@ -72,7 +72,8 @@ engine::SceneObject& AddPortraitCanvas(engine::Scene& scene, const std::string& 
 engine::SceneObject& AddPortraitTable(engine::Scene& scene, const std::string& canvasName, float spacing,
                                       engine::RectOffset padding,
                                       engine::SceneObject** background = nullptr);
-// The open button of a development panel, in the top right corner of its canvas.
+// The open button of a development panel, in the screen's top left corner over the achievement
+// banners, hidden while the game menu is open; canvas is its place only outside a scene.
 void AddPickButton(engine::SceneObject& canvas);
 // A column that leaves its children's sizes alone (rows: engine::AddRow).
 engine::VerticalLayoutGroup& Column(engine::SceneObject& object, float spacing, engine::TextAnchor alignment);
