@@ -45,6 +45,7 @@ export TRESMONTE_KILL_SAMPLE=3 SCREEN_CHECKS_SHAPES=720x1280
 echo "== the optimised build's tests again, at 21:30 UTC in a UTC+14 zone"
 (cd build && TZ=Pacific/Kiritimati faketime '2027-07-18 21:30:00 UTC' ctest --output-on-failure -j "$jobs")
 echo "== build and test with the developer tools and the trainer, under AddressSanitizer and UBSan"
+# The optimised build's map generator makes the same bonus-card maps in a fraction of the time.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DTRESMONTE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DTRESMONTE_BENCHMARKS=OFF \
-            -DTRESMONTE_DEV_TOOLS=ON -DTRESMONTE_TRAINER=ON
+            -DTRESMONTE_DEV_TOOLS=ON -DTRESMONTE_TRAINER=ON -DTRESMONTE_MAP_GENERATOR="$PWD/build/mirevale_maps"
