@@ -33,12 +33,12 @@
 #include "platform/permission_service.h"
 #include "platform/url_opener.h"
 #include "poker/core/stoplight_interface.h"
-#include "poker/round/app_audio_settings.h"
 #include "keno/engine/keno_game_interface.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/multi_stage_button.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/telemetry/notification_manager.h"
+#include "shell/app_audio_settings.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 

@@ -88,8 +88,6 @@
 #include "keno/games/ondrith_keno_bet_nag.h"
 #include "keno/games/ondrith_keno_cards_controller.h"
 #include "keno/games/ondrith_keno_paytable_board_row.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -105,6 +103,8 @@
 #include "scenes/ondrith_keno_screen.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/storage_notice.h"
+#include "shell/app_audio.h"
+#include "shell/audio_source_pool.h"
 #include "tutorials/ombrisk_tutorial.h"
 
 namespace scenes {

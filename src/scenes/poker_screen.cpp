@@ -28,8 +28,6 @@
 #include "poker/games/multihand/glm_manager.h"
 #include "poker/games/multihand/glm_pick.h"
 #include "poker/games/multihand/glm_round.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/basic_hand_eval_audio.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_manager.h"
@@ -83,6 +81,8 @@
 #include "scenes/mirevale_screen.h"
 #include "scenes/reel_template_sample.h"
 #include "scenes/screen_widgets.h"
+#include "shell/app_audio.h"
+#include "shell/audio_source_pool.h"
 
 namespace scenes {
 namespace {

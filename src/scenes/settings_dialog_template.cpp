@@ -27,10 +27,10 @@
 #include "lobby/trainer_setting.h"
 #include "lobby/volume_setting.h"
 #include "lobby/xp_status_setting.h"
-#include "poker/round/app_audio_settings.h"
 #include "poker/round/multi_stage_button.h"
 #include "scenes/screen_widgets.h"
 #include "services/web/login_widgets.h"
+#include "shell/app_audio_settings.h"
 
 namespace scenes {
 namespace {

@@ -12,7 +12,7 @@
 #include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/four_card_ambrel_audio.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "keno/engine/keno_states.h"
 #include "keno/games/multi_card_keno_game_interface.h"
 #include "keno/engine/keno_bet_nag.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/paytable_values.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "engine/text.h"
 #include "poker/round/bonus_game.h"
@@ -40,6 +39,7 @@
 #include "services/gameserver/contest_controller.h"
 #include "services/telemetry/game_logging_service.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 namespace {
