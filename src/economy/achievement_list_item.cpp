@@ -10,8 +10,8 @@
 #include "engine/scene_object.h"
 #include "engine/slider.h"
 #include "engine/text.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

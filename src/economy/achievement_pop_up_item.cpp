@@ -8,8 +8,8 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/tweens.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 void AchievementPopUpItem::Awake() {

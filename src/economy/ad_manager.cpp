@@ -4,12 +4,12 @@
 
 #include "economy/new_player_offer_dialog.h"
 #include "lobby/support_manager.h"
-#include "poker/round/app_audio.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
+#include "shell/app_audio.h"
 #include "shell/app_constants.h"
 #include "shell/coroutiner.h"
 #include "shell/dialog_system.h"

@@ -11,8 +11,8 @@
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
-#include "poker/round/app_audio.h"
 #include "services/telemetry/kx_notification_manager.h"
+#include "shell/app_audio.h"
 #include "shell/dialog_system.h"
 
 namespace {

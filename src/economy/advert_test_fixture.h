@@ -9,7 +9,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "platform/ad_service.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 // A clean engine with the stand-in advert service installed and a dialog manager; frames at 60 a second.

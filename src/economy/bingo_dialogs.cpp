@@ -12,8 +12,8 @@
 #include "engine/text.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/game_audio.h"
+#include "shell/app_audio.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 

@@ -13,9 +13,9 @@
 #include "engine/tweens.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/poker_game_menu.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 

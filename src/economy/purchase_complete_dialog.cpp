@@ -7,7 +7,7 @@
 #include "engine/scene_object.h"
 #include "engine/time.h"
 #include "keno/engine/keno_game_interface.h"
-#include "poker/round/app_audio.h"
+#include "shell/app_audio.h"
 #include "shell/rollup_text.h"
 
 engine::Event<>& PurchaseCompleteDialog::OnVIPPointsVisualisationComplete() {

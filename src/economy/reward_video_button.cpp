@@ -10,8 +10,8 @@
 #include "engine/text.h"
 #include "lobby/notification_dialog.h"
 #include "lobby/video_award_dialog.h"
-#include "poker/round/app_audio.h"
 #include "services/telemetry/notification_permissions.h"
+#include "shell/app_audio.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 

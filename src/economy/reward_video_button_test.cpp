@@ -12,7 +12,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "lobby/video_award_dialog.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "poker/round/bet_denom_select_button.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 void from_json(const nlohmann::json& json, BetDenomSelectDialog::BlacklistData& data) {

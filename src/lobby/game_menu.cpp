@@ -11,12 +11,12 @@
 #include "lobby/profile_dialogs.h"
 #include "lobby/send_gifts_dialog.h"
 #include "platform/share_sheet.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "services/web/login_credentials.h"
 #include "services/web/persistence.h"
-#include "shell/dialog_system.h"
+#include "shell/app_audio.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
+#include "shell/dialog_system.h"
 
 GameMenu::StateChangeHandler& GameMenu::OnStateChanged() {
   static StateChangeHandler event;

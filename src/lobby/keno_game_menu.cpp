@@ -12,11 +12,11 @@
 #include "engine/scene_object.h"
 #include "lobby/default_game_handler.h"
 #include "lobby/game_management.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/track.h"
 #include "services/web/user_data.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/loading.h"
 
 bool GameCanBeOffered(Game game, const char* sceneName) {

@@ -7,9 +7,9 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "keno/engine/keno_game_interface.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_interface.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

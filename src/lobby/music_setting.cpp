@@ -2,7 +2,7 @@
 
 #include "engine/toggle.h"
 #include "lobby/settings_binding.h"
-#include "poker/round/app_audio_settings.h"
+#include "shell/app_audio_settings.h"
 
 void MusicSetting::Awake() {
   changed_ = settings_binding::BindToggle(musicToggle, [](bool on) { AppAudioSettings::SetMusic(on); });

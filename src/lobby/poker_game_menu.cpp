@@ -16,10 +16,10 @@
 #include "lobby/game_config.h"
 #include "lobby/game_management.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/dealer.h"
 #include "services/telemetry/track.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/loading.h"
 #include "shell/screen_safe_area.h"
 

@@ -5,8 +5,8 @@
 #include "keno/engine/keno_game_info.h"
 #include "lobby/game_menu.h"
 #include "lobby/help_dialog.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 namespace {

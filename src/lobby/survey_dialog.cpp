@@ -13,10 +13,10 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "platform/url_opener.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

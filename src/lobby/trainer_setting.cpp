@@ -6,10 +6,10 @@
 #include "lobby/app_settings.h"
 #include "lobby/settings_binding.h"
 #include "poker/core/stoplight_interface.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_interface.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 void TrainerSetting::Awake() {
   Object().SetActive(StoplightInterface::UseStoplight && !ContestController::InContest());

@@ -1,7 +1,7 @@
 #include "lobby/volume_setting.h"
 
-#include "poker/round/app_audio_settings.h"
 #include "poker/round/multi_stage_button.h"
+#include "shell/app_audio_settings.h"
 
 void VolumeSetting::OnEnable() {
   if (!volumeButton) return;

@@ -26,15 +26,15 @@
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/spin_hand_interface.h"
 #include "poker/games/reels/spin_reel.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
 #include "poker/round/rollup.h"
-#include "poker/round/swipeable_cards.h"
 #include "poker/round/state_manager.h"
+#include "poker/round/swipeable_cards.h"
 #include "scenes/built_screen_test_fixture.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

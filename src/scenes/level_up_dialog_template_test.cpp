@@ -8,8 +8,8 @@
 #include "engine/prefab.h"
 #include "engine/text.h"
 #include "lobby/level_up_dialog.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/panel_test_fixture.h"
+#include "shell/app_audio.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "keno/games/ondrith_keno_badge_board_value.h"
 #include "keno/games/ondrith_keno_paytable_board_row.h"
 #include "keno/games/ondrith_logo.h"
-#include "poker/round/audio_controller.h"
 #include "scenes/keno_screen_parts.h"
 #include "scenes/screen_widgets.h"
+#include "shell/audio_controller.h"
 
 namespace scenes {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
-#include "lobby/open_dialog_buttons.h"
 #include "lobby/double_up_setting.h"
 #include "lobby/invite_setting.h"
 #include "lobby/like_setting.h"
 #include "lobby/local_notification_setting.h"
 #include "lobby/music_setting.h"
+#include "lobby/open_dialog_buttons.h"
 #include "lobby/progressive_setting.h"
 #include "lobby/quit_setting.h"
 #include "lobby/request_notification_permission.h"
@@ -27,10 +27,10 @@
 #include "lobby/trainer_setting.h"
 #include "lobby/volume_setting.h"
 #include "lobby/xp_status_setting.h"
-#include "poker/round/app_audio_settings.h"
 #include "poker/round/multi_stage_button.h"
 #include "scenes/screen_widgets.h"
 #include "services/web/login_widgets.h"
+#include "shell/app_audio_settings.h"
 
 namespace scenes {
 namespace {

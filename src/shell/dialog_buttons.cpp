@@ -1,7 +1,7 @@
 #include "shell/dialog_buttons.h"
 
 #include "engine/button.h"
-#include "poker/round/app_audio.h"
+#include "shell/app_audio.h"
 #include "shell/dialog.h"
 
 void OpenDialogButton::Awake() {

@@ -28,9 +28,9 @@
 #include "platform/crash_reporter.h"
 #include "platform/install_attribution.h"
 #include "platform/remote_services_platform.h"
-#include "shell/kx_asset_manager.h"
 #include "services/telemetry/deep_link_manager.h"
 #include "services/telemetry/firebase_controller.h"
+#include "services/telemetry/game_logging_service.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/local_notification_controller.h"
 #include "services/telemetry/push_notification_controller.h"
@@ -39,14 +39,14 @@
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
-#include "poker/round/app_audio_settings.h"
-#include "services/telemetry/game_logging_service.h"
 #include "shell/addressable_utilities.h"
+#include "shell/app_audio_settings.h"
 #include "shell/app_constants.h"
 #include "shell/crash_report_settings.h"
-#include "shell/utility.h"
 #include "shell/dialog_system.h"
+#include "shell/kx_asset_manager.h"
 #include "shell/startup_diagnostics.h"
+#include "shell/utility.h"
 
 namespace {
 

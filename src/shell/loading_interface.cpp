@@ -13,7 +13,7 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
-#include "poker/round/app_audio_settings.h"
+#include "shell/app_audio_settings.h"
 #include "shell/loading.h"
 #include "shell/loading_tip.h"
 #include "shell/log_manager.h"

@@ -10,8 +10,6 @@
 #include "engine/text.h"
 #include "lobby/tutorial_complete_dialog.h"
 #include "poker/games/reels/pellmire_bonus_manager.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/dealer.h"
 #include "poker/round/draw.h"
@@ -22,7 +20,9 @@
 #include "poker/round/idle.h"
 #include "poker/round/state_manager.h"
 #include "poker/round/swipeable_cards.h"
+#include "shell/app_audio.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/number_extensions.h"
 

@@ -15,8 +15,6 @@
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/spin_hand_interface.h"
 #include "poker/games/reels/spin_reel.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/game_audio.h"
@@ -27,7 +25,9 @@
 #include "poker/round/state_manager.h"
 #include "poker/round/swipeable_cards.h"
 #include "services/telemetry/velkrin.h"
+#include "shell/app_audio.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

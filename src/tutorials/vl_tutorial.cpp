@@ -12,12 +12,12 @@
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/vl_multiplier_queue.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/dealer.h"
 #include "poker/round/hand.h"
 #include "services/telemetry/velkrin.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 engine::Tween TutorialHandMultiplier::NextBecomesCurrentMultiplier() {
   if (!nextMultiplier || multiplierTransforms.size() < 2 || !multiplierTransforms[1] || !nextMultiplier->Rect())

@@ -3,8 +3,8 @@
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_states.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
 #include "shell/aspect_ratio_detector.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/routine.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 
 // The sounds of a keno screen, played through the shared source pool. Found by type through
 // AudioController::Get; titles derive their own and override Hit and Miss.

@@ -19,8 +19,6 @@
 #include "lobby/level_up_dialog.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_counter.h"
@@ -28,6 +26,8 @@
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/game_service_manager.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "tutorials/keno_tutorial.h"
 

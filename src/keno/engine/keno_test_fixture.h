@@ -24,10 +24,10 @@
 #include "keno/engine/keno_pick.h"
 #include "lobby/app_settings.h"
 #include "lobby/game_config.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 #include "shell/dialog_system.h"
 #include "tutorials/keno_tutorial.h"
 

@@ -4,8 +4,8 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_info.h"
 #include "lobby/help_dialog.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "tutorials/keno_tutorial.h"
 

@@ -9,7 +9,7 @@
 #include "engine/tweens.h"
 #include "keno/games/ambrel_audio.h"
 #include "keno/games/ambrel_sprite_numbers.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

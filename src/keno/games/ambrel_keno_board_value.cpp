@@ -6,7 +6,7 @@
 #include "keno/engine/keno_board_styles.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/games/ambrel_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/games/ambrel_bonus_animation.h"
 #include "keno/games/ambrel_keno_game.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

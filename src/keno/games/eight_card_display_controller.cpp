@@ -1,8 +1,8 @@
 #include "keno/games/eight_card_display_controller.h"
 
 #include "keno/engine/keno_game.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 void EightCardDisplayController::PlaySelectionClick() const {
   if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayClick();

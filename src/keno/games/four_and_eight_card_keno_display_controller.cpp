@@ -5,7 +5,7 @@
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/games/eight_card_keno_paytable_board.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

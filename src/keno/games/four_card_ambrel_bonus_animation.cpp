@@ -5,14 +5,14 @@
 
 #include "engine/image.h"
 #include "engine/rect_transform.h"
-#include "engine/scene_object.h"
 #include "engine/routine.h"
+#include "engine/scene_object.h"
 #include "engine/tween.h"
 #include "engine/tweens.h"
 #include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/four_card_ambrel_audio.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

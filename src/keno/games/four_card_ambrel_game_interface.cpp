@@ -12,11 +12,11 @@
 #include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/multi_stage_button.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

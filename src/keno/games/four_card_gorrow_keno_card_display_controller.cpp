@@ -5,8 +5,8 @@
 #include "engine/text.h"
 #include "keno/games/four_card_gorrow_game.h"
 #include "keno/games/gorrow_keno_ball_draw_controller.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 void FourCardGorrowKenoBoardBadgeValue::LoadStyles(KenoBoardStyles* styles) {
   KenoBadgeBoardValue::LoadStyles(styles);

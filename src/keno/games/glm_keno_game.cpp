@@ -4,7 +4,7 @@
 #include "engine/scene_object.h"
 #include "keno/games/eight_card_keno_paytable_board.h"
 #include "keno/games/glm_keno_displays.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

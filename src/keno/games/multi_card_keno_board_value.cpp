@@ -5,14 +5,14 @@
 #include "engine/image.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "keno/engine/keno_bet_nag.h"
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/multi_card_keno_game_interface.h"
-#include "keno/engine/keno_bet_nag.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_states.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 #include "tutorials/keno_tutorial.h"
 

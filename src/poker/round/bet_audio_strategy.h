@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/component.h"
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_source_pool.h"
 
 // Picks the clip for a bet change.
 class BetAudioStrategy : public engine::Component {

@@ -2,12 +2,12 @@
 
 #include "engine/scene_object.h"
 #include "poker/games/reels/line_bet_manager.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hands_bet_manager.h"
+#include "shell/app_audio.h"
 #include "tutorials/spin_tutorial.h"
 
 namespace {

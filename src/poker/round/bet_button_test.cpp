@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "poker/games/reels/line_bet_manager.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/incrementing_bet_audio.h"
 #include "poker/round/panel_test_fixture.h"
+#include "shell/app_audio.h"
 #include "tutorials/spin_tutorial.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hands_bet_manager.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 
 void BetButtonWithLabel::SetInteractable(bool interactable) {
   if (btn_) btn_->interactable = interactable;

@@ -6,9 +6,9 @@
 #include "keno/engine/keno_game_interface.h"
 #include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_interface.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 void BetDenomPickerButton::Awake() {

@@ -9,7 +9,6 @@
 #include "engine/scene_object.h"
 #include "poker/core/pack.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/dealer.h"
 #include "poker/round/hand.h"
 #include "poker/round/hold.h"
@@ -17,6 +16,7 @@
 #include "poker/round/pick_button.h"
 #include "poker/round/pick_card.h"
 #include "poker/round/state_manager.h"
+#include "shell/app_audio.h"
 #include "shell/log_manager.h"
 
 namespace Pick {

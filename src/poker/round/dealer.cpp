@@ -12,16 +12,16 @@
 #include "lobby/game_config.h"
 #include "poker/core/eval_labels.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
+#include "poker/round/evaluate.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hand.h"
 #include "poker/round/pick.h"
-#include "poker/round/evaluate.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/fast_draw_strategy.h"
+#include "shell/audio_source_pool.h"
 
 // A heavier clip the more cards were still to draw over all hands.
 class FullFastDrawStrategy : public FastDrawStrategy {

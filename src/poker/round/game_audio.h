@@ -4,8 +4,8 @@
 
 #include "engine/routine.h"
 #include "poker/core/eval_type.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 
 class HandEvalAudioStrategy;
 class BetAudioStrategy;

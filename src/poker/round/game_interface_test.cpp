@@ -7,7 +7,6 @@
 #include "engine/rect_transform.h"
 #include "engine/stored_settings.h"
 #include "lobby/game_menu.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/credit_counter.h"
@@ -19,6 +18,7 @@
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/rollup.h"
+#include "shell/app_audio.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/component.h"
 #include "poker/core/eval_type.h"
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_source_pool.h"
 
 // Picks the clip for a paying hand. What index means is the caller's: the hand's position among
 // the hands, or the paytable row of the win.

@@ -8,7 +8,6 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/bet_button_with_label.h"
 #include "poker/round/bet_per_hand_text.h"
 #include "poker/round/game_audio.h"
@@ -16,6 +15,7 @@
 #include "poker/round/hands_bet_text.h"
 #include "poker/round/incrementing_bet_audio.h"
 #include "poker/round/panel_test_fixture.h"
+#include "shell/app_audio.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/stoplight_interface.h"
-#include "poker/round/app_audio_settings.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/app_audio_settings.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 #include "shell/dialog_system.h"
 
 // A clean engine, store, player record and audio for each test; frames are driven by Step.

@@ -20,7 +20,6 @@
 #include "lobby/game_management.h"
 #include "lobby/progressive_win_dialog.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/double_up_dealer.h"
@@ -34,6 +33,7 @@
 #include "services/gameserver/nakama_leaderboard_service.h"
 #include "services/telemetry/game_logging_service.h"
 #include "services/web/federated_user_system.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/button.h"
-#include "poker/round/app_audio.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/see_pays_table.h"
+#include "shell/app_audio.h"
 
 namespace {
 

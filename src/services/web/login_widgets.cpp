@@ -6,12 +6,12 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "services/web/account_dialogs.h"
 #include "services/web/persistence.h"
 #include "services/web/social_login_service.h"
+#include "shell/app_audio.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 
 namespace {

@@ -9,8 +9,6 @@
 #include "engine/text.h"
 #include "engine/tweens.h"
 #include "poker/games/multihand/corlith_win_display.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_audio_strategy.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/credit_counter.h"
@@ -20,6 +18,8 @@
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "shell/app_audio.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/pointer_events.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand_eval_audio_strategy.h"
+#include "shell/audio_source_pool.h"
 
 namespace engine {
 class Button;

@@ -4,11 +4,11 @@
 
 #include "engine/time.h"
 #include "poker/games/multihand/corlith_win_display.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/pick.h"
+#include "shell/audio_controller.h"
 #include "shell/loading.h"
 #include "tutorials/corlith_tutorial.h"
 

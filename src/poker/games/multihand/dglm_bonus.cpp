@@ -7,13 +7,13 @@
 #include "engine/scene_object.h"
 #include "poker/games/multihand/dglm_displays.h"
 #include "poker/games/multihand/glm_multiplier_weights.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
 #include "poker/round/draw.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/hold.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "poker/core/paytable_controller.h"
 #include "poker/core/poker_evaluator.h"
 #include "poker/games/multihand/dglm_bonus.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand_interface.h"
 #include "poker/round/pick.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

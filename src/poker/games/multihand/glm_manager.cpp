@@ -11,12 +11,12 @@
 #include "engine/tweens.h"
 #include "poker/games/multihand/glm_multiplier_weights.h"
 #include "poker/games/multihand/glm_pick.h"
-#include "poker/round/audio_controller.h"
+#include "poker/round/card_input_area.h"
 #include "poker/round/dealer.h"
 #include "poker/round/hand.h"
 #include "poker/round/hand_interface.h"
-#include "poker/round/card_input_area.h"
 #include "poker/round/swipeable_cards.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 // --- flash ---------------------------------------------------------------------------------

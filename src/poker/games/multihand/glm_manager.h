@@ -7,8 +7,8 @@
 #include "engine/component.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/game_audio.h"
+#include "shell/audio_source_pool.h"
 
 namespace engine {
 class Image;

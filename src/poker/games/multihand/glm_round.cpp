@@ -8,10 +8,10 @@
 #include "engine/text.h"
 #include "poker/core/eval_labels.h"
 #include "poker/games/multihand/glm_manager.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/pick.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "poker/games/multihand/hundred_wheel_overlay.h"
 #include "poker/games/multihand/hundred_wheel_stage.h"
 #include "poker/games/reels/pellmire_bonus_manager.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/hands_bet_manager.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

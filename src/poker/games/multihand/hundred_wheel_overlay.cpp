@@ -11,7 +11,7 @@
 #include "engine/text.h"
 #include "engine/tweens.h"
 #include "poker/games/multihand/hundred_wheel_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 #include "shell/number_images.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "poker/core/poker_evaluator.h"
 #include "poker/games/multihand/corlith_win_display.h"
 #include "poker/games/multihand/lumbreck_evaluator.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand_indicator.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

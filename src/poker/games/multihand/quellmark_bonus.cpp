@@ -7,10 +7,10 @@
 #include "poker/core/eval_labels.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/hand.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 
 namespace Quellmark {
 namespace {

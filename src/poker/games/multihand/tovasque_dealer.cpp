@@ -9,9 +9,9 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/pick.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 #include "shell/log_manager.h"
 
 namespace TovasqueHigh {

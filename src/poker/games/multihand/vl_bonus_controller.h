@@ -14,8 +14,8 @@
 #include "lobby/game.h"
 #include "poker/core/eval_type.h"
 #include "poker/games/multihand/vl_multiplier_mapping.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/game_audio.h"
+#include "shell/audio_source_pool.h"
 
 class Paytable;
 class State;

@@ -4,10 +4,10 @@
 
 #include "poker/games/reels/drumvane_win_animator.h"
 #include "poker/games/reels/spin_hand.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/hand_interface.h"
 #include "poker/round/spin_audio.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

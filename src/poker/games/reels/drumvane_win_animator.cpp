@@ -5,9 +5,9 @@
 #include "poker/core/paytable_controller.h"
 #include "poker/games/reels/drumvane_pay_cat_pager.h"
 #include "poker/games/reels/spin_hand.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_audio.h"
+#include "shell/audio_controller.h"
 
 void DrumvaneWinAnimator::Awake() {
   instance_ = this;

@@ -2,9 +2,9 @@
 
 #include "poker/games/reels/glm_spin_bonus_manager.h"
 #include "poker/games/reels/spin_dealer.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/deal.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_source_pool.h"
 
 namespace {
 

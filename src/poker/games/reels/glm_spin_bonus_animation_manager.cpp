@@ -4,7 +4,7 @@
 #include "engine/scene_object.h"
 #include "poker/games/reels/glm_spin_audio.h"
 #include "poker/games/reels/glm_spin_bonus_manager.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "poker/games/reels/glm_spin_bonus_animation_manager.h"
 #include "poker/games/reels/glm_spin_bonus_manager.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/hold.h"
 #include "poker/round/hold_instructions.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 engine::Routine GLMSpinDealer::DealHands() {

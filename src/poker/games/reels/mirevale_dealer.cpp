@@ -4,8 +4,8 @@
 #include "poker/games/reels/mirevale_hand.h"
 #include "poker/games/reels/mirevale_views.h"
 #include "poker/games/reels/spin_hand_interface.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/pick.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 MirevaleHand* MirevaleDealer::MainHand() const {

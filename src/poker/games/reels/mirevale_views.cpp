@@ -7,8 +7,8 @@
 #include "poker/games/reels/mirevale_dealer.h"
 #include "poker/games/reels/mirevale_hand.h"
 #include "poker/games/reels/spin_reel.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/audio_source_pool.h"
+#include "shell/app_audio.h"
+#include "shell/audio_source_pool.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include "poker/games/reels/pellmire_views.h"
 #include "poker/games/reels/pellmire_wheel.h"
 #include "poker/games/reels/wheel_audio.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/hand.h"
 #include "poker/round/state.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "tutorials/pellmire_tutorial.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "poker/games/reels/pellmire_bonus_manager.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/pick.h"
+#include "shell/audio_controller.h"
 #include "tutorials/pellmire_tutorial.h"
 
 namespace {

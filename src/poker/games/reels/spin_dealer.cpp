@@ -4,12 +4,12 @@
 
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/spin_hand_interface.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 #include "shell/log_manager.h"
 
 namespace {

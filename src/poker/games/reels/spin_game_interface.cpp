@@ -7,7 +7,6 @@
 #include "poker/games/reels/drumvane_win_animator.h"
 #include "poker/games/reels/spin_dealer.h"
 #include "poker/games/reels/spin_hand_interface.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -17,6 +16,7 @@
 #include "poker/round/hand.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "shell/audio_controller.h"
 
 namespace {
 

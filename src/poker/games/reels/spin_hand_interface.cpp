@@ -10,11 +10,11 @@
 #include "poker/games/reels/spin_config.h"
 #include "poker/games/reels/spin_dealer.h"
 #include "poker/games/reels/spin_reel.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
 #include "poker/round/hand_indicator.h"
+#include "shell/audio_controller.h"
 
 void SpinHandInterface::Awake() {
   HandInterface::Awake();

@@ -4,8 +4,8 @@
 
 #include "engine/scene_object.h"
 #include "poker/games/reels/spin_segment.h"
-#include "poker/round/audio_controller.h"
 #include "poker/round/spin_audio.h"
+#include "shell/audio_controller.h"
 
 void SpinReelMultiSegment::Awake() {
   _segments.clear();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_source_pool.h"
 
 void VLSpinAudio::PlayMultiplierSoundFor(const std::vector<std::int32_t>& vals) {
   const std::int32_t largest = vals.empty() ? 1 : *std::max_element(vals.begin(), vals.end());

@@ -6,7 +6,7 @@
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/games/reels/spin_hand.h"
 #include "poker/games/reels/vl_spin_audio.h"
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 VLSpinBonusController* VLSpinBonusController::Instance() {
   return dynamic_cast<VLSpinBonusController*>(VL::VLBaseBonusController::Instance());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/game_audio.h"
+#include "shell/audio_source_pool.h"
 
 // The wheel's clips; each play is one shot on the shared source pool, the idle loop excepted.
 class WheelAudio : public AudioControllerOf<WheelAudio, GameAudio> {

@@ -1,9 +1,9 @@
-#include "poker/round/app_audio.h"
+#include "shell/app_audio.h"
 
 #include <fmt/format.h>
 
 #include "engine/scene_object.h"
-#include "poker/round/app_audio_settings.h"
+#include "shell/app_audio_settings.h"
 
 void AppAudio::Awake() {
   AudioControllerOf<AppAudio>::Awake();

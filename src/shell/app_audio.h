@@ -4,8 +4,8 @@
 
 #include "engine/audio_source.h"
 #include "engine/tween.h"
-#include "poker/round/audio_controller.h"
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_controller.h"
+#include "shell/audio_source_pool.h"
 
 // The app-wide interface sounds and the lobby and daily-bonus music.
 class AppAudio : public AudioControllerOf<AppAudio> {

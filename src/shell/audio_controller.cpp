@@ -1,4 +1,4 @@
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "poker/round/app_audio_settings.h"
+#include "shell/app_audio_settings.h"
 
 #include <algorithm>
 

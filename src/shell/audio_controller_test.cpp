@@ -1,14 +1,14 @@
-#include "poker/round/audio_controller.h"
+#include "shell/audio_controller.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/stored_settings.h"
-#include "poker/round/app_audio.h"
-#include "poker/round/app_audio_settings.h"
-#include "poker/round/audio_source_pool.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/spin_audio.h"
+#include "shell/app_audio.h"
+#include "shell/app_audio_settings.h"
+#include "shell/audio_source_pool.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "poker/round/audio_source_pool.h"
+#include "shell/audio_source_pool.h"
 
 #include <fmt/format.h>
 
