@@ -3,20 +3,20 @@
 #include <set>
 #include <string>
 
+#include "economy/purchase_dialog.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
+#include "engine/layout_fitting.h"
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
-#include "engine/layout_fitting.h"
 #include "engine/scene_object.h"
 #include "engine/scroll_rect.h"
 #include "engine/text.h"
-#include "economy/bingo_displays.h"
-#include "economy/purchase_dialog.h"
 #include "lobby/adjust_grid_layout_cell_size.h"
+#include "lobby/bingo_displays.h"
 #include "lobby/game_button_container.h"
 #include "lobby/game_management.h"
 #include "lobby/game_menu_button_layout_group.h"
