@@ -11,7 +11,6 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "poker/core/paytable.h"
-#include "poker/round/credit_counter.h"
 #include "services/gameserver/contest_cash_out_dialog.h"
 #include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/contest_session.h"
@@ -20,6 +19,7 @@
 #include "services/gameserver/scripted_contest_api.h"
 #include "services/web/connection.h"
 #include "services/web/server_ping.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

@@ -89,7 +89,6 @@
 #include "keno/games/vl_keno_game_interface.h"
 #include "lobby/open_dialog_buttons.h"
 #include "poker/round/bet_denom_picker_button.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/pick_button.h"
@@ -105,6 +104,7 @@
 #include "scenes/storage_notice.h"
 #include "shell/app_audio.h"
 #include "shell/audio_source_pool.h"
+#include "shell/credit_counter.h"
 #include "tutorials/ombrisk_tutorial.h"
 
 namespace scenes {

@@ -33,7 +33,6 @@
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/card_pick_panel.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
@@ -83,6 +82,7 @@
 #include "scenes/vl_spin_screen.h"
 #include "shell/app_audio.h"
 #include "shell/audio_source_pool.h"
+#include "shell/credit_counter.h"
 
 namespace scenes {
 namespace {

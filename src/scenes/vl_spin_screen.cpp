@@ -8,7 +8,6 @@
 #include "engine/layout_element.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
-#include "lobby/game.h"
 #include "poker/core/game_type_config.h"
 #include "poker/games/multihand/vl_hand_multiplier.h"
 #include "poker/games/multihand/vl_multiplier_queue.h"
@@ -16,11 +15,12 @@
 #include "poker/games/reels/vl_spin_bonus_controller.h"
 #include "poker/games/reels/vl_spin_hand.h"
 #include "poker/games/reels/vl_spin_views.h"
-#include "shell/animation_handler.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
 #include "scenes/varnel_screens.h"
+#include "shell/animation_handler.h"
+#include "shell/game.h"
 
 namespace scenes {
 namespace {

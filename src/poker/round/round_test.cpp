@@ -21,7 +21,6 @@
 #include "poker/core/paytable_values.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
@@ -40,6 +39,7 @@
 #include "services/web/persistence.h"
 #include "shell/app_constants.h"
 #include "shell/audio_controller.h"
+#include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 
 namespace {
