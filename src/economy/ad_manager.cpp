@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "economy/new_player_offer_dialog.h"
-#include "lobby/support_manager.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
@@ -58,9 +57,9 @@ bool AdManager::AppTrackingAuthorizationDialogEnabled() {
 
 void AdManager::ApplyRemoteSettings() {
   if (Loading::IsAppInitialised())
-    SupportManager::CheckSupportAwards();
+    RemoteSettingsApplied().Raise();
   else
-    Coroutiner::StartCoroutine(Loading::WaitForInit([] { SupportManager::CheckSupportAwards(); }));
+    Coroutiner::StartCoroutine(Loading::WaitForInit([] { RemoteSettingsApplied().Raise(); }));
   KxNotificationManager::ScheduleLocalNotifications();
   ShowInterstitialHere("Startup", false);
 }
