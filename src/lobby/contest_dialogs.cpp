@@ -1,4 +1,4 @@
-#include "services/gameserver/contest_dialogs.h"
+#include "lobby/contest_dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +12,14 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/contest_widgets.h"
 #include "lobby/game_management.h"
+#include "lobby/leaderboard_display.h"
 #include "lobby/poker_game_menu.h"
 #include "poker/core/paytable.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_entries.h"
-#include "services/gameserver/contest_widgets.h"
 #include "services/gameserver/contest_widgets_controls.h"
-#include "services/gameserver/leaderboard_display.h"
 #include "services/telemetry/deep_link_manager.h"
 #include "services/web/connection.h"
 #include "services/web/federated_user_system.h"
