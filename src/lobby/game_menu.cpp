@@ -17,6 +17,8 @@
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
+#include "shell/dialog_system.h"
 
 GameMenu::StateChangeHandler& GameMenu::OnStateChanged() {
   static StateChangeHandler event;

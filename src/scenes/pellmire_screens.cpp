@@ -31,6 +31,7 @@
 #include "scenes/screen_widgets.h"
 #include "scenes/side_cat_columns.h"
 #include "shell/game.h"
+#include "tutorials/pellmire_tutorial.h"
 
 namespace scenes {
 namespace {

@@ -19,6 +19,9 @@
 #include "shell/show_no_internet.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/pick_button.h"
+#include "shell/app_audio.h"
+#include "shell/app_version_text.h"
+#include "shell/show_no_internet.h"
 
 namespace scenes {
 namespace {

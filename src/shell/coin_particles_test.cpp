@@ -5,8 +5,8 @@
 #include "engine/scene_object.h"
 #include "engine/ui_test_fixture.h"
 #include "lobby/masthead_controller.h"
-#include "poker/round/credit_counter.h"
 #include "shell/coin_shower.h"
+#include "shell/credit_counter.h"
 #include "shell/particle_system_start_end.h"
 
 namespace {

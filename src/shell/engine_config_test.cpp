@@ -32,6 +32,7 @@
 #include "shell/kx_asset_manager.h"
 #include "services/telemetry/deep_link_manager.h"
 #include "services/telemetry/firebase_controller.h"
+#include "services/telemetry/game_logging_service.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/local_notification_controller.h"
 #include "services/telemetry/push_notification_controller.h"
@@ -42,11 +43,13 @@
 #include "services/web/player_suspension_manager.h"
 #include "services/telemetry/game_logging_service.h"
 #include "shell/addressable_utilities.h"
+#include "shell/app_audio_settings.h"
 #include "shell/app_constants.h"
 #include "shell/crash_report_settings.h"
-#include "shell/utility.h"
 #include "shell/dialog_system.h"
+#include "shell/kx_asset_manager.h"
 #include "shell/startup_diagnostics.h"
+#include "shell/utility.h"
 
 namespace {
 
