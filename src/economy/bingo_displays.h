@@ -12,8 +12,8 @@
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "lobby/dropdown.h"
-#include "lobby/game.h"
 #include "poker/core/card.h"
+#include "shell/game.h"
 
 namespace engine {
 class Button;

@@ -13,8 +13,8 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "economy/progressive_pot.h"
-#include "lobby/game.h"
 #include "poker/core/eval_type.h"
+#include "shell/game.h"
 
 namespace Hands {
 class Hand;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/event.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 // Pot amounts are exact: whole thousandths of a coin, so every bet share (a multiple of 0.005
 // coin) adds without rounding and the stored text round-trips.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/game.h"
+#include "shell/game.h"
 
 namespace engine {
 struct Until;

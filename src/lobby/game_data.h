@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/game.h"
 #include "poker/core/paytable.h"
+#include "shell/game.h"
 
 // The paytable families a game offers at each hand count (0 for a game with one count).
 class GameFamilies {

@@ -4,7 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/event.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 namespace engine {
 class Text;

@@ -2,7 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/event.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 // A button that opens one game with the plain load, which leaves the player's default game alone.
 class GameButton : public engine::Component {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/event.h"
-#include "lobby/game.h"
 #include "lobby/game_menu.h"
+#include "shell/game.h"
 
 struct GameMenuGroup;
 namespace engine {

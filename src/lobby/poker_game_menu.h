@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/event.h"
-#include "lobby/game.h"
 #include "lobby/game_menu.h"
 #include "lobby/keno_game_menu.h"
 #include "poker/core/paytable.h"
+#include "shell/game.h"
 
 namespace engine {
 class Button;

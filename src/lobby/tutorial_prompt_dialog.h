@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/event.h"
-#include "lobby/game.h"
 #include "shell/dialog.h"
+#include "shell/game.h"
 
 namespace engine {
 class Button;

@@ -10,7 +10,6 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game.h"
 #include "poker/games/multihand/corlith_hand_views.h"
 #include "poker/games/multihand/corlith_panel.h"
 #include "poker/games/multihand/corlith_round.h"
@@ -28,6 +27,7 @@
 #include "scenes/corlith_tutorial_scene.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
+#include "shell/game.h"
 
 namespace scenes {
 namespace {

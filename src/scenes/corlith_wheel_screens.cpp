@@ -17,7 +17,6 @@
 #include "engine/scene_object.h"
 #include "engine/selectable.h"
 #include "engine/text.h"
-#include "lobby/game.h"
 #include "poker/games/multihand/corlith_panel.h"
 #include "poker/games/multihand/corlith_round.h"
 #include "poker/games/multihand/drag_to_spin_wheel.h"
@@ -33,6 +32,7 @@
 #include "scenes/corlith_screens.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
+#include "shell/game.h"
 #include "shell/number_images.h"
 
 namespace scenes {

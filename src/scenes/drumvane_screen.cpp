@@ -9,7 +9,6 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game.h"
 #include "poker/core/paytable_values.h"
 #include "poker/games/reels/drumvane_dealer.h"
 #include "poker/games/reels/drumvane_hand_interface.h"
@@ -19,6 +18,7 @@
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
+#include "shell/game.h"
 
 namespace scenes {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game.h"
 #include "poker/games/reels/glm_card.h"
 #include "poker/games/reels/glm_hand_interface.h"
 #include "poker/games/reels/glm_paylines_renderer.h"
@@ -31,6 +30,7 @@
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
+#include "shell/game.h"
 
 namespace scenes {
 namespace {

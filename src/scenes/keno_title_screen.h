@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "keno/engine/keno_paytable.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 namespace engine {
 class Scene;

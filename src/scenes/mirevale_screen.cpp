@@ -10,7 +10,6 @@
 #include "engine/layout_element.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
-#include "lobby/game.h"
 #include "poker/games/reels/mirevale_bonus_behaviour.h"
 #include "poker/games/reels/mirevale_dealer.h"
 #include "poker/games/reels/mirevale_hand.h"
@@ -22,6 +21,7 @@
 #include "scenes/game_types.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
+#include "shell/game.h"
 
 namespace scenes {
 namespace {

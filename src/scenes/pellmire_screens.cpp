@@ -15,7 +15,6 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/games/reels/pellmire_bonus_manager.h"
 #include "poker/games/reels/pellmire_dealer.h"
@@ -31,6 +30,7 @@
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/side_cat_columns.h"
+#include "shell/game.h"
 #include "tutorials/pellmire_tutorial.h"
 
 namespace scenes {

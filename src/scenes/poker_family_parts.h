@@ -8,7 +8,6 @@
 
 #include "engine/scene_object.h"
 #include "engine/geometry.h"
-#include "lobby/game.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/deal.h"
@@ -19,6 +18,7 @@
 #include "poker/round/idle.h"
 #include "poker/round/rollup.h"
 #include "scenes/poker_screen.h"
+#include "shell/game.h"
 
 namespace scenes {
 

@@ -18,7 +18,6 @@
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "lobby/game_config.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/dglm_bonus.h"
@@ -83,6 +82,7 @@
 #include "scenes/mirevale_screen.h"
 #include "scenes/reel_template_sample.h"
 #include "scenes/screen_widgets.h"
+#include "shell/game_config.h"
 
 namespace scenes {
 namespace {

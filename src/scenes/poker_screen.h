@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/game.h"
 #include "scenes/poker_table_pieces.h"
+#include "shell/game.h"
 
 namespace engine {
 class Scene;

@@ -12,7 +12,6 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/round/credit_counter.h"
 #include "poker/round/game_interface.h"
@@ -21,6 +20,7 @@
 #include "scenes/overlay_place.h"
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
+#include "shell/game.h"
 #include "tutorials/glm_tutorial.h"
 #include "tutorials/vl_tutorial.h"
 

@@ -8,7 +8,6 @@
 #include "engine/layout_element.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
-#include "lobby/game.h"
 #include "poker/core/game_type_config.h"
 #include "poker/games/multihand/vl_hand_multiplier.h"
 #include "poker/games/multihand/vl_multiplier_queue.h"
@@ -21,6 +20,7 @@
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
 #include "scenes/varnel_screens.h"
+#include "shell/game.h"
 
 namespace scenes {
 namespace {

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content.h"
-#include "lobby/game.h"
 #include "engine/json_text.h"
+#include "shell/game.h"
 
 #ifndef TRESMONTE_APP_CONFIG
 #define TRESMONTE_APP_CONFIG "Poker"

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "engine/log.h"
-#include "lobby/game.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "shell/game.h"
 
 namespace {
 

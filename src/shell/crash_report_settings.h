@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "lobby/game.h"
 #include "shell/engine_config.h"
+#include "shell/game.h"
 
 // Keeps the crash reporter's user metadata current: who the player is, whether signed in, the
 // last game scene, how the session began and the last daily bonus. Main thread only.

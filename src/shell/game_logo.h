@@ -5,7 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/sprite.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 namespace engine {
 class Image;

@@ -9,7 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 namespace engine {
 class Animator;

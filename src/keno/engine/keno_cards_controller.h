@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "keno/engine/keno_card.h"
 #include "keno/engine/keno_save_handler.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 // Builds the cards of the screen's game with the picks saved on the last visit, and saves them
 // back when the screen closes (disabled). Published as Instance while enabled.

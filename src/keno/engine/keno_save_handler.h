@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/game.h"
+#include "shell/game.h"
 
 class KenoCard;
 

@@ -8,8 +8,6 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game.h"
-#include "lobby/game_config.h"
 #include "poker/core/eval_labels.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/audio_controller.h"
@@ -22,6 +20,8 @@
 #include "poker/round/evaluate.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "shell/game.h"
+#include "shell/game_config.h"
 #include "shell/log_manager.h"
 
 namespace {

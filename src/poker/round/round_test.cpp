@@ -13,7 +13,6 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "lobby/game_config.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/paytable_values.h"
@@ -41,6 +40,7 @@
 #include "services/telemetry/game_logging_service.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
+#include "shell/game_config.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/geometry.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
-#include "lobby/game.h"
 #include "services/gameserver/contest_data.h"
 #include "services/gameserver/contest_dialogs_connection.h"
 #include "shell/dialog.h"
 #include "shell/dialog_buttons.h"
+#include "shell/game.h"
 
 namespace engine {
 class AudioSource;

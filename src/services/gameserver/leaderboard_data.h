@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lobby/game.h"
 #include "lobby/profile_picture_controller.h"
 #include "poker/core/paytable.h"
+#include "shell/game.h"
 
 // Metadata of leaderboard records. Written as a JSON object with one member per field, bases'
 // fields included; enumerations by name; a missing value leaves its member out. Readers look

@@ -10,11 +10,11 @@
 
 #include "engine/formats.h"
 #include "engine/task.h"
-#include "lobby/game.h"
 #include "poker/core/paytable.h"
 #include "services/gameserver/leaderboard_data.h"
 #include "services/gameserver/nakama_service.h"
 #include "engine/json_text.h"
+#include "shell/game.h"
 
 namespace Data {
 enum class Leaderboards : std::int32_t { RoyalFlush = 0, CurrentContest = 1, ContestPastWinners = 2 };

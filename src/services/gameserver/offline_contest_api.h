@@ -9,8 +9,8 @@
 
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "lobby/game.h"
 #include "services/gameserver/contest_api.h"
+#include "shell/game.h"
 
 // A contest back end that needs no server, for trying the contest screens offline: a canned
 // contest and award kept in the stored settings, each answer after a short pause. Nothing in the

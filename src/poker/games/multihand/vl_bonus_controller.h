@@ -11,11 +11,11 @@
 #include "engine/lifetime.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
-#include "lobby/game.h"
 #include "poker/core/eval_type.h"
 #include "poker/games/multihand/vl_multiplier_mapping.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/game_audio.h"
+#include "shell/game.h"
 
 class Paytable;
 class State;

@@ -11,11 +11,11 @@
 #include "engine/event.h"
 #include "engine/lifetime.h"
 #include "engine/routine.h"
-#include "lobby/game.h"
 #include "poker/core/eval_type.h"
 #include "poker/core/paytable.h"
 #include "poker/games/multihand/vl_bonus_controller.h"
 #include "poker/round/hand.h"
+#include "shell/game.h"
 
 class State;
 class VLBonusStreakMultiplierSlider;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/game.h"
+#include "shell/game.h"
 
 namespace VL {
 

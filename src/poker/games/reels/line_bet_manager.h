@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/event.h"
-#include "lobby/game.h"
 #include "poker/core/paytable.h"
 #include "poker/round/bet_manager.h"
+#include "shell/game.h"
 
 // The reel games' bet manager: the player chooses the lines, the bet per line and the hands to
 // play, and may add a bonus bet per hand. The choices are kept per game and game type in the

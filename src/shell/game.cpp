@@ -1,4 +1,4 @@
-#include "lobby/game.h"
+#include "shell/game.h"
 
 #include <array>
 

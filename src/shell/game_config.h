@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "lobby/game.h"
+#include "shell/game.h"
 
 // Names the game of the loaded scene; the enabled one is the current instance.
 class GameConfig : public engine::Component {
