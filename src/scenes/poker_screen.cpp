@@ -18,7 +18,6 @@
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "lobby/game_config.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/dglm_bonus.h"
@@ -83,6 +82,7 @@
 #include "shell/app_audio.h"
 #include "shell/audio_source_pool.h"
 #include "shell/credit_counter.h"
+#include "shell/game_config.h"
 
 namespace scenes {
 namespace {

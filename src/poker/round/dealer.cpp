@@ -8,7 +8,6 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game_config.h"
 #include "poker/core/eval_labels.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/bet_manager.h"
@@ -22,6 +21,7 @@
 #include "poker/round/state_manager.h"
 #include "shell/audio_controller.h"
 #include "shell/game.h"
+#include "shell/game_config.h"
 #include "shell/log_manager.h"
 
 namespace {

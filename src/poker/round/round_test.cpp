@@ -15,7 +15,6 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "lobby/game_config.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/paytable_values.h"
@@ -41,6 +40,7 @@
 #include "shell/audio_controller.h"
 #include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
+#include "shell/game_config.h"
 
 namespace {
 
