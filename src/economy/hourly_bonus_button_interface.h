@@ -39,7 +39,6 @@ public:
 
   void ClaimButtonPressed();
   void LobbyCollectButtonPressed();
-  void RatingButtonPressed();
   static int HourlyBonusAward();
 
   void SetTimerReady();
