@@ -153,6 +153,11 @@ void HourlyBonusButtonInterface::LobbyCollectButtonPressed() { DialogSystem::Ope
 
 int RateUsBonusButtonInterface::RateUsBonusAward() { return AppConstants::RatingAward(); }
 
+engine::Event<>& RateUsBonusButtonInterface::OnRatingSubmitted() {
+  static engine::Event<> event;
+  return event;
+}
+
 void RateUsBonusButtonInterface::StartLabels() {
   if (collectLabel) collectLabel->SetText(CollectText(RateUsBonusAward(), alternativeStoreLayoutButton));
 }
