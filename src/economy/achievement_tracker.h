@@ -1,18 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <vector>
 
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/routine.h"
 
-namespace Hands {
-class Hand;
-}
-
-// Turns game events into achievement stages: poker deals and rounds, the balance, the
-// denomination, play time and app openings. One component that lives across scene loads; the
+// Turns game events into achievement stages: played rounds and hands, the balance, the
+// denomination, play time and app openings (the poker round judges its own hands). One component that lives across scene loads; the
 // round hooks are class-wide so the round states can call them without it. Main thread only.
 class AchievementTracker : public engine::Component {
 public:
@@ -24,10 +19,10 @@ public:
   void OnEnable() override;
   void OnDisable() override;
 
-  // When a poker deal ends, with all of the dealer's hands in order.
-  static void OnDealComplete(const std::vector<Hands::Hand*>& hands);
-  // At the start of a poker roll-up, before the round's win is paid.
-  static void OnGamePlayed(const std::vector<Hands::Hand*>& hands);
+  // A round was played, its hands counted: the balance, denomination and play-time checks.
+  static void OnGamePlayed();
+  // One played poker hand, for the games-played counts.
+  static void CountPlayedHand();
   // A bingo card was completed; counts even during a contest.
   static void OnBingoCardComplete();
 
@@ -42,11 +37,9 @@ public:
   static void ResetForTests();
 
 private:
-  static void CheckGamesWon(const std::vector<Hands::Hand*>& hands);
   static void CheckCredits();
   static void CheckDenomination();
   static void AddToTimeCounter();
-  static void IncrementGameCounter();
   void StartGrindAchievementTimer();
   void StartOpenAchievements();
   engine::Routine DelayAppOpenAchievments();

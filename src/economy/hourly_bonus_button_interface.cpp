@@ -11,7 +11,6 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "engine/tweens.h"
-#include "lobby/review_pre_prompt_dialog.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
@@ -152,11 +151,12 @@ engine::Routine HourlyBonusButtonInterface::CoinStreamRollup(std::int64_t award)
 
 void HourlyBonusButtonInterface::LobbyCollectButtonPressed() { DialogSystem::OpenPurchaseDialog("LobbyCollectButtonPressed"); }
 
-void HourlyBonusButtonInterface::RatingButtonPressed() {
-  DialogSystem::Push<ReviewPrePromptDialog>(DialogSystem::OpenMethod::Stack);
-}
-
 int RateUsBonusButtonInterface::RateUsBonusAward() { return AppConstants::RatingAward(); }
+
+engine::Event<>& RateUsBonusButtonInterface::OnRatingSubmitted() {
+  static engine::Event<> event;
+  return event;
+}
 
 void RateUsBonusButtonInterface::StartLabels() {
   if (collectLabel) collectLabel->SetText(CollectText(RateUsBonusAward(), alternativeStoreLayoutButton));

@@ -39,7 +39,6 @@ public:
 
   void ClaimButtonPressed();
   void LobbyCollectButtonPressed();
-  void RatingButtonPressed();
   static int HourlyBonusAward();
 
   void SetTimerReady();
@@ -70,6 +69,8 @@ private:
 class RateUsBonusButtonInterface : public HourlyBonusButtonInterface {
 public:
   static int RateUsBonusAward();
+  // Raised by the rating prompt once the player's rating is stored.
+  static engine::Event<>& OnRatingSubmitted();
   void SetTimerCountdown(std::chrono::seconds timeLeft) override;
 
 protected:

@@ -6,11 +6,15 @@
 #include "engine/button.h"
 #include "engine/scene_object.h"
 #include "engine/time.h"
-#include "keno/engine/keno_game_interface.h"
 #include "shell/app_audio.h"
 #include "shell/rollup_text.h"
 
 engine::Event<>& PurchaseCompleteDialog::OnVIPPointsVisualisationComplete() {
+  static engine::Event<> event;
+  return event;
+}
+
+engine::Event<>& PurchaseCompleteDialog::OnClosing() {
   static engine::Event<> event;
   return event;
 }
@@ -22,7 +26,7 @@ void PurchaseCompleteDialog::OnDisable() { PurchaseDialogOpen = false; }
 void PurchaseCompleteDialog::OnBeforeClose() {
   Dialog::OnBeforeClose();
   PurchaseDialogOpen = false;
-  if (KenoGameInterface* keno = KenoGameInterface::Instance()) keno->SetCredits();
+  OnClosing().Raise();
 }
 
 void PurchaseCompleteDialog::EnableCloseButtons(bool enabled) {

@@ -24,6 +24,8 @@ public:
 
   static inline bool PurchaseDialogOpen = false;
   static engine::Event<>& OnVIPPointsVisualisationComplete();
+  // As the dialog starts to close, its coins paid: a game screen shows its new balance then.
+  static engine::Event<>& OnClosing();
 
   void Initialise(std::int64_t purchaseAmount);
   std::int64_t PurchaseAmount() const { return purchaseAmount_; }

@@ -20,8 +20,6 @@
 #include "engine/text.h"
 #include "economy/credit_manager.h"
 #include "economy/hourly_bonus_button_interface.h"
-#include "lobby/base_notification.h"
-#include "lobby/review_pre_prompt_dialog.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
@@ -138,7 +136,7 @@ void IAPPredictivePackageTableCell::Init(const ProductCatalog::Item& product, co
 void PurchaseDialog::OnEnable() {
   purchaseInitiated_ = IAPStoreListener::OnPurchaseInitiated().Subscribe([this](bool purchasing) { OnPurchaseInitiated(purchasing); });
   focus_ = DialogSystem::OnFocusDialogUpdated().Subscribe([this](Dialog*) { CheckRating(); });
-  ratingSubmitted_ = ReviewPrePromptDialog::OnRatingSubmitted.Subscribe([this] { CheckRating(); });
+  ratingSubmitted_ = RateUsBonusButtonInterface::OnRatingSubmitted().Subscribe([this] { CheckRating(); });
 }
 
 void PurchaseDialog::OnDisable() {
@@ -249,6 +247,11 @@ Store::StateChangeHandler& Store::stateChanged() {
   return event;
 }
 
+engine::Event<const std::string&>& Store::OnCoinsAddedMessage() {
+  static engine::Event<const std::string&> event;
+  return event;
+}
+
 void Store::Awake() {
   instance_ = this;
   Object().DontDestroyOnLoad();
@@ -284,8 +287,7 @@ void Store::Purchase(StoreItem& item) {
 void Store::PurchaseComplete(StoreItem& item) {
   Purchasing = false;
   SetStoreItemsAvailable(true);
-  if (GenericNotification* banner = GenericNotification::instance)
-    banner->Open(HourlyBonusButtonInterface::FormatN0(item.creditValue) + " added to credits.", nullptr);
+  OnCoinsAddedMessage().Raise(HourlyBonusButtonInterface::FormatN0(item.creditValue) + " added to credits.");
 }
 
 void StoreItem::Start() {

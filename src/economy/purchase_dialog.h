@@ -155,6 +155,8 @@ public:
   using StateChangeHandler = engine::Event<bool>;
   static Store* Instance() { return instance_; }
   static StateChangeHandler& stateChanged();
+  // A store purchase paid its coins: the lobby's banner shows this message.
+  static engine::Event<const std::string&>& OnCoinsAddedMessage();
 
   bool IsOpen = false;
   bool Purchasing = false;

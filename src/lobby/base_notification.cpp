@@ -35,6 +35,10 @@ void BaseNotification::RemoveButtonListeners() { confirmClick_.Reset(); }
 void GenericNotification::Awake() {
   BaseNotification::Awake();
   instance = this;
+  // Only the latest banner shows the store's message.
+  coinsAdded_ = Store::OnCoinsAddedMessage().Subscribe([this](const std::string& message) {
+    if (instance == this) Open(message, nullptr);
+  });
 }
 
 void GenericNotification::OnDestroy() {

@@ -49,6 +49,7 @@ public:
 
 private:
   engine::Subscription cancelClick_;
+  engine::Subscription coinsAdded_;
 };
 
 // The out-of-coins banner: store, reward and close. Nothing in the app opens it yet.

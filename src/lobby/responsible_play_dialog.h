@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/event.h"
-#include "services/web/about_dialog.h"
+#include "lobby/about_dialog.h"
 #include "shell/dialog.h"
 #include "shell/dialog_buttons.h"
 

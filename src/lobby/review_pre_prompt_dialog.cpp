@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/credit_manager.h"
+#include "economy/hourly_bonus_button_interface.h"
 #include "economy/timer_utils.h"
 #include "engine/button.h"
 #include "engine/clock.h"
@@ -154,7 +155,7 @@ void ReviewPrePromptDialog::SubmitRating() {
     CreditManager::AddCoins(AppConstants::RatingAward());
   }
   Velkrin::LogAppRatingPromptComplete(selectedRating, TopRating);
-  if (OnRatingSubmitted.HasSubscribers()) OnRatingSubmitted.Raise();
+  RateUsBonusButtonInterface::OnRatingSubmitted().Raise();
 }
 
 void ReviewPrePromptDialog::LaunchInAppReview() {

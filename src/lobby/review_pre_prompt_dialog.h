@@ -34,8 +34,6 @@ public:
   engine::Text* ratingAward = nullptr;
   int selectedRating = 0;
 
-  static inline engine::Event<> OnRatingSubmitted;
-
   // After a big win: queues the prompt once the roll-up has ended, unless rated recently.
   static void BigWinRateUsCheck();
   // Whether the last rating lies four or more calendar months back (UTC); never rated counts.

@@ -6,6 +6,7 @@
 #include "economy/bonus_ready_dialog.h"
 #include "economy/credit_manager.h"
 #include "economy/hourly_bonus_system.h"
+#include "economy/purchase_complete_dialog.h"
 #include "economy/xp_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
@@ -76,6 +77,7 @@ void KenoGameInterface::OnEnable() {
   enabled_.push_back(KenoGame::OnActiveCardPicksChanged.Subscribe([this](int picks) { UpdatePickCount(picks); }));
   enabled_.push_back(XPManager::LevelChanged.Subscribe([this](int level) { LevelUp(level); }));
   enabled_.push_back(GameMenu::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
+  enabled_.push_back(PurchaseCompleteDialog::OnClosing().Subscribe([this] { SetCredits(); }));
 }
 
 void KenoGameInterface::OnDisable() {

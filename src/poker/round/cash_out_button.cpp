@@ -2,7 +2,7 @@
 
 #include "engine/button.h"
 #include "engine/scene_object.h"
-#include "services/gameserver/contest_cash_out_dialog.h"
+#include "lobby/contest_cash_out_dialog.h"
 #include "shell/dialog_system.h"
 
 void CashOutButton::OnEnable() {

@@ -2,7 +2,7 @@
 
 #include "poker/round/dealer.h"
 #include "poker/round/game_interface.h"
-#include "economy/achievement_tracker.h"
+#include "poker/round/hand_achievements.h"
 #include "engine/stored_settings.h"
 #include "poker/core/stoplight_interface.h"
 #include "services/web/federated_user_system.h"
@@ -22,7 +22,7 @@ void Deal::OnStart() {
 }
 
 bool Deal::OnStop() {
-  if (Dealer* dealer = Dealer::_instance()) AchievementTracker::OnDealComplete(dealer->hands);
+  if (Dealer* dealer = Dealer::_instance()) HandAchievements::OnDealComplete(dealer->hands);
   return true;
 }
 

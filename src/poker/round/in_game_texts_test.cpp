@@ -6,6 +6,7 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
+#include "lobby/contest_cash_out_dialog.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/cash_out_button.h"
 #include "poker/round/deal.h"
@@ -17,7 +18,6 @@
 #include "poker/round/message_switcher.h"
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/spin_message_switcher.h"
-#include "services/gameserver/contest_cash_out_dialog.h"
 #include "services/gameserver/contest_session.h"
 #include "shell/dialog_system.h"
 

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/achievement_tracker.h"
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
 #include "economy/round_stake.h"
@@ -24,6 +23,7 @@
 #include "poker/round/game_audio.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
+#include "poker/round/hand_achievements.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_session.h"
@@ -110,7 +110,7 @@ void Rollup::PayRound() {
 engine::Routine Rollup::HandleRollup() {
   // The round's counters, its pay and its records commit once; nothing here waits.
   const engine::StoredSettings::Transaction oneCommit;
-  AchievementTracker::OnGamePlayed(AllHands());
+  HandAchievements::OnGamePlayed(AllHands());
   PayRound();
   const Payout payout = *payout_;
   payout_.reset();

@@ -1,10 +1,10 @@
-#include "services/gameserver/offline_contest_api.h"
+#include "lobby/offline_contest_api.h"
 
 #ifdef TRESMONTE_DEV_TOOLS
 
+#include "engine/json_text.h"
 #include "engine/stored_settings.h"
 #include "lobby/default_game_handler.h"
-#include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
 using engine::StoredSettings;

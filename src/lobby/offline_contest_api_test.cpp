@@ -1,4 +1,4 @@
-#include "services/gameserver/offline_contest_api.h"
+#include "lobby/offline_contest_api.h"
 
 #ifdef TRESMONTE_DEV_TOOLS
 

@@ -1,4 +1,4 @@
-#include "services/telemetry/email_campaign_manager.h"
+#include "economy/email_campaign_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +11,7 @@
 
 #include "economy/award_messages.h"
 #include "economy/credit_manager.h"
+#include "engine/json_text.h"
 #include "engine/stored_settings.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/federated_user_system.h"
@@ -18,7 +19,6 @@
 #include "services/web/social_login_service.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
-#include "engine/json_text.h"
 
 using engine::StoredSettings;
 

@@ -1,4 +1,4 @@
-#include "services/telemetry/email_campaign_manager.h"
+#include "economy/email_campaign_manager.h"
 
 #include <filesystem>
 #include <optional>

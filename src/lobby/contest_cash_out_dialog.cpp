@@ -1,4 +1,4 @@
-#include "services/gameserver/contest_cash_out_dialog.h"
+#include "lobby/contest_cash_out_dialog.h"
 
 #include "engine/button.h"
 #include "engine/formats.h"

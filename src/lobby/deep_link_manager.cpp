@@ -1,13 +1,13 @@
-#include "services/telemetry/deep_link_manager.h"
+#include "lobby/deep_link_manager.h"
 
 #include <algorithm>
 
 #include "economy/bonus_reward_manager.h"
+#include "economy/email_campaign_manager.h"
 #include "engine/event.h"
 #include "lobby/keno_game_menu.h"
 #include "lobby/poker_game_menu.h"
 #include "platform/launch_link.h"
-#include "services/telemetry/email_campaign_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "shell/app_constants.h"

@@ -1,4 +1,4 @@
-#include "services/web/about_dialog.h"
+#include "lobby/about_dialog.h"
 
 #include <string>
 

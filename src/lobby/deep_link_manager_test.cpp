@@ -1,4 +1,4 @@
-#include "services/telemetry/deep_link_manager.h"
+#include "lobby/deep_link_manager.h"
 
 #include <optional>
 #include <set>
