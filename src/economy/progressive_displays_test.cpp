@@ -11,7 +11,7 @@
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "lobby/app_settings.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 
 namespace {
 

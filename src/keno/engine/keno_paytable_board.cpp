@@ -15,8 +15,8 @@
 #include "keno/engine/keno_states.h"
 #include "keno/games/ambrel_keno_game.h"
 #include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game_management.h"
 #include "lobby/progressive_setting.h"
+#include "poker/core/game_management.h"
 #include "poker/round/state_manager.h"
 
 void PaytableBoardRow::SetHighlightColor(engine::Color color) {

@@ -15,7 +15,7 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/ombrisk_display_controller.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/state_manager.h"
 #include "services/telemetry/velkrin.h"
