@@ -10,8 +10,8 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/tween.h"
-#include "lobby/app_settings.h"
 #include "poker/core/game_management.h"
+#include "poker/round/app_settings.h"
 
 namespace {
 

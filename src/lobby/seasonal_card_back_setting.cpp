@@ -6,7 +6,7 @@
 #include "engine/stored_settings.h"
 #include "engine/toggle.h"
 #include "lobby/settings_binding.h"
-#include "lobby/settings_events.h"
+#include "poker/round/settings_events.h"
 #include "shell/app_constants.h"
 
 bool SeasonalCardBackSetting::Enabled() {

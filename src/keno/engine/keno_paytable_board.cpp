@@ -14,9 +14,9 @@
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/ambrel_keno_game.h"
-#include "lobby/bet_denom_select_dialog.h"
 #include "lobby/progressive_setting.h"
 #include "poker/core/game_management.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/state_manager.h"
 
 void PaytableBoardRow::SetHighlightColor(engine::Color color) {

@@ -22,7 +22,7 @@
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_pick.h"
-#include "lobby/app_settings.h"
+#include "poker/round/app_settings.h"
 #include "poker/round/audio_controller.h"
 #include "poker/round/audio_source_pool.h"
 #include "poker/round/state_manager.h"

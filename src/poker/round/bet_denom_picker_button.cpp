@@ -4,10 +4,10 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "keno/engine/keno_game_interface.h"
-#include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/game_interface.h"
 #include "shell/dialog_system.h"
 

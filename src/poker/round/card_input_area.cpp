@@ -3,9 +3,9 @@
 #include "engine/event_system.h"
 #include "engine/image.h"
 #include "lobby/seasonal_card_back_setting.h"
-#include "lobby/seasonal_controller.h"
-#include "lobby/settings_events.h"
 #include "poker/round/hand_interface.h"
+#include "poker/round/seasonal_controller.h"
+#include "poker/round/settings_events.h"
 #include "poker/round/swipeable_cards.h"
 
 namespace {

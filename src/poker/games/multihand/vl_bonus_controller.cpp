@@ -4,11 +4,11 @@
 
 #include "economy/credit_manager.h"
 #include "engine/scene_object.h"
-#include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/vl_multiplier_persistence.h"
 #include "poker/games/multihand/vl_multiplier_queue.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"

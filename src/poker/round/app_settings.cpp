@@ -1,4 +1,4 @@
-#include "lobby/app_settings.h"
+#include "poker/round/app_settings.h"
 
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
