@@ -11,11 +11,11 @@
 #include "lobby/welcome_notification_controller.h"
 #include "poker/round/app_audio.h"
 #include "poker/round/audio_controller.h"
+#include "poker/round/tutorial.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

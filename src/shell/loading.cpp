@@ -24,6 +24,7 @@
 #include "platform/device_info.h"
 #include "poker/core/game_management.h"
 #include "poker/round/app_audio.h"
+#include "poker/round/tutorial.h"
 #include "services/telemetry/notification_permissions.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/federated_user_system.h"
@@ -36,7 +37,6 @@
 #include "shell/loading_interface.h"
 #include "shell/log_manager.h"
 #include "shell/streaming_scene_controller.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

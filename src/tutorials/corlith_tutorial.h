@@ -9,8 +9,8 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "poker/core/card.h"
+#include "poker/round/tutorial.h"
 #include "tutorials/corlith_tutorial_draws.h"
-#include "tutorials/tutorial.h"
 
 namespace engine {
 class Button;

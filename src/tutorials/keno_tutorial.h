@@ -5,7 +5,7 @@
 
 #include "engine/event.h"
 #include "engine/routine.h"
-#include "tutorials/tutorial.h"
+#include "poker/round/tutorial.h"
 
 namespace engine {
 class SceneObject;

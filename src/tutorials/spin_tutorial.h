@@ -8,7 +8,7 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "poker/core/card.h"
-#include "tutorials/tutorial.h"
+#include "poker/round/tutorial.h"
 
 namespace engine {
 class Button;
