@@ -11,7 +11,7 @@ void ProgressiveSetting::Awake() {
   Object().SetActive(AppConstants::FeatureEnabled::Progressives() && !ContestController::InContest());
   changed_ = settings_binding::BindToggle(progressiveJackpotsToggle, [](bool on) {
     AppSettings::SetProgressiveJackpots(on);
-    if (OnProgressiveToggleChanged.HasSubscribers()) OnProgressiveToggleChanged.Raise(on);
+    if (AppSettings::OnProgressiveJackpotsChanged.HasSubscribers()) AppSettings::OnProgressiveJackpotsChanged.Raise(on);
   });
 }
 

@@ -170,7 +170,7 @@ TEST_F(SettingsTogglesTest, ContestTogglesHideDuringAContestAndRaiseTheirEventOt
 
   std::vector<bool> jackpots;
   const engine::Subscription heardJackpots =
-      ProgressiveSetting::OnProgressiveToggleChanged.Subscribe([&](bool on) { jackpots.push_back(on); });
+      AppSettings::OnProgressiveJackpotsChanged.Subscribe([&](bool on) { jackpots.push_back(on); });
   auto& progressive = Page<ProgressiveSetting>([](auto& page, auto& s) { s.progressiveJackpotsToggle = &AddToggle(page); });
   EXPECT_TRUE(progressive.progressiveJackpotsToggle->IsOn());
   progressive.progressiveJackpotsToggle->SetIsOn(false);
@@ -256,7 +256,7 @@ TEST_F(SettingsTogglesTest, TheCardBackChoiceReachesTheOpenScreensThroughTheScen
       SettingsEvents::Create().OnSeasonalCardBackChanged.Subscribe([&](bool on) { heard.push_back(on); });
   cardBack.seasonalCardBackToggle->SetIsOn(true);
   EXPECT_EQ(heard, (std::vector<bool>{true}));
-  EXPECT_TRUE(SeasonalCardBackSetting::Enabled());
+  EXPECT_TRUE(AppSettings::SeasonalCardBack());
 }
 
 TEST_F(SettingsTogglesTest, APokerCardSlotShowsTheSeasonsBackWhileTheChoiceIsOn) {

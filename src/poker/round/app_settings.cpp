@@ -1,5 +1,7 @@
 #include "poker/round/app_settings.h"
 
+#include <string>
+
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
 #include "engine/scene_object.h"
@@ -91,6 +93,10 @@ bool AppSettings::GameScreenXpProgressBar() {
 
 void AppSettings::SetGameScreenXpProgressBar(bool on) {
   engine::StoredSettings::SetInt(kXpBarKey, on ? 1 : 0);
+}
+
+bool AppSettings::SeasonalCardBack() {
+  return engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), 1) == 1;
 }
 
 void AppSettings::ResetForTests() { Cached() = Caches{}; }
