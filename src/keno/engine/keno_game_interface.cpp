@@ -14,7 +14,6 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/zeva_zavat_button.h"
-#include "lobby/game_menu.h"
 #include "lobby/level_up_dialog.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
@@ -29,6 +28,7 @@
 #include "poker/round/state_manager.h"
 #include "services/gameserver/game_service_manager.h"
 #include "shell/dialog_system.h"
+#include "shell/game_menu_signals.h"
 #include "tutorials/keno_tutorial.h"
 
 namespace {
@@ -75,7 +75,8 @@ void KenoGameInterface::OnEnable() {
   enabled_.push_back(KenoBetManager::OnBetChanged.Subscribe([this] { OnBetChanged(); }));
   enabled_.push_back(KenoGame::OnActiveCardPicksChanged.Subscribe([this](int picks) { UpdatePickCount(picks); }));
   enabled_.push_back(XPManager::LevelChanged.Subscribe([this](int level) { LevelUp(level); }));
-  enabled_.push_back(GameMenu::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
+  enabled_.push_back(GameMenuSignals::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
+  enabled_.push_back(BetDenomPickerButton::OnChooserClosed.Subscribe([this] { SetCredits(); }));
 }
 
 void KenoGameInterface::OnDisable() {
@@ -382,8 +383,7 @@ void KenoGameInterface::OptionsPressed() {
 void KenoGameInterface::MoreGamesPressed() {
   Click();
   if (auto* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(false);
-  if (GameMenu* menu = GameMenu::Instance()) {
-    menu->Open();
+  if (GameMenuSignals::Open()) {
     AdManager::ShowInterstitial("Home_Screen");
   }
 }
