@@ -13,6 +13,7 @@
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "lobby/level_up_dialog.h"
 #include "lobby/review_pre_prompt_dialog.h"
@@ -29,7 +30,6 @@
 #include "services/gameserver/game_service_manager.h"
 #include "shell/dialog_system.h"
 #include "shell/game_menu_signals.h"
-#include "tutorials/keno_tutorial.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ void KenoGameInterface::ShowGameOverAfterAGame() { ShowGameOver(gameDrawn_); }
 
 void KenoGameInterface::OnPickStateBegins() {
   ShowGameOverAfterAGame();
-  if (KenoTutorial::IsActive()) return;
+  if (KenoTutorialMode::IsActive()) return;
   EnableStartButton(ActiveCardCanStart(false));
   // The board takes taps from the start of Pick, so erase and quick pick work without a bet press.
   EnableEraseButton(ActiveCardCanErase());
@@ -221,7 +221,7 @@ void KenoGameInterface::QuickPickPressed() {
   EnableEraseButton(false);
   EnableStartButton(false);
   RunBoardQuickPick(display->QuickPick([this] {
-    if (KenoTutorial::IsActive()) return;
+    if (KenoTutorialMode::IsActive()) return;
     EnableQuickPickButton(true);
     EnableEraseButton(true);
     EnableStartButton(true);
@@ -352,7 +352,7 @@ void KenoGameInterface::BeginRound() {
 }
 
 void KenoGameInterface::StartPressedWhileLocked() {
-  if (!quickPick_.Running() || startAfterQuickPick_.Running() || KenoTutorial::IsActive()) return;
+  if (!quickPick_.Running() || startAfterQuickPick_.Running() || KenoTutorialMode::IsActive()) return;
   Click();
   startAfterQuickPick_ = StartRoutine(StartAfterQuickPick(), "StartAfterQuickPick");
 }
@@ -399,7 +399,7 @@ void KenoGameInterface::OnGameMenuStateChanged(bool open) {
     StopAutoplay();
     return;
   }
-  if (KenoTutorial::IsActive() || !HourlyBonusSystem::IsBonusReady()) return;
+  if (KenoTutorialMode::IsActive() || !HourlyBonusSystem::IsBonusReady()) return;
   CancelInvoke("LoadBonusReady");
   Invoke("LoadBonusReady", BonusReadyDelay, [] { DialogSystem::Push<BonusReadyDialog>(DialogSystem::OpenMethod::Stack); });
 }
