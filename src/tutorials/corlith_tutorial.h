@@ -109,6 +109,8 @@ private:
   void CloseTutorial();
   void ShowHoldArrows(const std::vector<int>& positions) const;
 
+  static void SetInstance(CorlithTutorial* tutorial);
+
   static inline CorlithTutorial* instance_ = nullptr;
   static inline std::int32_t _stepIndex = 0;
   engine::Subscription drawClick_;
