@@ -26,7 +26,7 @@
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game.h"
-#include "lobby/app_settings.h"
+#include "poker/round/app_settings.h"
 #include "scenes/register_all.h"
 #include "shell/dialog_system.h"
 

@@ -9,9 +9,9 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/tween.h"
-#include "lobby/app_settings.h"
-#include "lobby/game_management.h"
 #include "lobby/game_menu_progressive_label.h"
+#include "poker/core/game_management.h"
+#include "poker/round/app_settings.h"
 
 namespace {
 

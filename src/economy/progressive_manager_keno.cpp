@@ -3,6 +3,7 @@
 
 #include "economy/credit_manager.h"
 #include "economy/progressive_manager.h"
+#include "economy/progressive_win_dialog.h"
 #include "engine/formats.h"
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_game.h"
@@ -12,8 +13,7 @@
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_win_helper.h"
 #include "keno/games/ambrel_keno_game.h"
-#include "lobby/game_management.h"
-#include "lobby/progressive_win_dialog.h"
+#include "poker/core/game_management.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/bet_manager.h"

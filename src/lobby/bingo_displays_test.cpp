@@ -6,10 +6,10 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
-#include "lobby/bet_denom_select_dialog.h"
 #include "lobby/bingo_dialogs.h"
 #include "lobby/poker_game_menu.h"
 #include "poker/core/paytable.h"
+#include "poker/round/bet_denom_select_dialog.h"
 
 namespace Bellquist {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/routine.h"
 #include "engine/scene_manager.h"
 #include "engine/stored_settings.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/disable_if_season.h"
 
 #include "engine/scene_object.h"
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene_object.h"
 #include "engine/toggle.h"
-#include "lobby/app_settings.h"
 #include "lobby/settings_binding.h"
+#include "poker/round/app_settings.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/app_constants.h"
 

@@ -19,11 +19,9 @@
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/game_config.h"
+#include "shell/game_menu_signals.h"
 
-GameMenu::StateChangeHandler& GameMenu::OnStateChanged() {
-  static StateChangeHandler event;
-  return event;
-}
+GameMenu::StateChangeHandler& GameMenu::OnStateChanged() { return GameMenuSignals::OnStateChanged(); }
 
 GameMenu::OnMenuLoadedHandler& GameMenu::OnMenuLoaded() {
   static OnMenuLoadedHandler event;
@@ -32,6 +30,7 @@ GameMenu::OnMenuLoadedHandler& GameMenu::OnMenuLoaded() {
 
 void GameMenu::Awake() {
   instance_ = this;
+  GameMenuSignals::Attach({[this] { return IsOpen(); }, [this] { Open(); }});
   // Lives for the run: the additive scene that made it unloads right after.
   Object().DontDestroyOnLoad();
   if (container) container->SetActive(false);
@@ -49,7 +48,14 @@ void GameMenu::Start() {
 }
 
 void GameMenu::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  GameMenuSignals::Detach();
+}
+
+void GameMenu::ResetForTests() {
+  instance_ = nullptr;
+  GameMenuSignals::ResetForTests();
 }
 
 bool GameMenu::IsOpen() const { return container ? container->ActiveSelf() : open_; }

@@ -21,7 +21,8 @@ public:
 
   // Null until the game-menu scene has been loaded, and again once the menu is destroyed.
   static GameMenu* Instance() { return instance_; }
-  // True when the menu opens, false when it closes; raised on every call.
+  // True when the menu opens, false when it closes; raised on every call. The same event as
+  // GameMenuSignals::OnStateChanged, which the game screens hear.
   static StateChangeHandler& OnStateChanged();
   // Raised once the menu has started.
   static OnMenuLoadedHandler& OnMenuLoaded();
@@ -59,7 +60,7 @@ public:
   // Invites a friend through the system share sheet.
   void FacebookInvitePressed() const;
 
-  static void ResetForTests() { instance_ = nullptr; }
+  static void ResetForTests();
 
 private:
   void Show(bool open);

@@ -2,8 +2,8 @@
 
 #include "engine/button.h"
 #include "engine/scene_object.h"
-#include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "poker/core/game_management.h"
 #include "poker/round/deal.h"
 #include "poker/round/state_manager.h"
 #include "shell/loading.h"

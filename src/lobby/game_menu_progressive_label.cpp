@@ -2,8 +2,8 @@
 
 #include "economy/progressive_credit_counter.h"
 #include "engine/scene_object.h"
-#include "lobby/game_management.h"
 #include "lobby/poker_game_menu.h"
+#include "poker/core/game_management.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
 

@@ -18,10 +18,10 @@
 #include "engine/stored_settings.h"
 #include "lobby/bingo_displays.h"
 #include "lobby/default_game_handler.h"
-#include "lobby/game_management.h"
 #include "lobby/keno_game_menu.h"
 #include "lobby/poker_game_menu.h"
 #include "platform/share_sheet.h"
+#include "poker/core/game_management.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 

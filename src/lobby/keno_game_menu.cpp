@@ -11,7 +11,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "lobby/default_game_handler.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/track.h"
 #include "services/web/user_data.h"

@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_widgets_controls.h"
 #include "services/gameserver/game_service_manager.h"

@@ -19,6 +19,7 @@
 #include "lobby/settings_dialog.h"
 #include "lobby/terms_of_service_controller.h"
 #include "lobby/welcome_notification_controller.h"
+#include "poker/round/resize_game.h"
 #include "services/web/federated_user_system.h"
 #include "shell/app_audio.h"
 #include "shell/app_constants.h"
@@ -65,6 +66,7 @@ float MastheadController::Height() const {
 
 void MastheadController::Awake() {
   instance_ = this;
+  ResizeGame::MastheadHeight = [this] { return Height(); };
   // One bar for the run, whichever scene built it.
   Object().DontDestroyOnLoad();
   if (profileBtn) profileClick_ = profileBtn->onClick.Subscribe([this] { ProfilePressed(); });
@@ -95,7 +97,20 @@ void MastheadController::OnDisable() {
 }
 
 void MastheadController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  ResizeGame::MastheadHeight = nullptr;
+}
+
+void MastheadController::ResetInstance() {
+  instance_ = nullptr;
+  ResizeGame::MastheadHeight = nullptr;
+}
+
+void MastheadController::ResetForTests() {
+  instance_ = nullptr;
+  firstSessionDialogsTried_ = false;
+  ResizeGame::ResetForTests();
 }
 
 engine::Routine MastheadController::OpenFirstSessionDialogsWhenInitialised() {

@@ -34,7 +34,7 @@ public:
 
   // Null when the screen has no top bar.
   static MastheadController* Instance() { return instance_; }
-  static void ResetInstance() { instance_ = nullptr; }
+  static void ResetInstance();
 
   // 0 without a rectangle.
   float Height() const;
@@ -80,10 +80,7 @@ public:
   // The terms dialog, unless this app's terms version is the accepted one.
   void OpenTos();
 
-  static void ResetForTests() {
-    instance_ = nullptr;
-    firstSessionDialogsTried_ = false;
-  }
+  static void ResetForTests();
 
 private:
   engine::Routine OpenFirstSessionDialogsWhenInitialised();

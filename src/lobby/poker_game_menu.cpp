@@ -13,7 +13,7 @@
 #include "engine/scene_object.h"
 #include "lobby/bingo_displays.h"
 #include "lobby/default_game_handler.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/dealer.h"
 #include "services/telemetry/track.h"

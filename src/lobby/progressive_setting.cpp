@@ -2,8 +2,8 @@
 
 #include "engine/scene_object.h"
 #include "engine/toggle.h"
-#include "lobby/app_settings.h"
 #include "lobby/settings_binding.h"
+#include "poker/round/app_settings.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/app_constants.h"
 
@@ -11,7 +11,7 @@ void ProgressiveSetting::Awake() {
   Object().SetActive(AppConstants::FeatureEnabled::Progressives() && !ContestController::InContest());
   changed_ = settings_binding::BindToggle(progressiveJackpotsToggle, [](bool on) {
     AppSettings::SetProgressiveJackpots(on);
-    if (OnProgressiveToggleChanged.HasSubscribers()) OnProgressiveToggleChanged.Raise(on);
+    if (AppSettings::OnProgressiveJackpotsChanged.HasSubscribers()) AppSettings::OnProgressiveJackpotsChanged.Raise(on);
   });
 }
 

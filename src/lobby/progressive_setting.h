@@ -11,8 +11,6 @@ class Toggle;
 // runs; screens that show jackpots follow its changes.
 class ProgressiveSetting : public engine::Component {
 public:
-  // Raised after the new value is stored.
-  static inline engine::Event<bool> OnProgressiveToggleChanged;
   engine::Toggle* progressiveJackpotsToggle = nullptr;
   void Awake() override;
   void OnEnable() override;

@@ -3,8 +3,8 @@
 #include "engine/event_system.h"
 #include "engine/scene_manager.h"
 #include "engine/scroll_rect.h"
-#include "lobby/game_management.h"
 #include "lobby/menu_layout_test_fixture.h"
+#include "poker/core/game_management.h"
 
 namespace {
 

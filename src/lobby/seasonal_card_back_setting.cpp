@@ -6,12 +6,9 @@
 #include "engine/stored_settings.h"
 #include "engine/toggle.h"
 #include "lobby/settings_binding.h"
-#include "lobby/settings_events.h"
+#include "poker/round/app_settings.h"
+#include "poker/round/settings_events.h"
 #include "shell/app_constants.h"
-
-bool SeasonalCardBackSetting::Enabled() {
-  return engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), 1) == 1;
-}
 
 void SeasonalCardBackSetting::Awake() {
   // The keno apps deal no cards.
@@ -23,4 +20,4 @@ void SeasonalCardBackSetting::Awake() {
   });
 }
 
-void SeasonalCardBackSetting::OnEnable() { settings_binding::Show(seasonalCardBackToggle, Enabled()); }
+void SeasonalCardBackSetting::OnEnable() { settings_binding::Show(seasonalCardBackToggle, AppSettings::SeasonalCardBack()); }

@@ -12,7 +12,6 @@ class Toggle;
 class SeasonalCardBackSetting : public engine::Component {
 public:
   engine::Toggle* seasonalCardBackToggle = nullptr;
-  static bool Enabled();
   void Awake() override;
   void OnEnable() override;
 

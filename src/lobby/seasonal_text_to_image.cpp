@@ -2,7 +2,7 @@
 
 #include "engine/image.h"
 #include "engine/text.h"
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 
 void SeasonalTextToImage::Start() {
   image = GetComponent<engine::Image>();

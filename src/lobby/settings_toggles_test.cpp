@@ -15,7 +15,6 @@
 #include "engine/stored_settings.h"
 #include "engine/toggle.h"
 #include "keno/engine/keno_game_interface.h"
-#include "lobby/app_settings.h"
 #include "lobby/double_up_setting.h"
 #include "lobby/invite_setting.h"
 #include "lobby/like_setting.h"
@@ -30,6 +29,10 @@
 #include "lobby/trainer_setting.h"
 #include "lobby/volume_setting.h"
 #include "lobby/xp_status_setting.h"
+#include "engine/image.h"
+#include "lobby/progressive_setting.h"
+#include "poker/round/app_settings.h"
+#include "poker/round/card_input_area.h"
 #include "platform/permission_service.h"
 #include "platform/url_opener.h"
 #include "poker/core/stoplight_interface.h"
@@ -37,6 +40,8 @@
 #include "poker/round/card_input_area.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/multi_stage_button.h"
+#include "poker/round/seasonal_test_fixture.h"
+#include "poker/round/settings_events.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/telemetry/notification_manager.h"
 #include "shell/app_audio_settings.h"
@@ -171,7 +176,7 @@ TEST_F(SettingsTogglesTest, ContestTogglesHideDuringAContestAndRaiseTheirEventOt
 
   std::vector<bool> jackpots;
   const engine::Subscription heardJackpots =
-      ProgressiveSetting::OnProgressiveToggleChanged.Subscribe([&](bool on) { jackpots.push_back(on); });
+      AppSettings::OnProgressiveJackpotsChanged.Subscribe([&](bool on) { jackpots.push_back(on); });
   auto& progressive = Page<ProgressiveSetting>([](auto& page, auto& s) { s.progressiveJackpotsToggle = &AddToggle(page); });
   EXPECT_TRUE(progressive.progressiveJackpotsToggle->IsOn());
   progressive.progressiveJackpotsToggle->SetIsOn(false);
@@ -257,7 +262,7 @@ TEST_F(SettingsTogglesTest, TheCardBackChoiceReachesTheOpenScreensThroughTheScen
       SettingsEvents::Create().OnSeasonalCardBackChanged.Subscribe([&](bool on) { heard.push_back(on); });
   cardBack.seasonalCardBackToggle->SetIsOn(true);
   EXPECT_EQ(heard, (std::vector<bool>{true}));
-  EXPECT_TRUE(SeasonalCardBackSetting::Enabled());
+  EXPECT_TRUE(AppSettings::SeasonalCardBack());
 }
 
 TEST_F(SettingsTogglesTest, APokerCardSlotShowsTheSeasonsBackWhileTheChoiceIsOn) {

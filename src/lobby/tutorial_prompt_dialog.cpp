@@ -7,8 +7,9 @@
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "lobby/game_management.h"
 #include "lobby/game_menu.h"
+#include "poker/core/game_management.h"
+#include "poker/round/tutorial.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/remote_dialog_switch.h"
 #include "services/telemetry/velkrin.h"
@@ -16,7 +17,6 @@
 #include "shell/loading.h"
 #include "shell/log_manager.h"
 #include "tutorials/screen_tutorial.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "engine/text.h"
 #include "lobby/tutorial_prompt_dialog.h"
 #include "lobby/welcome_notification_controller.h"
+#include "poker/round/tutorial.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "shell/app_audio.h"
 #include "shell/app_constants.h"
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

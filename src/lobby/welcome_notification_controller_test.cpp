@@ -17,12 +17,12 @@
 #include "platform/permission_service.h"
 #include "lobby/tutorial_prompt_dialog.h"
 #include "lobby/welcome_dialog.h"
+#include "poker/round/tutorial.h"
 #include "services/telemetry/ab_test_core.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/scene_object.h"
 #include "engine/toggle.h"
 #include "keno/engine/keno_game_interface.h"
-#include "lobby/app_settings.h"
 #include "lobby/settings_binding.h"
+#include "poker/round/app_settings.h"
 #include "poker/round/game_interface.h"
 
 void XPStatusSetting::Awake() {

@@ -7,6 +7,7 @@
 
 #include "economy/progressive_manager.h"
 #include "economy/progressive_pot.h"
+#include "economy/progressive_win_dialog.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
@@ -27,9 +28,8 @@
 #include "keno/games/ambrel_sprite_numbers.h"
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
 #include "engine/layout_group.h"
-#include "lobby/game_management.h"
 #include "lobby/keno_progressive_dialog.h"
-#include "lobby/progressive_win_dialog.h"
+#include "poker/core/game_management.h"
 #include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
 #include "shell/dialog_system.h"

@@ -26,6 +26,7 @@
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
 #include "poker/round/panel_test_fixture.h"
+#include "poker/round/tutorial.h"
 #include "scenes/register_all.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/federated_user_system.h"
@@ -33,7 +34,6 @@
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "tutorials/corlith_tutorial.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "lobby/video_award_dialog.h"
 #include "lobby/video_award_predictive_dialog.h"
 #include "poker/round/bet_denom_select_button.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/game_interface.h"
 #include "scenes/account_dialog_templates.h"
 #include "scenes/achievement_host.h"

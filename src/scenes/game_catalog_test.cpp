@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene_manager.h"
-#include "lobby/game_data.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_data.h"
+#include "poker/core/game_management.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/register_all.h"

@@ -18,7 +18,7 @@
 #include "keno/games/ondrith_keno_badge_board_value.h"
 #include "keno/games/ondrith_keno_paytable_board_row.h"
 #include "keno/games/ondrith_logo.h"
-#include "lobby/seasonal_test_fixture.h"
+#include "poker/round/seasonal_test_fixture.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
 #include "scenes/keno_scene_test_fixture.h"

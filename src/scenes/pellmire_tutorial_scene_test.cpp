@@ -11,10 +11,10 @@
 #include "engine/stored_settings.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/panel_test_fixture.h"
+#include "poker/round/tutorial.h"
 #include "scenes/register_all.h"
 #include "shell/app_constants.h"
 #include "tutorials/pellmire_tutorial.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/progressive_credit_counter.h"
+#include "economy/progressive_win_dialog.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/layout_element.h"
@@ -15,7 +16,6 @@
 #include "lobby/keno_progressive_dialog.h"
 #include "lobby/more_game_button.h"
 #include "lobby/more_games_popup_dialog.h"
-#include "lobby/progressive_win_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/see_pays_dialog_template.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/progressive_win_dialog.h"
 #include "engine/button.h"
 #include "engine/log.h"
 #include "engine/rect_transform.h"
@@ -14,7 +15,6 @@
 #include "lobby/keno_progressive_dialog.h"
 #include "lobby/more_games_popup_dialog.h"
 #include "lobby/multiplier_see_pays_table.h"
-#include "lobby/progressive_win_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
 #include "poker/games/multihand/vl_bonus_controller.h"
 #include "poker/games/multihand/vl_bonus_streak.h"

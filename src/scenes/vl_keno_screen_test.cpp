@@ -12,7 +12,7 @@
 #include "keno/games/vl_keno_card.h"
 #include "keno/games/vl_keno_game.h"
 #include "keno/games/vl_keno_paytable_board.h"
-#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "scenes/keno_scene_test_fixture.h"
 #include "scenes/multiplier_keno_screens.h"
 

@@ -14,7 +14,6 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "lobby/default_game_handler.h"
-#include "lobby/game_management.h"
 #include "lobby/game_menu.h"
 #include "lobby/more_games_popup_dialog.h"
 #include "lobby/more_games_toggle.h"
@@ -23,6 +22,8 @@
 #include "lobby/scene_management.h"
 #include "lobby/tutorial_prompt_dialog.h"
 #include "platform/device_info.h"
+#include "poker/core/game_management.h"
+#include "poker/round/tutorial.h"
 #include "services/telemetry/notification_permissions.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/federated_user_system.h"
@@ -36,7 +37,6 @@
 #include "shell/loading_interface.h"
 #include "shell/log_manager.h"
 #include "shell/streaming_scene_controller.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 

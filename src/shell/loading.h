@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/routine.h"
-#include "lobby/game_data.h"
+#include "poker/core/game_data.h"
 #include "poker/core/paytable.h"
 
 class LoadingInterface;

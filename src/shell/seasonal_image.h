@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 
 namespace engine {
 class Image;

@@ -10,7 +10,7 @@
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "poker/core/card.h"
-#include "tutorials/tutorial.h"
+#include "poker/round/tutorial.h"
 
 namespace engine {
 class Button;

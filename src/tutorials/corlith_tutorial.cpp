@@ -10,6 +10,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/tutorial_complete_dialog.h"
+#include "poker/games/multihand/corlith_round.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/dealer.h"
 #include "poker/round/game_audio.h"
@@ -58,8 +59,13 @@ Hands::Hand* MainHand() {
 
 // --- registration and cards ---
 
+void CorlithTutorial::SetInstance(CorlithTutorial* tutorial) {
+  instance_ = tutorial;
+  CorlithDealer::TutorialCards = tutorial ? &CorlithTutorial::GetTutorialCards : nullptr;
+}
+
 void CorlithTutorial::ResetForTests() {
-  instance_ = nullptr;
+  SetInstance(nullptr);
   _stepIndex = 0;
 }
 
@@ -109,10 +115,10 @@ void CorlithTutorial::Awake() {
       clicks_.push_back(card->onClick.Subscribe([this, i] { CardButtonClicked(i); }));
 }
 
-void CorlithTutorial::OnEnable() { instance_ = this; }
+void CorlithTutorial::OnEnable() { SetInstance(this); }
 
 void CorlithTutorial::OnDisable() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) SetInstance(nullptr);
 }
 
 // --- the script ---

@@ -9,8 +9,8 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "poker/core/card.h"
+#include "poker/round/tutorial.h"
 #include "tutorials/corlith_tutorial_draws.h"
-#include "tutorials/tutorial.h"
 
 namespace engine {
 class Button;
@@ -108,6 +108,8 @@ private:
   void OpenRewardDialog();
   void CloseTutorial();
   void ShowHoldArrows(const std::vector<int>& positions) const;
+
+  static void SetInstance(CorlithTutorial* tutorial);
 
   static inline CorlithTutorial* instance_ = nullptr;
   static inline std::int32_t _stepIndex = 0;

@@ -65,14 +65,19 @@ void KenoTutorial::EnableTutorial() {
 bool KenoTutorial::SceneHasTutorial() { return FindSceneTutorial() != nullptr; }
 
 void KenoTutorial::ResetForTests() {
-  instance_ = nullptr;
+  SetInstance(nullptr);
   Draws.clear();
 }
 
-void KenoTutorial::OnEnable() { instance_ = this; }
+void KenoTutorial::SetInstance(KenoTutorial* tutorial) {
+  instance_ = tutorial;
+  KenoTutorialMode::SetActive(tutorial != nullptr);
+}
+
+void KenoTutorial::OnEnable() { SetInstance(this); }
 
 void KenoTutorial::OnDisable() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) SetInstance(nullptr);
   Draws.clear();
   betChanged_.Reset();
   maxBetPressed_.Reset();
@@ -258,7 +263,7 @@ void KenoTutorial::TutorialComplete() {
   ShowInstruction("You completed the tutorial! You have been awarded " +
                   NumberExtensions::ToCommaSeparated(AwardDue()) + " coins.\nTap to continue.");
   PayAwardWithFlag();
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) SetInstance(nullptr);
   if (KenoGame* running = KenoGame::Instance()) running->FillDrawBag();
   StartRoutine(DestroyOnClick());
 }

@@ -5,7 +5,8 @@
 
 #include "engine/event.h"
 #include "engine/routine.h"
-#include "tutorials/tutorial.h"
+#include "keno/engine/keno_tutorial_mode.h"
+#include "poker/round/tutorial.h"
 
 namespace engine {
 class SceneObject;
@@ -45,7 +46,7 @@ public:
   bool betMaxClicked = false;
 
   static KenoTutorial* Instance() { return instance_; }
-  static bool IsActive() { return instance_ != nullptr; }
+  static bool IsActive() { return KenoTutorialMode::IsActive(); }
   // The 20 numbers the draw bag holds while the tutorial is active.
   static inline std::vector<int> Draws;
 
@@ -100,5 +101,7 @@ protected:
   engine::Subscription betChanged_, maxBetPressed_, picksChanged_, quickPicking_, stateBegins_;
 
 private:
+  static void SetInstance(KenoTutorial* tutorial);
+
   static inline KenoTutorial* instance_ = nullptr;
 };

@@ -68,13 +68,22 @@ SwipeableCards* MainHandInput() {
 void PellmireTutorial::Awake() {
   for (engine::SceneObject* indicator : cardIndicators) SetShown(indicator, false);
   instance_ = this;
+  PellmireTutorialStep::source = [this]() -> std::optional<PellmireTutorialState> {
+    if (!TutorialActive) return std::nullopt;
+    return TutorialState;
+  };
   Object().SetActive(false);
 }
 
 void PellmireTutorial::OnDestroy() {
   // The flag is the app's: a screen left mid-tutorial would keep every later pop-up away.
   if (TutorialActive) AchievementPopUpDisplay::SuppressNotifications(false);
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ == this) ResetForTests();
+}
+
+void PellmireTutorial::ResetForTests() {
+  instance_ = nullptr;
+  PellmireTutorialStep::ResetForTests();
 }
 
 void PellmireTutorial::StartTutorial() {

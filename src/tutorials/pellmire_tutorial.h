@@ -6,7 +6,8 @@
 
 #include "engine/event.h"
 #include "engine/routine.h"
-#include "tutorials/tutorial.h"
+#include "poker/games/reels/pellmire_tutorial_step.h"
+#include "poker/round/tutorial.h"
 
 namespace engine {
 class Button;
@@ -16,8 +17,6 @@ class Text;
 }  // namespace engine
 class BetButton;
 class GameInterface;
-
-enum class PellmireTutorialState { Step1 = 0, Step2 = 1, Step3 = 2, Step4 = 3, Step5 = 4 };
 
 // The wheel poker screen's first-play tutorial. It plays the live game with the game's own
 // buttons: a dark overlay covers the screen and the control the player must use is lifted above
@@ -55,7 +54,7 @@ public:
   static PellmireTutorial* Instance() { return instance_; }
   // Whether the screen's tutorial runs; false without one.
   static bool Running() { return instance_ && instance_->TutorialActive; }
-  static void ResetForTests() { instance_ = nullptr; }
+  static void ResetForTests();
 
   // Hides the indicators and the tutorial's object, and registers it.
   void Awake() override;

@@ -8,7 +8,7 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "poker/core/card.h"
-#include "tutorials/tutorial.h"
+#include "poker/round/tutorial.h"
 
 namespace engine {
 class Button;
@@ -31,9 +31,6 @@ public:
   using Column = std::array<Card, 3>;
   using DemoDraw = std::array<Column, kCards>;
 
-  // True from the tutorial's start until its first draw: the reel hand deals a given card as in
-  // the deal state, and the bet buttons ignore presses.
-  static inline bool TutorialDealStateActive = false;
 
   static const std::array<Card, kCards> demoHandOneDeal;
   static const std::array<Card, kCards> demoHandTwoDeal;

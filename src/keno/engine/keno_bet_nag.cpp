@@ -5,8 +5,8 @@
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "poker/round/state_manager.h"
-#include "tutorials/keno_tutorial.h"
 
 void KenoBetNag::Awake() {
   if (!text) text = GetComponent<engine::Text>();
@@ -69,7 +69,7 @@ bool KenoBetNag::AfterCompletedRound() const { return dynamic_cast<State::Rollup
 
 void KenoBetNag::RefreshText() {
   // The tutorial's own instructions lead then; the prompts would name buttons it keeps locked.
-  if (KenoTutorial::IsActive()) {
+  if (KenoTutorialMode::IsActive()) {
     if (text) text->text.clear();
     StopFlashing();
     return;

@@ -15,8 +15,8 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_paytable.h"
-#include "lobby/game_data.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_data.h"
+#include "poker/core/game_management.h"
 #include "shell/dialog_system.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "keno/engine/zeva_zavat_button.h"
-#include "lobby/app_settings.h"
-#include "lobby/game_menu.h"
 #include "lobby/level_up_dialog.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
+#include "poker/round/app_settings.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_label_credit_counter.h"
@@ -30,7 +30,7 @@
 #include "shell/audio_controller.h"
 #include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
-#include "tutorials/keno_tutorial.h"
+#include "shell/game_menu_signals.h"
 
 namespace {
 
@@ -76,8 +76,9 @@ void KenoGameInterface::OnEnable() {
   enabled_.push_back(KenoBetManager::OnBetChanged.Subscribe([this] { OnBetChanged(); }));
   enabled_.push_back(KenoGame::OnActiveCardPicksChanged.Subscribe([this](int picks) { UpdatePickCount(picks); }));
   enabled_.push_back(XPManager::LevelChanged.Subscribe([this](int level) { LevelUp(level); }));
-  enabled_.push_back(GameMenu::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
+  enabled_.push_back(GameMenuSignals::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
   enabled_.push_back(PurchaseCompleteDialog::OnClosing().Subscribe([this] { SetCredits(); }));
+  enabled_.push_back(BetDenomPickerButton::OnChooserClosed.Subscribe([this] { SetCredits(); }));
 }
 
 void KenoGameInterface::OnDisable() {
@@ -150,7 +151,7 @@ void KenoGameInterface::ShowGameOverAfterAGame() { ShowGameOver(gameDrawn_); }
 
 void KenoGameInterface::OnPickStateBegins() {
   ShowGameOverAfterAGame();
-  if (KenoTutorial::IsActive()) return;
+  if (KenoTutorialMode::IsActive()) return;
   EnableStartButton(ActiveCardCanStart(false));
   // The board takes taps from the start of Pick, so erase and quick pick work without a bet press.
   EnableEraseButton(ActiveCardCanErase());
@@ -222,7 +223,7 @@ void KenoGameInterface::QuickPickPressed() {
   EnableEraseButton(false);
   EnableStartButton(false);
   RunBoardQuickPick(display->QuickPick([this] {
-    if (KenoTutorial::IsActive()) return;
+    if (KenoTutorialMode::IsActive()) return;
     EnableQuickPickButton(true);
     EnableEraseButton(true);
     EnableStartButton(true);
@@ -353,7 +354,7 @@ void KenoGameInterface::BeginRound() {
 }
 
 void KenoGameInterface::StartPressedWhileLocked() {
-  if (!quickPick_.Running() || startAfterQuickPick_.Running() || KenoTutorial::IsActive()) return;
+  if (!quickPick_.Running() || startAfterQuickPick_.Running() || KenoTutorialMode::IsActive()) return;
   Click();
   startAfterQuickPick_ = StartRoutine(StartAfterQuickPick(), "StartAfterQuickPick");
 }
@@ -384,8 +385,7 @@ void KenoGameInterface::OptionsPressed() {
 void KenoGameInterface::MoreGamesPressed() {
   Click();
   if (auto* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(false);
-  if (GameMenu* menu = GameMenu::Instance()) {
-    menu->Open();
+  if (GameMenuSignals::Open()) {
     AdManager::ShowInterstitial("Home_Screen");
   }
 }
@@ -401,7 +401,7 @@ void KenoGameInterface::OnGameMenuStateChanged(bool open) {
     StopAutoplay();
     return;
   }
-  if (KenoTutorial::IsActive() || !HourlyBonusSystem::IsBonusReady()) return;
+  if (KenoTutorialMode::IsActive() || !HourlyBonusSystem::IsBonusReady()) return;
   CancelInvoke("LoadBonusReady");
   Invoke("LoadBonusReady", BonusReadyDelay, [] { DialogSystem::Push<BonusReadyDialog>(DialogSystem::OpenMethod::Stack); });
 }

@@ -14,9 +14,9 @@
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/ambrel_keno_game.h"
-#include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game_management.h"
-#include "lobby/progressive_setting.h"
+#include "poker/core/game_management.h"
+#include "poker/round/app_settings.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/state_manager.h"
 
 void PaytableBoardRow::SetHighlightColor(engine::Color color) {
@@ -102,7 +102,7 @@ void SingleKenoPaytableBoard::OnEnable() {
   subscriptions_.push_back(ProgressiveManager::onActivePotUpdated().Subscribe([this](std::int64_t) { Refresh(); }));
   subscriptions_.push_back(BetDenomSelectDialog::OnDenomChanged().Subscribe([this](std::int32_t) { Refresh(); }));
   subscriptions_.push_back(ProgressiveManager::onProgressiveEnabledChanged().Subscribe([this](bool) { Refresh(); }));
-  subscriptions_.push_back(ProgressiveSetting::OnProgressiveToggleChanged.Subscribe([this](bool) { Refresh(); }));
+  subscriptions_.push_back(AppSettings::OnProgressiveJackpotsChanged.Subscribe([this](bool) { Refresh(); }));
   subscriptions_.push_back(AmbrelKenoGame::OnBonusStart.Subscribe([this](int) { Refresh(); }));
   subscriptions_.push_back(AmbrelKenoGame::OnBonusEnd.Subscribe([this] { Refresh(); }));
 }

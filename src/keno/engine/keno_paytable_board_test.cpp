@@ -13,7 +13,7 @@
 #include "keno/engine/keno_paytable.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
-#include "lobby/progressive_setting.h"
+#include "poker/round/app_settings.h"
 
 namespace {
 
@@ -138,10 +138,10 @@ TEST_F(KenoPaytableBoardTest, ARestoredCardShowsItsSpotsWhenShown) {
 TEST_F(KenoPaytableBoardTest, ThePlayersProgressiveSettingRefillsTheRows) {
   Mark(8);
   board->jackpot = true;
-  ProgressiveSetting::OnProgressiveToggleChanged.Raise(true);
+  AppSettings::OnProgressiveJackpotsChanged.Raise(true);
   EXPECT_EQ(RowFor(8).winLabel->color, PaytableBoardRow::kProgressiveColor);
   board->jackpot = false;
-  ProgressiveSetting::OnProgressiveToggleChanged.Raise(false);
+  AppSettings::OnProgressiveJackpotsChanged.Raise(false);
   EXPECT_EQ(RowFor(8).winLabel->text, std::to_string(2 * table->PayFor(8, 8)));
 }
 

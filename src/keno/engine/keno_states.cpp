@@ -13,9 +13,10 @@
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/ombrisk_display_controller.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "poker/round/state_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
@@ -23,7 +24,6 @@
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
-#include "tutorials/keno_tutorial.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void State::Pick::OnStart() {
   if (game) game->StartPick();
   // The board takes taps from the start of Pick, also at the first opening and after a round; the
   // last game's marks stay until the next bet change, erase or start clears them.
-  if (game && !KenoTutorial::IsActive()) game->EnablePicking(true);
+  if (game && !KenoTutorialMode::IsActive()) game->EnablePicking(true);
   if (KenoGameInterface* panel = KenoGameInterface::Instance()) panel->UpdatePickCount(game ? game->Picks() : 0);
 }
 
@@ -155,7 +155,7 @@ void State::Rollup::OnStart() {
 bool State::Rollup::OnStop() {
   const KenoGameInterface* panel = KenoGameInterface::Instance();
   const bool autoplaying = panel && panel->startButton && panel->startButton->isAutoplaying;
-  if (!autoplaying && !KenoTutorial::IsActive())
+  if (!autoplaying && !KenoTutorialMode::IsActive())
     if (OmbriskDisplayController* star = StarBoard()) star->StartWinFlashCycle();
   return true;
 }

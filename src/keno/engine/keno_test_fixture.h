@@ -22,7 +22,7 @@
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_pick.h"
-#include "lobby/app_settings.h"
+#include "poker/round/app_settings.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/audio_controller.h"

@@ -3,11 +3,11 @@
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_info.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "lobby/help_dialog.h"
 #include "shell/app_audio.h"
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
-#include "tutorials/keno_tutorial.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void MultiOmbriskGameInterface::HelpPressed() {
 
 void MultiOmbriskGameInterface::OnPickStateBegins() {
   SetStartButtonState();
-  if (!KenoTutorial::IsActive()) {
+  if (!KenoTutorialMode::IsActive()) {
     EnableEraseButton(enableMultiQuickPick);
     EnableQuickPickButton(enableMultiQuickPick);
     if (moreGamesBtn) moreGamesBtn->interactable = true;
@@ -69,7 +69,7 @@ void MultiOmbriskGameInterface::OnBetChanged() {
     EnableBetMaxButton(false);
     EnableEraseButton(true);
     EnableQuickPickButton(true);
-    if (!KenoTutorial::IsActive()) EnableStartButton(false);
+    if (!KenoTutorialMode::IsActive()) EnableStartButton(false);
     if (enableBetRollover) EnableBetUpButton(true);
   } else {
     EnableBetButtons(true);
@@ -88,21 +88,21 @@ void MultiOmbriskGameInterface::SetBetCounter() {
 }
 
 void MultiOmbriskGameInterface::EnableQuickPickButton(bool enabled) {
-  if (KenoTutorial::IsActive()) return;
+  if (KenoTutorialMode::IsActive()) return;
   MultiKenoGameInterface::EnableQuickPickButton(enabled && !BoardBusy());
 }
 
 void MultiOmbriskGameInterface::EnableEraseButton(bool enabled) {
-  if (KenoTutorial::IsActive()) return;
+  if (KenoTutorialMode::IsActive()) return;
   MultiKenoGameInterface::EnableEraseButton(enabled && !BoardBusy());
 }
 
 void MultiOmbriskGameInterface::EnableBetButtons(bool enabled) {
-  if (KenoTutorial::IsActive()) return;
+  if (KenoTutorialMode::IsActive()) return;
   MultiKenoGameInterface::EnableBetButtons(enabled);
 }
 
 void MultiOmbriskGameInterface::SetStartButtonState() {
-  if (KenoTutorial::IsActive()) return;
+  if (KenoTutorialMode::IsActive()) return;
   MultiKenoGameInterface::SetStartButtonState();
 }

@@ -6,9 +6,9 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "poker/round/state_manager.h"
-#include "tutorials/keno_tutorial.h"
 
 void OmbriskBetNag::Awake() {
   if (!text) text = GetComponent<engine::Text>();
@@ -105,7 +105,7 @@ void OmbriskBetNag::OnSilencingSwitch(bool on) {
 }
 
 void OmbriskBetNag::OnBetChanged() {
-  if (KenoTutorial::IsActive()) {
+  if (KenoTutorialMode::IsActive()) {
     StopFlashing();
     return;
   }
@@ -118,7 +118,7 @@ void OmbriskBetNag::OnBetChanged() {
 }
 
 void OmbriskBetNag::PickUpdate() {
-  if (KenoTutorial::IsActive()) {
+  if (KenoTutorialMode::IsActive()) {
     StopFlashing();
     return;
   }

@@ -7,8 +7,8 @@
 #include "keno/engine/keno_bet_manager.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "poker/round/state_manager.h"
-#include "tutorials/keno_tutorial.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void ZevaZavatButton::OnDisable() { stateBegins_.Reset(); }
 void ZevaZavatButton::Start() { StartRoutine(Flash(), "Flash"); }
 
 void ZevaZavatButton::Update() {
-  if (!isPressed || KenoTutorial::IsActive()) return;
+  if (!isPressed || KenoTutorialMode::IsActive()) return;
   timeSincePointerDown += engine::Time::DeltaTime();
   if (timeSincePointerDown < holdTime) return;
   isPressed = false;
@@ -81,17 +81,17 @@ void ZevaZavatButton::SetInteractable(bool usable) {
   interactable = usable || isAutoplaying;
   if (btn) btn->interactable = interactable;
   ShowUsableLook();
-  if (!isAutoplaying && !KenoTutorial::IsActive() && holdToAutoLabel) holdToAutoLabel->SetActive(usable);
+  if (!isAutoplaying && !KenoTutorialMode::IsActive() && holdToAutoLabel) holdToAutoLabel->SetActive(usable);
 }
 
 void ZevaZavatButton::SetAutoPlayLabelActive(bool active) {
-  if (holdToAutoLabel) holdToAutoLabel->SetActive(active && !KenoTutorial::IsActive());
+  if (holdToAutoLabel) holdToAutoLabel->SetActive(active && !KenoTutorialMode::IsActive());
 }
 
 bool ZevaZavatButton::IsLabelActive() const { return holdToAutoLabel && holdToAutoLabel->ActiveSelf(); }
 
 void ZevaZavatButton::OnStateBegins(State* state) {
-  if (dynamic_cast<State::Pick*>(state) && !KenoTutorial::IsActive()) {
+  if (dynamic_cast<State::Pick*>(state) && !KenoTutorialMode::IsActive()) {
     if (!isAutoplaying) SetAutoPlayLabelActive(true);
   } else {
     SetAutoPlayLabelActive(false);
@@ -134,7 +134,7 @@ void ZevaZavatButton::Click() {
 // look to flash a usable button: a player reads that as a button that cannot be pressed.
 engine::Routine ZevaZavatButton::Flash() {
   while (true) {
-    if (!KenoTutorial::IsActive()) ShowUsableLook();
+    if (!KenoTutorialMode::IsActive()) ShowUsableLook();
     co_await engine::Seconds(1.0);
   }
 }

@@ -8,7 +8,7 @@
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/games/four_card_ambrel_audio.h"
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 #include "shell/audio_controller.h"
 
 namespace {

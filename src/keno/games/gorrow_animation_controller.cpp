@@ -7,7 +7,7 @@
 #include "engine/tweens.h"
 #include "keno/games/gorrow_audio_manager.h"
 #include "keno/games/gorrow_keno_game.h"
-#include "lobby/game_menu.h"
+#include "shell/game_menu_signals.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ void Play(engine::Animator* animator) {
   if (animator) animator->SetEnabled(true);
 }
 
-bool IsGameMenuOpen() {
-  const GameMenu* menu = GameMenu::Instance();
-  return menu && menu->IsOpen();
-}
+bool IsGameMenuOpen() { return GameMenuSignals::IsOpen(); }
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void GorrowAnimationController::ResetForTests() {
 
 void GorrowAnimationController::OnEnable() {
   gameStart_ = GorrowKenoGame::OnGameStart.Subscribe([this] { OnGameStart(); });
-  menu_ = GameMenu::OnStateChanged().Subscribe([this](bool opened) { OnMenuOpen(opened); });
+  menu_ = GameMenuSignals::OnStateChanged().Subscribe([this](bool opened) { OnMenuOpen(opened); });
 }
 
 void GorrowAnimationController::OnDisable() {

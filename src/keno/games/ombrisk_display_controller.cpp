@@ -8,10 +8,10 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "poker/round/state_manager.h"
 #include "shell/audio_controller.h"
 #include "shell/log_manager.h"
-#include "tutorials/keno_tutorial.h"
 
 namespace {
 
@@ -41,13 +41,13 @@ void OmbriskDisplayController::Start() {
 
 void OmbriskDisplayController::InitialiseNumQuickPicksPerBoardArray() {
   const KenoGame* game = KenoGame::Instance();
-  if (KenoTutorial::IsActive() || !game) return;
+  if (KenoTutorialMode::IsActive() || !game) return;
   numberOfQuickPicksPerBoard.assign(styles.size(), game->defaultNumQuickPicks);
 }
 
 void OmbriskDisplayController::UpdateNumberOfQuickPicksPerBoard() {
   const KenoGame* game = KenoGame::Instance();
-  if (KenoTutorial::IsActive() || !game || !ActiveCard) return;
+  if (KenoTutorialMode::IsActive() || !game || !ActiveCard) return;
   const auto index = static_cast<std::size_t>(ActiveCard->Index);
   if (index >= numberOfQuickPicksPerBoard.size()) return;
   const int picked = ActiveCard->Picked();

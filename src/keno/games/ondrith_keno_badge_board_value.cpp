@@ -6,7 +6,7 @@
 #include "keno/engine/keno_game.h"
 #include "keno/games/keno_ondrith_card_display_controller.h"
 #include "keno/games/ondrith_logo.h"
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 
 void OndrithKenoBadgeBoardValue::Awake() {
   KenoBadgeBoardValue::Awake();

@@ -8,7 +8,7 @@
 #include "engine/tweens.h"
 #include "keno/engine/keno_game.h"
 #include "keno/games/vl_keno_card.h"
-#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "lobby/game_menu.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/stoplight_binding.h"
 #include "poker/core/stoplight_hand.h"
@@ -19,6 +18,7 @@
 #include "poker/round/hand.h"
 #include "poker/round/side_cat_controller.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/game_menu_signals.h"
 #include "shell/screen_safe_area.h"
 
 namespace {
@@ -67,7 +67,7 @@ void StoplightInterface::OnEnable() {
   paytableChanged_ = PaytableController::onPaytableChanged.Subscribe(
       [this](Paytable* paytable) { OnPaytableChanged(paytable); });
   gameMenuChanged_ =
-      GameMenu::OnStateChanged().Subscribe([this](bool open) { GameMenuStateChanged(open); });
+      GameMenuSignals::OnStateChanged().Subscribe([this](bool open) { GameMenuStateChanged(open); });
   OnPaytableChanged(PaytableController::Active());
   UpdateStatsDisplay();
 }

@@ -7,6 +7,7 @@
 #include "poker/round/game_audio.h"
 #include "poker/round/game_see_pays_controller.h"
 #include "poker/round/hands_bet_manager.h"
+#include "poker/round/tutorial.h"
 #include "shell/app_audio.h"
 #include "tutorials/spin_tutorial.h"
 
@@ -34,7 +35,7 @@ void BetButton::Awake() {
 
 void BetButton::Pressed() {
   BetManager* bets = BetManager::_instance();
-  if (!bets || !bets->Initialised || SpinTutorial::TutorialDealStateActive) return;
+  if (!bets || !bets->Initialised || Tutorial::TutorialDealStateActive) return;
   OnPress();
   switch (betType) {
     case BetType::BetOne: {

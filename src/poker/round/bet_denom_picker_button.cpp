@@ -4,12 +4,13 @@
 #include "engine/button.h"
 #include "engine/image.h"
 #include "keno/engine/keno_game_interface.h"
-#include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/game_interface.h"
 #include "shell/app_audio.h"
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
+#include "shell/game_menu_signals.h"
 
 void BetDenomPickerButton::Awake() {
   btn_ = GetComponent<engine::Button>();
@@ -21,7 +22,7 @@ void BetDenomPickerButton::Awake() {
 void BetDenomPickerButton::OnEnable() {
   denomChanged_ = BetDenomSelectDialog::OnDenomChanged().Subscribe(
       [this](std::int32_t denom) { OnDenomChanged(denom); });
-  menuState_ = GameMenu::OnStateChanged().Subscribe([this](bool open) { OnMenuStateChange(open); });
+  menuState_ = GameMenuSignals::OnStateChanged().Subscribe([this](bool open) { OnMenuStateChange(open); });
   session_ = ContestController::OnCurrentSessionChange().Subscribe(
       [this](ContestSession* session) { OnContestSessionChange(session); });
   contestData_ = ContestController::OnContestDataChange().Subscribe(
@@ -69,7 +70,7 @@ void BetDenomPickerButton::BetDenomPressed() {
 
 void BetDenomPickerButton::OnBetDenomClosed() {
   // A poker screen follows the denomination through OnDenomChanged and its panel.
-  if (KenoGameInterface* keno = KenoGameInterface::Instance()) keno->SetCredits();
+  if (OnChooserClosed.HasSubscribers()) OnChooserClosed.Raise();
 }
 
 void BetDenomPickerButton::OnDenomChanged(std::int32_t) { SetBetDenomAmount(); }

@@ -31,6 +31,8 @@ public:
   // The panel's wish by round state; a contest keeps the button unusable regardless.
   void SetInteractable(bool interactable);
   static int GetBetDenom();
+  // Raised when the chooser this button opened closes; a keno screen shows its balance again.
+  static inline engine::Event<> OnChooserClosed;
   // Keeps the current picture when none has the denomination's name.
   void SetBetDenomAmount();
   void CheckContestState();

@@ -8,10 +8,10 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
-#include "lobby/bet_denom_select_dialog.h"
 #include "lobby/game_menu.h"
 #include "poker/games/reels/line_bet_manager.h"
 #include "poker/round/bet_denom_select_button.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/bonus_bet_nag.h"
 #include "poker/round/panel_test_fixture.h"
 #include "services/gameserver/contest_session.h"

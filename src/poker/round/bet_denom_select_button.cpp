@@ -1,7 +1,7 @@
 #include "poker/round/bet_denom_select_button.h"
 
 #include "engine/button.h"
-#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/bet_denom_select_dialog.h"
 
 void BetDenomSelectButton::Start() {
   if (auto* button = GetComponent<engine::Button>())

@@ -2,10 +2,10 @@
 
 #include "engine/event_system.h"
 #include "engine/image.h"
-#include "lobby/seasonal_card_back_setting.h"
-#include "lobby/seasonal_controller.h"
-#include "lobby/settings_events.h"
+#include "poker/round/app_settings.h"
 #include "poker/round/hand_interface.h"
+#include "poker/round/seasonal_controller.h"
+#include "poker/round/settings_events.h"
 #include "poker/round/swipeable_cards.h"
 
 namespace {
@@ -27,7 +27,7 @@ void CardInputArea::OnEnable() {
 
 void CardInputArea::OnDisable() { seasonalChanged_.Reset(); }
 
-void CardInputArea::Start() { FollowCardBackSetting(SeasonalCardBackSetting::Enabled()); }
+void CardInputArea::Start() { FollowCardBackSetting(AppSettings::SeasonalCardBack()); }
 
 void CardInputArea::OnPointerEnter(engine::PointerEventData& /*data*/) {
   if (engine::EventSystem::Current().IsPointerHeld()) HandleInput();

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/scene_object.h"
-#include "lobby/game_menu.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/game_menu_signals.h"
 
 void CreditLabelCreditCounter::OnEnable() {
   SetCreditPrefixForContest(false);
-  menuState_ = GameMenu::OnStateChanged().Subscribe([this](bool open) { SetCreditPrefixForContest(open); });
+  menuState_ = GameMenuSignals::OnStateChanged().Subscribe([this](bool open) { SetCreditPrefixForContest(open); });
 }
 
 void CreditLabelCreditCounter::OnDisable() { menuState_.Reset(); }

@@ -12,23 +12,22 @@
 #include "economy/xp_manager.h"
 #include "engine/rect_transform.h"
 #include "engine/stored_settings.h"
-#include "lobby/app_settings.h"
-#include "lobby/bet_denom_select_dialog.h"
-#include "lobby/dialog_button.h"
-#include "lobby/game_menu.h"
 #include "lobby/level_up_dialog.h"
-#include "lobby/poker_game_menu.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/settings_dialog.h"
 #include "poker/core/stoplight_interface.h"
+#include "poker/round/app_settings.h"
+#include "poker/round/bet_denom_select_dialog.h"
+#include "poker/round/tutorial.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/game_service_manager.h"
 #include "shell/app_audio.h"
 #include "shell/app_audio_settings.h"
+#include "shell/dialog_button.h"
 #include "shell/dialog_system.h"
 #include "shell/game_config.h"
+#include "shell/game_menu_signals.h"
 #include "shell/log_manager.h"
-#include "tutorials/tutorial.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
@@ -177,7 +176,7 @@ void GameInterface::OnEnable() {
   CheckTrainerSettings();
   enabled_.clear();
   enabled_.push_back(BetManager::onBetChanged.Subscribe([this] { SetBetCounter(); }));
-  enabled_.push_back(GameMenu::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
+  enabled_.push_back(GameMenuSignals::OnStateChanged().Subscribe([this](bool open) { OnGameMenuStateChanged(open); }));
   enabled_.push_back(XPManager::LevelChanged.Subscribe([this](int level) { LevelUp(level); }));
   enabled_.push_back(ContestController::OnCashOut().Subscribe([this] { OnContestCashOut(); }));
 }
@@ -327,8 +326,7 @@ void GameInterface::MoreGamesPressed() {
     return;
   }
   if (auto* audio = AudioController::Get<AppAudio>()) audio->MuteBackgroundMusic(false);
-  if (GameMenu* menu = GameMenu::Instance()) {
-    menu->Open();
+  if (GameMenuSignals::Open()) {
     ShowInterstitial(InterstitialPlacement);
   }
 }

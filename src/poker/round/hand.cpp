@@ -4,13 +4,13 @@
 #include <exception>
 #include <limits>
 
-#include "lobby/settings_events.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/poker_evaluator.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/hand_interface.h"
+#include "poker/round/settings_events.h"
 #include "shell/log_manager.h"
 
 namespace Hands {

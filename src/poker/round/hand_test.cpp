@@ -15,7 +15,6 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/settings_events.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/test_cards.h"
 #include "poker/round/bet_manager.h"
@@ -23,6 +22,7 @@
 #include "poker/round/dealer.h"
 #include "poker/round/hand_indicator.h"
 #include "poker/round/hand_interface.h"
+#include "poker/round/settings_events.h"
 #include "poker/round/swipeable_cards.h"
 
 namespace {

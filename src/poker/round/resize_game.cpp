@@ -2,15 +2,11 @@
 
 #include "engine/log.h"
 #include "engine/screen.h"
-#include "lobby/masthead_controller.h"
 #include "poker/round/capture_screenshot.h"
 #include "poker/round/game_camera.h"
 
 namespace {
-float MastheadHeight() {
-  const MastheadController* masthead = MastheadController::Instance();
-  return masthead ? masthead->Height() : 0;
-}
+float MastheadHeightOrNone() { return ResizeGame::MastheadHeight ? ResizeGame::MastheadHeight() : 0; }
 }  // namespace
 
 void ResizeGame::Start() { ResizeStandalone(); }
@@ -39,7 +35,7 @@ void ResizeGame::Resize() {
     return;
   }
   const float height = static_cast<float>(engine::Screen::Height());
-  const float available = height - MastheadHeight();
+  const float available = height - MastheadHeightOrNone();
   for (int step = 0; step < MaxSteps && GetGameRect().height > available; ++step)
     cam->orthographicSize += 1;
   for (int step = 0; step < MaxSteps && GetGameRect().height < available && cam->orthographicSize > 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/component.h"
 #include "engine/geometry.h"
 
@@ -20,4 +22,8 @@ public:
 
   static engine::Rectangle GetGameRect();
   static CaptureScreenshot* ScreenRect();
+
+  // The masthead's height, set by the masthead while it exists; unset means no masthead.
+  static inline std::function<float()> MastheadHeight;
+  static void ResetForTests() { MastheadHeight = nullptr; }
 };

@@ -5,7 +5,7 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 #include "poker/core/paytable.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/web/federated_user_system.h"

@@ -8,9 +8,9 @@
 #include "engine/clock.h"
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
-#include "lobby/app_settings.h"
 #include "platform/local_notifications.h"
 #include "engine/json_text.h"
+#include "poker/round/app_settings.h"
 
 namespace {
 

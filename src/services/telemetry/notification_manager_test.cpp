@@ -15,8 +15,8 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "lobby/app_settings.h"
 #include "platform/local_notifications.h"
+#include "poker/round/app_settings.h"
 #include "services/telemetry/kx_notification_manager.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "poker/round/pick.h"
 #include "shell/audio_controller.h"
 #include "shell/loading.h"
-#include "tutorials/corlith_tutorial.h"
 
 namespace {
 
@@ -61,10 +60,10 @@ engine::Routine CorlithDealer::SetupBetsAfterLoaded() {
 engine::Routine CorlithDealer::DealHands() {
   Hands::Hand* main = hands.empty() ? nullptr : hands.front();
   if (!main) co_return;
-  const bool tutorial = CorlithTutorial::TutorialActive();
+  const bool tutorial = static_cast<bool>(TutorialCards);
   std::vector<CardPtr> picked;
   if (PickAvailable()) picked = Pick::Pick::Instance()->GetPickedCards();
-  if (tutorial) picked = CorlithTutorial::GetTutorialCards(0);
+  if (tutorial) picked = TutorialCards(0);
   co_await engine::Seconds(0.1);
   for (int i = 0; i < CardCount(main); ++i) {
     co_await TimeUntilNextCard(3.0f);
@@ -117,7 +116,7 @@ engine::Routine CorlithDealer::DrawHands() {
 }
 
 std::vector<CardPtr> CorlithDealer::PicksForDraw(const Hands::Hand& hand) const {
-  if (CorlithTutorial::TutorialActive()) return CorlithTutorial::GetTutorialCards(hand.Index);
+  if (TutorialCards) return TutorialCards(hand.Index);
   if (PickAvailable()) return Pick::Pick::Instance()->GetPickedCardsForDraw(hand.Index);
   return {};
 }

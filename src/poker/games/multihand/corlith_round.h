@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/event.h"
 #include "engine/routine.h"
@@ -20,6 +22,8 @@ public:
   using OnDrawnHandHandler = engine::Event<int>;
   // Raised with the hand index after each drawn hand has been evaluated.
   static inline OnDrawnHandHandler OnDrawnHand;
+  // While the tutorial is on, the cards it scripts for a hand by index; empty otherwise.
+  static inline std::function<std::vector<CardPtr>(int handIndex)> TutorialCards;
 
   bool handSetupComplete = false;
   // Times the time between cards that the draw waits after each mini hand.

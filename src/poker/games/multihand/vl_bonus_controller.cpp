@@ -4,11 +4,10 @@
 
 #include "economy/credit_manager.h"
 #include "engine/scene_object.h"
-#include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game_menu.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/vl_multiplier_persistence.h"
 #include "poker/games/multihand/vl_multiplier_queue.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
@@ -19,6 +18,7 @@
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 #include "shell/game_config.h"
+#include "shell/game_menu_signals.h"
 
 namespace VL {
 
@@ -69,7 +69,7 @@ void VLGenericBonusController<T>::OnEnable() {
   stateBegins_ = StateManager::stateBegins.Subscribe([this](State* s) { OnStateBegins(s); });
   denomPreChange_ = BetDenomSelectDialog::OnDenomPreChange().Subscribe([this](std::int32_t) { SaveMultipliers(); });
   denomChanged_ = BetDenomSelectDialog::OnDenomChanged().Subscribe([this](std::int32_t) { LoadSavedMultipliers(); });
-  gameMenu_ = GameMenu::OnStateChanged().Subscribe([this](bool open) {
+  gameMenu_ = GameMenuSignals::OnStateChanged().Subscribe([this](bool open) {
     if (open) SaveMultipliers();
   });
   roundStored_ = States::Rollup::OnRoundStored.Subscribe([this] { SaveMultipliersWithRound(); });

@@ -9,16 +9,16 @@
 #include "engine/parse_number.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game_menu.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/vl_bonus_streak_views.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
 #include "poker/round/draw.h"
 #include "poker/round/idle.h"
 #include "poker/round/state_manager.h"
+#include "shell/game_menu_signals.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ void VLBonusStreakController::OnEnable() {
   stateBegins_ = StateManager::stateBegins.Subscribe([this](State* s) { OnStateBegins(s); });
   denomPreChange_ = BetDenomSelectDialog::OnDenomPreChange().Subscribe([this](std::int32_t) { SaveMultipliers(); });
   denomChanged_ = BetDenomSelectDialog::OnDenomChanged().Subscribe([this](std::int32_t) { LoadSavedMultipliers(); });
-  gameMenu_ = GameMenu::OnStateChanged().Subscribe([this](bool open) {
+  gameMenu_ = GameMenuSignals::OnStateChanged().Subscribe([this](bool open) {
     if (open) SaveMultipliers();
   });
   StartRoutine(SubscribeWhenDealerExists(), "SubscribeWhenDealerExists");

@@ -13,6 +13,7 @@
 #include "poker/core/poker_evaluator.h"
 #include "poker/games/reels/pellmire_dealer.h"
 #include "poker/games/reels/pellmire_prompts.h"
+#include "poker/games/reels/pellmire_tutorial_step.h"
 #include "poker/games/reels/pellmire_views.h"
 #include "poker/games/reels/pellmire_wheel.h"
 #include "poker/games/reels/wheel_audio.h"
@@ -182,7 +183,7 @@ PellmireHandInterface* PellmireBonusManager::GetHandInterface(int index) const {
 
 std::optional<WheelSegmentInfo> PellmireBonusManager::DrawSegment() const {
   // Both layouts: the tutorial runs on the portrait screen.
-  if (PellmireTutorial::Running()) return WheelWeights::GetSpecificSegment(kTutorialSegment);
+  if (PellmireTutorialStep::Current()) return WheelWeights::GetSpecificSegment(kTutorialSegment);
   return WheelWeights::GetRandomSegment();
 }
 

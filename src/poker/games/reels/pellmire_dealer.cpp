@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "poker/games/reels/pellmire_bonus_manager.h"
+#include "poker/games/reels/pellmire_tutorial_step.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/pick.h"
 #include "shell/audio_controller.h"
@@ -76,15 +77,13 @@ std::int32_t PellmireDealer::TotalWin() const {
 }
 
 std::vector<CardPtr> PellmireDealer::DealCards() const {
-  if (const PellmireTutorial* tutorial = PellmireTutorial::Instance(); tutorial && tutorial->TutorialActive)
-    return TutorialDeal(tutorial->TutorialState);
+  if (const auto step = PellmireTutorialStep::Current()) return TutorialDeal(*step);
   if (PickAvailable()) return Pick::Pick::Instance()->GetPickedCards();
   return {};
 }
 
 std::vector<CardPtr> PellmireDealer::PicksForDraw(const Hands::Hand& hand) const {
-  if (const PellmireTutorial* tutorial = PellmireTutorial::Instance(); tutorial && tutorial->TutorialActive)
-    return TutorialDraw(tutorial->TutorialState, hand.Index);
+  if (const auto step = PellmireTutorialStep::Current()) return TutorialDraw(*step, hand.Index);
   return Dealer::PicksForDraw(hand);
 }
 

@@ -12,7 +12,7 @@
 #include "poker/round/deal.h"
 #include "poker/round/draw.h"
 #include "poker/round/state_manager.h"
-#include "tutorials/spin_tutorial.h"
+#include "poker/round/tutorial.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ CardPtr SpinHand::DealSpecificCard(int index, const Card& card, bool /*playAudio
   CardPtr found = Pack->FindMatchingCard(card);
   const std::size_t column = static_cast<std::size_t>(index);
   Cards[column] = found;
-  if (ActiveStateIs<States::Deal>() || SpinTutorial::TutorialDealStateActive) {
+  if (ActiveStateIs<States::Deal>() || Tutorial::TutorialDealStateActive) {
     StartDealSpin(index, found);
     return found;
   }

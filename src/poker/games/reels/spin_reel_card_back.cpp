@@ -4,8 +4,8 @@
 #include "engine/image.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "lobby/seasonal_controller.h"
-#include "lobby/settings_events.h"
+#include "poker/round/seasonal_controller.h"
+#include "poker/round/settings_events.h"
 
 namespace {
 constexpr const char* kSeasonalCardBacksKey = "seasonal_card_backs_enabled";

@@ -1,4 +1,4 @@
-#include "lobby/game_management.h"
+#include "poker/core/game_management.h"
 
 #include <algorithm>
 

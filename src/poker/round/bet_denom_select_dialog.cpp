@@ -1,4 +1,4 @@
-#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/bet_denom_select_dialog.h"
 
 #include <algorithm>
 #include <array>

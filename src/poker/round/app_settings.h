@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/event.h"
+
 // The player's on/off choices that game screens consult. Cached choices are read once per run;
 // the setters store at once. Main thread only.
 class AppSettings {
@@ -17,6 +19,11 @@ public:
   static void SetGoldTrainer(bool on);
   static bool GameScreenXpProgressBar();
   static void SetGameScreenXpProgressBar(bool on);
+  // On unless the player turned it off; stored by its settings toggle.
+  static bool SeasonalCardBack();
+
+  // Raised by the settings page once the player's jackpot choice is stored.
+  static inline engine::Event<bool> OnProgressiveJackpotsChanged;
 
   // Forgets the cached choices.
   static void ResetForTests();

@@ -1,4 +1,6 @@
-#include "lobby/app_settings.h"
+#include "poker/round/app_settings.h"
+
+#include <string>
 
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
@@ -91,6 +93,10 @@ bool AppSettings::GameScreenXpProgressBar() {
 
 void AppSettings::SetGameScreenXpProgressBar(bool on) {
   engine::StoredSettings::SetInt(kXpBarKey, on ? 1 : 0);
+}
+
+bool AppSettings::SeasonalCardBack() {
+  return engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), 1) == 1;
 }
 
 void AppSettings::ResetForTests() { Cached() = Caches{}; }

@@ -9,6 +9,10 @@ class Tutorial : public engine::Component {
 public:
   static constexpr const char* TutorialCompleteKey = "T";
 
+  // True from the spin tutorial's start until its first draw: the reel hand deals a given card as
+  // in the deal state, and the bet buttons ignore presses.
+  static inline bool TutorialDealStateActive = false;
+
   virtual void StartTutorial() = 0;
   // The stored flag is exactly 1; absent or any other value reads false.
   static bool TutorialCompleted();

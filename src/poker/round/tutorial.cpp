@@ -1,4 +1,4 @@
-#include "tutorials/tutorial.h"
+#include "poker/round/tutorial.h"
 
 #include "economy/credit_manager.h"
 #include "engine/stored_settings.h"

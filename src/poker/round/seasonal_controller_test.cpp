@@ -1,4 +1,4 @@
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "lobby/disable_if_season.h"
-#include "lobby/seasonal_test_fixture.h"
 #include "lobby/seasonal_text_to_image.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "poker/round/seasonal_test_fixture.h"
 
 namespace {
 

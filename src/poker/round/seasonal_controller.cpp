@@ -1,4 +1,4 @@
-#include "lobby/seasonal_controller.h"
+#include "poker/round/seasonal_controller.h"
 
 #include <algorithm>
 #include <array>

@@ -14,8 +14,8 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
-#include "lobby/seasonal_controller.h"
 #include "platform/device_info.h"
+#include "poker/round/seasonal_controller.h"
 #include "services/telemetry/remote_config_manager.h"
 
 namespace seasonal_test {

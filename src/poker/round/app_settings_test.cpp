@@ -1,4 +1,4 @@
-#include "lobby/app_settings.h"
+#include "poker/round/app_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "lobby/bet_denom_select_dialog.h"
+#include "poker/round/bet_denom_select_dialog.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"

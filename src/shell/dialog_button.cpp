@@ -1,4 +1,4 @@
-#include "lobby/dialog_button.h"
+#include "shell/dialog_button.h"
 
 #include "engine/button.h"
 #include "shell/log_manager.h"

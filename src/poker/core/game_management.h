@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/game_data.h"
+#include "poker/core/game_data.h"
 
 // The built-in game catalog, created once on first use. Main thread only.
 class GameManagement {

@@ -1,4 +1,4 @@
-#include "lobby/progressive_win_dialog.h"
+#include "economy/progressive_win_dialog.h"
 
 #include "engine/text.h"
 

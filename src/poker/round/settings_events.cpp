@@ -1,4 +1,4 @@
-#include "lobby/settings_events.h"
+#include "poker/round/settings_events.h"
 
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
