@@ -48,7 +48,6 @@
 #include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
-#include "tutorials/tutorial.h"
 
 namespace {
 
