@@ -42,7 +42,6 @@
 #include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/leaderboard_display.h"
 #include "shell/dialog_system.h"
-#include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
@@ -60,6 +59,8 @@
 #include "services/web/daily_activity_controller.h"
 #include "services/web/responsible_play_dialog.h"
 #include "shell/play_animator_when_loading.h"
+#include "startup/loading_coordinator.h"
+#include "startup/startup_sequence.h"
 
 namespace scenes {
 namespace {
@@ -173,7 +174,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   loadingScreen.startupLogoGrp = &logo;
   loadingScreen.loadingBar = bar;
   loadingScreen.loadingAnimator = &spinner;
-  screen.AddComponent<Loading>();
+  screen.AddComponent<LoadingCoordinator>();
   AddSocialLoginPrompt(screen);
 }
 
@@ -206,7 +207,7 @@ void BuildMotherScene(engine::Scene& scene) {
   AddAdvertHost();
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
-  startUp.AddComponent<EngineConfig>();
+  startUp.AddComponent<StartupSequence>();
   // Earlier runs' crashes and hangs are reported from the first scene.
   startUp.AddComponent<CrashReporter>();
   startUp.AddComponent<ANRWatchDog>();
