@@ -19,8 +19,8 @@
 #include "lobby/base_notification.h"
 #include "lobby/dropdown_controller.h"
 #include "lobby/seasonal_controller.h"
+#include "lobby/seasonal_image.h"
 #include "scenes/screen_widgets.h"
-#include "shell/seasonal_image.h"
 
 namespace scenes {
 namespace {

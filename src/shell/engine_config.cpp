@@ -4,7 +4,6 @@
 
 #include "engine/main_thread_dispatcher.h"
 #include "engine/time.h"
-#include "shell/crash_report_settings.h"
 #include "shell/log_manager.h"
 #include "shell/startup_diagnostics.h"
 
@@ -42,7 +41,6 @@ void EngineConfig::SetLoadingStateView(LoadingStateView view) { loadingStateView
 void EngineConfig::SetSessionOrigin(SessionOriginType origin) {
   origin_ = origin;
   const std::string name = SessionOriginName(origin);
-  CrashReportSettings::SetSessionOrigin(origin);
   OnSessionOriginChange().Raise(origin);
   LogManager::Log("Set SessionOrigin: " + name);
 }

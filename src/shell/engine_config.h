@@ -29,7 +29,7 @@ public:
   static void SetSessionOrigin(SessionOriginType origin);
   // Raised on the main thread with each recorded step's name.
   static engine::Event<const std::string&>& OnStartupStepLogged();
-  // Raised with each origin set, after the crash reports carry it.
+  // Raised with each origin set.
   static engine::Event<SessionOriginType>& OnSessionOriginChange();
 
   // Bound to a scene control: the welcome sequence or the terms dialog for a new player. The

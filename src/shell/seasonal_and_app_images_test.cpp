@@ -6,11 +6,11 @@
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
 #include "lobby/seasonal_controller.h"
+#include "lobby/seasonal_image.h"
 #include "lobby/seasonal_test_fixture.h"
 #include "shell/app_constants.h"
 #include "shell/app_specific_image.h"
 #include "shell/app_version_text.h"
-#include "shell/seasonal_image.h"
 
 namespace {
 

@@ -38,14 +38,15 @@
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/track.h"
 #include "services/telemetry/velkrin.h"
+#include "services/telemetry/version_check.h"
 #include "services/web/about_dialog.h"
+#include "services/web/crash_report_settings.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 #include "services/web/player_suspension_manager.h"
 #include "shell/addressable_utilities.h"
 #include "shell/app_audio_settings.h"
 #include "shell/app_constants.h"
-#include "shell/crash_report_settings.h"
 #include "shell/dialog_system.h"
 #include "shell/engine_config.h"
 #include "shell/kx_asset_manager.h"
@@ -53,7 +54,6 @@
 #include "shell/log_manager.h"
 #include "shell/startup_diagnostics.h"
 #include "shell/utility.h"
-#include "shell/version_check.h"
 #include "startup/loading_coordinator.h"
 
 namespace {
@@ -111,6 +111,7 @@ void StartupSequence::OpenFirstSessionDialogs() {
 void StartupSequence::Awake() {
   stepLogged_ = EngineConfig::OnStartupStepLogged().Subscribe([](const std::string& name) { Velkrin::LogStartupStep(name); });
   originChanged_ = EngineConfig::OnSessionOriginChange().Subscribe([](EngineConfig::SessionOriginType origin) {
+    CrashReportSettings::SetSessionOrigin(origin);
     Velkrin::SetUserProperty("session_origin", EngineConfig::SessionOriginName(origin));
   });
   EngineConfig::SetDefaultLoadingStateView(LoadingCoordinator::ShowLoadingState);
