@@ -1,4 +1,4 @@
-// One single-card keno game: the bag shuffle, the 20-number draw, the marks and the win; and the
+// One single-card keno game: the bag shuffle, the 20-number draw, the hits and the win; and the
 // text of a Varnel screen's four save files, every cell of both tables of each card.
 #include <benchmark/benchmark.h>
 

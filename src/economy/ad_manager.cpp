@@ -58,9 +58,9 @@ bool AdManager::AppTrackingAuthorizationDialogEnabled() {
 
 void AdManager::ApplyRemoteSettings() {
   if (Loading::IsAppInitialised())
-    SupportManager::CheckSupportAwards();
+    RemoteSettingsApplied().Raise();
   else
-    Coroutiner::StartCoroutine(Loading::WaitForInit([] { SupportManager::CheckSupportAwards(); }));
+    Coroutiner::StartCoroutine(Loading::WaitForInit([] { RemoteSettingsApplied().Raise(); }));
   KxNotificationManager::ScheduleLocalNotifications();
   ShowInterstitialHere("Startup", false);
 }

@@ -37,6 +37,13 @@ public:
     return event;
   }
 
+  // Raised once the remote settings are applied and the app has initialised; the support awards
+  // are checked then.
+  static engine::Event<>& RemoteSettingsApplied() {
+    static engine::Event<> event;
+    return event;
+  }
+
   static inline engine::Event<bool> rewardedVideoStatusChange;
   static inline engine::Event<> rewardedVideoFailed;
   static inline engine::Event<> OnRewardedAdComplete;

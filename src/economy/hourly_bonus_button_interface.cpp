@@ -12,12 +12,12 @@
 #include "engine/text.h"
 #include "engine/tweens.h"
 #include "lobby/review_pre_prompt_dialog.h"
-#include "poker/round/credit_counter.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "shell/app_constants.h"
 #include "shell/coin_shower.h"
+#include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 

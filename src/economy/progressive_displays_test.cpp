@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "economy/economy_test_fixture.h"
-#include "economy/game_menu_progressive_label.h"
 #include "economy/progressive_credit_counter.h"
 #include "economy/progressive_manager.h"
 #include "engine/engine.h"
@@ -12,6 +11,7 @@
 #include "engine/tween.h"
 #include "lobby/app_settings.h"
 #include "lobby/game_management.h"
+#include "lobby/game_menu_progressive_label.h"
 
 namespace {
 

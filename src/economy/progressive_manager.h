@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/progressive_pot.h"
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/event.h"

@@ -17,9 +17,9 @@
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/bet_manager.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/deal.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 

@@ -18,13 +18,13 @@
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_states.h"
 #include "lobby/app_settings.h"
-#include "lobby/game_config.h"
 #include "lobby/game_management.h"
 #include "lobby/poker_game_menu.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/web/user_data.h"
 #include "shell/dialog_system.h"
+#include "shell/game_config.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/time.h"
-#include "lobby/profile_dialogs.h"
 #include "services/web/federated_user_system.h"
 #include "shell/addressable_utilities.h"
 #include "shell/dialog_system.h"
@@ -285,7 +284,7 @@ void VIPSaveDataExplanationDialog::OnCreated() {
   Dialog::OnCreated();
   if (!logInButton) return;
   logIn_ = logInButton->onClick.Subscribe([this] {
-    DialogSystem::OpenProfileDialog(ProfilePage::Profile);
+    DialogSystem::OpenProfileDialog();
     Close();
   });
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "economy/cross_play_manager.h"
 #include "economy/vip_manager.h"
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
+#include "lobby/cross_play_manager.h"
 #include "shell/addressable_asset_handler.h"
 #include "shell/app_constants.h"
 

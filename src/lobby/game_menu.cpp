@@ -7,7 +7,6 @@
 #include "engine/routine.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game_config.h"
 #include "lobby/profile_dialogs.h"
 #include "lobby/send_gifts_dialog.h"
 #include "platform/share_sheet.h"
@@ -17,6 +16,9 @@
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/app_constants.h"
+#include "shell/audio_controller.h"
+#include "shell/dialog_system.h"
+#include "shell/game_config.h"
 
 GameMenu::StateChangeHandler& GameMenu::OnStateChanged() {
   static StateChangeHandler event;

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/bingo_displays.h"
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/image.h"
-#include "engine/sprite.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/sprite.h"
 #include "engine/stored_settings.h"
+#include "lobby/bingo_displays.h"
 #include "lobby/default_game_handler.h"
 #include "lobby/game_management.h"
 #include "lobby/keno_game_menu.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "economy/cross_play_manager.h"
 #include "engine/button.h"
 #include "engine/clock.h"
 #include "engine/image.h"
@@ -14,6 +13,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
+#include "lobby/cross_play_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"

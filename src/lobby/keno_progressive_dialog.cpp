@@ -1,12 +1,12 @@
 #include "lobby/keno_progressive_dialog.h"
 
 #include "economy/credit_manager.h"
-#include "economy/game_menu_progressive_label.h"
 #include "economy/progressive_credit_counter.h"
 #include "economy/progressive_pot.h"
 #include "engine/image.h"
 #include "engine/text.h"
 #include "keno/engine/keno_game_config.h"
+#include "lobby/game_menu_progressive_label.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene_object.h"
 #include "engine/time.h"
 #include "lobby/masthead_controller.h"
-#include "poker/round/credit_counter.h"
+#include "shell/credit_counter.h"
 
 void ParticleSystemStartEnd::Awake() {
   particleSystem = GetComponent<engine::ParticleSystem>();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/bingo_displays.h"
 #include "economy/xp_level_data.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
@@ -12,14 +11,15 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "lobby/bingo_displays.h"
 #include "lobby/default_game_handler.h"
-#include "lobby/game_config.h"
 #include "lobby/game_management.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/dealer.h"
 #include "services/telemetry/track.h"
 #include "shell/app_audio.h"
 #include "shell/audio_controller.h"
+#include "shell/game_config.h"
 #include "shell/loading.h"
 #include "shell/screen_safe_area.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "economy/credit_manager.h"
-#include "economy/cross_play_manager.h"
 #include "economy/purchase_dialog.h"
 #include "economy/vip_manager.h"
 #include "economy/xp_manager.h"
@@ -18,15 +17,16 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/cross_play_manager.h"
 #include "lobby/dialog_addressable_preloader.h"
 #include "platform/share_sheet.h"
-#include "poker/round/credit_counter.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
 #include "shell/addressable_asset_handler.h"
 #include "shell/app_audio.h"
 #include "shell/app_constants.h"
 #include "shell/audio_controller.h"
+#include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 #include "shell/number_extensions.h"
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/cross_play_manager.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/content.h"
@@ -18,6 +17,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
+#include "lobby/cross_play_manager.h"
 #include "lobby/dialog_addressable_preloader.h"
 #include "scenes/profile_dialog_templates.h"
 #include "services/telemetry/remote_config_manager.h"

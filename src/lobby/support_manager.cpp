@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/ad_manager.h"
 #include "economy/credit_manager.h"
 #include "economy/stored_string_array.h"
 #include "economy/support_award_dialog.h"
@@ -104,6 +105,11 @@ void SupportManager::CheckSupportAwards() {
     // The dialog shows one award at a time; the next is granted when this one closes.
     return;
   }
+}
+
+void SupportManager::CheckAwardsOnRemoteSettings() {
+  static engine::Subscription settingsApplied;
+  settingsApplied = AdManager::RemoteSettingsApplied().Subscribe([] { CheckSupportAwards(); });
 }
 
 void SupportManager::ShowSupportMessage(const std::string& message) {

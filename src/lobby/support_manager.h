@@ -13,6 +13,8 @@ public:
   // Pays the first award of this player not granted on this device yet, recorded as granted in
   // the same stored transaction, then shows it; each close of the award dialog grants the next.
   static void CheckSupportAwards();
+  // From now on, checks the awards whenever the advert manager has applied the remote settings.
+  static void CheckAwardsOnRemoteSettings();
   // Shows an award already paid.
   static void ShowSupportMessage(const std::string& message);
 

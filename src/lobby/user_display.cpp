@@ -9,10 +9,10 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/profile_picture_controller.h"
-#include "poker/round/credit_counter.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/login_widgets.h"
 #include "shell/app_constants.h"
+#include "shell/credit_counter.h"
 #include "shell/utilities.h"
 
 using Provider = FederatedUserSystem::SocialLoginProvider;

@@ -12,7 +12,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/profile_picture_test_fixture.h"
-#include "poker/round/credit_counter.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

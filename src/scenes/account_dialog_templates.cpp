@@ -12,14 +12,14 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
-#include "scenes/button_binding.h"
+#include "lobby/email_signup_manager.h"
 #include "lobby/legal_text_dialog.h"
+#include "lobby/responsible_play_dialog.h"
+#include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "services/web/about_dialog.h"
 #include "services/web/account_dialogs.h"
-#include "lobby/email_signup_manager.h"
 #include "services/web/login_widgets.h"
-#include "services/web/responsible_play_dialog.h"
 #include "services/web/terms_of_service_dialog.h"
 
 namespace scenes {

@@ -2,18 +2,19 @@
 
 #include "economy/ad_manager.h"
 #include "economy/app_investigator_bridge.h"
-#include "economy/cross_play_manager.h"
 #include "economy/hourly_bonus_system.h"
 #include "economy/reward_time_manager.h"
-#include "economy/reward_video_button.h"
 #include "engine/button.h"
-#include "engine/rect_transform.h"
-#include "engine/text.h"
 #include "engine/engine.h"
+#include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "engine/text.h"
+#include "lobby/cross_play_manager.h"
 #include "lobby/dialog_addressable_preloader.h"
+#include "lobby/reward_video_button.h"
+#include "lobby/support_manager.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/sibling_apps.h"
 
@@ -23,6 +24,7 @@ void AddAdvertHost() {
   if (AdManager::Instance()) return;
   engine::Scene& persistent = engine::Engine::Instance().Scenes().PersistentScene();
   persistent.CreateObject("AdManager").AddComponent<AdManager>();
+  SupportManager::CheckAwardsOnRemoteSettings();
   persistent.CreateObject("AppInvestigatorBridge").AddComponent<AppInvestigatorBridge>().appData = SiblingAppData();
   persistent.CreateObject("CrossPlayManager").AddComponent<CrossPlayManager>();
   // The profile's tab pictures, for the tab count the features on at start give.

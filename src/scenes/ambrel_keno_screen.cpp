@@ -33,7 +33,6 @@
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
 #include "lobby/open_dialog_buttons.h"
 #include "poker/round/bet_denom_picker_button.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/state_manager.h"
@@ -43,6 +42,7 @@
 #include "scenes/screen_widgets.h"
 #include "scenes/storage_notice.h"
 #include "shell/audio_source_pool.h"
+#include "shell/credit_counter.h"
 
 namespace scenes {
 namespace {

@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "economy/bingo_dialogs.h"
-#include "economy/bingo_displays.h"
-#include "economy/bingo_manager.h"
-#include "economy/bingo_round.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
@@ -15,6 +11,10 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/bingo_dialogs.h"
+#include "lobby/bingo_displays.h"
+#include "lobby/bingo_manager.h"
+#include "lobby/bingo_round.h"
 #include "scenes/button_binding.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"

@@ -14,14 +14,14 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/contest_dialogs.h"
+#include "lobby/contest_widgets.h"
+#include "lobby/leaderboard_display.h"
 #include "lobby/poker_game_menu.h"
-#include "poker/round/credit_counter.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "services/gameserver/contest_cash_out_dialog.h"
-#include "services/gameserver/contest_dialogs.h"
-#include "services/gameserver/contest_widgets.h"
-#include "services/gameserver/leaderboard_display.h"
+#include "shell/credit_counter.h"
 #include "shell/game_logo.h"
 
 namespace scenes {

@@ -10,16 +10,16 @@
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/contest_dialogs.h"
+#include "lobby/contest_widgets.h"
+#include "lobby/contest_widgets_test_fixture.h"
 #include "poker/core/paytable.h"
-#include "poker/round/credit_counter.h"
 #include "services/gameserver/contest_cash_out_dialog.h"
-#include "services/gameserver/contest_dialogs.h"
 #include "services/gameserver/contest_session.h"
-#include "services/gameserver/contest_widgets.h"
-#include "services/gameserver/contest_widgets_test_fixture.h"
 #include "services/gameserver/scripted_contest_api.h"
 #include "services/web/connection.h"
 #include "services/web/server_ping.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

@@ -20,15 +20,15 @@
 #include "keno/games/eight_card_keno_paytable_board.h"
 #include "keno/games/four_card_ambrel_bonus_animation.h"
 #include "keno/games/four_card_ambrel_game_interface.h"
-#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_board_value.h"
+#include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
 #include "keno/games/scarab_animate.h"
-#include "poker/round/credit_counter.h"
 #include "scenes/ambrel_keno_screen.h"
 #include "scenes/keno_screen_parts.h"
 #include "scenes/screen_widgets.h"
+#include "shell/credit_counter.h"
 
 namespace scenes {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene_manager.h"
-#include "lobby/game_config.h"
 #include "lobby/game_data.h"
 #include "lobby/game_management.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/panel_test_fixture.h"
 #include "scenes/register_all.h"
 #include "shell/app_config.h"
+#include "shell/game_config.h"
 
 namespace {
 

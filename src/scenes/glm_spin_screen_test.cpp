@@ -31,8 +31,8 @@
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
 #include "poker/round/rollup.h"
-#include "poker/round/swipeable_cards.h"
 #include "poker/round/state_manager.h"
+#include "poker/round/swipeable_cards.h"
 #include "scenes/built_screen_test_fixture.h"
 #include "shell/audio_controller.h"
 

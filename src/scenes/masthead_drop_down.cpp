@@ -14,10 +14,10 @@
 #include "lobby/announcements_manager.h"
 #include "lobby/game_menu_dropdown_menu_controller.h"
 #include "lobby/masthead_controller.h"
-#include "poker/round/credit_counter.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/user_display_scene.h"
+#include "shell/credit_counter.h"
 
 namespace scenes {
 namespace {

@@ -26,11 +26,11 @@
 #include "lobby/masthead_controller.h"
 #include "lobby/review_pre_prompt_dialog.h"
 #include "lobby/welcome_notification_controller.h"
-#include "poker/round/credit_counter.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/terms_of_service_dialog.h"
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
+#include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 
 namespace {

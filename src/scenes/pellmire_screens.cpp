@@ -160,7 +160,8 @@ BonusPanel AddLandscapeWheel(SceneObject& canvas, PellmireBonusManager& manager)
   rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect.SetPivot({0.5f, 1.0f});
   engine::RectTransform& background = AddPanelBackground(container);
-  SceneObject& title = Floating(container, "BonusTitle", {600.0f, 50.0f}, {0.0f, 265.0f});
+  // Low enough to clear the tutorial's bubble under the top bar, above the wheel's pointer.
+  SceneObject& title = Floating(container, "BonusTitle", {600.0f, 50.0f}, {0.0f, 256.0f});
   AddText(title, "WHEEL BONUS", 36).color = kBonusGold;
   manager.wheel = &AddWheel(container, kLandscapeWheelSize, false);
   engine::UiRect(manager.wheel->Object()).SetAnchoredPosition({0.0f, -20.0f});
@@ -353,10 +354,8 @@ void AddPellmireParts(const PokerScreenParts& parts, bool portrait) {
     element.minHeight = manager.bonusContainer->SizeDelta().y;
     tablet->featureLayoutElement = &element;
   }
-  if (portrait)
-    AddPellmireTutorial(parts, manager, *panel.container, &betNag);
-  else
-    parts.canvas.AddChild("PellmireTutorial").AddComponent<PellmireTutorial>();
+  // Both screens carry it: the game menu opens the landscape one on every window.
+  AddPellmireTutorial(parts, manager, *panel.container, &betNag);
 }
 
 PokerFamily MakePellmireFamily(bool portrait) {

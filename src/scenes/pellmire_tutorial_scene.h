@@ -9,7 +9,7 @@ namespace scenes {
 
 struct PokerScreenParts;
 
-// The wheel poker tutorial on the portrait screen, in the panel's tutorial slot: its dark
+// The wheel poker tutorial of either wheel poker screen, in the panel's tutorial slot: its dark
 // overlay, its own canvas over it with the guide, the speech bubble and the card and spin-button
 // indicators at the manager's prompts, and the canvases that lift the game's deal, draw and
 // bet-max buttons, the hands and the wheel's panel (feature) above the overlay.

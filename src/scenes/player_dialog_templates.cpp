@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/game_menu_progressive_label.h"
 #include "economy/progressive_credit_counter.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -11,6 +10,7 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/game_menu_progressive_label.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
 #include "lobby/more_game_button.h"

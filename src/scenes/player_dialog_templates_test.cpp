@@ -9,7 +9,6 @@
 
 #include "economy/app_investigator_bridge.h"
 #include "economy/credit_manager.h"
-#include "economy/game_menu_progressive_label.h"
 #include "economy/progressive_credit_counter.h"
 #include "economy/progressive_manager.h"
 #include "engine/button.h"
@@ -19,6 +18,7 @@
 #include "engine/prefab.h"
 #include "engine/text.h"
 #include "keno/engine/keno_game_config.h"
+#include "lobby/game_menu_progressive_label.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
 #include "lobby/more_game_button.h"

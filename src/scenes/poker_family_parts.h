@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene_object.h"
 #include "engine/geometry.h"
+#include "engine/scene_object.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/bonus_game.h"
 #include "poker/round/deal.h"

@@ -21,8 +21,9 @@
 #include "engine/scene_object.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "poker/core/paytable_controller.h"
+#include "lobby/contest_widgets.h"
 #include "poker/core/paytable.h"
+#include "poker/core/paytable_controller.h"
 #include "poker/core/stoplight_hand.h"
 #include "poker/core/stoplight_interface.h"
 #include "poker/core/stoplight_view.h"
@@ -50,7 +51,6 @@
 #include "scenes/poker_screen.h"
 #include "scenes/screen_widgets.h"
 #include "services/gameserver/contest_only.h"
-#include "services/gameserver/contest_widgets.h"
 
 namespace scenes {
 namespace {

@@ -19,13 +19,13 @@
 #include "lobby/games_setup.h"
 #include "lobby/open_dialog_buttons.h"
 #include "lobby/profile_dialogs.h"
-#include "poker/round/credit_counter.h"
 #include "scenes/achievement_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/social_dialog_templates.h"
 #include "scenes/user_display_scene.h"
 #include "shell/app_constants.h"
+#include "shell/credit_counter.h"
 #include "shell/loading_spinner.h"
 
 namespace scenes {

@@ -6,12 +6,14 @@
 
 #include "economy/bonus_ready_dialog.h"
 #include "economy/hourly_bonus_button_interface.h"
+#include "economy/iap_package_table_cell_ab_test_responder.h"
 #include "economy/iap_store_listener.h"
 #include "economy/new_player_offer_dialog.h"
 #include "economy/out_of_coins_dialog.h"
 #include "economy/predictive_purchase.h"
 #include "economy/purchase_complete_dialog.h"
 #include "economy/purchase_dialog.h"
+#include "economy/purchase_dialog_ab_test_responder.h"
 #include "economy/purchase_failure_dialog.h"
 #include "economy/vip_displays.h"
 #include "engine/button.h"
@@ -25,8 +27,6 @@
 #include "scenes/advert_host.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
-#include "services/telemetry/iap_package_table_cell_ab_test_responder.h"
-#include "services/telemetry/purchase_dialog_ab_test_responder.h"
 #include "shell/app_constants.h"
 #include "shell/rollup_text.h"
 

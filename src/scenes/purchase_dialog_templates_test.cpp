@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/economy_test_fixture.h"
+#include "economy/iap_package_table_cell_ab_test_responder.h"
 #include "economy/product_catalog.h"
 #include "economy/purchase_dialog.h"
 #include "economy/vip_displays.h"
@@ -16,7 +17,6 @@
 #include "engine/text.h"
 #include "platform/live_ops_service.h"
 #include "services/telemetry/ab_test_core.h"
-#include "services/telemetry/iap_package_table_cell_ab_test_responder.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "shell/app_version_text.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/pick_button.h"
+#include "shell/app_audio.h"
+#include "shell/app_version_text.h"
 
 namespace scenes {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/text.h"
 #include "lobby/profile_picture_selector.h"
 #include "lobby/user_display.h"
-#include "poker/round/credit_counter.h"
 #include "scenes/screen_widgets.h"
+#include "shell/credit_counter.h"
 
 namespace scenes {
 namespace {

@@ -15,11 +15,11 @@
 #include "poker/games/reels/vl_spin_bonus_controller.h"
 #include "poker/games/reels/vl_spin_hand.h"
 #include "poker/games/reels/vl_spin_views.h"
-#include "shell/animation_handler.h"
 #include "scenes/poker_family_parts.h"
 #include "scenes/screen_widgets.h"
 #include "scenes/spin_screen.h"
 #include "scenes/varnel_screens.h"
+#include "shell/animation_handler.h"
 #include "shell/game.h"
 
 namespace scenes {

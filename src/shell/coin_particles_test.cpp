@@ -6,8 +6,8 @@
 #include "engine/ui_test_fixture.h"
 #include "lobby/masthead_controller.h"
 #include "lobby/particle_system_start_end.h"
-#include "poker/round/credit_counter.h"
 #include "shell/coin_shower.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

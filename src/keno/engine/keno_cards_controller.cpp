@@ -2,7 +2,7 @@
 
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_save_handler.h"
-#include "lobby/game_config.h"
+#include "shell/game_config.h"
 #include "shell/log_manager.h"
 
 void KenoCardsController::OnDisable() {

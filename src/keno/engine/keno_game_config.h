@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keno/engine/keno_paytable.h"
-#include "lobby/game_config.h"
+#include "shell/game_config.h"
 
 // A keno screen's game configuration: its game and the table it pays from.
 class KenoGameConfig : public GameConfig {

@@ -1,27 +1,23 @@
 #include "keno/engine/keno_simulator.h"
 
-#include <algorithm>
-
 #include "keno/engine/keno_win_helper.h"
 
 KenoSimulator::KenoSimulator(const KenoPaytable& table, int spots) : table_(table), spots_(spots) {
   game_.Cards = game_.BuildUnsavedCards(1);
   KenoCard& card = *game_.Cards.front();
   for (int number = 1; number <= spots; ++number) {
-    KenoCard::KenoCardValue* value = card.GetBoardValue(number);
-    value->SetPicked(true, true);
-    marked_.push_back(value);
+    card.GetBoardValue(number)->SetPicked(true, true);
+    marked_.set(static_cast<std::size_t>(number - 1));
   }
   card.SetBet(1, false);
 }
 
 int KenoSimulator::PlayGame() {
-  KenoCard& card = *game_.Cards.front();
-  card.ClearLastGame();
   game_.StartDraw();
-  for (const int number : game_.CurrentDrawBag) game_.OnDraw(number);
-  lastHits_ = static_cast<int>(std::count_if(marked_.begin(), marked_.end(), [](const auto* value) { return value->IsHit; }));
-  return KenoWinHelper::CalculateWinningsFromPaytable(spots_, lastHits_, card.Bet, table_);
+  int hits = 0;
+  for (const int number : game_.CurrentDrawBag) hits += marked_[static_cast<std::size_t>(number - 1)];
+  lastHits_ = hits;
+  return KenoWinHelper::CalculateWinningsFromPaytable(spots_, lastHits_, Card().Bet, table_);
 }
 
 KenoSimulator::Report KenoSimulator::Play(std::int64_t games) {

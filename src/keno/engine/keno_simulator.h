@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 // Plays single-card games without a screen, through the game's own bag and draw, the card's
 // marks and the win helper: spots 1 to K marked, bet 1. For the return report and its tests.
+// The hits are the drawn numbers among the marks, read off a bit set: the card's drawn and hit
+// flags, which only a screen shows, are left alone.
 class KenoSimulator {
 public:
   struct Report {
@@ -32,7 +35,7 @@ private:
   const KenoPaytable& table_;
   int spots_;
   KenoGame game_;
-  // The marked values: a game's hits are read off them, not off the whole board.
-  std::vector<const KenoCard::KenoCardValue*> marked_;
+  // Bit n - 1 for marked number n.
+  std::bitset<KenoGame::kBoardSize> marked_;
   int lastHits_ = 0;
 };

@@ -23,12 +23,12 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_pick.h"
 #include "lobby/app_settings.h"
-#include "lobby/game_config.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/audio_source_pool.h"
 #include "shell/dialog_system.h"
+#include "shell/game_config.h"
 #include "tutorials/keno_tutorial.h"
 
 // A clean engine, economy and keno state per test, user files under a temporary folder.

@@ -9,8 +9,8 @@
 #include "keno/games/ambrel_audio.h"
 #include "keno/games/ambrel_keno_game.h"
 #include "keno/games/ambrel_paytable_board.h"
-#include "poker/round/credit_counter.h"
 #include "shell/audio_controller.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "keno/games/ambrel_game_interface.h"
 #include "keno/games/ambrel_keno_card_display_controller.h"
 #include "keno/games/ambrel_keno_states.h"
-#include "lobby/game_config.h"
 #include "lobby/game_management.h"
 #include "poker/round/state_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
+#include "shell/game_config.h"
 
 namespace {
 

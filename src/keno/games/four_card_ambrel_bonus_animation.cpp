@@ -5,8 +5,8 @@
 
 #include "engine/image.h"
 #include "engine/rect_transform.h"
-#include "engine/scene_object.h"
 #include "engine/routine.h"
+#include "engine/scene_object.h"
 #include "engine/tween.h"
 #include "engine/tweens.h"
 #include "keno/games/ambrel_sprite_numbers.h"

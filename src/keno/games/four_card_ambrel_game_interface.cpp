@@ -14,9 +14,9 @@
 #include "keno/games/four_card_ambrel_keno_game.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_denom_picker_button.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/multi_stage_button.h"
 #include "shell/audio_controller.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

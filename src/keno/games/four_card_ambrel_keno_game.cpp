@@ -17,12 +17,12 @@
 #include "keno/games/four_card_ambrel_keno_card_display_controller.h"
 #include "keno/games/four_card_ambrel_keno_states.h"
 #include "keno/games/four_card_ambrel_paytable_board.h"
-#include "lobby/game_config.h"
 #include "poker/round/state_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
 #include "shell/audio_controller.h"
+#include "shell/game_config.h"
 
 namespace {
 

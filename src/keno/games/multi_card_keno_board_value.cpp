@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "keno/engine/keno_bet_nag.h"
 #include "keno/engine/keno_card_display_controller.h"
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_audio.h"

@@ -10,11 +10,11 @@
 #include "economy/credit_manager.h"
 #include "engine/checked_math.h"
 #include "engine/stored_settings.h"
-#include "lobby/game_config.h"
 #include "poker/round/dealer.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/dialog_system.h"
+#include "shell/game_config.h"
 #include "shell/log_manager.h"
 
 namespace {

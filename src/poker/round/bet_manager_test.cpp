@@ -12,13 +12,13 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "lobby/game_config.h"
 #include "poker/round/bet_text.h"
 #include "poker/round/dealer.h"
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/split_bet_manager.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/game_config.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/event.h"
-#include "poker/round/credit_counter.h"
+#include "shell/credit_counter.h"
 
 // The credits label of a game screen: "CREDITS 123456" in credit form, "$1234.56" in cash form.
 class CreditLabelCreditCounter : public CreditCounter {

@@ -9,7 +9,6 @@
 #include "lobby/game_menu.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bonus_game.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/deal.h"
 #include "poker/round/game_audio.h"
@@ -19,6 +18,7 @@
 #include "poker/round/panel_test_fixture.h"
 #include "poker/round/rollup.h"
 #include "shell/app_audio.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "engine/screen.h"
 #include "engine/tween.h"
 #include "lobby/app_settings.h"
-#include "lobby/game_config.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/core/stoplight_interface.h"
@@ -28,6 +27,7 @@
 #include "shell/audio_controller.h"
 #include "shell/audio_source_pool.h"
 #include "shell/dialog_system.h"
+#include "shell/game_config.h"
 
 // A clean engine, store, player record and audio for each test; frames are driven by Step.
 class PanelTest : public EconomyTest {

@@ -15,7 +15,6 @@
 #include "engine/checked_math.h"
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
-#include "lobby/game_config.h"
 #include "lobby/game_management.h"
 #include "lobby/progressive_win_dialog.h"
 #include "poker/core/paytable_controller.h"
@@ -35,6 +34,7 @@
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
 #include "shell/game.h"
+#include "shell/game_config.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/formats.h"
+#include "engine/json_text.h"
 #include "engine/task.h"
 #include "poker/core/paytable.h"
 #include "services/gameserver/leaderboard_data.h"

@@ -13,9 +13,9 @@
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "game_server_fake.h"
-#include "services/gameserver/game_server_test_fixture.h"
+#include "lobby/leaderboard_display.h"
 #include "services/gameserver/contest_controller.h"
-#include "services/gameserver/leaderboard_display.h"
+#include "services/gameserver/game_server_test_fixture.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/persistence.h"
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/iap_package_table_cell_ab_test_responder.h"
 #include "economy/purchase_dialog.h"
+#include "economy/purchase_dialog_ab_test_responder.h"
 #include "engine/engine_test_fixture.h"
 #include "engine/layout_group.h"
 #include "engine/prefab.h"
@@ -15,8 +17,6 @@
 #include "engine/text.h"
 #include "platform/live_ops_service.h"
 #include "services/gameserver/game_service_manager.h"
-#include "services/telemetry/iap_package_table_cell_ab_test_responder.h"
-#include "services/telemetry/purchase_dialog_ab_test_responder.h"
 
 namespace {
 

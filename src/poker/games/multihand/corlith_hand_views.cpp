@@ -7,13 +7,13 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "lobby/game_config.h"
 #include "poker/core/card_sprite_binding.h"
 #include "poker/core/eval_labels.h"
 #include "poker/games/multihand/corlith_win_display.h"
 #include "poker/round/dealer.h"
 #include "poker/round/hand.h"
 #include "poker/round/swipeable_cards.h"
+#include "shell/game_config.h"
 #include "shell/screen_safe_area.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "poker/games/multihand/corlith_win_display.h"
 #include "poker/round/bet_audio_strategy.h"
 #include "poker/round/bet_manager.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/dealer.h"
 #include "poker/round/draw.h"
@@ -20,6 +19,7 @@
 #include "poker/round/state_manager.h"
 #include "shell/app_audio.h"
 #include "shell/audio_controller.h"
+#include "shell/credit_counter.h"
 #include "shell/log_manager.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "poker/games/multihand/hundred_wheel_bonus_controller.h"
 #include "poker/games/multihand/hundred_wheel_multipliers.h"
 #include "poker/games/reels/pellmire_bonus_manager.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/deal.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/idle.h"
+#include "shell/credit_counter.h"
 
 // --- dealers ----------------------------------------------------------------------------------
 

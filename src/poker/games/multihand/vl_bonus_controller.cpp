@@ -5,7 +5,6 @@
 #include "economy/credit_manager.h"
 #include "engine/scene_object.h"
 #include "lobby/bet_denom_select_dialog.h"
-#include "lobby/game_config.h"
 #include "lobby/game_menu.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/games/multihand/vl_multiplier_persistence.h"
@@ -19,6 +18,7 @@
 #include "poker/round/multiplier_see_pays_table_portrait.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "shell/game_config.h"
 
 namespace VL {
 

@@ -4,12 +4,12 @@
 
 #include "engine/checked_math.h"
 #include "engine/stored_settings.h"
-#include "lobby/game_config.h"
 #include "poker/core/game_type_config.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/game_audio.h"
 #include "poker/round/spin_audio.h"
 #include "poker/round/state_manager.h"
+#include "shell/game_config.h"
 
 namespace {
 

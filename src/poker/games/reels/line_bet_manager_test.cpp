@@ -12,13 +12,13 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "lobby/game_config.h"
 #include "poker/core/game_type_config.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/dealer.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_session.h"
+#include "shell/game_config.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "poker/games/reels/spin_dealer.h"
 #include "poker/games/reels/spin_hand_interface.h"
 #include "poker/round/bet_manager.h"
-#include "poker/round/credit_counter.h"
 #include "poker/round/credit_label_credit_counter.h"
 #include "poker/round/deal.h"
 #include "poker/round/draw.h"
@@ -17,6 +16,7 @@
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
 #include "shell/audio_controller.h"
+#include "shell/credit_counter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/telemetry/purchase_dialog_ab_test_responder.h"
+#include "economy/purchase_dialog_ab_test_responder.h"
 
 #include <utility>
 

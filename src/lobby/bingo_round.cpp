@@ -1,6 +1,6 @@
-#include "economy/bingo_round.h"
+#include "lobby/bingo_round.h"
 
-#include "economy/bingo_manager.h"
+#include "lobby/bingo_manager.h"
 
 namespace Bellquist {
 

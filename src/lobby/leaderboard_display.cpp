@@ -1,9 +1,10 @@
-#include "services/gameserver/leaderboard_display.h"
+#include "lobby/leaderboard_display.h"
 
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/clock.h"
 #include "engine/image.h"
+#include "engine/json_text.h"
 #include "engine/log.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
@@ -17,7 +18,6 @@
 #include "services/web/server_ping.h"
 #include "shell/date_time_utility.h"
 #include "shell/dialog_system.h"
-#include "engine/json_text.h"
 
 namespace UI {
 

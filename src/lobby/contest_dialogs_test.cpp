@@ -1,4 +1,4 @@
-#include "services/gameserver/contest_dialogs.h"
+#include "lobby/contest_dialogs.h"
 
 #include <optional>
 #include <string>
@@ -7,10 +7,10 @@
 
 #include "engine/canvas_group.h"
 #include "engine/scene_object.h"
+#include "lobby/contest_widgets.h"
+#include "lobby/contest_widgets_test_fixture.h"
+#include "lobby/leaderboard_display.h"
 #include "platform/device_info.h"
-#include "services/gameserver/contest_widgets.h"
-#include "services/gameserver/contest_widgets_test_fixture.h"
-#include "services/gameserver/leaderboard_display.h"
 #include "services/web/connection.h"
 #include "services/web/network_request.h"
 #include "services/web/server_ping.h"

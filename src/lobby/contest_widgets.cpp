@@ -1,4 +1,4 @@
-#include "services/gameserver/contest_widgets.h"
+#include "lobby/contest_widgets.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.h"
 #include "engine/event.h"
+#include "engine/geometry.h"
 #include "shell/dialog.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "lobby/game_config.h"
+#include "shell/game_config.h"
 
 void GameConfig::OnEnable() { instance_ = this; }
 

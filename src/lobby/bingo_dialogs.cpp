@@ -1,15 +1,15 @@
-#include "economy/bingo_dialogs.h"
+#include "lobby/bingo_dialogs.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
-#include "economy/bingo_manager.h"
 #include "engine/button.h"
 #include "engine/formats.h"
 #include "engine/image.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/bingo_manager.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
 #include "poker/round/game_audio.h"

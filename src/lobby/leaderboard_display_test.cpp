@@ -1,4 +1,4 @@
-#include "services/gameserver/leaderboard_display.h"
+#include "lobby/leaderboard_display.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
-#include "services/gameserver/contest_widgets_test_fixture.h"
+#include "lobby/contest_widgets_test_fixture.h"
 #include "services/web/federated_user_system.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "economy/video_award_predictive_dialog.h"
+#include "lobby/video_award_predictive_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "economy/reward_video_button.h"
+#include "lobby/reward_video_button.h"
 
 #include <string>
 

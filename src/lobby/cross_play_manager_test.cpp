@@ -1,4 +1,4 @@
-#include "economy/cross_play_manager.h"
+#include "lobby/cross_play_manager.h"
 
 #include <memory>
 #include <optional>

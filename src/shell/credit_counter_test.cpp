@@ -1,4 +1,4 @@
-#include "poker/round/credit_counter.h"
+#include "shell/credit_counter.h"
 
 #include <gtest/gtest.h>
 

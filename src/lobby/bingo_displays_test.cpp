@@ -1,6 +1,5 @@
-#include "economy/bingo_displays.h"
+#include "lobby/bingo_displays.h"
 
-#include "economy/bingo_dialogs.h"
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
@@ -8,6 +7,7 @@
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
 #include "lobby/bet_denom_select_dialog.h"
+#include "lobby/bingo_dialogs.h"
 #include "lobby/poker_game_menu.h"
 #include "poker/core/paytable.h"
 

@@ -1,4 +1,4 @@
-#include "economy/bingo_manager.h"
+#include "lobby/bingo_manager.h"
 
 #include <filesystem>
 #include <fstream>

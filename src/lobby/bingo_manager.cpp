@@ -1,4 +1,4 @@
-#include "economy/bingo_manager.h"
+#include "lobby/bingo_manager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/achievement_tracker.h"
-#include "economy/bingo_dialogs.h"
 #include "economy/credit_manager.h"
 #include "engine/parse_number.h"
 #include "engine/paths.h"
 #include "engine/stored_settings.h"
+#include "lobby/bingo_dialogs.h"
 #include "lobby/game_menu.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"

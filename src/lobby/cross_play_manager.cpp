@@ -1,16 +1,16 @@
-#include "economy/cross_play_manager.h"
+#include "lobby/cross_play_manager.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "economy/app_investigator_bridge.h"
+#include "engine/json_text.h"
 #include "lobby/more_games_popup_dialog.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
-#include "engine/json_text.h"
 
 engine::Until CrossPlayManager::WaitUntilReady() {
   return engine::Until([] { return isInitialised_; });

@@ -1,4 +1,4 @@
-#include "services/gameserver/contest_widgets.h"
+#include "lobby/contest_widgets.h"
 
 #include <memory>
 #include <string>
@@ -10,8 +10,8 @@
 #include "engine/prefab.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/contest_widgets_test_fixture.h"
 #include "services/gameserver/contest_session.h"
-#include "services/gameserver/contest_widgets_test_fixture.h"
 
 namespace {
 

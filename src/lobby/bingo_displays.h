@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/bingo_manager.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/geometry.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "lobby/bingo_manager.h"
 #include "lobby/dropdown.h"
 #include "poker/core/card.h"
 #include "shell/game.h"

@@ -1,4 +1,4 @@
-#include "services/telemetry/iap_package_table_cell_ab_test_responder.h"
+#include "economy/iap_package_table_cell_ab_test_responder.h"
 
 #include <string>
 #include <string_view>

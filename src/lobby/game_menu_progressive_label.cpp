@@ -1,4 +1,4 @@
-#include "economy/game_menu_progressive_label.h"
+#include "lobby/game_menu_progressive_label.h"
 
 #include "economy/progressive_credit_counter.h"
 #include "engine/scene_object.h"

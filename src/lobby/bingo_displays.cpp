@@ -1,6 +1,5 @@
-#include "economy/bingo_displays.h"
+#include "lobby/bingo_displays.h"
 
-#include "economy/bingo_dialogs.h"
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/canvas_group.h"
@@ -12,6 +11,7 @@
 #include "engine/text.h"
 #include "engine/tweens.h"
 #include "lobby/bet_denom_select_dialog.h"
+#include "lobby/bingo_dialogs.h"
 #include "lobby/poker_game_menu.h"
 #include "poker/round/bet_manager.h"
 #include "shell/app_audio.h"

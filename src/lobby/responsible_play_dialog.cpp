@@ -1,4 +1,4 @@
-#include "services/web/responsible_play_dialog.h"
+#include "lobby/responsible_play_dialog.h"
 
 #include <algorithm>
 #include <cctype>
