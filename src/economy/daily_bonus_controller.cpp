@@ -21,11 +21,11 @@
 #include "engine/tweens.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/crash_report_settings.h"
 #include "services/web/facebook_login.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
-#include "shell/crash_report_settings.h"
 #include "shell/loading.h"
 #include "shell/log_manager.h"
 

@@ -21,6 +21,7 @@
 #include "shell/coroutiner.h"
 #include "shell/engine_config.h"
 #include "shell/loading.h"
+#include "startup/loading_coordinator.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(DeepLinkTest, LinksAreTakenOnlyOnceTheAppAndRemoteConfigurationAreReady) 
   Frames(2);
   EXPECT_FALSE(platform::LaunchLink::Activate("tresmontepoker://bonus/early")) << "nobody listens yet";
   RemoteConfigManager::SetActivatedValues({});
-  Loading::CompleteLoad();
+  LoadingCoordinator::CompleteLoad();
   Frames(2);
   ASSERT_TRUE(DeepLinkManager::IsRegistered());
   EXPECT_TRUE(platform::LaunchLink::Activate("tresmontepoker://bonus/later"));

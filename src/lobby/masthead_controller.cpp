@@ -30,7 +30,7 @@
 #include "shell/loading.h"
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
-#include "shell/admin_dialog.h"
+#include "lobby/admin_dialog.h"
 #endif
 
 namespace {

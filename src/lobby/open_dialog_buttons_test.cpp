@@ -15,8 +15,8 @@
 #include "platform/facebook_kit.h"
 #include "platform/social_network_sdk.h"
 #include "services/web/facebook_login.h"
+#include "services/web/file_cache.h"
 #include "services/web/sign_in_test_fixture.h"
-#include "shell/file_cache.h"
 
 namespace {
 

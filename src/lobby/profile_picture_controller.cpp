@@ -12,11 +12,11 @@
 #include "lobby/profile_picture_selector.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/federated_user_system.h"
+#include "services/web/file_cache.h"
 #include "services/web/network_request.h"
 #include "services/web/social_login_service.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
-#include "shell/file_cache.h"
 #include "engine/json_text.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "lobby/avatar_controller.h"
 #include "lobby/profile_picture_controller.h"
 #include "lobby/profile_picture_selector.h"
+#include "services/web/file_cache.h"
 #include "services/web/sign_in_test_fixture.h"
-#include "shell/file_cache.h"
 
 // A social service with a picture: its own is answered when the test delivers it, any other
 // player's at once.

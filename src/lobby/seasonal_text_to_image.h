@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/seasonal_image.h"
+#include "lobby/seasonal_image.h"
 
 namespace engine {
 class Text;

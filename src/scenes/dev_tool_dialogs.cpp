@@ -16,8 +16,8 @@
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
 #include "engine/text.h"
+#include "lobby/admin_dialog.h"
 #include "scenes/screen_widgets.h"
-#include "shell/admin_dialog.h"
 
 namespace scenes {
 namespace {

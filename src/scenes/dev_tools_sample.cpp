@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "economy/bonus_set_valid_tests.h"
 #include "economy/credit_manager.h"
+#include "economy/input_field_tests.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/input_field.h"
@@ -18,6 +20,7 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "lobby/debug_canvas.h"
 #include "lobby/masthead_controller.h"
 #include "platform/social_network_sdk.h"
 #include "poker/round/pick_button.h"
@@ -26,17 +29,14 @@
 #include "scenes/dialog_host.h"
 #include "scenes/masthead_drop_down.h"
 #include "scenes/screen_widgets.h"
+#include "services/telemetry/analytics_samples.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/federated_user_system.h"
-#include "shell/analytics_samples.h"
-#include "shell/bonus_set_valid_tests.h"
-#include "shell/debug_canvas.h"
 #include "shell/demo_cube.h"
 #include "shell/dev_menu.h"
 #include "shell/empty_dev_components.h"
 #include "shell/game_manager.h"
-#include "shell/input_field_tests.h"
 #include "shell/snapscreen.h"
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS

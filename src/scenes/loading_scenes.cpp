@@ -54,12 +54,13 @@
 #include "services/web/google_login.h"
 #include "services/web/network_request.h"
 #include "shell/dialog_system.h"
-#include "shell/engine_config.h"
 #include "shell/loading.h"
 #include "shell/loading_interface.h"
 #include "shell/loading_spinner.h"
 #include "shell/loading_tip.h"
 #include "shell/play_animator_when_loading.h"
+#include "startup/loading_coordinator.h"
+#include "startup/startup_sequence.h"
 
 namespace scenes {
 namespace {
@@ -173,7 +174,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
   loadingScreen.startupLogoGrp = &logo;
   loadingScreen.loadingBar = bar;
   loadingScreen.loadingAnimator = &spinner;
-  screen.AddComponent<Loading>();
+  screen.AddComponent<LoadingCoordinator>();
   AddSocialLoginPrompt(screen);
 }
 
@@ -206,7 +207,7 @@ void BuildMotherScene(engine::Scene& scene) {
   AddAdvertHost();
   engine::SceneObject& startUp = scene.CreateObject("StartUp");
   startUp.AddComponent<KeepForTheRun>();
-  startUp.AddComponent<EngineConfig>();
+  startUp.AddComponent<StartupSequence>();
   // Earlier runs' crashes and hangs are reported from the first scene.
   startUp.AddComponent<CrashReporter>();
   startUp.AddComponent<ANRWatchDog>();

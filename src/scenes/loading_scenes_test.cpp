@@ -31,6 +31,7 @@
 #include "shell/loading.h"
 #include "shell/streaming_scene_controller.h"
 #include "services/telemetry/ab_test_core.h"
+#include "startup/loading_coordinator.h"
 
 namespace {
 
@@ -81,16 +82,16 @@ TEST_F(LoadingScenesTest, TheStartSceneReachesTheDefaultGameWithTheScreenHiddenA
   engine::SceneManager::Instance().Load("Mother");
   Frame();
   engine::CanvasGroup* screen = Find("LoadingScreen").GetComponent<engine::CanvasGroup>();
-  ASSERT_NE(Loading::Instance(), nullptr);
+  ASSERT_NE(LoadingCoordinator::Instance(), nullptr);
   EXPECT_TRUE(Find("StartupLogo").ActiveSelf());
-  Loading::ShowLoadingState("audio settings", 12, 23);
+  LoadingCoordinator::ShowLoadingState("audio settings", 12, 23);
   EXPECT_FLOAT_EQ(Find("LoadingBarFill").GetComponent<engine::Image>()->FillAmount(), 12.0f / 23.0f);
 
   // What the start-up steps do at steps 19 and 21.
   bool gameLoaded = false;
   engine::Engine::Instance().StartRoutine([](bool* done) -> engine::Routine {
-    Loading::LoadDefaultGame();
-    co_await Loading::WaitForGameLoad();
+    LoadingCoordinator::LoadDefaultGame();
+    co_await LoadingCoordinator::WaitForGameLoad();
     *done = true;
   }(&gameLoaded));
   ASSERT_TRUE(FrameUntil([&] { return gameLoaded && !Loading::IsLoading(); }));
@@ -131,8 +132,8 @@ TEST_F(LoadingScenesTest, OnAPhoneTheLobbyShowsWhereMoreFamiliesLieAndFramesTheS
   Frame();
   bool gameLoaded = false;
   engine::Engine::Instance().StartRoutine([](bool* done) -> engine::Routine {
-    Loading::LoadDefaultGame();
-    co_await Loading::WaitForGameLoad();
+    LoadingCoordinator::LoadDefaultGame();
+    co_await LoadingCoordinator::WaitForGameLoad();
     *done = true;
   }(&gameLoaded));
   ASSERT_TRUE(FrameUntil([&] { return gameLoaded && !Loading::IsLoading(); }));

@@ -18,9 +18,9 @@
 #include "lobby/announcements_manager.h"
 #include "lobby/base_notification.h"
 #include "lobby/dropdown_controller.h"
+#include "lobby/seasonal_image.h"
 #include "poker/round/seasonal_controller.h"
 #include "scenes/screen_widgets.h"
-#include "shell/seasonal_image.h"
 
 namespace scenes {
 namespace {

@@ -14,14 +14,13 @@
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "lobby/game_menu.h"
+#include "services/web/show_no_internet.h"
 #include "shell/app_audio.h"
 #include "shell/app_version_text.h"
-#include "shell/show_no_internet.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/pick_button.h"
 #include "shell/app_audio.h"
 #include "shell/app_version_text.h"
-#include "shell/show_no_internet.h"
 
 namespace scenes {
 namespace {

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "economy/bonus_set_valid_tests.h"
 #include "economy/daily_bonus_system.h"
 #include "economy/economy_test_fixture.h"
 #include "economy/hourly_bonus_system.h"
+#include "economy/input_field_tests.h"
 #include "economy/xp_manager.h"
 #include "engine/button.h"
 #include "engine/clock.h"
@@ -18,13 +20,11 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
+#include "lobby/debug_canvas.h"
 #include "lobby/game_menu.h"
 #include "platform/forced_crash.h"
 #include "services/telemetry/kx_notification_manager.h"
-#include "shell/bonus_set_valid_tests.h"
-#include "shell/debug_canvas.h"
 #include "shell/dev_menu.h"
-#include "shell/input_field_tests.h"
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 #include "shell/crash_button.h"

@@ -1,25 +1,19 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "engine/component.h"
 #include "engine/event.h"
-#include "engine/routine.h"
 
-// The app's start-up component on the first scene's start-up object: it walks the numbered
-// start-up steps behind the loading screen, then a tail of background work. It also counts the
-// session, tracks focus lost during start-up, and rechecks suspension and notifications on
-// every return from the background. The start routine runs once per process, on the main thread.
-class EngineConfig : public engine::Component {
+// Where the app's start-up stands: the session's origin, whether the numbered start-up steps are
+// done, the record of each step, and the focus lost while they ran. The start-up sequence walks
+// the steps and fills this in; every feature may read it.
+class EngineConfig {
 public:
   enum class SessionOriginType { Organic = 0, DeepLink = 1, RemoteNotification = 2, LocalNotification = 3 };
 
   static constexpr int LoadSteps = 23;
-  static constexpr int TweenCapacity = 2000;
-  static constexpr int SequenceCapacity = 200;
 
   // Start-up has reached its step 22.
   static bool IsInitialised() { return isInitialised_; }
@@ -33,60 +27,33 @@ public:
   // Shows the step on the loading screen as step / LoadSteps, then records it. Main thread.
   static void LogStartupStep(const std::string& name, int step);
   static void SetSessionOrigin(SessionOriginType origin);
-  static void CheckSuspension(bool useCachedSuspensionValue);
-  static void CheckAppVersion();
-  // Bound to a scene control: the welcome sequence or the terms dialog for a new player.
+  // Raised on the main thread with each recorded step's name.
+  static engine::Event<const std::string&>& OnStartupStepLogged();
+  // Raised with each origin set.
+  static engine::Event<SessionOriginType>& OnSessionOriginChange();
+
+  // Bound to a scene control: the welcome sequence or the terms dialog for a new player. The
+  // start-up sequence supplies them; nothing opens before it has.
   static void OpenFirstSessionDialogs();
+  static void SetFirstSessionDialogsOpener(std::function<void()> open);
 
-  // Scene settings.
-  float longStartupThreshold = 10;
-  // The remote-services platform check may never answer; past this many real seconds start-up
-  // treats the platform as missing.
-  float firebaseWaitSeconds = 10;
-
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
-  void OnApplicationFocus(bool hasFocus) override;
-  void OnApplicationPause(bool pause) override;
-
-  // The start steps; public so a test can run them on its own component.
-  engine::Routine StartSequence();
-  engine::Routine RequestNotificationPermissions();
-
-  // Where numbered steps are shown: the loading screen unless a test looks on instead.
+  // Where numbered steps are shown: the start-up sequence names the loading screen; a test may
+  // look on instead, ahead of it.
   using LoadingStateView = std::function<void(const std::string& name, int step, int steps)>;
+  static void SetDefaultLoadingStateView(LoadingStateView view);
   static void SetLoadingStateView(LoadingStateView view);
-  // What steps 19 and 21 start and wait for: Loading's first load unless a test stands in.
-  struct GameLoader {
-    std::function<void()> loadDefaultGame;
-    std::function<engine::Routine()> waitForGameLoad;
-  };
-  static void SetGameLoader(GameLoader loader);
 
   static float UnfocusedSecondsCurrent() { return unfocusedSecondsCurrent_.load(); }
   static float UnfocusedSecondsTotal() { return unfocusedSecondsTotal_.load(); }
+
+  // The start-up sequence's record.
+  static void MarkInitialised() { isInitialised_ = true; }
+  static void SetValidAppVersion(bool valid) { isValidAppVersion_ = valid; }
+  static void SetUnfocusedSecondsCurrent(float seconds) { unfocusedSecondsCurrent_ = seconds; }
+
   static void ResetForTests();
 
 private:
-  static engine::Routine WaitForDefaultGame();
-  void InitAnalytics();
-  engine::Routine RequestAppTrackingAuthorization();
-  void EnablePurchasing();
-  engine::Routine InitFirebase();
-  void PreloadSettingsContent();
-  static void ConfigureEngineParameters();
-  static void UpdateEventSystemSettings();
-  static void UpdateSoundSettings();
-  static void SetupAppSpecificConfigurations();
-  static void OnResumeApplication();
-
-  std::int64_t focusLostTimestamp = 0;
-  bool trackUnfocusedTime = false;
-  // Tells the hang watchdog which scene the main loop is in.
-  engine::Subscription sceneNote_;
-  engine::Subscription notificationOpened_;
-
   static inline bool isInitialised_ = false;
   static inline bool isValidAppVersion_ = false;
   static inline SessionOriginType origin_ = SessionOriginType::Organic;
@@ -94,5 +61,6 @@ private:
   static inline std::atomic<float> unfocusedSecondsCurrent_{0};
   static inline std::atomic<float> unfocusedSecondsTotal_{0};
   static inline LoadingStateView loadingStateView_;
-  static inline GameLoader gameLoader_;
+  static inline LoadingStateView defaultLoadingStateView_;
+  static inline std::function<void()> firstSessionDialogsOpener_;
 };

@@ -1,48 +1,13 @@
 #include "shell/loading.h"
 
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
-#include "economy/app_investigator_bridge.h"
-#include "economy/daily_bonus_controller.h"
-#include "economy/daily_bonus_system.h"
-#include "economy/hourly_bonus_system.h"
-#include "economy/promo_manager.h"
-#include "engine/engine.h"
-#include "engine/scene_manager.h"
-#include "engine/scene_object.h"
-#include "lobby/default_game_handler.h"
-#include "lobby/game_menu.h"
-#include "lobby/more_games_popup_dialog.h"
-#include "lobby/more_games_toggle.h"
-#include "lobby/notification_dialog.h"
-#include "lobby/poker_game_menu.h"
-#include "lobby/scene_management.h"
-#include "lobby/tutorial_prompt_dialog.h"
-#include "platform/device_info.h"
-#include "poker/core/game_management.h"
-#include "poker/round/tutorial.h"
-#include "services/telemetry/notification_permissions.h"
-#include "services/telemetry/remote_config_manager.h"
-#include "services/web/federated_user_system.h"
-#include "services/web/player_suspension_manager.h"
-#include "services/web/user_data.h"
-#include "shell/addressable_sprite_loader.h"
-#include "shell/app_audio.h"
-#include "shell/app_constants.h"
-#include "shell/crash_report_settings.h"
-#include "shell/dialog_system.h"
-#include "shell/loading_interface.h"
 #include "shell/log_manager.h"
-#include "shell/streaming_scene_controller.h"
 
 namespace {
 
-constexpr float kSettleSeconds = 0.3f;
-
 struct LoadingState {
+  Loading::Coordinator* coordinator = nullptr;
   bool firstSceneLoaded = false;
   Loading::Callback loadingCallback;
   bool isShowingDailyBonus = false;
@@ -51,9 +16,6 @@ struct LoadingState {
   bool defaultGameLoaded = true;
   // The scene of the load in progress is up (its first frame has run).
   bool gameSceneUp = false;
-  std::string remoteServicesProjectId;
-  Loading::SuspensionCheck suspensionCheck;
-  Loading::SignInGate signInGate;
 };
 
 LoadingState& State() {
@@ -61,45 +23,20 @@ LoadingState& State() {
   return state;
 }
 
-bool IsSuspendedCached() {
-  const auto& check = State().suspensionCheck;
-  return check ? check(true) : PlayerSuspensionManager::IsSuspended(true);
-}
-
-void CallWhenSignedIn(std::function<void()> action) {
-  const auto& gate = State().signInGate;
-  if (gate) {
-    gate(std::move(action));
-  } else {
-    FederatedUserSystem::CallWhenInitialised(std::move(action));
-  }
-}
-
-bool IsFirstSession() { return UserData::GetSessionCount() == 1; }
-
-void PlayLobbyMusic() {
-  if (auto* audio = AudioController::Get<AppAudio>()) audio->PlayLobbyBackgroundMusic(true);
-}
-
-// What follows a collected daily bonus: the tutorial prompt, then the permission ask or offers.
-// A prompt that offers a left tutorial again holds the offers back: declining it opens them, and
-// accepting must not have them open over the tutorial.
-void AfterDailyBonusCollected(const Loading::Callback& action) {
-  if (action) action();
-  DailyBonusSystem::OnBonusAwarded();
-  Loading::SetShowingDailyBonus(false);
-  const bool offerAgain = TutorialPromptDialog::InterruptedTutorialWaiting();
-  if (offerAgain ||
-      (TutorialPromptDialog::Enabled() && !Tutorial::TutorialCompleted() && TutorialPromptDialog::DisplayStage() == 1))
-    DialogSystem::Push<TutorialPromptDialog>(DialogSystem::OpenMethod::Stack);
-  if (!NotificationPermissions::NotificationDialogEnabled() || !NotificationPermissions::PermissionRequestWaiting()) {
-    if (!offerAgain) PromoManager::ShowValidPromos();
-  } else if (NotificationPermissions::NotificationDialogDisplayStage() == 1) {
-    DialogSystem::Push<NotificationDialog>(DialogSystem::OpenMethod::Stack);
-  }
+// Every load starts here: none while another runs, none without a coordinator to run it.
+Loading::Coordinator* CoordinatorForLoad() {
+  if (State().isLoading) return nullptr;
+  if (!State().coordinator) LogManager::LogError("Loading: no loading coordinator to run the load");
+  return State().coordinator;
 }
 
 }  // namespace
+
+void Loading::SetCoordinator(Coordinator* coordinator) { State().coordinator = coordinator; }
+
+void Loading::ClearCoordinator(const Coordinator* coordinator) {
+  if (State().coordinator == coordinator) State().coordinator = nullptr;
+}
 
 bool Loading::IsAppInitialised() { return State().firstSceneLoaded && !State().isShowingDailyBonus; }
 bool Loading::IsLoading() { return State().isLoading; }
@@ -118,175 +55,35 @@ bool Loading::IsShowingDailyBonus() { return State().isShowingDailyBonus; }
 void Loading::SetShowingDailyBonus(bool showing) { State().isShowingDailyBonus = showing; }
 const std::string& Loading::LastLoadedGameString() { return State().lastLoadedGameString; }
 bool Loading::DefaultGameLoaded() { return State().defaultGameLoaded; }
-int Loading::MinimumSystemMemorySize() { return RemoteConfigManager::GetInt("minimum_ram", 0); }
-
-// Every load starts here: none while another runs, none without a coordinator to run it.
-bool Loading::Begin() {
-  if (State().isLoading) return false;
-  if (!instance_ || !instance_->IsActiveAndEnabled()) {
-    LogManager::LogError("Loading: no loading coordinator to run the load");
-    return false;
-  }
-  return true;
-}
 
 void Loading::Load(const GameLoadInfo& info) {
-  if (!Begin()) return;
-  SetIsLoading(true);
-  instance_->StartRoutine(instance_->LoadGameAsync(info));
+  if (Coordinator* coordinator = CoordinatorForLoad()) coordinator->Load(info);
 }
 
 void Loading::Load(const GameLoadInfo& info, float delay, Callback callback) {
-  if (!Begin()) return;
-  SetIsLoading(true);
-  State().loadingCallback = std::move(callback);
-  instance_->StartRoutine(instance_->DelayedLoad(info, delay, true, {}));
+  if (Coordinator* coordinator = CoordinatorForLoad()) coordinator->Load(info, delay, std::move(callback));
 }
 
-void Loading::Load(const GameLoadInfo& info, Paytable::FamilyType family, float delay, Callback callback) {
-  if (!Begin()) return;
-  SetIsLoading(true);
-  State().loadingCallback = std::move(callback);
-  instance_->StartRoutine(instance_->DelayedLoad(info, delay, false, [family] {
-    if (PokerGameMenu* menu = PokerGameMenu::Instance()) menu->LoadDefaultPaytable(family, true);
-  }));
+void Loading::Load(const GameLoadInfo& info, int paytableFamily, float delay, Callback callback) {
+  if (Coordinator* coordinator = CoordinatorForLoad())
+    coordinator->Load(info, paytableFamily, delay, std::move(callback));
 }
 
 void Loading::LoadGameFamily(const GameLoadInfo& info, Callback callback) {
-  if (!Begin()) return;
-  instance_->StartRoutine(instance_->LoadFamily(info, std::move(callback)));
+  if (Coordinator* coordinator = CoordinatorForLoad()) coordinator->LoadGameFamily(info, std::move(callback));
 }
 
-void Loading::LoadDefaultGame() {
-  const Game game = DefaultGameHandler::DefaultGame();
-  const auto info = GameManagement::GetGameLoadInfo(game);
-  if (!info) {
-    LogManager::LogError("Loading: the catalog has no row for the default game " + std::string(GameName(game)));
-    return;
-  }
-  Load(*info);
+void Loading::ForceLoadDailyBonus() {
+  if (State().coordinator) State().coordinator->ForceLoadDailyBonus();
 }
 
-engine::Routine Loading::LoadGameAsync(GameLoadInfo info) {
-  co_await LoadAsync(info, true);
-  co_await WaitForGameLoad();
-}
-
-engine::Routine Loading::LoadAsync(GameLoadInfo info, bool hideOnComplete) {
-  State().gameSceneUp = false;
-  if (State().firstSceneLoaded) {
-    State().defaultGameLoaded = true;
-    if (_interface) co_await _interface->ShowLoadScreen(info.game);
-  } else {
-    co_await FirstLoad();
-    if (platform::DeviceInfo::SystemMemorySize() <= MinimumSystemMemorySize()) {
-      State().defaultGameLoaded = false;
-      CompleteLoad();
-      co_return;
-    }
-  }
-  engine::SceneManager& scenes = engine::Engine::Instance().Scenes();
-  scenes.Load(SceneManagement::GetSceneName(SceneManagement::Scene::MemoryFlush), engine::LoadMode::Single);
-  const auto operation = scenes.Load(info.sceneName, engine::LoadMode::Single);
-  co_await *operation;
-  CrashReportSettings::SetGame(info.game);
-  co_await engine::NextFrame();
-  State().gameSceneUp = true;
-  co_await engine::Seconds(kSettleSeconds);
-  if (hideOnComplete) co_await HideOnceSignedIn();
-}
-
-engine::Routine Loading::FirstLoad() {
-  if (!IsFirstSession()) {
-    DailyBonusSystem::CheckBonusValidity();
-    if (DailyBonusSystem::AwardBonus()) SetShowingDailyBonus(true);
-  }
-  co_await AdditiveLoad(static_cast<int>(StreamingSceneController::AdditiveSceneType::GameMenu));
-  co_await AdditiveLoad(static_cast<int>(StreamingSceneController::AdditiveSceneType::DailyBonus));
-  co_await engine::NextFrame();
-  if (!IsShowingDailyBonus()) PlayLobbyMusic();
-  CallWhenSignedIn(AfterSignIn);
-}
-
-engine::Routine Loading::AdditiveLoad(int kind) {
-  const auto type = static_cast<StreamingSceneController::AdditiveSceneType>(kind);
-  co_await StreamingSceneController::LoadAdditiveScene(type);
-  co_await engine::NextFrame();
-  co_await StreamingSceneController::UnloadAdditiveScene(type);
-}
-
-// The screen hides once sign-in has initialised, or after signInWaitSeconds without it, so a
-// sign-in that never answers cannot hold the app behind the loading screen.
-engine::Routine Loading::HideOnceSignedIn() {
-  auto done = std::make_shared<bool>(false);
-  CallWhenSignedIn([done] {
-    if (*done) return;
-    *done = true;
-    CompleteLoad();
-  });
-  if (*done) co_return;
-  co_await engine::RealSeconds(signInWaitSeconds);
-  if (*done) co_return;
-  *done = true;
-  LogManager::LogError("Loading: sign-in not initialised after " + std::to_string(signInWaitSeconds) +
-                       " s; hiding the loading screen");
-  CompleteLoad();
-}
-
-engine::Routine Loading::DelayedLoad(GameLoadInfo info, float delay, bool changeDefaultGame,
-                                     std::function<void()> beforeCallback) {
-  co_await engine::Seconds(delay);
-  co_await LoadAsync(info, false);
-  co_await WaitForGameLoad();
-  if (beforeCallback) beforeCallback();
-  InvokeLoadingCallback();
-  co_await engine::NextFrame();
-  State().lastLoadedGameString = std::string(GameName(info.game));
-  if (_interface) {
-    _interface->HideLoadingScreen(false);
-  } else {
-    LoadScreenComplete();
-  }
-  if (changeDefaultGame) DefaultGameHandler::ChangeUsersDefaultGame(info.game);
-}
-
-engine::Routine Loading::LoadFamily(GameLoadInfo info, Callback callback) {
-  SetIsLoading(true);
-  if (_interface) co_await _interface->ShowLoadScreen(info.game);
-  if (callback) callback();
-  if (_interface) {
-    _interface->HideLoadingScreen(false);
-  } else {
-    LoadScreenComplete();
-  }
-}
-
-void Loading::CompleteLoad() {
-  LoadingState& state = State();
-  LoadingInterface* screen = instance_ ? instance_->_interface : nullptr;
-  const bool firstLoad = !state.firstSceneLoaded;
-  state.firstSceneLoaded = true;
-  if (screen) {
-    screen->HideLoadingScreen(firstLoad);
-  } else {
-    LoadScreenComplete();
-  }
+void Loading::CheckForMoreGamesPopup() {
+  if (State().coordinator) State().coordinator->CheckForMoreGamesPopup();
 }
 
 void Loading::LoadScreenComplete() {
   SetIsLoading(false);
   InvokeLoadingCallback();
-}
-
-void Loading::InvokeLoadingCallback() {
-  Callback callback = std::move(State().loadingCallback);
-  State().loadingCallback = nullptr;
-  if (callback) callback();
-}
-
-engine::Routine Loading::WaitForGameLoad() {
-  co_await engine::Until([] { return GameMenu::Instance() != nullptr; });
-  co_await engine::While([] { return AddressableSpriteLoadManager::IsLoadingSprites(); });
 }
 
 engine::Routine Loading::WaitForGameScene() {
@@ -298,122 +95,20 @@ engine::Routine Loading::WaitForInit(Callback action) {
   if (action) action();
 }
 
-engine::Routine Loading::WaitForRemoteConfig(Callback action) {
-  engine::Until ready = RemoteConfigManager::WaitUntilReady();
-  co_await ready;
-  if (action) action();
-}
+bool Loading::FirstSceneLoaded() { return State().firstSceneLoaded; }
+void Loading::MarkFirstSceneLoaded() { State().firstSceneLoaded = true; }
+void Loading::SetLastLoadedGameString(std::string game) { State().lastLoadedGameString = std::move(game); }
+void Loading::SetDefaultGameLoaded(bool loaded) { State().defaultGameLoaded = loaded; }
+void Loading::SetGameSceneUp(bool up) { State().gameSceneUp = up; }
+void Loading::SetLoadingCallback(Callback callback) { State().loadingCallback = std::move(callback); }
 
-void Loading::ShowLoadingState(const std::string& message, int currStep, int numSteps) {
-  if (instance_ && instance_->_interface) instance_->_interface->ShowLoadingState(message, currStep, numSteps);
-}
-
-void Loading::AfterSignIn() {
-  if (!instance_ || !instance_->IsActiveAndEnabled()) return;
-  instance_->StartRoutine(WaitForRemoteConfig([] {
-    if (IsSuspendedCached()) return;
-    if (IsShowingDailyBonus()) {
-      AwardDailyBonusIfValid();
-    } else if (!IsFirstSession()) {
-      // A tutorial left unfinished is offered again in the offers' place; declining opens them.
-      if (TutorialPromptDialog::InterruptedTutorialWaiting()) {
-        DialogSystem::Push<TutorialPromptDialog>(DialogSystem::OpenMethod::Stack);
-      } else {
-        PromoManager::ShowValidPromos();
-      }
-      CheckForMoreGamesPopup();
-    }
-    if (State().remoteServicesProjectId.find("dev") != std::string::npos) OpenDevEnvironmentWarningDialog();
-  }));
-}
-
-void Loading::AwardDailyBonusIfValid(Callback action) {
-  if (IsFirstSession()) {
-    LogManager::Log("Session 1. Don't check bonus");
-    return;
-  }
-  SetShowingDailyBonus(DailyBonusSystem::AwardBonus());
-  LogManager::Log(std::string("Bonus Ready? ") + (IsShowingDailyBonus() ? "True" : "False"));
-  if (!IsShowingDailyBonus()) return;
-  DailyBonusController* controller = DailyBonusController::Instance();
-  if (!controller || !controller->IsActiveAndEnabled()) {
-    // Nothing can show the bonus: keep it due for later rather than hold the app uninitialised.
-    LogManager::LogError("Loading: no daily bonus controller to show the daily bonus");
-    SetShowingDailyBonus(false);
-    return;
-  }
-  controller->AwardBonus(DailyBonusSystem::DailyStreak(), [action] { AfterDailyBonusCollected(action); });
-}
-
-void Loading::AwardHourlyBonusIfValid() { HourlyBonusSystem::CheckBonus(); }
-
-void Loading::ForceLoadDailyBonus() {
-  DailyBonusSystem::CheckBonusValidity();
-  AwardDailyBonusIfValid();
-}
-
-void Loading::CheckForMoreGamesPopup() {
-  AppInvestigatorBridge* bridge = AppInvestigatorBridge::Instance();
-  if (!bridge || !RemoteConfigManager::IsInitialised()) return;
-  const auto toggles = RemoteConfigManager::TryToGetAndConvertJSON<std::vector<MoreGamesToggle>>(
-      std::string(AppConstants::RemoteConfig::CrossPromo::PopupKey), {});
-  for (const MoreGamesToggle& toggle : toggles) {
-    if (!toggle.Active) continue;
-    const auto& apps = bridge->appData;
-    const auto app = std::find_if(apps.begin(), apps.end(),
-                                  [&toggle](const AppData& record) { return record.RemoteConfigName == toggle.Name; });
-    if (app == apps.end() || AppInvestigatorBridge::IsPackageInstalled(app->AndroidBundleId)) continue;
-    const AppData record = *app;
-    DialogSystem::Push<MoreGamesPopupDialog>(
-        DialogSystem::OpenMethod::Queue, [record](MoreGamesPopupDialog& dialog) { dialog.BuildGameList(record); });
-    return;
-  }
-}
-
-void Loading::OpenDevEnvironmentWarningDialog() {
-  DialogSystem::OpenGenericDialog(
-      "DEVELOPMENT ENVIRONMENT",
-      "THIS BUILD USES THE DEVELOPMENT ENVIRONMENT OF THE REMOTE SERVICES PLATFORM. DO NOT RELEASE.",
-      DialogSystem::OpenMethod::Stack);
-}
-
-void Loading::OpenDebugWarningDialog() {
-  DialogSystem::OpenGenericDialog("DEBUG BUILD",
-                                  "THIS IS A DEBUG BUILD, DO NOT RELEASE.\n\nMEMORY FOR BACKGROUND LOAD: " +
-                                      std::to_string(platform::DeviceInfo::SystemMemorySize()) + "/" +
-                                      std::to_string(MinimumSystemMemorySize()) + ".",
-                                  DialogSystem::OpenMethod::Stack);
-}
-
-void Loading::SetRemoteServicesProjectId(std::string projectId) {
-  State().remoteServicesProjectId = std::move(projectId);
-}
-
-void Loading::SetSuspensionCheckForTests(SuspensionCheck check) { State().suspensionCheck = std::move(check); }
-void Loading::SetSignInGateForTests(SignInGate gate) { State().signInGate = std::move(gate); }
-
-void Loading::Awake() {
-  instance_ = this;
-  _interface = GetComponent<LoadingInterface>();
-}
-
-void Loading::Start() { Object().DontDestroyOnLoad(); }
-
-void Loading::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
-void Loading::OnApplicationPause(bool paused) {
-  if (paused || !IsAppInitialised()) return;
-  // A suspended player gets no bonuses on resume either, as on the first load.
-  if (IsSuspendedCached()) return;
-  DailyBonusSystem::CheckBonusValidity();
-  AwardDailyBonusIfValid();
-  HourlyBonusSystem::CheckBonus();
+void Loading::InvokeLoadingCallback() {
+  Callback callback = std::move(State().loadingCallback);
+  State().loadingCallback = nullptr;
+  if (callback) callback();
 }
 
 void Loading::ResetForTests() {
-  instance_ = nullptr;
   State() = LoadingState{};
   OnLoadStateChange().Clear();
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/tween.h"
-#include "shell/loading_test_fixture.h"
+#include "startup/loading_test_fixture.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ protected:
 TEST_F(LoadingInterfaceTest, TheBarShowsTheStepOverTheCountWithoutItsName) {
   auto& bar = screen->loadingBar;
   bar.statusText->SetText("old");
-  Loading::ShowLoadingState("crash reporter", 12, 23);
+  LoadingCoordinator::ShowLoadingState("crash reporter", 12, 23);
   EXPECT_FLOAT_EQ(bar.fillImage->FillAmount(), 12.0f / 23.0f);
   EXPECT_EQ(bar.statusText->text, "");
   EXPECT_FLOAT_EQ(bar.canvasGroup->alpha, 1.0f);
   EXPECT_TRUE(bar.canvasGroup->blocksRaycasts);
 
-  Loading::ShowLoadingState("tail", 25, 23);
+  LoadingCoordinator::ShowLoadingState("tail", 25, 23);
   EXPECT_FLOAT_EQ(bar.fillImage->FillAmount(), 1.0f) << "full from step 23 on";
 
   bar.HideLoadingState();
@@ -58,7 +58,7 @@ TEST_F(LoadingInterfaceTest, AFirstHideIsQuickAndALaterOnePausesAndTheLoadEndsOn
     group->alpha = 1;
     group->blocksRaycasts = true;
     completions = 0;
-    Loading::ShowLoadingState("step", 5, 23);
+    LoadingCoordinator::ShowLoadingState("step", 5, 23);
     screen->HideLoadingScreen(c.firstLoad);
     EXPECT_FLOAT_EQ(screen->loadingBar.canvasGroup->alpha, 0.0f) << "the bar hides at once";
     const double start = engine::Time::Now();

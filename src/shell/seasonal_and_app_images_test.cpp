@@ -5,12 +5,12 @@
 #include "engine/scene_object.h"
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
+#include "lobby/seasonal_image.h"
 #include "poker/round/seasonal_controller.h"
 #include "poker/round/seasonal_test_fixture.h"
 #include "shell/app_constants.h"
 #include "shell/app_specific_image.h"
 #include "shell/app_version_text.h"
-#include "shell/seasonal_image.h"
 
 namespace {
 

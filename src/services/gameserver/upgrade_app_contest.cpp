@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "engine/scene_object.h"
+#include "services/telemetry/version_check.h"
 #include "shell/app_constants.h"
-#include "shell/version_check.h"
 #include "services/telemetry/remote_config_manager.h"
 
 void UpgradeAppContest::Start() {

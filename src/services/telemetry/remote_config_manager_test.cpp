@@ -11,9 +11,9 @@
 
 #include "engine/engine_test_fixture.h"
 #include "engine/log.h"
-#include "platform/desktop_remote_config_service.h"
 #include "platform/device_info.h"
 #include "platform/remote_config_service.h"
+#include "services/telemetry/desktop_remote_config_service.h"
 #include "services/telemetry/firebase_controller.h"
 #include "shell/startup_diagnostics.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/desktop_remote_config_service.h"
+#include "services/telemetry/desktop_remote_config_service.h"
 #include "shell/app_config.h"
 
 // Where this build's remote configuration comes from: a file named on the command line, else the

@@ -11,8 +11,8 @@
 #include "services/gameserver/nakama_client.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/api_requests.h"
+#include "services/web/file_cache.h"
 #include "services/web/persistence.h"
-#include "shell/file_cache.h"
 #include "shell/log_manager.h"
 #include "engine/json_text.h"
 

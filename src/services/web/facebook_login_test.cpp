@@ -9,8 +9,8 @@
 #include "engine/time.h"
 #include "game_server_fake.h"
 #include "platform/scripted_sign_in.h"
+#include "services/web/file_cache.h"
 #include "services/web/sign_in_test_fixture.h"
-#include "shell/file_cache.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "services/gameserver/nakama_service.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
+#include "lobby/about_dialog.h"
 #include "services/web/account_dialogs.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/api_requests.h"
@@ -32,7 +33,6 @@
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 #include "shell/log_manager.h"
-#include "shell/startup_dialogs.h"
 #include "engine/json_text.h"
 
 using engine::StoredSettings;

@@ -6,8 +6,8 @@
 
 #include "engine/routine.h"
 #include "services/web/api_requests.h"
+#include "services/web/file_cache.h"
 #include "shell/app_constants.h"
-#include "shell/file_cache.h"
 #include "shell/log_manager.h"
 
 namespace {

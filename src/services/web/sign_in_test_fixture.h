@@ -23,6 +23,7 @@
 #include "platform/device_info.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "lobby/about_dialog.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/api_requests.h"
 #include "services/web/connection.h"
@@ -33,7 +34,6 @@
 #include "services/web/social_login_service.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
-#include "shell/startup_dialogs.h"
 #include "web_fake.h"
 
 // Keeps the merge question until the test answers it.

@@ -23,6 +23,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "poker/core/game_data.h"
 #include "lobby/game_menu.h"
 #include "platform/device_info.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -34,6 +35,7 @@
 #include "shell/loading_interface.h"
 #include "shell/loading_tip.h"
 #include "shell/streaming_scene_controller.h"
+#include "startup/loading_coordinator.h"
 
 // A start scene with the loading screen and its coordinator, the two lobby scenes, the flush
 // scene and two game scenes; artwork for GameA only, and a fallback.
@@ -74,6 +76,7 @@ protected:
 
   static void ResetServices() {
     Loading::ResetForTests();
+    LoadingCoordinator::ResetForTests();
     StreamingSceneController::ResetForTests();
     GameMenu::ResetForTests();
     DailyBonusSystem::ResetForTests();
@@ -112,7 +115,7 @@ protected:
     screen->loadGrp = group;
     screen->tooltip = tip;
     screen->startupLogoGrp = logo;
-    loading = &root.AddComponent<Loading>();
+    loading = &root.AddComponent<LoadingCoordinator>();
   }
 
   static void Step(float seconds = kFrame) { engine::Engine::Instance().Step(seconds); }
@@ -130,7 +133,7 @@ protected:
     ASSERT_TRUE(StepUntil([] { return !Loading::IsLoading(); }));
   }
 
-  Loading* loading = nullptr;
+  LoadingCoordinator* loading = nullptr;
   LoadingInterface* screen = nullptr;
   engine::CanvasGroup* group = nullptr;
   engine::Image* artwork = nullptr;

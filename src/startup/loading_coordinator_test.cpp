@@ -1,4 +1,4 @@
-#include "shell/loading.h"
+#include "startup/loading_coordinator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lobby/more_games_popup_dialog.h"
-#include "shell/loading_test_fixture.h"
+#include "startup/loading_test_fixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(LoadingTest, FirstLoadBringsUpTheLobbyAndTheGameThenHidesTheStartUpScreen
   Loading::Load(kGameB);
   ASSERT_TRUE(StepUntil([] { return !Loading::IsLoading(); }));
   EXPECT_EQ(ActiveSceneName(), "GameB");
-  EXPECT_EQ(Loading::Instance(), loading);
+  EXPECT_EQ(LoadingCoordinator::Instance(), loading);
   EXPECT_NE(GameMenu::Instance(), nullptr);
 }
 
@@ -99,7 +99,7 @@ TEST_F(LoadingTest, AFirstLoadWithoutEnoughMemoryLeavesTheGameOutUntilTheNextLoa
 
 TEST_F(LoadingTest, TheFirstHideWaitsForSignInButNotForever) {
   std::vector<std::function<void()>> held;
-  Loading::SetSignInGateForTests([&](std::function<void()> action) { held.push_back(std::move(action)); });
+  LoadingCoordinator::SetSignInGateForTests([&](std::function<void()> action) { held.push_back(std::move(action)); });
   loading->signInWaitSeconds = 2.0f;
   Loading::Load(kGameA);
   ASSERT_TRUE(StepUntil([] { return engine::SceneManager::Instance().ActiveScene().Name() == "GameA"; }));
@@ -119,7 +119,7 @@ TEST_F(LoadingTest, TheFirstHideWaitsForSignInButNotForever) {
 
 TEST_F(LoadingTest, ASignInThatAnswersInTimeHidesTheScreenThen) {
   std::vector<std::function<void()>> held;
-  Loading::SetSignInGateForTests([&](std::function<void()> action) { held.push_back(std::move(action)); });
+  LoadingCoordinator::SetSignInGateForTests([&](std::function<void()> action) { held.push_back(std::move(action)); });
   Loading::Load(kGameA);
   ASSERT_TRUE(StepUntil([&] { return held.size() == 2; }));  // the after-sign-in work, then the hide
   for (int i = 0; i < 10; ++i) Step();
@@ -135,7 +135,7 @@ protected:
   void SetUp() override {
     LoadingTest::SetUp();
     SetSessionCount(2);
-    Loading::SetSuspensionCheckForTests([this](bool cached) {
+    LoadingCoordinator::SetSuspensionCheckForTests([this](bool cached) {
       EXPECT_TRUE(cached) << "the cached answer serves";
       return suspended;
     });

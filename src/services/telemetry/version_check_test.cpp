@@ -1,4 +1,4 @@
-#include "shell/version_check.h"
+#include "services/telemetry/version_check.h"
 
 #include <gtest/gtest.h>
 

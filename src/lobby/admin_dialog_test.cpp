@@ -1,4 +1,4 @@
-#include "shell/admin_dialog.h"
+#include "lobby/admin_dialog.h"
 
 #if defined(TRESMONTE_DEV_TOOLS) && TRESMONTE_DEV_TOOLS
 

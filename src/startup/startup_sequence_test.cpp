@@ -1,4 +1,4 @@
-#include "shell/engine_config.h"
+#include "startup/startup_sequence.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,10 +29,11 @@
 #include "platform/crash_reporter.h"
 #include "platform/install_attribution.h"
 #include "platform/remote_services_platform.h"
+#include "services/web/crash_report_settings.h"
 #include "shell/app_audio_settings.h"
+#include "shell/engine_config.h"
 #include "shell/kx_asset_manager.h"
 #include "services/telemetry/firebase_controller.h"
-#include "services/telemetry/game_logging_service.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/local_notification_controller.h"
 #include "services/telemetry/push_notification_controller.h"
@@ -43,13 +44,10 @@
 #include "services/web/player_suspension_manager.h"
 #include "services/telemetry/game_logging_service.h"
 #include "shell/addressable_utilities.h"
-#include "shell/app_audio_settings.h"
 #include "shell/app_constants.h"
-#include "shell/crash_report_settings.h"
-#include "shell/dialog_system.h"
-#include "shell/kx_asset_manager.h"
-#include "shell/startup_diagnostics.h"
 #include "shell/utility.h"
+#include "shell/dialog_system.h"
+#include "shell/startup_diagnostics.h"
 
 namespace {
 
@@ -116,7 +114,7 @@ const std::vector<ShownStep>& ExpectedSteps() {
   return steps;
 }
 
-class EngineConfigTest : public engine::EngineTest {
+class StartupSequenceTest : public engine::EngineTest {
 protected:
   void SetUp() override {
     engine::EngineTest::SetUp();
@@ -138,7 +136,7 @@ protected:
     // A stub default game that takes three frames to come up.
     gameLoads = 0;
     gameUp = false;
-    EngineConfig::SetGameLoader({[this] {
+    StartupSequence::SetGameLoader({[this] {
                                    ++gameLoads;
                                    shown.emplace_back("(default game load)", -1);
                                  },
@@ -167,6 +165,7 @@ protected:
 
   static void ResetServices() {
     EngineConfig::ResetForTests();
+    StartupSequence::ResetForTests();
     Analytics() = Tolvane::RecordingVelkrinAdapter::Install();
     RemoteConfigManager::ResetForTests();
     FirebaseController::ResetForTests();
@@ -192,13 +191,13 @@ protected:
     Utility::ResetForTests();
   }
 
-  EngineConfig& MakeStartupObject() {
+  StartupSequence& MakeStartupObject() {
     engine::SceneObject& object = engine::Engine::Instance().Scenes().PersistentScene().CreateObject("Startup");
     purchases = &object.AddComponent<PurchaseManager>();
     purchases->SetEnabled(false);
     listener = &object.AddComponent<IAPStoreListener>();
     listener->SetEnabled(false);
-    config = &object.AddComponent<EngineConfig>();
+    config = &object.AddComponent<StartupSequence>();
     return *config;
   }
 
@@ -227,12 +226,12 @@ protected:
   int gameLoads = 0;
   bool gameUp = false;
   std::map<std::string, std::function<void()>> onStep;
-  EngineConfig* config = nullptr;
+  StartupSequence* config = nullptr;
   PurchaseManager* purchases = nullptr;
   IAPStoreListener* listener = nullptr;
 };
 
-TEST_F(EngineConfigTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalytics) {
+TEST_F(StartupSequenceTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalytics) {
   MakeStartupObject().longStartupThreshold = 0;  // keeps the step log for reading
   RunUntilFinished();
 
@@ -264,7 +263,7 @@ TEST_F(EngineConfigTest, StartShowsEveryNumberedStepInOrderAndSendsEachToAnalyti
   EXPECT_THAT(keys, ElementsAreArray(unique));
 }
 
-TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
+TEST_F(StartupSequenceTest, StartDoesTheWorkOfItsSteps) {
   // The option pages start-up preloads; their templates belong to the scenes.
   for (const std::string_view key : SettingsContentConfig::SettingsDialogContentAddressable)
     engine::Prefab::Register(std::string(key), [](engine::SceneObject& parent) -> engine::SceneObject& {
@@ -303,7 +302,7 @@ TEST_F(EngineConfigTest, StartDoesTheWorkOfItsSteps) {
   engine::Prefab::ResetForTests();
 }
 
-TEST_F(EngineConfigTest, TheEndOfTheStartUpComponentSendsThePendingRounds) {
+TEST_F(StartupSequenceTest, TheEndOfTheStartUpComponentSendsThePendingRounds) {
   MakeStartupObject();
   for (int round = 0; round < 7; ++round) GameLoggingService::LogGame("SinglePlay", "JacksBetter", 1, 5, 0, 1, false);
   engine::Engine::Reset();
@@ -315,16 +314,17 @@ TEST_F(EngineConfigTest, TheEndOfTheStartUpComponentSendsThePendingRounds) {
   EXPECT_TRUE(GameLoggingService::CurrentBatch().empty());
 }
 
-TEST_F(EngineConfigTest, EachStartCountsOneSession) {
+TEST_F(StartupSequenceTest, EachStartCountsOneSession) {
   MakeStartupObject();
   EXPECT_EQ(UserData::GetSessionCount(), 1);
   engine::Engine::Reset();
   EngineConfig::ResetForTests();
+  StartupSequence::ResetForTests();
   MakeStartupObject();
   EXPECT_EQ(UserData::GetSessionCount(), 2);
 }
 
-TEST_F(EngineConfigTest, ALocalNotificationAtColdStartKeepsItsOrigin) {
+TEST_F(StartupSequenceTest, ALocalNotificationAtColdStartKeepsItsOrigin) {
   LocalNotificationController::OnNotificationOpened({7, "Bonus Ready!", ""}, false);
   MakeStartupObject();
   RunUntilFinished();
@@ -336,31 +336,31 @@ TEST_F(EngineConfigTest, ALocalNotificationAtColdStartKeepsItsOrigin) {
 // Focus changes are measured only from the end of step 6 to the end of step 13.
 struct FocusCase {
   const char* what;
-  std::vector<std::pair<std::string, std::function<void(EngineConfig&)>>> atSteps;
+  std::vector<std::pair<std::string, std::function<void(StartupSequence&)>>> atSteps;
   float subtracted;
 };
 
-void Lose(EngineConfig& config) { config.OnApplicationFocus(false); }
-void Regain(EngineConfig& config) { config.OnApplicationFocus(true); }
-std::function<void(EngineConfig&)> Away(int seconds) {
-  return [seconds](EngineConfig& config) {
+void Lose(StartupSequence& config) { config.OnApplicationFocus(false); }
+void Regain(StartupSequence& config) { config.OnApplicationFocus(true); }
+std::function<void(StartupSequence&)> Away(int seconds) {
+  return [seconds](StartupSequence& config) {
     Lose(config);
     engine::Clock::Advance(std::chrono::seconds(seconds));
     Regain(config);
   };
 }
 
-TEST_F(EngineConfigTest, FocusLostDuringTheTrackedStepsIsLeftOutOfTheStartupTime) {
+TEST_F(StartupSequenceTest, FocusLostDuringTheTrackedStepsIsLeftOutOfTheStartupTime) {
   const std::vector<FocusCase> cases{
       {"lost at step 8 for 5 s, back at step 9",
        {{"ad_networks_start",
-         [](EngineConfig& c) {
+         [](StartupSequence& c) {
            Lose(c);
            engine::Clock::Advance(std::chrono::seconds(5));
          }},
         {"purchasing_start", Regain}},
        5},
-      {"two stretches before the next step: the later counts", {{"connection_start", [](EngineConfig& c) {
+      {"two stretches before the next step: the later counts", {{"connection_start", [](StartupSequence& c) {
                                                                      Away(2)(c);
                                                                      Away(3)(c);
                                                                    }}},
@@ -375,7 +375,7 @@ TEST_F(EngineConfigTest, FocusLostDuringTheTrackedStepsIsLeftOutOfTheStartupTime
     engine::Engine::Reset();
     ResetServices();
     WatchTheLoadingScreen();
-    EngineConfig& started = MakeStartupObject();
+    StartupSequence& started = MakeStartupObject();
     for (const auto& [name, action] : focus.atSteps) onStep[name] = [action, &started] { action(started); };
     double atStep22 = -1;
     RecordTimeOf("load_default_game_finish", atStep22);
@@ -386,9 +386,9 @@ TEST_F(EngineConfigTest, FocusLostDuringTheTrackedStepsIsLeftOutOfTheStartupTime
   }
 }
 
-TEST_F(EngineConfigTest, ResumeBeforeStartupEndsDoesNothingAndAfterItRechecksAfresh) {
+TEST_F(StartupSequenceTest, ResumeBeforeStartupEndsDoesNothingAndAfterItRechecksAfresh) {
   PlayerSuspensionManager::SuspendAccount();
-  EngineConfig& started = MakeStartupObject();
+  StartupSequence& started = MakeStartupObject();
   started.OnApplicationPause(false);
   Step(kFrame);
   EXPECT_FALSE(Sent("player_suspended"));
@@ -411,7 +411,7 @@ TEST_F(EngineConfigTest, ResumeBeforeStartupEndsDoesNothingAndAfterItRechecksAfr
   EXPECT_FALSE(PlayerSuspensionManager::IsSuspended(true));
 }
 
-TEST_F(EngineConfigTest, APlatformCheckThatNeverAnswersEndsTheWaitAtItsBound) {
+TEST_F(StartupSequenceTest, APlatformCheckThatNeverAnswersEndsTheWaitAtItsBound) {
   platform::RemoteServicesPlatform::SetCurrent(std::make_unique<platform::RemoteServicesStandIn>(std::nullopt));
   MakeStartupObject().firebaseWaitSeconds = 2;
   double started = -1;
@@ -427,7 +427,7 @@ TEST_F(EngineConfigTest, APlatformCheckThatNeverAnswersEndsTheWaitAtItsBound) {
   EXPECT_TRUE(Sent("finish_initialisation_(background)"));
 }
 
-TEST_F(EngineConfigTest, AnUnreadableMinimumVersionMarksTheVersionInvalidAndStartupGoesOn) {
+TEST_F(StartupSequenceTest, AnUnreadableMinimumVersionMarksTheVersionInvalidAndStartupGoesOn) {
   RemoteConfigManager::SetActivatedValues({{"minimum_version", "2"}});
   engine::LogCapture capture;
   MakeStartupObject();
@@ -439,7 +439,7 @@ TEST_F(EngineConfigTest, AnUnreadableMinimumVersionMarksTheVersionInvalidAndStar
   EXPECT_TRUE(versionError);
 }
 
-TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionTermsFlagAndVersion) {
+TEST_F(StartupSequenceTest, FirstSessionDialogsFollowSessionCohortSuspensionTermsFlagAndVersion) {
   struct Case {
     const char* what;
     int session;
@@ -462,7 +462,7 @@ TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionTermsFl
     SCOPED_TRACE(c.what);
     ResetServices();
     if (c.outdated) RemoteConfigManager::SetActivatedValues({{"minimum_version", "99.0.0"}});
-    EngineConfig::CheckAppVersion();
+    StartupSequence::CheckAppVersion();
     ASSERT_EQ(EngineConfig::IsValidAppVersion(), !c.outdated);
     engine::StoredSettings::SetInt(Persistence::SessionKey, c.session);
     AppConfig configuration = AppConstants::Config();
@@ -470,24 +470,32 @@ TEST_F(EngineConfigTest, FirstSessionDialogsFollowSessionCohortSuspensionTermsFl
     AppConstants::Configure(configuration);
     if (c.suspended) PlayerSuspensionManager::SuspendAccount();
     else PlayerSuspensionManager::UnsuspendAccount();
-    EngineConfig::OpenFirstSessionDialogs();
+    StartupSequence::OpenFirstSessionDialogs();
     EXPECT_EQ(WelcomeNotificationController::OpenCount(), c.welcome);
     EXPECT_EQ(TermsOfServiceController::OpenCount(), c.terms);
   }
 }
 
-TEST_F(EngineConfigTest, StepsLoggedFromOtherThreadsAllArriveOnTheMainThread) {
+TEST_F(StartupSequenceTest, StepsLoggedFromOtherThreadsAllArriveOnTheMainThread) {
   constexpr int kThreads = 4;
   constexpr int kSteps = 50;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::size_t arrived = 0;
+  std::size_t offMainThread = 0;
+  const auto subscription = EngineConfig::OnStartupStepLogged().Subscribe([&](const std::string&) {
+    ++arrived;
+    if (std::this_thread::get_id() != mainThread) ++offMainThread;
+  });
   std::vector<std::thread> workers;
   for (int t = 0; t < kThreads; ++t)
     workers.emplace_back([t] {
       for (int i = 0; i < kSteps; ++i) EngineConfig::LogStartupStep("worker_" + std::to_string(t) + "_" + std::to_string(i));
     });
   for (auto& worker : workers) worker.join();
-  EXPECT_TRUE(Analytics()->events.empty());  // nothing runs off the main thread
+  EXPECT_EQ(arrived, 0u);  // nothing runs off the main thread
   Step(kFrame);
-  EXPECT_EQ(SentSteps().size(), static_cast<std::size_t>(kThreads * kSteps));
+  EXPECT_EQ(arrived, static_cast<std::size_t>(kThreads * kSteps));
+  EXPECT_EQ(offMainThread, 0u);
 }
 
 }  // namespace

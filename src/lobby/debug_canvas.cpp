@@ -1,4 +1,4 @@
-#include "shell/debug_canvas.h"
+#include "lobby/debug_canvas.h"
 
 #include <string>
 

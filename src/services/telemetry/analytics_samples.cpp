@@ -1,4 +1,4 @@
-#include "shell/analytics_samples.h"
+#include "services/telemetry/analytics_samples.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/particle_system_start_end.h"
+#include "lobby/particle_system_start_end.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/seasonal_image.h"
+#include "lobby/seasonal_image.h"
 
 #include <optional>
 

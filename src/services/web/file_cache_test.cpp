@@ -1,4 +1,4 @@
-#include "shell/file_cache.h"
+#include "services/web/file_cache.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

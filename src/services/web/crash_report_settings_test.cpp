@@ -1,4 +1,4 @@
-#include "shell/crash_report_settings.h"
+#include "services/web/crash_report_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/set_canvas_group_visibility_for_connection.h"
+#include "services/web/set_canvas_group_visibility_for_connection.h"
 
 #include "engine/canvas_group.h"
 #include "services/web/connection.h"

@@ -1,4 +1,4 @@
-#include "shell/input_field_tests.h"
+#include "economy/input_field_tests.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_remote_config_service.h"
+#include "services/telemetry/desktop_remote_config_service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/show_no_internet.h"
+#include "services/web/show_no_internet.h"
 
 #include "engine/button.h"
 #include "engine/scene_object.h"

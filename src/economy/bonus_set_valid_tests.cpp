@@ -1,4 +1,4 @@
-#include "shell/bonus_set_valid_tests.h"
+#include "economy/bonus_set_valid_tests.h"
 
 #include <fmt/format.h>
 

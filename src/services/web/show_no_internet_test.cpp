@@ -1,4 +1,4 @@
-#include "shell/show_no_internet.h"
+#include "services/web/show_no_internet.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/ui_test_fixture.h"
 #include "platform/device_info.h"
 #include "services/web/connection.h"
-#include "shell/set_canvas_group_visibility_for_connection.h"
+#include "services/web/set_canvas_group_visibility_for_connection.h"
 
 namespace {
 
