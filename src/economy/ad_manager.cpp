@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "economy/new_player_offer_dialog.h"
-#include "lobby/support_manager.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"

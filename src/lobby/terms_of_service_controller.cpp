@@ -11,12 +11,12 @@
 #include "engine/stored_settings.h"
 #include "lobby/legal_text_dialog.h"
 #include "lobby/responsible_play_dialog.h"
+#include "lobby/terms_of_service_dialog.h"
 #include "platform/url_opener.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/network_request.h"
-#include "services/web/terms_of_service_dialog.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 

@@ -16,11 +16,11 @@
 #include "lobby/email_signup_manager.h"
 #include "lobby/legal_text_dialog.h"
 #include "lobby/responsible_play_dialog.h"
+#include "lobby/terms_of_service_dialog.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "services/web/account_dialogs.h"
 #include "services/web/login_widgets.h"
-#include "services/web/terms_of_service_dialog.h"
 
 namespace scenes {
 namespace {

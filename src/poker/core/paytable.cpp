@@ -322,15 +322,4 @@ std::optional<Paytable::Family> Paytable::ParseFamily(const std::string& name) {
   return std::nullopt;
 }
 
-std::string Paytable::FamilyTypeName(FamilyType type) {
-  static constexpr const char* kNames[kFamilyTypeCount] = {
-      "JacksBetter",     "Bonus",          "BonusDeluxe",           "DoubleBonus",
-      "DoubleDoubleBonus", "TripleDoubleBonus", "DeucesWild",     "DeucesWildBonus",
-      "SuperDoubleDoubleBonus", "TripleTripleBonus", "WhiteHotAces", "DeucesWildDoubleBonus",
-      "DeucesWildSuperBonus", "SuperAcesBonus", "JokerPokerKB",     "JokerPoker2P",
-      "JokerPoker2PAC",  "AcesAndFaces",   "RoyalAcesBonus",        "LooseDeuces",
-      "TripleBonus",     "BlackJackBonus", "SuperDoubleBonus",      "USA",
-      "TripleBonusPlus"};
-  const int index = static_cast<int>(type);
-  return index >= 0 && index < kFamilyTypeCount ? kNames[index] : std::string();
-}
+std::string Paytable::FamilyTypeName(FamilyType type) { return PokerFamily::Name(type); }

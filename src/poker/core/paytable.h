@@ -10,6 +10,7 @@
 #include "poker/core/eval_type.h"
 #include "poker/core/paytable_item.h"
 #include "poker/core/wild_card.h"
+#include "services/gameserver/poker_family.h"
 
 class PaytableOverrides;
 
@@ -116,34 +117,33 @@ public:
   static constexpr int kFamilyValueCount = 91;
 
   // The game type; keys game-type configurations and per-type settings elsewhere.
-  enum FamilyType : int {
-    JacksBetter = 0,
-    Bonus = 1,
-    BonusDeluxe = 2,
-    DoubleBonus = 3,
-    DoubleDoubleBonus = 4,
-    TripleDoubleBonus = 5,
-    DeucesWild = 6,
-    DeucesWildBonus = 7,
-    SuperDoubleDoubleBonus = 8,
-    TripleTripleBonus = 9,
-    WhiteHotAces = 10,
-    DeucesWildDoubleBonus = 11,
-    DeucesWildSuperBonus = 12,
-    SuperAcesBonus = 13,
-    JokerPokerKB = 14,
-    JokerPoker2P = 15,
-    JokerPoker2PAC = 16,
-    AcesAndFaces = 17,
-    RoyalAcesBonus = 18,
-    LooseDeuces = 19,
-    TripleBonus = 20,
-    BlackJackBonus = 21,
-    SuperDoubleBonus = 22,
-    USA = 23,
-    TripleBonusPlus = 24,
-  };
-  static constexpr int kFamilyTypeCount = 25;
+  using FamilyType = PokerFamily::Type;
+  static constexpr FamilyType JacksBetter = PokerFamily::JacksBetter;
+  static constexpr FamilyType Bonus = PokerFamily::Bonus;
+  static constexpr FamilyType BonusDeluxe = PokerFamily::BonusDeluxe;
+  static constexpr FamilyType DoubleBonus = PokerFamily::DoubleBonus;
+  static constexpr FamilyType DoubleDoubleBonus = PokerFamily::DoubleDoubleBonus;
+  static constexpr FamilyType TripleDoubleBonus = PokerFamily::TripleDoubleBonus;
+  static constexpr FamilyType DeucesWild = PokerFamily::DeucesWild;
+  static constexpr FamilyType DeucesWildBonus = PokerFamily::DeucesWildBonus;
+  static constexpr FamilyType SuperDoubleDoubleBonus = PokerFamily::SuperDoubleDoubleBonus;
+  static constexpr FamilyType TripleTripleBonus = PokerFamily::TripleTripleBonus;
+  static constexpr FamilyType WhiteHotAces = PokerFamily::WhiteHotAces;
+  static constexpr FamilyType DeucesWildDoubleBonus = PokerFamily::DeucesWildDoubleBonus;
+  static constexpr FamilyType DeucesWildSuperBonus = PokerFamily::DeucesWildSuperBonus;
+  static constexpr FamilyType SuperAcesBonus = PokerFamily::SuperAcesBonus;
+  static constexpr FamilyType JokerPokerKB = PokerFamily::JokerPokerKB;
+  static constexpr FamilyType JokerPoker2P = PokerFamily::JokerPoker2P;
+  static constexpr FamilyType JokerPoker2PAC = PokerFamily::JokerPoker2PAC;
+  static constexpr FamilyType AcesAndFaces = PokerFamily::AcesAndFaces;
+  static constexpr FamilyType RoyalAcesBonus = PokerFamily::RoyalAcesBonus;
+  static constexpr FamilyType LooseDeuces = PokerFamily::LooseDeuces;
+  static constexpr FamilyType TripleBonus = PokerFamily::TripleBonus;
+  static constexpr FamilyType BlackJackBonus = PokerFamily::BlackJackBonus;
+  static constexpr FamilyType SuperDoubleBonus = PokerFamily::SuperDoubleBonus;
+  static constexpr FamilyType USA = PokerFamily::USA;
+  static constexpr FamilyType TripleBonusPlus = PokerFamily::TripleBonusPlus;
+  static constexpr int kFamilyTypeCount = PokerFamily::kTypeCount;
 
   Family family = F0SF0;
   // Overwritten at creation of the owning controller by its configuration's type.

@@ -8,13 +8,11 @@
 #include "engine/stored_settings.h"
 #include "poker/round/game_interface.h"
 #include "services/gameserver/contest_controller.h"
-#include "services/telemetry/kx_notification_manager.h"
-#include "services/telemetry/notification_manager.h"
+#include "services/telemetry/notification_settings.h"
 #include "shell/app_constants.h"
 
 namespace {
 
-constexpr const char* kLocalNotificationsKey = "APP_USE_NOTIFICATIONS";
 constexpr const char* kDoubleUpKey = "double_up";
 constexpr const char* kProgressiveKey = "progressive_jackpots";
 constexpr const char* kGoldTrainerKey = "gold_trainer_enabled";
@@ -22,7 +20,6 @@ constexpr const char* kXpBarKey = "game_screen_xp_progress_bar";
 
 // -1 until read.
 struct Caches {
-  int localNotifications = -1;
   int doubleUp = -1;
   int progressive = -1;
 };
@@ -44,15 +41,9 @@ void Store(int& cache, const char* key, bool on) {
 
 }  // namespace
 
-bool AppSettings::LocalNotifications() { return ReadCached(Cached().localNotifications, kLocalNotificationsKey, 1); }
+bool AppSettings::LocalNotifications() { return NotificationSettings::LocalNotifications(); }
 
-void AppSettings::SetLocalNotifications(bool on) {
-  Store(Cached().localNotifications, kLocalNotificationsKey, on);
-  if (on) return;
-  if (NotificationManager* legacy = NotificationManager::Instance()) legacy->CancelScheduledNotifications();
-  // The legacy ids are only part of what is scheduled.
-  KxNotificationManager::ClearAllNotifications();
-}
+void AppSettings::SetLocalNotifications(bool on) { NotificationSettings::SetLocalNotifications(on); }
 
 bool AppSettings::DoubleUp() {
   if (!AppConstants::FeatureEnabled::DoubleUp() || ContestController::InContest()) return false;
@@ -99,4 +90,7 @@ bool AppSettings::SeasonalCardBack() {
   return engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), 1) == 1;
 }
 
-void AppSettings::ResetForTests() { Cached() = Caches{}; }
+void AppSettings::ResetForTests() {
+  Cached() = Caches{};
+  NotificationSettings::ResetForTests();
+}

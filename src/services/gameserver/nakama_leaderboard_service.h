@@ -11,7 +11,6 @@
 #include "engine/formats.h"
 #include "engine/json_text.h"
 #include "engine/task.h"
-#include "poker/core/paytable.h"
 #include "services/gameserver/leaderboard_data.h"
 #include "services/gameserver/nakama_service.h"
 #include "engine/json_text.h"
@@ -78,7 +77,7 @@ public:
   static T GetLeaderboardUserData();
 
   // The record's score is the time of the win in UTC ticks; the amount travels as text.
-  static engine::Task<bool> SubmitRoyalFlush(std::int64_t score, Game game, Paytable::FamilyType familyType);
+  static engine::Task<bool> SubmitRoyalFlush(std::int64_t score, Game game, PokerFamily::Type familyType);
 
 private:
   static std::string DisplayName();

@@ -14,6 +14,7 @@
 #include "engine/stored_settings.h"
 #include "game_server_fake.h"
 #include "lobby/leaderboard_display.h"
+#include "poker/core/paytable.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/game_server_test_fixture.h"
 #include "services/web/federated_user_system.h"

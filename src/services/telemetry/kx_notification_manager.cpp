@@ -12,8 +12,8 @@
 #include "engine/parse_number.h"
 #include "engine/stored_settings.h"
 #include "platform/local_notifications.h"
-#include "poker/round/app_settings.h"
 #include "services/gameserver/contest_controller.h"
+#include "services/telemetry/notification_settings.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
 #include "shell/coroutiner.h"
@@ -229,7 +229,7 @@ void KxNotificationManager::ScheduleLocalNotifications() {
   // One transaction: a killed process keeps the old set or the new one, not half of each.
   const engine::StoredSettings::Transaction transaction;
   ClearAllNotifications();
-  if (!AppSettings::LocalNotifications()) return;
+  if (!NotificationSettings::LocalNotifications()) return;
   ScheduleReengagement();
   ScheduleHourlyBonus();
   Coroutiner::StartCoroutine(ScheduleDailyBonusWhenKnown(rebuild));
@@ -255,7 +255,7 @@ void KxNotificationManager::ScheduleLocalNotification(const std::string& type, c
                                                       const std::string& title, const std::string& message,
                                                       const std::string& smallIcon) {
   // The player's choice holds for every kind, a reminder that was waiting included.
-  if (!AppSettings::LocalNotifications()) return;
+  if (!NotificationSettings::LocalNotifications()) return;
   platform::LocalNotification notification;
   notification.title = title;
   notification.text = message;

@@ -9,8 +9,8 @@
 #include "engine/formats.h"
 #include "engine/stored_settings.h"
 #include "platform/local_notifications.h"
+#include "services/telemetry/notification_settings.h"
 #include "engine/json_text.h"
-#include "poker/round/app_settings.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void NotificationManager::OnDestroy() {
 void NotificationManager::Start() {
   notificationIDs = LoadSchedule();
   CancelScheduledNotifications();
-  if (AppSettings::LocalNotifications()) StartRoutine(RequestAuthorization(), "RequestAuthorization");
+  if (NotificationSettings::LocalNotifications()) StartRoutine(RequestAuthorization(), "RequestAuthorization");
 }
 
 engine::Routine NotificationManager::RequestAuthorization() {
@@ -76,7 +76,7 @@ void NotificationManager::SaveSchedule() {
 
 void NotificationManager::ScheduleAndroid(const NotificationData* data) {
   // The player's notification setting holds here too.
-  if (!data || !AppSettings::LocalNotifications()) return;
+  if (!data || !NotificationSettings::LocalNotifications()) return;
   platform::LocalNotification notification;
   notification.title = data->heading;
   notification.text = data->message;

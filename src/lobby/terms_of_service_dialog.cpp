@@ -1,4 +1,4 @@
-#include "services/web/terms_of_service_dialog.h"
+#include "lobby/terms_of_service_dialog.h"
 
 #include <algorithm>
 #include <cctype>
