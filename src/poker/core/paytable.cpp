@@ -322,4 +322,4 @@ std::optional<Paytable::Family> Paytable::ParseFamily(const std::string& name) {
   return std::nullopt;
 }
 
-std::string Paytable::FamilyTypeName(FamilyType type) { return PokerFamily::Name(type); }
+std::string Paytable::FamilyTypeName(FamilyType type) { return PokerGameType::Name(type); }

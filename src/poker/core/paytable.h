@@ -10,7 +10,7 @@
 #include "poker/core/eval_type.h"
 #include "poker/core/paytable_item.h"
 #include "poker/core/wild_card.h"
-#include "services/gameserver/poker_family.h"
+#include "shell/poker_game_type.h"
 
 class PaytableOverrides;
 
@@ -117,33 +117,33 @@ public:
   static constexpr int kFamilyValueCount = 91;
 
   // The game type; keys game-type configurations and per-type settings elsewhere.
-  using FamilyType = PokerFamily::Type;
-  static constexpr FamilyType JacksBetter = PokerFamily::JacksBetter;
-  static constexpr FamilyType Bonus = PokerFamily::Bonus;
-  static constexpr FamilyType BonusDeluxe = PokerFamily::BonusDeluxe;
-  static constexpr FamilyType DoubleBonus = PokerFamily::DoubleBonus;
-  static constexpr FamilyType DoubleDoubleBonus = PokerFamily::DoubleDoubleBonus;
-  static constexpr FamilyType TripleDoubleBonus = PokerFamily::TripleDoubleBonus;
-  static constexpr FamilyType DeucesWild = PokerFamily::DeucesWild;
-  static constexpr FamilyType DeucesWildBonus = PokerFamily::DeucesWildBonus;
-  static constexpr FamilyType SuperDoubleDoubleBonus = PokerFamily::SuperDoubleDoubleBonus;
-  static constexpr FamilyType TripleTripleBonus = PokerFamily::TripleTripleBonus;
-  static constexpr FamilyType WhiteHotAces = PokerFamily::WhiteHotAces;
-  static constexpr FamilyType DeucesWildDoubleBonus = PokerFamily::DeucesWildDoubleBonus;
-  static constexpr FamilyType DeucesWildSuperBonus = PokerFamily::DeucesWildSuperBonus;
-  static constexpr FamilyType SuperAcesBonus = PokerFamily::SuperAcesBonus;
-  static constexpr FamilyType JokerPokerKB = PokerFamily::JokerPokerKB;
-  static constexpr FamilyType JokerPoker2P = PokerFamily::JokerPoker2P;
-  static constexpr FamilyType JokerPoker2PAC = PokerFamily::JokerPoker2PAC;
-  static constexpr FamilyType AcesAndFaces = PokerFamily::AcesAndFaces;
-  static constexpr FamilyType RoyalAcesBonus = PokerFamily::RoyalAcesBonus;
-  static constexpr FamilyType LooseDeuces = PokerFamily::LooseDeuces;
-  static constexpr FamilyType TripleBonus = PokerFamily::TripleBonus;
-  static constexpr FamilyType BlackJackBonus = PokerFamily::BlackJackBonus;
-  static constexpr FamilyType SuperDoubleBonus = PokerFamily::SuperDoubleBonus;
-  static constexpr FamilyType USA = PokerFamily::USA;
-  static constexpr FamilyType TripleBonusPlus = PokerFamily::TripleBonusPlus;
-  static constexpr int kFamilyTypeCount = PokerFamily::kTypeCount;
+  using FamilyType = PokerGameType::Type;
+  static constexpr FamilyType JacksBetter = PokerGameType::JacksBetter;
+  static constexpr FamilyType Bonus = PokerGameType::Bonus;
+  static constexpr FamilyType BonusDeluxe = PokerGameType::BonusDeluxe;
+  static constexpr FamilyType DoubleBonus = PokerGameType::DoubleBonus;
+  static constexpr FamilyType DoubleDoubleBonus = PokerGameType::DoubleDoubleBonus;
+  static constexpr FamilyType TripleDoubleBonus = PokerGameType::TripleDoubleBonus;
+  static constexpr FamilyType DeucesWild = PokerGameType::DeucesWild;
+  static constexpr FamilyType DeucesWildBonus = PokerGameType::DeucesWildBonus;
+  static constexpr FamilyType SuperDoubleDoubleBonus = PokerGameType::SuperDoubleDoubleBonus;
+  static constexpr FamilyType TripleTripleBonus = PokerGameType::TripleTripleBonus;
+  static constexpr FamilyType WhiteHotAces = PokerGameType::WhiteHotAces;
+  static constexpr FamilyType DeucesWildDoubleBonus = PokerGameType::DeucesWildDoubleBonus;
+  static constexpr FamilyType DeucesWildSuperBonus = PokerGameType::DeucesWildSuperBonus;
+  static constexpr FamilyType SuperAcesBonus = PokerGameType::SuperAcesBonus;
+  static constexpr FamilyType JokerPokerKB = PokerGameType::JokerPokerKB;
+  static constexpr FamilyType JokerPoker2P = PokerGameType::JokerPoker2P;
+  static constexpr FamilyType JokerPoker2PAC = PokerGameType::JokerPoker2PAC;
+  static constexpr FamilyType AcesAndFaces = PokerGameType::AcesAndFaces;
+  static constexpr FamilyType RoyalAcesBonus = PokerGameType::RoyalAcesBonus;
+  static constexpr FamilyType LooseDeuces = PokerGameType::LooseDeuces;
+  static constexpr FamilyType TripleBonus = PokerGameType::TripleBonus;
+  static constexpr FamilyType BlackJackBonus = PokerGameType::BlackJackBonus;
+  static constexpr FamilyType SuperDoubleBonus = PokerGameType::SuperDoubleBonus;
+  static constexpr FamilyType USA = PokerGameType::USA;
+  static constexpr FamilyType TripleBonusPlus = PokerGameType::TripleBonusPlus;
+  static constexpr int kFamilyTypeCount = PokerGameType::kTypeCount;
 
   Family family = F0SF0;
   // Overwritten at creation of the owning controller by its configuration's type.

@@ -1,9 +1,9 @@
 #include "services/gameserver/leaderboard_data.h"
 
-PokerFamily::Type FamilyTypeFromName(const std::string& name) {
-  for (int type = 0; type < PokerFamily::kTypeCount; ++type) {
-    const auto family = static_cast<PokerFamily::Type>(type);
-    if (PokerFamily::Name(family) == name) return family;
+PokerGameType::Type FamilyTypeFromName(const std::string& name) {
+  for (int type = 0; type < PokerGameType::kTypeCount; ++type) {
+    const auto family = static_cast<PokerGameType::Type>(type);
+    if (PokerGameType::Name(family) == name) return family;
   }
   throw std::invalid_argument("\"" + name + "\" is not a game type");
 }

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lobby/profile_picture_controller.h"
-#include "services/gameserver/poker_family.h"
+#include "shell/poker_game_type.h"
 #include "shell/game.h"
 
 // Metadata of leaderboard records. Written as a JSON object with one member per field, bases'
@@ -23,7 +23,7 @@ struct LeaderboardUserData {
 struct RoyalFlushLeaderboardUserData : LeaderboardUserData {
   // The win as US currency text.
   std::string royalFlushScore{};
-  PokerFamily::Type familyType = PokerFamily::JacksBetter;
+  PokerGameType::Type familyType = PokerGameType::JacksBetter;
   Game game = Game::SinglePlay;
 };
 
@@ -36,7 +36,7 @@ struct ContestWinnerLeaderboardUserData {
 };
 
 // Enumeration values by their member names; std::invalid_argument for any other text.
-PokerFamily::Type FamilyTypeFromName(const std::string& name);
+PokerGameType::Type FamilyTypeFromName(const std::string& name);
 Game GameFromName(const std::string& name);
 
 template <typename Json>
@@ -68,7 +68,7 @@ template <typename Json>
 void to_json(Json& json, const RoyalFlushLeaderboardUserData& value) {
   to_json(json, static_cast<const LeaderboardUserData&>(value));
   json["royalFlushScore"] = value.royalFlushScore;
-  json["familyType"] = PokerFamily::Name(value.familyType);
+  json["familyType"] = PokerGameType::Name(value.familyType);
   json["game"] = std::string(GameName(value.game));
 }
 template <typename Json>

@@ -6,7 +6,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "poker/core/game_management.h"
-#include "services/gameserver/poker_family.h"
+#include "shell/poker_game_type.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/web/federated_user_system.h"
 #include "engine/json_text.h"
@@ -51,7 +51,7 @@ std::optional<std::string> NakamaContestService::WhyUnplayable(const ContestData
   for (const ContestPrizeData& prize : contest.prizes) {
     if (prize.coins < 0) return "a prize is negative";
   }
-  if (contest.familyType < 0 || contest.familyType >= PokerFamily::kTypeCount) return "its game type is unknown";
+  if (contest.familyType < 0 || contest.familyType >= PokerGameType::kTypeCount) return "its game type is unknown";
   if (!GameManagement::GetGameData(static_cast<Game>(contest.game))) return "its game is not in the catalog";
   return std::nullopt;
 }

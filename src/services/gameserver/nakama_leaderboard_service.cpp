@@ -35,7 +35,7 @@ engine::DateTime NakamaLeaderboardService::UpdateTimeOf(const nlohmann::json& re
 }
 
 engine::Task<bool> NakamaLeaderboardService::SubmitRoyalFlush(std::int64_t score, Game game,
-                                                              PokerFamily::Type familyType) {
+                                                              PokerGameType::Type familyType) {
   const engine::DateTime wonAt = engine::DateTime::UtcNow();
   auto metadata = GetLeaderboardUserData<RoyalFlushLeaderboardUserData>();
   metadata.royalFlushScore = engine::Format::Currency(score);

@@ -77,7 +77,7 @@ public:
   static T GetLeaderboardUserData();
 
   // The record's score is the time of the win in UTC ticks; the amount travels as text.
-  static engine::Task<bool> SubmitRoyalFlush(std::int64_t score, Game game, PokerFamily::Type familyType);
+  static engine::Task<bool> SubmitRoyalFlush(std::int64_t score, Game game, PokerGameType::Type familyType);
 
 private:
   static std::string DisplayName();

@@ -1,6 +1,6 @@
-#include "services/gameserver/poker_family.h"
+#include "shell/poker_game_type.h"
 
-std::string PokerFamily::Name(Type type) {
+std::string PokerGameType::Name(Type type) {
   static constexpr const char* kNames[kTypeCount] = {
       "JacksBetter",     "Bonus",          "BonusDeluxe",           "DoubleBonus",
       "DoubleDoubleBonus", "TripleDoubleBonus", "DeucesWild",     "DeucesWildBonus",

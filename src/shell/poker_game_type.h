@@ -4,7 +4,7 @@
 
 // The video poker game types. Paytables key their configurations by them, and leaderboard and
 // contest records carry them by number or name, so the type sits below both.
-struct PokerFamily {
+struct PokerGameType {
   enum Type : int {
     JacksBetter = 0,
     Bonus = 1,
