@@ -49,6 +49,7 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/copy_text_dialog.h"
+#include "tutorials/screen_tutorial.h"
 #include "window_mode.h"
 
 namespace {
@@ -350,6 +351,7 @@ int main(int argc, char** argv) {
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();
   ConnectContestDialogs();
+  ScreenTutorial::Install();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {
       std::fputs("tresmonte: --script needs a file\n", stderr);

@@ -8,9 +8,9 @@
 #include "engine/button.h"
 #include "engine/scene_object.h"
 #include "lobby/game_menu.h"
+#include "lobby/screen_tutorial_starter.h"
 #include "shell/app_constants.h"
 #include "shell/log_manager.h"
-#include "tutorials/screen_tutorial.h"
 
 void HelpDialog::OnCreated() {
   Dialog::OnCreated();
@@ -23,19 +23,19 @@ void HelpDialog::OnCreated() {
   for (const auto& [object, app] : texts)
     if (object) object->SetActive(app == running);
   if (tutorialBtn) {
-    tutorialBtn->Object().SetActive(ScreenTutorial::CanStart());
+    tutorialBtn->Object().SetActive(ScreenTutorialStarter::CanStart());
     tutorialClick_ = tutorialBtn->onClick.Subscribe([this] { OnPlayTutorial(); });
   }
 }
 
 void HelpDialog::OnPlayTutorial() {
   // Only while nothing started a round or the tutorial since the help opened.
-  if (!ScreenTutorial::CanStart()) return;
+  if (!ScreenTutorialStarter::CanStart()) return;
   Close();
   // The help opens over the game menu; the tutorial plays on the screen behind it.
   if (GameMenu* menu = GameMenu::Instance()) menu->Close();
   std::string error;
-  if (!ScreenTutorial::Start(error)) LogManager::LogError("HelpDialog: " + error);
+  if (!ScreenTutorialStarter::Start(error)) LogManager::LogError("HelpDialog: " + error);
 }
 
 void OpenCorlithBonusRulesDialogButton::OpenDialogOfType() {

@@ -8,6 +8,7 @@
 #include "engine/stored_settings.h"
 #include "engine/text.h"
 #include "lobby/game_menu.h"
+#include "lobby/screen_tutorial_starter.h"
 #include "poker/core/game_management.h"
 #include "poker/round/tutorial.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -16,7 +17,6 @@
 #include "shell/app_constants.h"
 #include "shell/loading.h"
 #include "shell/log_manager.h"
-#include "tutorials/screen_tutorial.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void TutorialPromptDialog::OnPlayTutorial() {
 
 void TutorialPromptDialog::StartTutorial() {
   std::string error;
-  if (ScreenTutorial::Start(error)) {
+  if (ScreenTutorialStarter::Start(error)) {
     engine::StoredSettings::SetInt(kAcceptedKey, 1);
   } else {
     LogManager::LogError("TutorialPromptDialog: " + error);

@@ -1,6 +1,7 @@
 #include "scenes/register_all.h"
 
 #include "engine/scene_manager.h"
+#include "lobby/game_dialog_openers.h"
 #include "scenes/ambrel_keno_screen.h"
 #include "scenes/keno_screen.h"
 #include "scenes/daily_bonus_scene.h"
@@ -17,6 +18,7 @@
 namespace scenes {
 
 void RegisterAll() {
+  ConnectGameDialogs();
   for (const PokerScreen& screen : AllPokerScreens())
     engine::SceneManager::Instance().RegisterBuilder(
         screen.sceneName, [&screen](engine::Scene& scene) { BuildPokerScreen(scene, screen); });

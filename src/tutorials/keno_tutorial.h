@@ -48,7 +48,7 @@ public:
   static KenoTutorial* Instance() { return instance_; }
   static bool IsActive() { return KenoTutorialMode::IsActive(); }
   // The 20 numbers the draw bag holds while the tutorial is active.
-  static inline std::vector<int> Draws;
+  static inline std::vector<int>& Draws = KenoTutorialMode::Draws;
 
   // Activates the loaded scene's keno tutorial object (a star one too); without one it logs and
   // does nothing. The script begins in the object's first Start.

@@ -2,6 +2,7 @@
 
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_states.h"
+#include "lobby/screen_tutorial_starter.h"
 #include "poker/round/game_interface.h"
 #include "poker/round/idle.h"
 #include "poker/round/state_manager.h"
@@ -45,6 +46,11 @@ bool Start(std::string& error) {
   }
   error = "tutorial wants a keno or poker screen";
   return false;
+}
+
+void Install() {
+  ScreenTutorialStarter::canStart = CanStart;
+  ScreenTutorialStarter::start = Start;
 }
 
 }  // namespace ScreenTutorial

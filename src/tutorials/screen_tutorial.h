@@ -10,5 +10,7 @@ namespace ScreenTutorial {
 bool CanStart();
 // Starts it; false with the reason when the screen has none.
 bool Start(std::string& error);
+// Lets the help and the tutorial offer start it.
+void Install();
 
 }  // namespace ScreenTutorial

@@ -14,10 +14,10 @@
 #include "keno/engine/keno_game_interface.h"
 #include "keno/engine/keno_pick.h"
 #include "keno/engine/keno_states.h"
+#include "keno/engine/keno_tutorial_mode.h"
 #include "poker/round/state_manager.h"
 #include "shell/log_manager.h"
 #include "shell/utilities.h"
-#include "tutorials/keno_tutorial.h"
 
 KenoCard* KenoGame::ActiveCard() const {
   if (ActiveCardIndex < 0 || ActiveCardIndex >= static_cast<int>(Cards.size())) return nullptr;
@@ -155,8 +155,8 @@ void KenoGame::OnQuickPick(bool running) {
 
 void KenoGame::FillDrawBag() {
   drawBag.clear();
-  if (KenoTutorial::IsActive()) {
-    drawBag = KenoTutorial::Draws;
+  if (KenoTutorialMode::IsActive()) {
+    drawBag = KenoTutorialMode::Draws;
   } else {
     drawBag.resize(kBoardSize);
     std::iota(drawBag.begin(), drawBag.end(), 1);
@@ -238,7 +238,7 @@ int KenoGame::DrawFromBag() {
   LogManager::LogException(
       fmt::format("Caught DrawFromBag argument out of range exception. DrawBag count is {0}. Has Picks: {1}. "
                   "IsTutorial: {2}. CurrentFrame: {3}, Bag Last Filled Frame {4}",
-                  drawBag.size(), KenoPick::HasPicks() ? "True" : "False", KenoTutorial::IsActive() ? "True" : "False", engine::Time::FrameCount(),
+                  drawBag.size(), KenoPick::HasPicks() ? "True" : "False", KenoTutorialMode::IsActive() ? "True" : "False", engine::Time::FrameCount(),
                   bagLastFilledFrame));
   RefillForRedraw();
   const int number = drawBag.front();

@@ -16,13 +16,11 @@
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_tutorial_mode.h"
 #include "keno/engine/zeva_zavat_button.h"
-#include "lobby/level_up_dialog.h"
-#include "lobby/review_pre_prompt_dialog.h"
-#include "lobby/settings_dialog.h"
 #include "poker/round/app_settings.h"
 #include "poker/round/bet_button.h"
 #include "poker/round/bet_denom_picker_button.h"
 #include "poker/round/credit_label_credit_counter.h"
+#include "poker/round/game_dialogs.h"
 #include "poker/round/multi_stage_button.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/game_service_manager.h"
@@ -61,12 +59,11 @@ void KenoGameInterface::SetGameSpeedIndex(int index) {
   OnGameSpeedIndexChanged.Raise(index);
 }
 
-template <typename T>
-void KenoGameInterface::PushRefreshingCredits() {
-  DialogSystem::Push<T>(DialogSystem::OpenMethod::Stack, [self = Handle()](T& dialog) {
+void KenoGameInterface::PushRefreshingCredits(void (*open)(std::function<void(Dialog&)>)) {
+  open([self = Handle()](Dialog& dialog) {
     // The dialog opens in a later frame; the panel may be gone by then.
     auto* panel = dynamic_cast<KenoGameInterface*>(self.Get());
-    if (panel) panel->dialogClosed_[typeid(T)] = dialog.OnClose.Subscribe([panel] { panel->SetCredits(); });
+    if (panel) panel->dialogClosed_[typeid(dialog)] = dialog.OnClose.Subscribe([panel] { panel->SetCredits(); });
   });
 }
 
@@ -276,7 +273,7 @@ void KenoGameInterface::Rollup(int win, float duration, std::function<void()> co
   const KenoBetManager* bets = KenoBetManager::Instance();
   const std::int64_t totalBet = bets ? bets->TotalBet() : 0;
   isBigWin = static_cast<std::int64_t>(win) >= BigWinBetMultiple * totalBet;
-  if (isBigWin) ReviewPrePromptDialog::BigWinRateUsCheck();
+  if (isBigWin) GameDialogs::OnBigWin();
 }
 
 void KenoGameInterface::ResetWin() {
@@ -379,7 +376,7 @@ void KenoGameInterface::SpeedChanged(int index) {
 void KenoGameInterface::OptionsPressed() {
   StopAutoplay();
   Click();
-  PushRefreshingCredits<SettingsDialog>();
+  PushRefreshingCredits(GameDialogs::OpenSettings);
 }
 
 void KenoGameInterface::MoreGamesPressed() {
@@ -392,7 +389,7 @@ void KenoGameInterface::MoreGamesPressed() {
 
 void KenoGameInterface::LevelUp(int newLevel) {
   StopAutoplay();
-  PushRefreshingCredits<LevelUpDialog>();
+  PushRefreshingCredits(GameDialogs::OpenLevelUp);
   GameServiceManager::UpdatePlayerLevelLeaderboard(newLevel);
 }
 

@@ -16,6 +16,7 @@ class BetButton;
 class BetDenomPickerButton;
 class CreditCounter;
 class CreditLabelCreditCounter;
+class Dialog;
 class MultiStageButton;
 class State;
 class ZevaZavatButton;
@@ -128,8 +129,8 @@ private:
   bool ActiveCardCanErase() const;
   void EnableFirstBetButtonOf(bool enabled, int typeA, int typeB);
   engine::Routine ContinueAutoPlay();
-  template <typename T>
-  void PushRefreshingCredits();
+  // Opens a dialog whose close refreshes the credits shown.
+  void PushRefreshingCredits(void (*open)(std::function<void(Dialog&)>));
 
   static inline KenoGameInterface* instance_ = nullptr;
   std::vector<engine::Subscription> enabled_;

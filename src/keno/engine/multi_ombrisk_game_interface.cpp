@@ -4,7 +4,7 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_info.h"
 #include "keno/engine/keno_tutorial_mode.h"
-#include "lobby/help_dialog.h"
+#include "poker/round/game_dialogs.h"
 #include "shell/app_audio.h"
 #include "shell/audio_controller.h"
 #include "shell/dialog_system.h"
@@ -37,7 +37,7 @@ void MultiOmbriskGameInterface::PaysPressed() {
 void MultiOmbriskGameInterface::HelpPressed() {
   StopAutoplay();
   Click();
-  DialogSystem::Push<HelpDialog>(DialogSystem::OpenMethod::Stack);
+  GameDialogs::OpenHelp();
 }
 
 void MultiOmbriskGameInterface::OnPickStateBegins() {

@@ -9,7 +9,6 @@
 #include "poker/round/hands_bet_manager.h"
 #include "poker/round/tutorial.h"
 #include "shell/app_audio.h"
-#include "tutorials/spin_tutorial.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "economy/credit_manager.h"
 #include "engine/button.h"
 #include "engine/image.h"
-#include "keno/engine/keno_game_interface.h"
-#include "lobby/game_menu.h"
 #include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/game_interface.h"
 #include "shell/app_audio.h"

@@ -12,12 +12,10 @@
 #include "economy/xp_manager.h"
 #include "engine/rect_transform.h"
 #include "engine/stored_settings.h"
-#include "lobby/level_up_dialog.h"
-#include "lobby/review_pre_prompt_dialog.h"
-#include "lobby/settings_dialog.h"
 #include "poker/core/stoplight_interface.h"
 #include "poker/round/app_settings.h"
 #include "poker/round/bet_denom_select_dialog.h"
+#include "poker/round/game_dialogs.h"
 #include "poker/round/tutorial.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/game_service_manager.h"
@@ -268,7 +266,7 @@ void GameInterface::Rollup(std::int32_t win, float duration, std::function<void(
     if (tutorialActive) return;
     const BetManager* bets = BetManager::_instance();
     const std::int64_t totalBet = bets ? bets->GetTotalBet() : 0;
-    if (static_cast<std::int64_t>(win) >= BigWinBetMultiple * totalBet) ReviewPrePromptDialog::BigWinRateUsCheck();
+    if (static_cast<std::int64_t>(win) >= BigWinBetMultiple * totalBet) GameDialogs::OnBigWin();
   }
   HandWinToDoubleUp();
 }
@@ -311,7 +309,7 @@ void GameInterface::JamPressed() {
 
 void GameInterface::OptionsPressed() {
   ButtonPressed();
-  DialogSystem::Push<SettingsDialog>(DialogSystem::OpenMethod::Stack, [this](SettingsDialog& dialog) {
+  GameDialogs::OpenSettings([this](Dialog& dialog) {
     dialogClosed_ = dialog.OnClose.Subscribe([this] { OnSettingsClosed(); });
   });
 }
@@ -476,7 +474,7 @@ void GameInterface::SetBetDenomAmount() {
 }
 
 void GameInterface::LevelUp(int newLevel) {
-  DialogSystem::Push<LevelUpDialog>(DialogSystem::OpenMethod::Stack);
+  GameDialogs::OpenLevelUp();
   GameServiceManager::UpdatePlayerLevelLeaderboard(newLevel);
 }
 

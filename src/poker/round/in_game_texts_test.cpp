@@ -6,9 +6,9 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
+#include "lobby/cash_out_button.h"
 #include "lobby/contest_cash_out_dialog.h"
 #include "poker/games/reels/line_bet_manager.h"
-#include "poker/round/cash_out_button.h"
 #include "poker/round/deal.h"
 #include "poker/round/draw_text.h"
 #include "poker/round/game_type_label.h"

@@ -22,7 +22,6 @@
 #include "poker/round/state.h"
 #include "poker/round/state_manager.h"
 #include "shell/audio_controller.h"
-#include "tutorials/pellmire_tutorial.h"
 
 namespace {
 

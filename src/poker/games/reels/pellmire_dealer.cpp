@@ -10,7 +10,6 @@
 #include "poker/round/game_audio.h"
 #include "poker/round/pick.h"
 #include "shell/audio_controller.h"
-#include "tutorials/pellmire_tutorial.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "poker/round/cash_out_button.h"
+#include "lobby/cash_out_button.h"
 
 #include "engine/button.h"
 #include "engine/scene_object.h"
