@@ -41,7 +41,7 @@ std::vector<GameData> BuildCatalog() {
       Row(Game::TovasqueHigh, "TovasqueHigh", "Tovasque High"),
       Row(Game::Quellmark, "Quellmark", "Quellmark Three Hand"),
       Row(Game::Bellquist, "Bellquist", "Bellquist Bingo Poker"),
-      // Reel games: the menus hide them until their screens are built.
+      // Reel games.
       Row(Game::Spin, "Spin", "Spin Poker"),
       Row(Game::GLMSpin, "GLMSpin", "Glintmark Spin Poker"),
       Row(Game::VLSpin, "VLSpin", "Varnel Spin Poker"),
