@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "economy/credit_manager.h"
+#include "economy/jackpot_setting.h"
 #include "economy/stub_user_manager.h"
 #include "engine/formats.h"
 #include "engine/random.h"
@@ -16,7 +17,6 @@
 #include "poker/core/game_management.h"
 #include "poker/core/paytable.h"
 #include "poker/core/paytable_controller.h"
-#include "poker/round/app_settings.h"
 #include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/deal.h"
@@ -79,7 +79,7 @@ std::int64_t ProgressiveManager::GetInitPotValue(int denom, std::int64_t startAm
 }
 
 bool ProgressiveManager::Enabled() {
-  return RemoteConfigManager::GetBool("progressive_jackpot", true) && AppSettings::ProgressiveJackpots();
+  return RemoteConfigManager::GetBool("progressive_jackpot", true) && JackpotSetting::On();
 }
 
 bool ProgressiveManager::ActivePotExists() { return PotState().activePot != nullptr; }
