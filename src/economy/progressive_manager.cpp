@@ -20,7 +20,6 @@
 #include "poker/round/bet_denom_select_dialog.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/deal.h"
-#include "poker/round/hand.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -89,16 +88,6 @@ ProgressivePot* ProgressiveManager::ActivePot() { return PotState().activePot; }
 std::int64_t ProgressiveManager::GetActivePotValue() {
   return PotState().activePot ? PotState().activePot->MainPotCoins() : 0;
 }
-
-bool ProgressiveManager::CheckHandsForTopAward(const std::vector<Hands::Hand*>& hands) {
-  if (!Enabled() || !ActivePotExists()) return false;
-  const BetManager* bets = BetManager::_instance();
-  if (!bets || !bets->IsBetMax()) return false;
-  const EvalType top = TopAwardEval();
-  return std::any_of(hands.begin(), hands.end(), [top](const Hands::Hand* hand) { return hand && hand->FinalEval() == top; });
-}
-
-EvalType ProgressiveManager::TopAwardEval() { return PaytableController::TopAwardEval(); }
 
 void ProgressiveManager::OnJackpotWon() {
   if (ProgressivePot* pot = PotState().activePot) pot->ResetPot();

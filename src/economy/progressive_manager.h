@@ -14,12 +14,8 @@
 #include "engine/event.h"
 #include "engine/routine.h"
 #include "economy/progressive_pot.h"
-#include "poker/core/eval_type.h"
 #include "shell/game.h"
 
-namespace Hands {
-class Hand;
-}
 class KenoPaytable;
 class State;
 
@@ -67,9 +63,6 @@ public:
   static bool ActivePotExists();
   // Floored to whole coins; 0 without an active pot.
   static std::int64_t GetActivePotValue();
-  // Enabled, a pot is active, the bet is the maximum and some hand is the top award.
-  static bool CheckHandsForTopAward(const std::vector<Hands::Hand*>& hands);
-  static EvalType TopAwardEval();
   // The active pot restarts from a new start value.
   static void OnJackpotWon();
   // The active pot plus the screen's top award at the maximum bet (the keno 8-of-8 pay at bet

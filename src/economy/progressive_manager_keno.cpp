@@ -77,7 +77,7 @@ std::int64_t ProgressiveManager::CalculateJackpotWin() {
     base = CreditManager::GetCoinValueOfCredits(KenoWinHelper::CalculateWinnings(8, 8, 10));
   } else if (const Paytable* paytable = PaytableController::Active()) {
     // A poker screen: its top award at the maximum bet.
-    base = CreditManager::GetCoinValueOfCredits(paytable->CalculateWin(TopAwardEval(), true));
+    base = CreditManager::GetCoinValueOfCredits(paytable->CalculateWin(PaytableController::TopAwardEval(), true));
   }
   return base + pot->MainPotCoins();
 }
