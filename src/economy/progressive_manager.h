@@ -100,9 +100,8 @@ public:
 
   static ProgressiveManager* Instance() { return instance_; }
 
-  // The start-up's pots, once the game menu is up: first-generation keys removed, the catalog's
-  // progressive games built, the pot of the menu's keno game (if any) active and the daily reset
-  // scheduled.
+  // The start-up's pots, once the game menu is up: first-generation keys removed, these games'
+  // pots built, the pot of the menu's keno game (if any) active and the daily reset scheduled.
   void BuildPots(const std::vector<Game>& games, std::optional<Game> menuGame);
 
   void Awake() override;
