@@ -4,29 +4,19 @@
 #include <chrono>
 
 #include "economy/credit_manager.h"
+#include "economy/jackpot_setting.h"
+#include "economy/progressive_win_dialog.h"
 #include "economy/stub_user_manager.h"
 #include "engine/formats.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
-#include "keno/engine/keno_game.h"
-#include "lobby/keno_game_menu.h"
-#include "lobby/poker_game_menu.h"
-#include "poker/core/game_management.h"
-#include "poker/core/paytable.h"
-#include "poker/core/paytable_controller.h"
-#include "poker/round/app_settings.h"
-#include "poker/round/bet_denom_select_dialog.h"
-#include "poker/round/bet_manager.h"
-#include "poker/round/deal.h"
-#include "poker/round/hand.h"
-#include "poker/round/state_manager.h"
-#include "services/gameserver/contest_controller.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/user_data.h"
 #include "shell/app_constants.h"
 #include "shell/date_time_helper_methods.h"
+#include "shell/dialog_system.h"
 #include "shell/log_manager.h"
 
 namespace {
@@ -79,7 +69,7 @@ std::int64_t ProgressiveManager::GetInitPotValue(int denom, std::int64_t startAm
 }
 
 bool ProgressiveManager::Enabled() {
-  return RemoteConfigManager::GetBool("progressive_jackpot", true) && AppSettings::ProgressiveJackpots();
+  return RemoteConfigManager::GetBool("progressive_jackpot", true) && JackpotSetting::On();
 }
 
 bool ProgressiveManager::ActivePotExists() { return PotState().activePot != nullptr; }
@@ -90,25 +80,35 @@ std::int64_t ProgressiveManager::GetActivePotValue() {
   return PotState().activePot ? PotState().activePot->MainPotCoins() : 0;
 }
 
-bool ProgressiveManager::CheckHandsForTopAward(const std::vector<Hands::Hand*>& hands) {
-  if (!Enabled() || !ActivePotExists()) return false;
-  const BetManager* bets = BetManager::_instance();
-  if (!bets || !bets->IsBetMax()) return false;
-  const EvalType top = TopAwardEval();
-  return std::any_of(hands.begin(), hands.end(), [top](const Hands::Hand* hand) { return hand && hand->FinalEval() == top; });
-}
-
-EvalType ProgressiveManager::TopAwardEval() { return PaytableController::TopAwardEval(); }
-
 void ProgressiveManager::OnJackpotWon() {
   if (ProgressivePot* pot = PotState().activePot) pot->ResetPot();
 }
 
 void ProgressiveManager::OnProgressiveEnabledStateChanged(bool enabled) { onProgressiveEnabledChanged().Raise(enabled); }
 
-const std::vector<std::unique_ptr<ProgressivePot>>& ProgressiveManager::Pots() { return PotState().pots; }
+int ProgressiveManager::PotIndexDetails::GetDenom() const {
+  return useActiveDenom ? CreditManager::Denom() : denom;
+}
 
-void ProgressiveManager::InitPots() { InitPots(GameManagement::GetGamesWithProgressiveFeature()); }
+bool ProgressiveManager::KenoPicksValid(int picks) { return picks >= 6 && picks <= 8; }
+
+engine::Subscription& ProgressiveManager::WinDialogClosed() {
+  static engine::Subscription subscription;
+  return subscription;
+}
+
+void ProgressiveManager::ShowWinDialog(const std::string& text, std::function<void()> closed) {
+  if (!DialogSystem::Instance()) {
+    closed();
+    return;
+  }
+  DialogSystem::Push<ProgressiveWinDialog>(DialogSystem::OpenMethod::Stack, [text, closed](ProgressiveWinDialog& dialog) {
+    dialog.SetWin(text);
+    WinDialogClosed() = dialog.OnClose.Subscribe(closed);
+  });
+}
+
+const std::vector<std::unique_ptr<ProgressivePot>>& ProgressiveManager::Pots() { return PotState().pots; }
 
 void ProgressiveManager::InitPots(const std::vector<Game>& games) {
   ProgressiveState& state = PotState();
@@ -245,29 +245,12 @@ void ProgressiveManager::Awake() {
   if (!GetComponent<StubUserManager>()) Object().AddComponent<StubUserManager>();
 }
 
-void ProgressiveManager::Start() {
-  if (instance_ == this) StartRoutine(StartUp());
-}
-
-engine::Routine ProgressiveManager::StartUp() {
-  co_await engine::Until([] { return GameMenu::Instance() != nullptr; });
+void ProgressiveManager::BuildPots(const std::vector<Game>& games, std::optional<Game> menuGame) {
   if (StoredSettings::HasKey(FirstGenerationKey)) DeleteV1Progressives();
-  InitPots();
-  if (const KenoGameMenu* menu = KenoGameMenu::Instance()) SetActivePot(menu->CurrentGame(), CreditManager::Denom());
+  InitPots(games);
+  if (menuGame) SetActivePot(*menuGame, CreditManager::Denom());
   ScheduleReset();
 }
-
-void ProgressiveManager::OnEnable() {
-  subscriptions_.push_back(StateManager::stateBegins.Subscribe([this](::State* state) { OnStateBegins(state); }));
-  subscriptions_.push_back(PokerGameMenu::OnGameGroupChanged().Subscribe(
-      [](const GameMenuGroup& group) { SetActivePot(group.game, CreditManager::Denom()); }));
-  subscriptions_.push_back(BetDenomSelectDialog::OnDenomChanged().Subscribe([](std::int32_t denom) {
-    if (const KenoGameMenu* menu = KenoGameMenu::Instance()) SetActivePot(menu->CurrentGame(), denom, CurrentKenoPicks());
-  }));
-  subscriptions_.push_back(KenoGame::OnPicksChanged.Subscribe([this] { FollowKenoPicks(); }));
-}
-
-void ProgressiveManager::OnDisable() { subscriptions_.clear(); }
 
 // The stub players' clocks run in their manager; the group sizes change here.
 void ProgressiveManager::Update() {
@@ -308,5 +291,5 @@ void ProgressiveManager::ResetForTests() {
   onActivePotChanged().Clear();
   onActivePotUpdated().Clear();
   onProgressiveEnabledChanged().Clear();
-  KenoDialogClosed().Reset();
+  WinDialogClosed().Reset();
 }

@@ -12,23 +12,18 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/event.h"
-#include "engine/routine.h"
-#include "economy/progressive_pot.h"
-#include "poker/core/eval_type.h"
 #include "shell/game.h"
 
-namespace Hands {
-class Hand;
-}
 class KenoPaytable;
-class State;
 
 // The simulated progressive jackpots: one pot per denomination for every progressive poker game,
 // and per denomination and 6, 7 or 8 picks for every progressive keno game. The active pot is the
 // one of the game, denomination (and picks) on screen; none when nothing matches, and then every
 // amount is 0 and nothing is paid. Pot values survive pauses and restarts of the same UTC day and
 // all pots reset at 00:00 UTC. The component drives the frames, pauses and the daily reset; the
-// pots themselves are class-wide so the round states can ask without it. Main thread only.
+// pots themselves are class-wide so the round states can ask without it. What the games on screen
+// add (their top awards, the keno award, following the menus and rounds) sits with the games.
+// Main thread only.
 class ProgressiveManager : public engine::Component {
 public:
   // A pot named by game, denomination (or the one in play) and picks, for labels that show a
@@ -67,49 +62,18 @@ public:
   static bool ActivePotExists();
   // Floored to whole coins; 0 without an active pot.
   static std::int64_t GetActivePotValue();
-  // Enabled, a pot is active, the bet is the maximum and some hand is the top award.
-  static bool CheckHandsForTopAward(const std::vector<Hands::Hand*>& hands);
-  static EvalType TopAwardEval();
   // The active pot restarts from a new start value.
   static void OnJackpotWon();
-  // The active pot plus the screen's top award at the maximum bet (the keno 8-of-8 pay at bet
-  // 10, or the poker paytable's top award at its maximum bet); 0 without an active pot.
-  static std::int64_t CalculateJackpotWin();
-  static std::string GetJackpotWinFormattedString();
   static void OnProgressiveEnabledStateChanged(bool enabled);
 
-  // The jackpot of the pot of that keno game, denomination and picks: the table's all-hit pay at
-  // the maximum bet plus the pot; 0 (logged) when no such pot exists.
-  static std::int64_t CalculateSpecificJackpotWin(Game game, int denom, int picks, const KenoPaytable* paytable);
-  static std::string GetSpecificJackpotWinFormattedString(Game game, int denom, int picks, const KenoPaytable* paytable);
   // 6, 7 or 8 picks.
   static bool KenoPicksValid(int picks);
-  // Enabled, the keno bet at its maximum and all of 6 to 8 picks hit, as the running round's
-  // draw decided them.
-  static bool IsKenoWinValid();
-  // The scarab title plays its bonus rounds: no progressive is awarded or fed then.
-  static bool IsAmbrelBonus();
-  static int GetValidBetMax();
-  // Pays the active pot to the keno player and restarts it before the win dialog opens, so a
-  // dialog that never opens loses nothing; the dialog then only shows the win. The callback runs
-  // when the dialog closes; at once without a dialog manager, and without an active pot, which
-  // awards nothing.
-  static void AwardKenoProgressives(std::function<void()> callback);
-  // A keno jackpot paid with its round, shown when the round shows it.
-  struct KenoJackpot {
-    std::int64_t coins = 0;
-    // The dialog's win, taken before the pot restarted.
-    std::string text;
-  };
-  // AwardKenoProgressives's payment: the active pot paid and restarted; none without one.
-  static std::optional<KenoJackpot> PayKenoProgressives();
-  // AwardKenoProgressives's dialog for a jackpot already paid; callback as there.
-  static void ShowKenoProgressives(const KenoJackpot& jackpot, std::function<void()> callback);
+  // The win dialog of a jackpot already paid, showing text; closed runs when it closes, at once
+  // without a dialog manager. One dialog at a time.
+  static void ShowWinDialog(const std::string& text, std::function<void()> closed);
 
-  // Builds the pots of these games (the catalog's progressive games by default) and loads the
-  // stored values. Keno games get pots per picks.
+  // Builds the pots of these games and loads the stored values. Keno games get pots per picks.
   static void InitPots(const std::vector<Game>& games);
-  static void InitPots();
   static const std::vector<std::unique_ptr<ProgressivePot>>& Pots();
   static ProgressivePot* ActivePot();
   // The pot of the game and denomination on screen, with its picks for a keno game (none outside
@@ -136,10 +100,11 @@ public:
 
   static ProgressiveManager* Instance() { return instance_; }
 
+  // The start-up's pots, once the game menu is up: first-generation keys removed, these games'
+  // pots built, the pot of the menu's keno game (if any) active and the daily reset scheduled.
+  void BuildPots(const std::vector<Game>& games, std::optional<Game> menuGame);
+
   void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
@@ -147,17 +112,11 @@ public:
   static void ResetForTests();
 
 private:
-  engine::Routine StartUp();
   void ScheduleReset();
-  void OnStateBegins(State* state);
-  void FollowKenoPicks();
-  // The running keno game's picks; none off keno screens.
-  static std::optional<int> CurrentKenoPicks();
 
-  // The keno win dialog's close handler; one dialog at a time.
-  static engine::Subscription& KenoDialogClosed();
+  // The win dialog's close handler.
+  static engine::Subscription& WinDialogClosed();
 
   static inline ProgressiveManager* instance_ = nullptr;
   std::optional<engine::Clock::TimePoint> resetDue_;
-  std::vector<engine::Subscription> subscriptions_;
 };

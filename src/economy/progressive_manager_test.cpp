@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "economy/economy_test_fixture.h"
+#include "economy/jackpot_setting.h"
 #include "economy/stub_user_manager.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -13,18 +14,8 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "keno/engine/keno_bet_manager.h"
-#include "keno/engine/keno_game.h"
-#include "keno/engine/keno_game_config.h"
-#include "keno/engine/keno_states.h"
-#include "lobby/poker_game_menu.h"
-#include "poker/core/game_management.h"
-#include "poker/round/app_settings.h"
-#include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/web/user_data.h"
-#include "shell/dialog_system.h"
-#include "shell/game_config.h"
 
 namespace {
 
@@ -35,7 +26,6 @@ engine::Clock::TimePoint Utc(int hour, int minute, int day = 10) {
   return engine::DateTime::FromParts(2026, 3, day, hour, minute, 0, 0, engine::DateTimeKind::Utc)->ToSystemTime();
 }
 
-// A catalog with one progressive keno game and one progressive poker game.
 class ProgressiveManagerTest : public EconomyTest {
 protected:
   void SetUp() override {
@@ -44,8 +34,6 @@ protected:
     engine::Log::SetConsoleEnabled(false);
     ResetAll();
     engine::Clock::SetFixed(Utc(12, 0));
-    GameManagement::SetProgressiveForTests(Game::EightCardKeno, true);
-    GameManagement::SetProgressiveForTests(Game::SinglePlay, true);
   }
   void TearDown() override {
     engine::Engine::Reset();
@@ -55,14 +43,8 @@ protected:
   }
   static void ResetAll() {
     ProgressiveManager::ResetForTests();
-    GameManagement::ResetForTests();
-    AppSettings::ResetForTests();
+    JackpotSetting::ResetForTests();
     ContestController::ResetForTests();
-    KenoGame::ResetInstance();
-    KenoBetManager::ResetInstance();
-    GameConfig::ResetInstance();
-    DialogSystem::ResetForTests();
-    DialogSystem::ResetInstance();
   }
 
   static ProgressivePot* Pot(const std::string& key) {
@@ -70,25 +52,10 @@ protected:
       if (pot->PotType == key) return pot.get();
     return nullptr;
   }
-
-  // A keno screen of the flagged keno game with one card at its maximum bet.
-  KenoGame& MakeKenoScreen() {
-    auto& config = engine::CreateObject("Config").AddComponent<KenoGameConfig>();
-    config.game = Game::EightCardKeno;
-    auto& game = engine::CreateObject("Game").AddComponent<KenoGame>();
-    game.Cards = game.BuildUnsavedCards(1);
-    game.ActiveCardIndex = 0;
-    auto& bets = engine::CreateObject("Bets").AddComponent<KenoBetManager>();
-    game.Cards[0]->SetBet(bets.maxBet, false);
-    return game;
-  }
-  static void Pick(KenoGame& game, int spots) {
-    for (int number = 1; number <= spots; ++number) game.Cards[0]->GetBoardValue(number)->SetPicked(true, false);
-  }
 };
 
 TEST_F(ProgressiveManagerTest, PotsFollowTheSchemeOfGamesDenominationsAndKenoPicks) {
-  ProgressiveManager::InitPots();
+  ProgressiveManager::InitPots({Game::EightCardKeno, Game::SinglePlay});
   ASSERT_EQ(ProgressiveManager::Pots().size(), 48u + 16u);
   EXPECT_NE(Pot("pot_EightCardKeno_25_6"), nullptr);
   EXPECT_NE(Pot("pot_EightCardKeno_1000000_8"), nullptr);
@@ -108,55 +75,6 @@ TEST_F(ProgressiveManagerTest, FirstSessionPotsStartFromTwelveHundredPerDenomina
     EXPECT_GE(pot->MainPotCoins(), 1200LL * pot->Denom + 1200LL * pot->Denom / 30 - 1);
     EXPECT_LE(pot->MainPotCoins(), 1600LL * pot->Denom + pot->Denom);
   }
-}
-
-TEST_F(ProgressiveManagerTest, ActiveKenoPotFollowsThePicksWithoutGrowingAndNoneOutsideSixToEight) {
-  ProgressiveManager::InitPots();
-  KenoGame& game = MakeKenoScreen();
-  auto& manager = engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
-  (void)manager;
-  Pick(game, 5);
-  EXPECT_FALSE(ProgressiveManager::ActivePotExists());
-  EXPECT_EQ(ProgressiveManager::GetActivePotValue(), 0);
-  const std::int64_t six = Pot("pot_EightCardKeno_1_6")->MainPot;
-  const std::int64_t seven = Pot("pot_EightCardKeno_1_7")->MainPot;
-  // Tapping spots on and off again and again.
-  for (int tap = 0; tap < 20; ++tap) {
-    game.Cards[0]->GetBoardValue(6)->SetPicked(true, false);
-    EXPECT_EQ(ProgressiveManager::ActivePot(), Pot("pot_EightCardKeno_1_6"));
-    game.Cards[0]->GetBoardValue(7)->SetPicked(true, false);
-    EXPECT_EQ(ProgressiveManager::ActivePot(), Pot("pot_EightCardKeno_1_7"));
-    game.Cards[0]->GetBoardValue(7)->SetPicked(false, false);
-    game.Cards[0]->GetBoardValue(6)->SetPicked(false, false);
-  }
-  EXPECT_EQ(Pot("pot_EightCardKeno_1_6")->MainPot, six);
-  EXPECT_EQ(Pot("pot_EightCardKeno_1_7")->MainPot, seven);
-  Pick(game, 9);
-  EXPECT_FALSE(ProgressiveManager::ActivePotExists());
-}
-
-TEST_F(ProgressiveManagerTest, QualifyingBetsAddHalfAPerCentExactly) {
-  ProgressiveManager::InitPots();
-  KenoGame& game = MakeKenoScreen();
-  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
-  CreditManager::SetDenom(25);
-  Pick(game, 8);
-  ProgressivePot* pot = ProgressiveManager::ActivePot();
-  ASSERT_EQ(pot, Pot("pot_EightCardKeno_25_8"));
-  auto& draw = engine::CreateObject("Draw").AddComponent<::State::Draw>();
-  const std::int64_t before = pot->MainPot;
-  StateManager::stateBegins.Raise(&draw);
-  // 8 credits at 25 coins a credit: 0.005 x 200 = 1 coin.
-  EXPECT_EQ(pot->MainPot - before, 1000);
-
-  game.Cards[0]->SetBet(1, false);  // below the maximum
-  StateManager::stateBegins.Raise(&draw);
-  EXPECT_EQ(pot->MainPot - before, 1000);
-
-  game.Cards[0]->SetBet(8, false);
-  ContestController::SetCurrentSession(std::make_shared<ContestSession>(5));
-  StateManager::stateBegins.Raise(&draw);
-  EXPECT_EQ(pot->MainPot - before, 1000);
 }
 
 TEST_F(ProgressiveManagerTest, StubPlayersPlayFiveCreditsEveryThreeToSevenSecondsOfGameTime) {
@@ -246,22 +164,6 @@ TEST_F(ProgressiveManagerTest, PauseOverMidnightResetsEveryPotAndTheSameDayCatch
   EXPECT_LT(pot->MainPotCoins(), 499LL * 100000 * 4 / 3 + 1);
 }
 
-TEST_F(ProgressiveManagerTest, MidnightResetsEveryPotWhileRunningAndSchedulesTheNext) {
-  engine::Clock::SetFixed(Utc(23, 59));
-  auto& manager = engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
-  engine::CreateObject("Menu").AddComponent<PokerGameMenu>();
-  engine::Engine::Instance().Step(1.0f / 60.0f);
-  engine::Engine::Instance().Step(1.0f / 60.0f);
-  ASSERT_FALSE(ProgressiveManager::Pots().empty());
-  ProgressivePot* pot = Pot("pot_SinglePlay_1000");
-  pot->SetMainPot(3'000'000'000);
-  engine::Clock::SetFixed(Utc(0, 0, 11));
-  engine::Engine::Instance().Step(1.0f / 60.0f);
-  EXPECT_LT(pot->MainPotCoins(), 700000);
-  EXPECT_EQ(ProgressiveManager::NextResetTime(), Utc(0, 0, 12));
-  (void)manager;
-}
-
 // The pots' day is the UTC day in every zone: a pause across local midnight keeps them, one across
 // UTC midnight resets them, and the next reset is the next UTC midnight.
 TEST_F(ProgressiveManagerTest, PotsKeepToTheUtcDayInEveryZone) {
@@ -317,46 +219,6 @@ TEST_F(ProgressiveManagerTest, AStoredCloseTimeIsReadOnItsUtcDay) {
   }
 }
 
-TEST_F(ProgressiveManagerTest, KenoJackpotIsPaidBeforeItsDialogSoADialogThatNeverClosesLosesNothing) {
-  ProgressiveManager::InitPots();
-  KenoGame& game = MakeKenoScreen();
-  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
-  engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
-  Pick(game, 8);
-  ProgressivePot* pot = ProgressiveManager::ActivePot();
-  ASSERT_NE(pot, nullptr);
-  pot->SetMainPot(3'000'000'000'000);  // 3,000,000,000 coins, past 32 bits
-  pot->ResetValue = 4'000'000'000;
-  int callbacks = 0;
-  ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
-  EXPECT_EQ(CreditManager::Credits(), 3'000'000'000);
-  EXPECT_LT(pot->MainPotCoins(), 1000);
-  EXPECT_EQ(callbacks, 0);  // runs when the dialog closes
-}
-
-TEST_F(ProgressiveManagerTest, WithoutAnActivePotAmountsAreZeroAndNothingIsPaid) {
-  ProgressiveManager::InitPots();
-  MakeKenoScreen();
-  EXPECT_EQ(ProgressiveManager::CalculateJackpotWin(), 0);
-  EXPECT_EQ(ProgressiveManager::GetJackpotWinFormattedString(), "");
-  ProgressiveManager::AwardKenoProgressives(nullptr);
-  ProgressiveManager::OnJackpotWon();
-  EXPECT_EQ(CreditManager::Credits(), 0);
-  EXPECT_EQ(ProgressiveManager::CalculateSpecificJackpotWin(Game::ClassicKeno, 1, 8, nullptr), 0);
-}
-
-TEST_F(ProgressiveManagerTest, PokerPotFollowsTheMenusGameAndItsJackpotAddsTheTopAward) {
-  ProgressiveManager::InitPots();
-  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
-  CreditManager::SetDenom(5);
-  PokerGameMenu::OnGameGroupChanged().Raise(GameMenuGroup{Game::SinglePlay});
-  ProgressivePot* pot = ProgressiveManager::ActivePot();
-  ASSERT_EQ(pot, Pot("pot_SinglePlay_5"));
-  EXPECT_EQ(ProgressiveManager::CalculateJackpotWin(), pot->MainPotCoins());  // no paytable on screen
-  PokerGameMenu::OnGameGroupChanged().Raise(GameMenuGroup{Game::Trevane});
-  EXPECT_FALSE(ProgressiveManager::ActivePotExists());
-}
-
 TEST_F(ProgressiveManagerTest, FirstGenerationKeysAreRemoved) {
   StoredSettings::SetString("pot_1_1MainD", "5");
   StoredSettings::SetString("pot_100_1000000Main", "5");
@@ -376,10 +238,10 @@ TEST_F(ProgressiveManagerTest, EnabledNeedsTheRemoteFlagTheSettingAndNoContest) 
   RemoteConfigManager::ResetForTests();
   bool announced = true;
   auto subscription = ProgressiveManager::onProgressiveEnabledChanged().Subscribe([&](bool on) { announced = on; });
-  AppSettings::SetProgressiveJackpots(false);
+  JackpotSetting::Set(false);
   EXPECT_FALSE(announced);
   EXPECT_FALSE(ProgressiveManager::Enabled());
-  AppSettings::SetProgressiveJackpots(true);
+  JackpotSetting::Set(true);
   ContestController::SetCurrentSession(std::make_shared<ContestSession>(5));
   EXPECT_FALSE(ProgressiveManager::Enabled());
 }

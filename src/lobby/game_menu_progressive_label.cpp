@@ -2,6 +2,7 @@
 
 #include "economy/progressive_credit_counter.h"
 #include "engine/scene_object.h"
+#include "keno/engine/keno_progressives.h"
 #include "lobby/poker_game_menu.h"
 #include "poker/core/game_management.h"
 #include "shell/engine_config.h"
@@ -24,10 +25,10 @@ void GameMenuProgressiveLabel::OnPotChanged(std::int64_t) { StartRoutine(WaitFor
 std::int64_t GameMenuProgressiveLabel::JackpotAmount() const {
   if (showAlternativePot_) {
     const auto& pot = alternativePotDetails_;
-    return ProgressiveManager::CalculateSpecificJackpotWin(pot.GetGame(), pot.GetDenom(), pot.GetPicks(),
+    return KenoProgressives::CalculateSpecificJackpotWin(pot.GetGame(), pot.GetDenom(), pot.GetPicks(),
                                                            pot.GetPaytable());
   }
-  return ProgressiveManager::CalculateJackpotWin();
+  return KenoProgressives::CalculateJackpotWin();
 }
 
 void GameMenuProgressiveLabel::UpdatePot(std::int64_t) {

@@ -17,6 +17,7 @@
 #include "keno/engine/keno_board_value.h"
 #include "keno/engine/keno_draw_controller.h"
 #include "keno/engine/keno_pick.h"
+#include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/ambrel_bonus_animation.h"
@@ -29,6 +30,7 @@
 #include "keno/games/ambrel_tablet_layout_adjustment.h"
 #include "engine/layout_group.h"
 #include "lobby/keno_progressive_dialog.h"
+#include "lobby/progressive_pot_follower.h"
 #include "poker/core/game_management.h"
 #include "scenes/keno_scene_test_fixture.h"
 #include "services/web/federated_user_system.h"
@@ -129,7 +131,7 @@ TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtT
   EXPECT_EQ(Text("CreditsText"), "999");
   Until([this] { return game->IsBonusRound(); });
   EXPECT_EQ(Text("CreditsText"), "999");
-  EXPECT_TRUE(ProgressiveManager::IsAmbrelBonus());
+  EXPECT_TRUE(KenoProgressives::IsAmbrelBonus());
   EXPECT_EQ(game->StandardWinnings, 240);
   Until([this] { return game->BonusRoundsRemaining == 6; });
   EXPECT_EQ(Text("CreditsText"), "999");
@@ -141,7 +143,7 @@ TEST_F(AmbrelKenoScreenTest, APickedScarabOnAWinningCardPlaysTwelveFreeRoundsAtT
   EXPECT_EQ(FederatedUserSystem::GetUser().handsPlayed, handsPlayed + 13);
   EXPECT_EQ(FederatedUserSystem::GetUser().xp, xp);
   EXPECT_FALSE(game->IsBonusRound());
-  EXPECT_FALSE(ProgressiveManager::IsAmbrelBonus());
+  EXPECT_FALSE(KenoProgressives::IsAmbrelBonus());
   // The paid game's board, scarab and hit count are back, with the bonus win under the pays.
   for (int n = 1; n <= 5; ++n) EXPECT_TRUE(Cell(n).IsPicked && Cell(n).IsDrawn) << n;
   EXPECT_TRUE(Cell(5).IsScarab);
@@ -191,7 +193,9 @@ TEST_F(AmbrelKenoScreenTest, TheProgressiveIsAwardedFirstAndTheBonusRoundsLeaveT
   KenoGameConfig::Instance()->game = Game::EightCardKeno;
   ProgressiveManager::SetActivePot(2500.0);
   // What feeds the pot at each draw.
-  engine::CreateObject("Progressives").AddComponent<ProgressiveManager>();
+  engine::SceneObject& jackpots = engine::CreateObject("Progressives");
+  jackpots.AddComponent<ProgressiveManager>();
+  jackpots.AddComponent<ProgressivePotFollower>();
   DialogSystem::ResetInstance();
   BetUpTo(KenoBetManager::Instance()->maxBet);
   const int bet = KenoBetManager::Instance()->TotalBet();

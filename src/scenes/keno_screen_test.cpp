@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "keno/engine/keno_board_value.h"
+#include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_game_info.h"
 #include "keno/engine/keno_test_fixture.h"
@@ -359,12 +360,12 @@ class KenoJackpotTest : public KenoTest {};
 TEST_F(KenoJackpotTest, TheJackpotIsPaidAtOnceAndOnlyFromAnActivePot) {
   GiveCoins(100);
   int callbacks = 0;
-  ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
+  KenoProgressives::AwardKenoProgressives([&] { ++callbacks; });
   EXPECT_EQ(CreditManager::Credits(), 100);
   // Without a pot nothing is paid, but what the caller does next still runs.
   EXPECT_EQ(callbacks, 1);
   ProgressiveManager::SetActivePot(2500.0);
-  ProgressiveManager::AwardKenoProgressives([&] { ++callbacks; });
+  KenoProgressives::AwardKenoProgressives([&] { ++callbacks; });
   EXPECT_EQ(CreditManager::Credits(), 2600);
   EXPECT_NE(ProgressiveManager::GetActivePotValue(), 2500);
   EXPECT_EQ(callbacks, 2);

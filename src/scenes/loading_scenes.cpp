@@ -29,6 +29,7 @@
 #include "lobby/open_dialog_buttons.h"
 #include "lobby/profile_dialogs.h"
 #include "lobby/profile_picture_controller.h"
+#include "lobby/progressive_pot_follower.h"
 #include "lobby/responsible_play_dialog.h"
 #include "poker/round/settings_events.h"
 #include "scenes/button_binding.h"
@@ -227,8 +228,10 @@ void BuildMotherScene(engine::Scene& scene) {
   // The purchase components wait, switched off, until the start-up steps enable them.
   startUp.AddComponent<PurchaseManager>().SetEnabled(false);
   startUp.AddComponent<IAPStoreListener>().SetEnabled(false);
-  // The jackpots build their pots once the game menu exists and keep them for the run.
+  // The jackpots build their pots once the game menu exists and keep them for the run; the
+  // follower beside them keeps the active pot on the screen's game.
   startUp.AddComponent<ProgressiveManager>();
+  startUp.AddComponent<ProgressivePotFollower>();
   // The player's A/B test group is kept for the run.
   startUp.AddComponent<ABTestCore>();
   // The signed-in player's daily visit reaches the web service.

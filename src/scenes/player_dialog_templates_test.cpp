@@ -19,6 +19,7 @@
 #include "engine/prefab.h"
 #include "engine/text.h"
 #include "keno/engine/keno_game_config.h"
+#include "keno/engine/keno_progressives.h"
 #include "lobby/game_menu_progressive_label.h"
 #include "lobby/help_dialog.h"
 #include "lobby/keno_progressive_dialog.h"
@@ -161,7 +162,7 @@ TEST_F(KenoPotDialogTest, EachRowShowsTheScreensPotOfItsPicksOrSaysThePotsAreNot
   for (int i = 0; i < 5; ++i) Frame();
   std::vector<std::string> expected;
   for (const int picks : {8, 7, 6}) {
-    const std::int64_t coins = ProgressiveManager::CalculateSpecificJackpotWin(Game::EightCardKeno, CreditManager::Denom(),
+    const std::int64_t coins = KenoProgressives::CalculateSpecificJackpotWin(Game::EightCardKeno, CreditManager::Denom(),
                                                                                picks, config.GetPaytable());
     ASSERT_GT(coins, 0) << picks;
     expected.push_back(engine::Format::Currency(static_cast<float>(coins) / 100.0f));

@@ -12,6 +12,7 @@
 #include "keno/engine/keno_game.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_paytable.h"
+#include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/ambrel_keno_game.h"
 #include "poker/core/game_management.h"
@@ -172,7 +173,7 @@ bool SingleKenoPaytableBoard::JackpotApplies(int picks, bool lastEntry) const {
   const KenoGameConfig* config = KenoGameConfig::Instance();
   const KenoBetManager* bets = KenoBetManager::Instance();
   return lastEntry && ProgressiveManager::Enabled() && config && GameManagement::GameHasProgressives(config->game) &&
-         bets && bets->IsBetMax() && ProgressiveManager::KenoPicksValid(picks) && !ProgressiveManager::IsAmbrelBonus();
+         bets && bets->IsBetMax() && ProgressiveManager::KenoPicksValid(picks) && !KenoProgressives::IsAmbrelBonus();
 }
 
 void SingleKenoPaytableBoard::UpdateDisplay(int picks, int multiplier) {
@@ -190,7 +191,7 @@ void SingleKenoPaytableBoard::UpdateDisplay(int picks, int multiplier) {
     row.SetHit(static_cast<int>(i) + 1);
     const bool jackpot = JackpotApplies(picks, i + 1 == wins.size());
     if (jackpot)
-      row.SetCustomWinText(ProgressiveManager::GetSpecificJackpotWinFormattedString(
+      row.SetCustomWinText(KenoProgressives::GetSpecificJackpotWinFormattedString(
           configured, CreditManager::Denom(), picks, paytable));
     else
       row.SetWin(multiplier * bet * wins[i]);

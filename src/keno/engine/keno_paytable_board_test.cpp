@@ -11,6 +11,7 @@
 #include "engine/prefab.h"
 #include "engine/text.h"
 #include "keno/engine/keno_paytable.h"
+#include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_states.h"
 #include "keno/engine/keno_test_fixture.h"
 #include "poker/round/app_settings.h"
@@ -104,7 +105,7 @@ TEST_F(KenoPaytableBoardTest, TheJackpotRowKeepsThePotWhateverTheMultiplier) {
   Mark(8);
   game->SetMultiplier(3);
   const PaytableBoardRow& top = RowFor(8);
-  EXPECT_EQ(top.winLabel->text, ProgressiveManager::GetSpecificJackpotWinFormattedString(
+  EXPECT_EQ(top.winLabel->text, KenoProgressives::GetSpecificJackpotWinFormattedString(
                                     Game::ClassicKeno, 1, 8, KenoPaytableValues::GetPaytable(KenoPaytable::Key::KenoTable00)));
   EXPECT_EQ(top.winLabel->color, PaytableBoardRow::kProgressiveColor);
   EXPECT_NE(RowFor(4).winLabel->text, top.winLabel->text);

@@ -13,6 +13,7 @@
 #include "keno/engine/keno_game_audio.h"
 #include "keno/engine/keno_game_config.h"
 #include "keno/engine/keno_game_interface.h"
+#include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_tutorial_mode.h"
 #include "keno/engine/zeva_zavat_button.h"
 #include "keno/games/ombrisk_display_controller.h"
@@ -42,8 +43,8 @@ OmbriskDisplayController* StarBoard() {
 
 bool ProgressiveApplies() {
   const GameConfig* config = GameConfig::Instance();
-  return ProgressiveManager::Enabled() && ProgressiveManager::IsKenoWinValid() && config &&
-         GameManagement::GameHasProgressives(config->game) && !ProgressiveManager::IsAmbrelBonus();
+  return ProgressiveManager::Enabled() && KenoProgressives::IsKenoWinValid() && config &&
+         GameManagement::GameHasProgressives(config->game) && !KenoProgressives::IsAmbrelBonus();
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void State::Rollup::PayRound() {
   }
   if (payout.win >= 1) CreditManager::AddCredits(payout.win);
   if (!bonus) FederatedUserSystem::GetUser().IncrementHandsWon(payout.win);
-  if (ProgressiveApplies()) payout.jackpot = ProgressiveManager::PayKenoProgressives();
+  if (ProgressiveApplies()) payout.jackpot = KenoProgressives::PayKenoProgressives();
   payout_ = payout;
 }
 
@@ -149,7 +150,7 @@ void State::Rollup::OnStart() {
     panel->Rollup(win, duration, [] { BeginNextState(); });
   else
     StartRoutine(NextStateAfter(duration), "NextStateAfter");
-  if (payout.jackpot) ProgressiveManager::ShowKenoProgressives(*payout.jackpot, nullptr);
+  if (payout.jackpot) KenoProgressives::ShowKenoProgressives(*payout.jackpot, nullptr);
 }
 
 bool State::Rollup::OnStop() {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "economy/progressive_manager.h"
 #include "economy/xp_manager.h"
 #include "engine/routine.h"
+#include "keno/engine/keno_progressives.h"
 #include "poker/round/state.h"
 
 // The keno round on the shared state machine: Pick (marks and bets), Draw (20 numbers shown
@@ -32,7 +32,7 @@ public:
     // The win in credits, a bonus the round triggered included.
     int win = 0;
     XPManager::Gain experience;
-    std::optional<ProgressiveManager::KenoJackpot> jackpot;
+    std::optional<KenoProgressives::KenoJackpot> jackpot;
   };
 
   // Shows the round its draw stored: the experience and a level reached, then the count-up of

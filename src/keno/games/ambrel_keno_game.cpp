@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "economy/credit_manager.h"
-#include "economy/progressive_manager.h"
 #include "engine/checked_math.h"
 #include "engine/scene_object.h"
 #include "keno/engine/keno_bet_manager.h"
+#include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_states.h"
 #include "keno/games/ambrel_bonus_animation.h"
 #include "keno/games/ambrel_game_interface.h"
@@ -77,7 +77,7 @@ void AmbrelKenoGame::OnStandardRoundComplete() {
   const State::Rollup::Payout* paid = rollup ? rollup->Paid() : nullptr;
   if (paid && paid->jackpot)
     // Through Instance: the dialog may close after this screen has gone.
-    ProgressiveManager::ShowKenoProgressives(*paid->jackpot, [] {
+    KenoProgressives::ShowKenoProgressives(*paid->jackpot, [] {
       if (AmbrelKenoGame* game = Instance()) game->BeginBonusRounds();
     });
   else

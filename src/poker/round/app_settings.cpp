@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/progressive_manager.h"
+#include "economy/jackpot_setting.h"
 #include "engine/button.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
@@ -14,14 +14,12 @@
 namespace {
 
 constexpr const char* kDoubleUpKey = "double_up";
-constexpr const char* kProgressiveKey = "progressive_jackpots";
 constexpr const char* kGoldTrainerKey = "gold_trainer_enabled";
 constexpr const char* kXpBarKey = "game_screen_xp_progress_bar";
 
 // -1 until read.
 struct Caches {
   int doubleUp = -1;
-  int progressive = -1;
 };
 
 Caches& Cached() {
@@ -62,15 +60,9 @@ void AppSettings::SetDoubleUp(bool on) {
   }
 }
 
-bool AppSettings::ProgressiveJackpots() {
-  if (!AppConstants::FeatureEnabled::Progressives() || ContestController::InContest()) return false;
-  return ReadCached(Cached().progressive, kProgressiveKey, 1);
-}
+bool AppSettings::ProgressiveJackpots() { return JackpotSetting::On(); }
 
-void AppSettings::SetProgressiveJackpots(bool on) {
-  Store(Cached().progressive, kProgressiveKey, on);
-  ProgressiveManager::OnProgressiveEnabledStateChanged(on);
-}
+void AppSettings::SetProgressiveJackpots(bool on) { JackpotSetting::Set(on); }
 
 bool AppSettings::GoldTrainer() { return engine::StoredSettings::GetInt(kGoldTrainerKey, 0) == 1; }
 
@@ -93,4 +85,5 @@ bool AppSettings::SeasonalCardBack() {
 void AppSettings::ResetForTests() {
   Cached() = Caches{};
   NotificationSettings::ResetForTests();
+  JackpotSetting::ResetForTests();
 }

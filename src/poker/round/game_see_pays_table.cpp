@@ -1,6 +1,7 @@
 #include "poker/round/game_see_pays_table.h"
 
 #include "economy/progressive_manager.h"
+#include "poker/core/paytable_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/deal.h"
 #include "poker/round/dealer.h"
@@ -59,7 +60,7 @@ void GameSeePaysTable::OnBetChanged() {
 
 std::string GameSeePaysTable::GetLabelText(EvalType eval, bool isBetMax) {
   std::string label = SeePaysTable::GetLabelText(eval, isBetMax);
-  if (_progressiveEnabled && isBetMax && eval == ProgressiveManager::TopAwardEval() &&
+  if (_progressiveEnabled && isBetMax && eval == PaytableController::TopAwardEval() &&
       ProgressiveManager::ActivePotExists())
     label += " + Progressive Jackpot";
   return label;
@@ -70,7 +71,7 @@ std::string GameSeePaysTable::GetPayTextFor(int col, const PaytableItem& item, b
   const std::int32_t maximumBet = bets ? bets->maximumBetPerHand : kDefaultMaximumBetPerHand;
   const Dealer* dealer = Dealer::_instance();
   const bool singleHand = !dealer || dealer->NumHands() == 1;
-  if (item.eval == ProgressiveManager::TopAwardEval() && col >= maximumBet - 1 &&
+  if (item.eval == PaytableController::TopAwardEval() && col >= maximumBet - 1 &&
       (isBetMax || singleHand) && _progressiveEnabled && ProgressiveManager::ActivePotExists())
     return PokerJackpotText::Formatted();
   return SeePaysTable::GetPayTextFor(col, item, isBetMax);

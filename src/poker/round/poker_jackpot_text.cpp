@@ -12,7 +12,7 @@ std::string PokerJackpotText::Formatted() {
   if (!ProgressiveManager::ActivePotExists()) return {};
   std::int64_t coins = ProgressiveManager::GetActivePotValue();
   if (const Paytable* paytable = PaytableController::Active()) {
-    const std::int64_t topAward = paytable->CalculateWin(ProgressiveManager::TopAwardEval(), true);
+    const std::int64_t topAward = paytable->CalculateWin(PaytableController::TopAwardEval(), true);
     coins += topAward * CreditManager::Denom();
   }
   return engine::Format::Currency(static_cast<double>(coins) / 100.0);

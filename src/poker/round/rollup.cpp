@@ -24,6 +24,7 @@
 #include "poker/round/game_interface.h"
 #include "poker/round/hand.h"
 #include "poker/round/hand_achievements.h"
+#include "poker/round/poker_progressives.h"
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_session.h"
@@ -92,7 +93,7 @@ void Rollup::PayRound() {
     if (ContestSession* session = ContestController::CurrentSession()) session->AddGameWin(payout.credits);
     return;
   }
-  if (ProgressiveManager::CheckHandsForTopAward(hands))
+  if (PokerProgressives::CheckHandsForTopAward(hands))
     payout.progressiveCoins = SaturatingMultiply(ProgressiveManager::GetActivePotValue(), numTopAwards);
   payout.totalWinCoins = SaturatingAdd(coins, payout.progressiveCoins);
   HandleTopAwardLeaderboard(hands, payout.totalWinCoins);

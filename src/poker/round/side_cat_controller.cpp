@@ -1,9 +1,9 @@
 #include "poker/round/side_cat_controller.h"
 
-#include "economy/progressive_manager.h"
 #include "engine/layout_group.h"
 #include "engine/rect_transform.h"
 #include "engine/scene_object.h"
+#include "poker/core/paytable_controller.h"
 #include "poker/round/bet_manager.h"
 #include "poker/round/side_cat.h"
 
@@ -43,7 +43,7 @@ SideCat* SideCatController::CopyRow(engine::SceneObject* rowTemplate, engine::Sc
   SideCat* row = copy.GetComponent<SideCat>();
   if (!row) row = copy.GetComponentInChildren<SideCat>(true);
   if (!row) return nullptr;
-  row->Initialise(eval, eval == ProgressiveManager::TopAwardEval(), isLeft);
+  row->Initialise(eval, eval == PaytableController::TopAwardEval(), isLeft);
   sideCats.push_back(row);
   return row;
 }
