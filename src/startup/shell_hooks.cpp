@@ -4,6 +4,7 @@
 
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/app_constants.h"
+#include "startup/feature_dialogs.h"
 
 namespace ShellHooks {
 
@@ -14,6 +15,7 @@ void Install() {
         return RemoteConfigManager::GetString(key, fallback);
       },
   });
+  FeatureDialogs::Install();
 }
 
 }  // namespace ShellHooks
