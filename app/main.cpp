@@ -49,6 +49,7 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/copy_text_dialog.h"
+#include "startup/shell_hooks.h"
 #include "tutorials/screen_tutorial.h"
 #include "window_mode.h"
 
@@ -324,6 +325,8 @@ int main(int argc, char** argv) {
     std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);
     return 1;
   }
+  // Before any mode runs, so whatever the shell opens or reads reaches the feature behind it.
+  ShellHooks::Install();
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-title-autoplay")) return RunKenoTitleAutoplay(ModeArguments(args, *at));

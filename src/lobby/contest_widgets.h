@@ -9,9 +9,9 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/routine.h"
+#include "lobby/kx_ui_manager.h"
 #include "services/gameserver/contest_data.h"
 #include "shell/kx_dialog.h"
-#include "shell/kx_ui_manager.h"
 
 namespace engine {
 class Button;

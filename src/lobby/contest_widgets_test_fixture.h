@@ -20,6 +20,7 @@
 #include "services/gameserver/contest_widgets_controls.h"
 #include "services/gameserver/nakama_service.h"
 #include "shell/dialog_system.h"
+#include "startup/shell_hooks.h"
 
 // Controls whose answers a test sets and whose calls it counts.
 class FakeContestControls : public ContestControls {
@@ -68,6 +69,7 @@ protected:
     // No game server here: the boards' requests end at once instead of waiting for one.
     NakamaService::Init();
     engine::Clock::SetFixed(std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{12});
+    ShellHooks::Install();
   }
   void TearDown() override {
     // The boards' requests fail over a few frames; ended, they hold nothing past the test.

@@ -17,6 +17,7 @@
 #include "services/web/facebook_login.h"
 #include "services/web/file_cache.h"
 #include "services/web/sign_in_test_fixture.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class FriendsButtonTest : public SignInTest {
 protected:
   void SetUp() override {
     SignInTest::SetUp();
+    ShellHooks::Install();
     root = fs::temp_directory_path() / ("friends_button_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     engine::Paths::SetRootForTests(root);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/credit_manager.h"
+#include "economy/new_player_offer_dialog.h"
+#include "economy/out_of_coins_dialog.h"
 #include "economy/round_stake.h"
 #include "engine/button.h"
 #include "engine/log.h"
@@ -15,13 +17,11 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "engine/text.h"
-#include "economy/new_player_offer_dialog.h"
-#include "economy/out_of_coins_dialog.h"
 #include "lobby/help_dialog.h"
 #include "lobby/tutorial_complete_dialog.h"
+#include "poker/games/multihand/corlith_hand_views.h"
 #include "poker/games/multihand/corlith_round.h"
 #include "poker/games/multihand/corlith_win_display.h"
-#include "poker/games/multihand/corlith_hand_views.h"
 #include "poker/round/hand.h"
 #include "poker/round/hold.h"
 #include "poker/round/idle.h"
@@ -33,6 +33,7 @@
 #include "shell/app_config.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
+#include "startup/shell_hooks.h"
 #include "tutorials/corlith_tutorial.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
     config.tutorialAward = 2500;
     AppConstants::Configure(config);
     engine::StoredSettings::SetInt(GameInterface::SpeedKey, 3);
+    ShellHooks::Install();
   }
   void TearDown() override {
     PanelTest::TearDown();

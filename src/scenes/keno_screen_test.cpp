@@ -8,9 +8,9 @@
 #include "engine/random.h"
 #include "engine/stored_settings.h"
 #include "keno/engine/keno_board_value.h"
+#include "keno/engine/keno_game_info.h"
 #include "keno/engine/keno_progressives.h"
 #include "keno/engine/keno_states.h"
-#include "keno/engine/keno_game_info.h"
 #include "keno/engine/keno_test_fixture.h"
 #include "keno/engine/multi_ombrisk_game_interface.h"
 #include "keno/engine/zeva_zavat_button.h"
@@ -19,6 +19,7 @@
 #include "scenes/register_all.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "services/web/federated_user_system.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class KenoScreenTest : public KenoSceneTest {
 protected:
   void SetUp() override {
     KenoSceneTest::SetUp();
+    ShellHooks::Install();
     LoadScene(scenes::kClassicKenoScene);
     game = KenoGame::Instance();
     panel = KenoGameInterface::Instance();

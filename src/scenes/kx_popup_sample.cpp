@@ -16,12 +16,12 @@
 #include "engine/screen.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "lobby/kx_ui_manager.h"
 #include "scenes/button_binding.h"
 #include "scenes/screen_widgets.h"
 #include "shell/grid_scroll_adapter.h"
 #include "shell/kx_asset_manager.h"
 #include "shell/kx_hud.h"
-#include "shell/kx_ui_manager.h"
 
 namespace scenes {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/image.h"
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
-#include "poker/round/card_input_area.h"
 #include "shell/addressable_utilities.h"
 #include "shell/app_constants.h"
+#include "shell/card_back_holder.h"
 #include "shell/log_manager.h"
 
 namespace {
@@ -95,5 +95,5 @@ engine::Routine AddressableSpriteLoader::LoadSprite() {
   const bool seasonalBacks =
       engine::StoredSettings::GetInt(std::string(AppConstants::SettingsKeys::SeasonalCardBackEnabled), 1) == 1;
   if (contentItem == AddressableContentConfig::ContentItemType::CardBack && seasonalBacks)
-    if (auto* slot = GetComponent<CardInputArea>()) slot->cardBack = sprite;
+    if (auto* slot = GetComponent<CardBackHolder>()) slot->SetCardBack(sprite);
 }

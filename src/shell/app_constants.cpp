@@ -7,7 +7,6 @@
 
 #include "engine/checked_math.h"
 #include "engine/log.h"
-#include "services/telemetry/remote_config_manager.h"
 #include "shell/log_manager.h"
 
 #ifndef TRESMONTE_APP_VERSION
@@ -24,6 +23,18 @@ struct State {
 State& Current() {
   static State state;
   return state;
+}
+
+// Kept apart from State: a new configuration leaves the remote source in place.
+AppConstants::RemoteValues& Remote() {
+  static AppConstants::RemoteValues remote;
+  return remote;
+}
+
+int RemoteInt(const std::string& key, int fallback) { return Remote().getInt ? Remote().getInt(key, fallback) : fallback; }
+
+std::string RemoteString(const std::string& key, const std::string& fallback) {
+  return Remote().getString ? Remote().getString(key, fallback) : fallback;
 }
 
 // A name such as "127.example.com" is not a loopback address, so only real addresses count.
@@ -73,7 +84,10 @@ void AppConstants::ResetForTests() {
   CreditMultiplier = 1;
   WheelMultiplier = 1;
   AchievementRewardMultiplier = 1;
+  Remote() = {};
 }
+
+void AppConstants::SetRemoteValues(RemoteValues values) { Remote() = std::move(values); }
 
 const AppConfig& AppConstants::Config() { return Current().config; }
 
@@ -83,7 +97,7 @@ int AppConstants::RatingAward() { return Multiplied(Config().ratingAward); }
 int AppConstants::DailyAwardBonusPerDay() { return Multiplied(Config().dailyBonusAwardPerDay); }
 
 void AppConstants::SetCreditMultiplier() {
-  const int remote = RemoteConfigManager::GetInt("credit_multiplier", CreditMultiplier);
+  const int remote = RemoteInt("credit_multiplier", CreditMultiplier);
   // Zero or a negative value would take awards away instead of giving them.
   if (remote < 1) {
     LogManager::LogError("The remote credit multiplier " + std::to_string(remote) + " is below 1; keeping " +
@@ -92,9 +106,9 @@ void AppConstants::SetCreditMultiplier() {
   }
   CreditMultiplier = remote;
 }
-void AppConstants::SetWheelMultiplier() { WheelMultiplier = RemoteConfigManager::GetInt("wheel_multiplier", WheelMultiplier); }
+void AppConstants::SetWheelMultiplier() { WheelMultiplier = RemoteInt("wheel_multiplier", WheelMultiplier); }
 void AppConstants::SetAchievementRewardMultiplier() {
-  AchievementRewardMultiplier = RemoteConfigManager::GetInt("achievement_reward_multiplier", AchievementRewardMultiplier);
+  AchievementRewardMultiplier = RemoteInt("achievement_reward_multiplier", AchievementRewardMultiplier);
 }
 
 AppConstants::NakamaConfiguration AppConstants::GetNakamaConfigurationFrom(
@@ -127,7 +141,7 @@ std::string AppConstants::Urls::DoNotSell() { return Config().brandWebSite + "/p
 std::string AppConstants::Urls::CCPA() { return Config().brandWebSite + "/privacy/ccpa/"; }
 
 std::string AppConstants::SettingsKeys::SeasonalPromo() {
-  return "SeasonalPromo" + RemoteConfigManager::GetString(std::string(RemoteConfig::SeasonalOffer::PromoKey), "_not_set");
+  return "SeasonalPromo" + RemoteString(std::string(RemoteConfig::SeasonalOffer::PromoKey), "_not_set");
 }
 
 std::string_view ApplicationInfo::VersionNumber() { return TRESMONTE_APP_VERSION; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,13 @@ public:
   static inline int CreditMultiplier = 1;
   static inline int WheelMultiplier = 1;
   static inline int AchievementRewardMultiplier = 1;
+  // Where the multipliers and the seasonal promo key read their remote values; the app's start
+  // points it at the remote configuration. Unset, every read answers its fallback.
+  struct RemoteValues {
+    std::function<int(const std::string& key, int fallback)> getInt;
+    std::function<std::string(const std::string& key, const std::string& fallback)> getString;
+  };
+  static void SetRemoteValues(RemoteValues values);
   // Each takes its remote integer, keeping the current value when the read fails.
   static void SetCreditMultiplier();
   static void SetWheelMultiplier();

@@ -8,12 +8,16 @@
 #include "engine/log.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "shell/game.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
 class AppConstantsTest : public ::testing::Test {
 protected:
-  void SetUp() override { Reset(); }
+  void SetUp() override {
+    Reset();
+    ShellHooks::Install();
+  }
   void TearDown() override { Reset(); }
   static void Reset() {
     AppConstants::ResetForTests();

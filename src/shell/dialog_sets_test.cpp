@@ -1,19 +1,14 @@
 // The manager's template sets, its blocker and its fault handling, on a small UI dialog layer.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "economy/predictive_purchase.h"
 #include "engine/content.h"
 #include "engine/prefab.h"
 #include "engine/rect_transform.h"
 #include "engine/ui_test_fixture.h"
-#include "lobby/profile_dialogs.h"
-#include "services/telemetry/remote_config_manager.h"
-#include "shell/app_constants.h"
 #include "shell/dialog_system.h"
 
 namespace {
@@ -36,9 +31,6 @@ protected:
     UiTest::SetUp();
     DialogSystem::ResetForTests();
     engine::Prefab::ResetForTests();
-    PredictivePurchaseManager::ResetForTests();
-    RemoteConfigManager::ResetForTests();
-    AppConstants::ResetForTests();
     engine::Prefab::Register("Alpha", [](engine::SceneObject& p) -> engine::SceneObject& { return Build<Alpha>(p, "Alpha"); });
     engine::Prefab::Register("Beta", [](engine::SceneObject& p) -> engine::SceneObject& { return Build<Beta>(p, "Beta"); });
     engine::Prefab::Register("Multi", [](engine::SceneObject& p) -> engine::SceneObject& { return Build<Multi>(p, "Multi"); });
@@ -255,50 +247,6 @@ TEST_F(DialogSetsTest, SlideAndScaleAnimationsStartAndEndInPlace) {
   EXPECT_NE(DialogSystem::Find<Alpha>(), nullptr);
   Frames(10);  // past 0.15 s
   EXPECT_EQ(DialogSystem::Find<Alpha>(), nullptr);
-}
-
-TEST_F(DialogSetsTest, ProfileVersionFollowsRemoteConfigurationAndTheCrossPromoSwitch) {
-  const struct {
-    std::string remote;
-    bool crossPromo;
-    bool hasCrossPromoKey;
-    std::string version;
-  } cases[] = {
-      {"v3", true, false, "V3"}, {"V1", true, true, "V1"}, {"odd", true, false, "V2"},
-      {"V3", false, false, "V1"}, {"V3", false, true, "V3"},
-  };
-  for (const auto& c : cases) {
-    AppConfig configuration;
-    configuration.crossPromoEnabled = c.crossPromo;
-    AppConstants::Configure(configuration);
-    std::map<std::string, std::string> values{{"profile_dialog_version", c.remote}};
-    if (c.hasCrossPromoKey) values["cross_promo_profile"] = "1";
-    RemoteConfigManager::SetActivatedValues(values);
-    RemoteConfigManager::OnConfigFetched().Raise();
-    EXPECT_EQ(DialogSystem::ProfileDialogVersion(), c.version) << c.remote;
-  }
-}
-
-TEST_F(DialogSetsTest, PurchaseOpenersChooseTheOfferStoreAndCloseInstanceFindsIt) {
-  engine::Prefab::Register("Predictive", [](engine::SceneObject& p) -> engine::SceneObject& {
-    return Build<PredictivePurchaseDialog>(p, "Predictive");
-  });
-  engine::Content::LoadManifestText(R"({"assets": [{"key": "Predictive", "type": "prefab"}]})");
-  LoadAll({"Predictive"});
-  // Only the derived template is loaded: a plain store push waits, then gives up.
-  DialogSystem::OpenPurchaseDialog("lobby");
-  Frames(2);
-  EXPECT_TRUE(DialogSystem::ActiveDialogs().empty());
-
-  PredictivePurchaseManager::SetOfferIds({"coinsale1"});
-  DialogSystem::OpenOutOfCoinsDialog();
-  Frames(2);
-  auto* offer = DialogSystem::Find<PredictivePurchaseDialog>();
-  ASSERT_NE(offer, nullptr);
-  EXPECT_EQ(offer->titleText, "OUT OF COINS!");
-  EXPECT_EQ(offer->ids, std::vector<std::string>{"coinsale1"});
-  DialogSystem::CloseInstance<PurchaseDialog>();
-  EXPECT_EQ(DialogSystem::Find<PredictivePurchaseDialog>(), nullptr);
 }
 
 }  // namespace

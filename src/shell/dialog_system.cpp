@@ -5,9 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/out_of_coins_dialog.h"
-#include "economy/predictive_purchase.h"
-#include "economy/purchase_dialog.h"
 #include "engine/lifetime.h"
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
@@ -16,11 +13,6 @@
 #include "engine/scene_object.h"
 #include "engine/time.h"
 #include "engine/type_name.h"
-#include "lobby/profile_dialogs.h"
-#include "services/telemetry/remote_config_manager.h"
-#include "services/web/user_data.h"
-#include "shell/app_constants.h"
-#include "shell/coroutiner.h"
 #include "shell/log_manager.h"
 
 struct DialogSystem::Pending {
@@ -49,7 +41,7 @@ struct SharedState {
   std::vector<LoadedTemplate> templates;
   std::vector<DialogSystem::LoadingDialog> loading;
   engine::Event<Dialog*> focus;
-  std::string profileVersion;
+  DialogSystem::Features features;
 };
 
 SharedState& Shared() {
@@ -88,12 +80,6 @@ void DialogSystem::Awake() {
   instance_ = this;
   if (!dialogParent) dialogParent = &Object();
 }
-
-void DialogSystem::OnEnable() {
-  configFetched_ = RemoteConfigManager::OnConfigFetched().Subscribe([this] { OnConfigFetched(); });
-}
-
-void DialogSystem::OnDisable() { configFetched_ = {}; }
 
 void DialogSystem::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
@@ -152,7 +138,8 @@ engine::Routine DialogSystem::LoadDialogFromAddressable(ComponentReferenceDialog
 }
 
 engine::Task<void> DialogSystem::PreloadFirstSessionDialogs() {
-  if (UserData::GetSessionCount() != 1 || !instance_) {
+  const auto& firstSession = Shared().features.isFirstSession;
+  if ((firstSession && !firstSession()) || !instance_) {
     firstSessionDialogsInitialised = true;
     return {};
   }
@@ -415,83 +402,36 @@ void DialogSystem::OpenGenericDialog(const std::string& title, const std::string
       hash == 0 ? 1 : hash);
 }
 
-void DialogSystem::OnConfigFetched() {
-  std::string version = RemoteConfigManager::GetString("profile_dialog_version", "V2");
-  std::transform(version.begin(), version.end(), version.begin(), [](unsigned char c) { return std::toupper(c); });
-  const bool crossPromoOff = !AppConstants::FeatureEnabled::CrossPromo() && !RemoteConfigManager::HasKey("cross_promo_profile");
-  if (version == "V1" || crossPromoOff)
-    Shared().profileVersion = "V1";
-  else
-    Shared().profileVersion = version == "V3" ? "V3" : "V2";
-}
-
-const std::string& DialogSystem::ProfileDialogVersion() { return Shared().profileVersion; }
-
-void DialogSystem::OpenProfileDialog() { OpenProfileDialog(ProfilePage::Profile); }
-
-void DialogSystem::OpenProfileDialog(ProfilePage page) {
-  const std::string& version = ProfileDialogVersion();
-  if (version == "V1") {
-    Push<ProfileDialog>();
-  } else if (version == "V3") {
-    Push<ProfileDialogV3>([page](ProfileDialogV3& dialog) { Coroutiner::StartCoroutine(dialog.SelectPage(page)); });
-  } else {
-    Push<ProfileDialogV2>(
-        [](ProfileDialogV2& dialog) { Coroutiner::StartCoroutine(dialog.SelectPage(ProfilePage::Profile)); });
-  }
-}
+void DialogSystem::SetFeatures(Features features) { Shared().features = std::move(features); }
 
 namespace {
 
-void OpenProfilePage(ProfilePage page) {
-  const ProfilePage open = ProfileDialogV3::OpenPage();
-  if (open == page) return;
-  if (open == ProfilePage::Closed) {
-    DialogSystem::OpenProfileDialog(page);
+// Runs a feature's opener, or logs that none is installed.
+template <typename... Args>
+void OpenFeature(const std::function<void(Args...)>& opener, const char* dialog, Args... args) {
+  if (!opener) {
+    engine::Log::Error(std::string("No opener of the ") + dialog + " dialog is installed.");
     return;
   }
-  if (auto* dialog = DialogSystem::Find<ProfileDialogV3>()) Coroutiner::StartCoroutine(dialog->SelectPage(page));
+  opener(args...);
 }
 
 }  // namespace
 
-void DialogSystem::OpenAchievementsDialog() {
-  if (ProfileDialogVersion() == "V3") {
-    OpenProfilePage(ProfilePage::Achievements);
-  } else if (!AchievementDialog::Active()) {
-    Push<AchievementDialog>();
-  }
+void DialogSystem::OpenProfileDialog() { OpenFeature(Shared().features.openProfile, "profile"); }
+
+void DialogSystem::OpenProfileDialog(ProfilePage page) {
+  OpenFeature(Shared().features.openProfilePage, "profile", page);
 }
 
-void DialogSystem::OpenFriendsDialog() {
-  if (ProfileDialogVersion() == "V3")
-    OpenProfilePage(ProfilePage::Friends);
-  else
-    Push<FriendsDialog>();
-}
+void DialogSystem::OpenAchievementsDialog() { OpenFeature(Shared().features.openAchievements, "achievements"); }
 
-void DialogSystem::OpenOutOfCoinsDialog() {
-  std::vector<std::string> offers = PredictivePurchaseManager::CheckPredictiveDialogData();
-  if (offers.empty()) {
-    Push<OutOfCoinsDialog>();
-    return;
-  }
-  Push<PredictivePurchaseDialog>([offers = std::move(offers)](PredictivePurchaseDialog& dialog) {
-    dialog.titleText = "OUT OF COINS!";
-    dialog.SetProductIds(offers);
-  });
-}
+void DialogSystem::OpenFriendsDialog() { OpenFeature(Shared().features.openFriends, "friends"); }
+
+void DialogSystem::OpenOutOfCoinsDialog() { OpenFeature(Shared().features.openOutOfCoins, "out-of-coins"); }
 
 void DialogSystem::OpenPurchaseDialog(const std::string& placementName) {
-  std::vector<std::string> offers = PredictivePurchaseManager::CheckPredictiveDialogData();
-  if (offers.empty()) {
-    Push<PurchaseDialog>([placementName](PurchaseDialog& dialog) { dialog.SetPlacementName(placementName); });
-    return;
-  }
-  Push<PredictivePurchaseDialog>([placementName, offers = std::move(offers)](PredictivePurchaseDialog& dialog) {
-    dialog.SetProductIds(offers);
-    dialog.SetPlacementName(placementName);
-  });
+  OpenFeature<const std::string&>(Shared().features.openPurchase, "purchase", placementName);
 }
 
 // ---- state
@@ -539,7 +479,7 @@ void DialogSystem::ResetForTests() {
   Shared().templates.clear();
   Shared().loading.clear();
   Shared().focus.Clear();
-  Shared().profileVersion.clear();
+  Shared().features = {};
   firstSessionDialogsInitialised = false;
   appStartDialogsInitialised = false;
   dialogsInitialised = false;

@@ -48,8 +48,6 @@ public:
   ~DialogSystem() override;
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -119,14 +117,27 @@ public:
 
   static void OpenGenericDialog(const std::string& title, const std::string& description,
                                 OpenMethod method = OpenMethod::Stack, std::function<void()> closeCallback = {});
+
+  // What the manager asks of the features above the shell: whether this is the player's first
+  // session, and the openers of the dialogs those features define. The app's start fills it in;
+  // unfilled, the session counts as the first (a player with no record) and an open logs an
+  // error and shows nothing.
+  struct Features {
+    std::function<bool()> isFirstSession;
+    std::function<void()> openProfile;
+    std::function<void(ProfilePage)> openProfilePage;
+    std::function<void()> openAchievements;
+    std::function<void()> openFriends;
+    std::function<void()> openOutOfCoins;
+    std::function<void(const std::string& placementName)> openPurchase;
+  };
+  static void SetFeatures(Features features);
   static void OpenProfileDialog(ProfilePage page);
   static void OpenProfileDialog();
   static void OpenAchievementsDialog();
   static void OpenFriendsDialog();
   static void OpenOutOfCoinsDialog();
   static void OpenPurchaseDialog(const std::string& placementName);
-  // "V1", "V2" or "V3"; empty until the first remote-configuration fetch.
-  static const std::string& ProfileDialogVersion();
 
   // Called by a dialog's own clean-up.
   static void OnDialogClosed(Dialog& dialog);
@@ -152,7 +163,7 @@ public:
       return object;
     }));
   }
-  // Forgets every template, flag and subscriber (tests).
+  // Forgets every template, flag, subscriber and feature (tests).
   static void ResetForTests();
 
 private:
@@ -174,9 +185,7 @@ private:
   void CleanUpDialog(Dialog& dialog);
   void PopQueue();
   void PlaceBlocker();
-  void OnConfigFetched();
 
   std::unique_ptr<Impl> impl_;
-  engine::Subscription configFetched_;
   static inline DialogSystem* instance_ = nullptr;
 };

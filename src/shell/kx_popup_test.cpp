@@ -7,11 +7,11 @@
 #include "engine/recycling_grid.h"
 #include "engine/text.h"
 #include "engine/ui_test_fixture.h"
+#include "lobby/kx_ui_manager.h"
 #include "services/telemetry/recording_velkrin_adapter.h"
 #include "shell/grid_scroll_adapter.h"
 #include "shell/kx_asset_manager.h"
 #include "shell/kx_hud.h"
-#include "shell/kx_ui_manager.h"
 
 namespace {
 

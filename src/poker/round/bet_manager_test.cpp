@@ -19,6 +19,7 @@
 #include "poker/round/state_manager.h"
 #include "services/gameserver/contest_controller.h"
 #include "shell/game_config.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ class BetManagerTest : public EconomyTest {
     engine::Engine::Reset();
     ContestController::ResetForTests();
     AchievementManager::ResetForTests();
+    ShellHooks::Install();
     engine::Log::SetConsoleEnabled(false);
     engine::SceneObject& screen = engine::CreateObject("Screen");
     dealer = &screen.AddComponent<FixedHandsDealer>();

@@ -6,6 +6,7 @@
 #include "engine/event.h"
 #include "engine/pointer_events.h"
 #include "engine/sprite.h"
+#include "shell/card_back_holder.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,8 @@ class SwipeableCards;
 // controller. Main thread only.
 class CardInputArea : public engine::Component,
                       public engine::IPointerEnterHandler,
-                      public engine::IPointerDownHandler {
+                      public engine::IPointerDownHandler,
+                      public CardBackHolder {
 public:
   enum class CardType { Default = 0, Pellmire = 1, MiniHand = 2 };
 
@@ -49,8 +51,7 @@ public:
   void FollowCardBackSetting(bool isSeasonalCardBackEnabled);
   void SetSprite(std::shared_ptr<const engine::Sprite> sprite);
   void SetCardBackSprite();
-  // Stores the back without showing it.
-  void SetCardBack(std::shared_ptr<const engine::Sprite> sprite);
+  void SetCardBack(std::shared_ptr<const engine::Sprite> sprite) override;
   void Enable();
   void Disable();
 

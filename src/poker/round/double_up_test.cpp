@@ -30,6 +30,7 @@
 #include "poker/round/waiting_for_deal.h"
 #include "poker/round/waiting_for_pick.h"
 #include "services/telemetry/velkrin.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ protected:
 
   void SetUp() override {
     PanelTest::SetUp();
+    ShellHooks::Install();
     ResetDoubleUp();
     GiveCoins(kBalance);
     CreditManager::SetDenom(1);

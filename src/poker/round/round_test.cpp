@@ -41,6 +41,7 @@
 #include "shell/credit_counter.h"
 #include "shell/dialog_system.h"
 #include "shell/game_config.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
     engine::Log::SetConsoleEnabled(false);
     engine::StoredSettings::UseInMemory();
     ResetSingletons();
+    ShellHooks::Install();
     FederatedUserSystem::GetUser().credits = 1000;
 
     engine::SceneObject& root = engine::CreateObject("Screen");

@@ -1,4 +1,4 @@
-#include "shell/kx_ui_manager.h"
+#include "lobby/kx_ui_manager.h"
 
 #include <algorithm>
 #include <cmath>
