@@ -27,6 +27,7 @@
 #include "keno_autoplay.h"
 #include "keno_title_autoplay.h"
 #include "lobby/contest_dialogs.h"
+#include "lobby/service_hooks.h"
 #include "platform/analytics_journal.h"
 #include "platform/apple_sign_in.h"
 #include "platform/crash_reporter.h"
@@ -324,6 +325,7 @@ int main(int argc, char** argv) {
     std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);
     return 1;
   }
+  ConnectServiceHooks();
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-title-autoplay")) return RunKenoTitleAutoplay(ModeArguments(args, *at));

@@ -12,12 +12,12 @@
 #include "lobby/poker_game_menu.h"
 #include "poker/core/game_management.h"
 #include "poker/core/paytable_controller.h"
-#include "lobby/profile_picture_controller.h"
 #include "services/gameserver/contest_entries.h"
 #include "services/gameserver/nakama_contest_service.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/web/federated_user_system.h"
+#include "services/web/profile_picture_data.h"
 #include "shell/app_constants.h"
 #include "shell/loading.h"
 #include "engine/json_text.h"
@@ -194,7 +194,7 @@ void ContestController::SubmitScore(const std::shared_ptr<ContestSession>& sessi
   ContestAddScoreRequest request;
   request.contestId = session->ContestID();
   request.score = session->TotalWin();
-  request.pictureData = ProfilePictureController::ActiveProfilePicData().value_or(ProfilePictureData{});
+  request.pictureData = ActiveProfilePicture::Get().value_or(ProfilePictureData{});
   request.username = FederatedUserSystem::GetDisplayName();
   State().api->SubmitScore(request, [session, callback](std::optional<ContestSubmitScoreResponse> response) {
     if (response) session->CashOut();
