@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "economy/credit_manager.h"
 #include "economy/daily_bonus_controller.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -16,6 +15,7 @@
 #include "services/gameserver/nakama_contest_service.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/coin_balance.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/profile_picture_data.h"
 #include "shell/app_constants.h"
@@ -336,7 +336,7 @@ void ContestController::ClaimReward(ClaimCallback callback) {
       claimed.reset();
     }
     if (claimed) {
-      CreditManager::AddCoins(win);
+      CoinBalance::AddCoins(win);
       state.awardedPrize.reset();
     }
     if (callback) callback(std::move(claimed));

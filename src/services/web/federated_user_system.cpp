@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/credit_manager.h"
 #include "engine/checked_math.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/stored_settings.h"
@@ -24,6 +23,7 @@
 #include "services/web/account_dialogs.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/api_requests.h"
+#include "services/web/coin_balance.h"
 #include "services/web/connection.h"
 #include "services/web/login_response.h"
 #include "services/web/network_request.h"
@@ -509,7 +509,7 @@ void FederatedUserSystem::OnLoginComplete(SocialLoginProvider provider) {
     // Paid and marked together: a run that ends now has either both or neither.
     StoredSettings::Transaction transaction;
     StoredSettings::SetInt(FirstSignInRewardedKey, 1);
-    if (award > 0) CreditManager::AddCoins(award);
+    if (award > 0) CoinBalance::AddCoins(award);
   }
   DialogSystem::Push<FirstLoginDialog>(DialogSystem::OpenMethod::Stack,
                                        [award](FirstLoginDialog& dialog) { dialog.SetRewardCredits(award); });
@@ -565,7 +565,7 @@ void FederatedUserSystem::SetPlayerStats(const UserData& stats, bool migrate, st
     Persistence::SetUserDetails(record);
     if (stats.kwid == 0) Persistence::SetAnonDeviceCredits(stats.credits);
   }
-  CreditManager::CheckCredits();
+  CoinBalance::CheckCredits();
   StoredSettings::Save();
   if (migrate) {
     UpdateUserDetails(std::move(callback));
