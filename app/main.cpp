@@ -26,7 +26,6 @@
 #include "engine/time.h"
 #include "keno_autoplay.h"
 #include "keno_title_autoplay.h"
-#include "lobby/contest_dialogs.h"
 #include "lobby/service_hooks.h"
 #include "platform/analytics_journal.h"
 #include "platform/apple_sign_in.h"
@@ -352,7 +351,6 @@ int main(int argc, char** argv) {
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();
-  ConnectContestDialogs();
   ScreenTutorial::Install();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {
