@@ -4,6 +4,8 @@
 
 #include "economy/credit_manager.h"
 #include "economy/daily_bonus_controller.h"
+#include "economy/daily_bonus_system.h"
+#include "economy/hourly_bonus_system.h"
 #include "engine/log.h"
 #include "lobby/about_dialog.h"
 #include "lobby/contest_dialogs.h"
@@ -17,6 +19,7 @@
 #include "poker/core/paytable_controller.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/nakama_contest_service.h"
+#include "services/telemetry/kx_notification_manager.h"
 #include "services/web/coin_balance.h"
 #include "services/web/federated_user_system.h"
 #include "services/web/profile_picture_data.h"
@@ -72,6 +75,14 @@ void ConnectSignInDialogs() {
   FederatedUserSystem::SetDialogs(std::move(dialogs));
 }
 
+void ConnectBonusClocks() {
+  KxNotificationManager::BonusClocks clocks;
+  clocks.hourly = {&HourlyBonusSystem::IsBonusReady, &HourlyBonusSystem::TimeRemaining};
+  clocks.daily = {&DailyBonusSystem::IsBonusReady, &DailyBonusSystem::TimeRemaining};
+  clocks.isDailyKnown = [] { return DailyBonusSystem::BonusValidStartTime() != DailyBonusSystem::TimePoint::min(); };
+  KxNotificationManager::ConnectBonusClocks(std::move(clocks));
+}
+
 }  // namespace
 
 void ConnectServiceHooks() {
@@ -79,4 +90,5 @@ void ConnectServiceHooks() {
   ActiveProfilePicture::Connect([] { return ProfilePictureController::ActiveProfilePicData(); });
   ConnectContests();
   ConnectSignInDialogs();
+  ConnectBonusClocks();
 }
