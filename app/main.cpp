@@ -26,7 +26,7 @@
 #include "engine/time.h"
 #include "keno_autoplay.h"
 #include "keno_title_autoplay.h"
-#include "lobby/contest_dialogs.h"
+#include "lobby/service_hooks.h"
 #include "platform/analytics_journal.h"
 #include "platform/apple_sign_in.h"
 #include "platform/crash_reporter.h"
@@ -325,8 +325,10 @@ int main(int argc, char** argv) {
     std::fputs("tresmonte: the app configuration asset cannot be read\n", stderr);
     return 1;
   }
-  // Before any mode runs, so whatever the shell opens or reads reaches the feature behind it.
+  // Before any mode runs, so whatever the shell and the service clients open or read reaches the
+  // feature behind it.
   ShellHooks::Install();
+  ConnectServiceHooks();
   if (const auto at = FindFlag(args, "--autoplay")) return RunAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-autoplay")) return RunKenoAutoplay(ModeArguments(args, *at));
   if (const auto at = FindFlag(args, "--keno-title-autoplay")) return RunKenoTitleAutoplay(ModeArguments(args, *at));
@@ -353,7 +355,6 @@ int main(int argc, char** argv) {
   scenes::RegisterAll();
   // Before the lobby's contest controller wakes, or contests stay off for the run.
   ContestController::ReInitialise();
-  ConnectContestDialogs();
   ScreenTutorial::Install();
   if (const auto at = FindFlag(args, "--script")) {
     if (*at + 1 >= args.size()) {

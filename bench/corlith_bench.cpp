@@ -23,6 +23,7 @@
 #include "poker/round/idle.h"
 #include "poker/round/rollup.h"
 #include "poker/round/state_manager.h"
+#include "lobby/service_hooks.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
 
@@ -83,6 +84,7 @@ void BM_HundredHandRound(benchmark::State& state) {
   engine::Random::InitState(1);
   engine::Screen::SetSize(720, 1280);
   scenes::RegisterAll();
+  ConnectServiceHooks();
   engine::SceneManager::Instance().Load("Corlith");
   for (int i = 0; i < 10; ++i) engine::Engine::Instance().Step(0.016f);
   auto* dealer = dynamic_cast<CorlithDealer*>(Dealer::_instance());

@@ -23,6 +23,7 @@
 #include "keno/engine/zeva_zavat_button.h"
 #include "poker/round/state_manager.h"
 #include "scenes/keno_screen.h"
+#include "lobby/service_hooks.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
 
@@ -82,6 +83,7 @@ void KenoRound(benchmark::State& state, const char* scene, int spots) {
   engine::Random::InitState(1);
   engine::Screen::SetSize(720, 1280);
   scenes::RegisterAll();
+  ConnectServiceHooks();
   // Past the first level-up, so that no dialog opens over the rounds.
   FederatedUserSystem::GetUser().level = 2;
   FederatedUserSystem::GetUser().xp = 2;

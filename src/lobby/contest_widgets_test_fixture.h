@@ -15,6 +15,7 @@
 #include "engine/prefab.h"
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
+#include "lobby/service_hooks.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/contest_entries.h"
 #include "services/gameserver/contest_widgets_controls.h"
@@ -88,6 +89,7 @@ protected:
     ContestEntryController::ResetForTests();
     DialogSystem::ResetForTests();
     engine::Prefab::ResetForTests();
+    ConnectServiceHooks();
   }
 
   static ContestData Contest() {

@@ -17,7 +17,6 @@
 #include "services/web/social_login_service.h"
 #include "shell/app_constants.h"
 #include "shell/dialog_system.h"
-#include "engine/json_text.h"
 
 namespace {
 
@@ -43,17 +42,7 @@ State& Shared() {
   return state;
 }
 
-const char* MemberName(PictureType type) {
-  switch (type) {
-    case PictureType::None: return "None";
-    case PictureType::Cardavel: return "Cardavel";
-    case PictureType::Facebook: return "Facebook";
-    case PictureType::Google: return "Google";
-    case PictureType::Apple: return "Apple";
-    case PictureType::Avatar: return "Avatar";
-  }
-  return "";
-}
+const char* MemberName(PictureType type) { return PictureData::MemberName(type); }
 
 std::optional<PictureData> ReadStored() {
   if (!engine::StoredSettings::HasKey(ProfilePictureController::ActiveProfilePicPlayerPrefsKey)) return std::nullopt;
@@ -105,42 +94,6 @@ const UserData* SignedInUser() {
 }
 
 }  // namespace
-
-// ---- the record
-
-PictureType PictureData::Type() const {
-  return PictureType >= -1 && PictureType <= 4 ? static_cast<ProfilePictureController::PictureType>(PictureType)
-                                               : ProfilePictureController::PictureType::None;
-}
-
-std::string PictureData::ToString() const {
-  const char* name = PictureType >= -1 && PictureType <= 4 ? MemberName(Type()) : nullptr;
-  return fmt::format("PictureType: {0}, Data: {1}", name ? std::string(name) : std::to_string(PictureType), Data);
-}
-
-std::string PictureData::ToJson() const {
-  nlohmann::ordered_json json;
-  json["PictureType"] = PictureType;
-  json["Data"] = Data;
-  return json.dump();
-}
-
-std::optional<PictureData> PictureData::FromJson(const std::string& text) {
-  const nlohmann::json json = engine::JsonText::TryParse(text);
-  if (!json.is_object()) return std::nullopt;
-  const auto type = json.find("PictureType");
-  if (type == json.end() || !type->is_number_integer()) return std::nullopt;
-  const auto value = type->get<std::int64_t>();
-  if (value < -1 || value > 4) return std::nullopt;
-  PictureData data{static_cast<std::int32_t>(value), {}};
-  if (const auto found = json.find("Data"); found != json.end()) {
-    if (found->is_string())
-      data.Data = found->get<std::string>();
-    else if (!found->is_null())
-      return std::nullopt;
-  }
-  return data;
-}
 
 // ---- the player's own picture
 

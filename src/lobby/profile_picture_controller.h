@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/event.h"
+#include "services/web/profile_picture_data.h"
 
 namespace engine {
 struct Texture;
@@ -23,23 +24,9 @@ struct AvatarData;
 // the start-up object; its state is static (one player per device). Main thread only.
 class ProfilePictureController : public engine::Component {
 public:
-  enum class PictureType : std::int32_t { None = -1, Cardavel = 0, Facebook = 1, Google = 2, Apple = 3, Avatar = 4 };
-
-  // The active choice, also sent with leaderboard and contest entries. The type travels as its
-  // number, so it stays an integer here.
-  struct PictureData {
-    std::int32_t PictureType = 0;
-    std::string Data{};
-
-    ProfilePictureController::PictureType Type() const;
-    // "PictureType: Facebook, Data: 123".
-    std::string ToString() const;
-    // {"PictureType":1,"Data":"123"}, the stored form.
-    std::string ToJson() const;
-    // None for a text that is not such an object or a type outside -1..4.
-    static std::optional<PictureData> FromJson(const std::string& text);
-    bool operator==(const PictureData&) const = default;
-  };
+  using PictureType = ProfilePictureType;
+  // The active choice, also sent with leaderboard and contest entries.
+  using PictureData = ProfilePictureData;
 
   using Texture = std::shared_ptr<engine::Texture>;
   using PictureCallback = std::function<void(std::shared_ptr<const engine::Texture>)>;

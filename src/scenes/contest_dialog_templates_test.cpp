@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "lobby/contest_cash_out_dialog.h"
 #include "lobby/contest_dialogs.h"
+#include "lobby/service_hooks.h"
 #include "lobby/contest_widgets.h"
 #include "lobby/contest_widgets_test_fixture.h"
 #include "poker/core/paytable.h"
@@ -99,7 +100,7 @@ TEST_F(ContestDialogTemplatesTest, AFailedSubmissionSaysSoAndOkSendsItAgain) {
 TEST_F(ContestDialogTemplatesTest, ASubmittedCashOutOpensTheResultDialogThenAnnouncesTheCashOut) {
   engine::CreateObject("Dialogs").AddComponent<DialogSystem>();
   DialogSystem::RegisterDefaultTemplate<ContestResultDialog>();
-  ConnectContestDialogs();
+  ConnectServiceHooks();
   int cashOuts = 0;
   const engine::Subscription counted = ContestController::OnCashOut().Subscribe([&cashOuts] { ++cashOuts; });
   Session(5, 300);

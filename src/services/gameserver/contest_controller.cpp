@@ -2,23 +2,19 @@
 
 #include <utility>
 
-#include "economy/credit_manager.h"
-#include "economy/daily_bonus_controller.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
-#include "lobby/game_menu.h"
-#include "lobby/poker_game_menu.h"
-#include "poker/core/game_management.h"
-#include "poker/core/paytable_controller.h"
-#include "lobby/profile_picture_controller.h"
 #include "services/gameserver/contest_entries.h"
 #include "services/gameserver/nakama_contest_service.h"
 #include "services/telemetry/kx_notification_manager.h"
 #include "services/telemetry/remote_config_manager.h"
+#include "services/web/coin_balance.h"
 #include "services/web/federated_user_system.h"
+#include "services/web/profile_picture_data.h"
 #include "shell/app_constants.h"
+#include "shell/game_menu_signals.h"
 #include "shell/loading.h"
 #include "engine/json_text.h"
 
@@ -37,6 +33,7 @@ struct ContestState {
   bool submitting = false;
   bool claiming = false;
   ContestController::Dialogs dialogs;
+  ContestController::Hooks hooks;
   engine::Subscription availability;
   engine::Subscription canPlay;
   engine::Subscription storedChange;
@@ -111,6 +108,8 @@ void StartNewSession(const ContestData& contest) {
 }  // namespace
 
 void ContestController::SetDialogs(Dialogs dialogs) { State().dialogs = std::move(dialogs); }
+
+void ContestController::SetHooks(Hooks hooks) { State().hooks = std::move(hooks); }
 
 bool ContestController::ContestEnabled() { return State().contestEnabled; }
 
@@ -194,7 +193,7 @@ void ContestController::SubmitScore(const std::shared_ptr<ContestSession>& sessi
   ContestAddScoreRequest request;
   request.contestId = session->ContestID();
   request.score = session->TotalWin();
-  request.pictureData = ProfilePictureController::ActiveProfilePicData().value_or(ProfilePictureData{});
+  request.pictureData = ActiveProfilePicture::Get().value_or(ProfilePictureData{});
   request.username = FederatedUserSystem::GetDisplayName();
   State().api->SubmitScore(request, [session, callback](std::optional<ContestSubmitScoreResponse> response) {
     if (response) session->CashOut();
@@ -215,18 +214,8 @@ bool ContestController::CanStartContest(const std::optional<ContestData>& contes
 }
 
 void ContestController::LoadContestGame(const ContestData& contest) {
-  const auto info = GameManagement::GetGameLoadInfo(static_cast<Game>(contest.game));
-  if (!info) {
-    engine::Log::Error("[ContestController] the catalog has no row for the contest game " + std::to_string(contest.game));
-    return;
-  }
-  const auto family = static_cast<Paytable::FamilyType>(contest.familyType);
-  Loading::Load(*info, family, 0.0f, [family] {
-    // The poker menu switches the family itself; under another menu the screen is told here, so
-    // the contest is played on its own pay table.
-    if (!PokerGameMenu::Instance())
-      if (PaytableController* paytables = PaytableController::Instance()) paytables->LoadGameType(family);
-    if (GameMenu* menu = GameMenu::Instance()) menu->Close();
+  if (!State().hooks.loadGame) return;
+  State().hooks.loadGame(contest, [] {
     if (State().dialogs.closeContestDialog) State().dialogs.closeContestDialog();
   });
 }
@@ -311,8 +300,7 @@ void ContestController::CheckForContestWin() {
 void ContestController::TryOpenRewardDialog() {
   const auto& state = State();
   if (!state.awardedPrize || !state.dialogs.showReward) return;
-  const GameMenu* menu = GameMenu::Instance();
-  if (!menu || !menu->IsOpen()) return;
+  if (!GameMenuSignals::IsOpen()) return;
   if (state.dialogs.isRewardOpen && state.dialogs.isRewardOpen()) return;
   if (Loading::IsShowingDailyBonus()) return;
   state.dialogs.showReward();
@@ -336,7 +324,7 @@ void ContestController::ClaimReward(ClaimCallback callback) {
       claimed.reset();
     }
     if (claimed) {
-      CreditManager::AddCoins(win);
+      CoinBalance::AddCoins(win);
       state.awardedPrize.reset();
     }
     if (callback) callback(std::move(claimed));
@@ -415,10 +403,11 @@ void ContestController::Awake() {
 void ContestController::OnEnable() {
   bindings_.clear();
   bindings_.push_back(OnCurrentSessionChange().Subscribe([](ContestSession* session) { SaveStoredSession(session); }));
-  bindings_.push_back(GameMenu::OnStateChanged().Subscribe([](bool open) {
+  bindings_.push_back(GameMenuSignals::OnStateChanged().Subscribe([](bool open) {
     if (open) TryOpenRewardDialog();
   }));
-  bindings_.push_back(DailyBonusController::OnDailyBonusComplete().Subscribe([] { TryOpenRewardDialog(); }));
+  if (State().hooks.onDailyBonusComplete)
+    bindings_.push_back(State().hooks.onDailyBonusComplete([] { TryOpenRewardDialog(); }));
   bindings_.push_back(RemoteConfigManager::OnConfigFetched().Subscribe([] { DetermineEnabledState(); }));
 }
 

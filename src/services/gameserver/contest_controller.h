@@ -39,6 +39,15 @@ public:
     std::function<void()> closeContestDialog;
   };
   static void SetDialogs(Dialogs dialogs);
+  // What the controller needs of the games and the daily bonus, which live above it too.
+  struct Hooks {
+    // Loads the contest's game on the contest's pay table and closes the game menu, then calls
+    // loaded; nothing (and loaded never runs) when the catalog has no such game.
+    std::function<void(const ContestData&, std::function<void()> loaded)> loadGame;
+    // Subscribes to the end of the daily bonus's dialogs.
+    std::function<engine::Subscription(std::function<void()>)> onDailyBonusComplete;
+  };
+  static void SetHooks(Hooks hooks);
 
   // Contests are switched on for this build and player; false until the first remote
   // configuration seen by the enabled component.

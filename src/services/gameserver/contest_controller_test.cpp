@@ -1,3 +1,4 @@
+#include "lobby/service_hooks.h"
 #include "services/gameserver/contest_controller.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ protected:
     CreditManager::ResetForTests();
     Loading::ResetForTests();
     GameMenu::ResetForTests();
+    ConnectServiceHooks();
+    // The controller on its own: tests that want the dialogs set their own.
+    ContestController::SetDialogs({});
   }
 
   // A fresh run on the same stored settings; the back end answers contest requests with Contest()

@@ -39,8 +39,6 @@ struct ContestAwardedPrizeData {
   ContestData contest{};
 };
 
-using ProfilePictureData = ProfilePictureController::PictureData;
-
 struct ContestAddScoreRequest {
   std::int64_t score = 0;
   std::string contestId{};

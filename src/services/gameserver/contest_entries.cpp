@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "economy/credit_manager.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/stored_settings.h"
 #include "services/gameserver/contest_controller.h"
+#include "services/web/coin_balance.h"
 #include "engine/json_text.h"
 
 using Json = nlohmann::ordered_json;
@@ -104,7 +104,7 @@ bool ContestEntryController::DeductContestEntry() {
 
 bool ContestEntryController::CanBuyEntries() {
   const auto& contest = State().currentContest;
-  return ContestEntries::GetCurrent() && contest && CreditManager::Credits() >= contest->contestEntryPrice;
+  return ContestEntries::GetCurrent() && contest && CoinBalance::Credits() >= contest->contestEntryPrice;
 }
 
 bool ContestEntryController::BuyContestEntry() {
@@ -112,7 +112,7 @@ bool ContestEntryController::BuyContestEntry() {
   auto entries = *ContestEntries::GetCurrent();
   ++entries.NumEntries;
   ContestEntries::SetCurrent(entries);
-  CreditManager::AddCoins(-static_cast<std::int64_t>(State().currentContest->contestEntryPrice));
+  CoinBalance::AddCoins(-static_cast<std::int64_t>(State().currentContest->contestEntryPrice));
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "lobby/service_hooks.h"
 #include "services/gameserver/contest_entries.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ protected:
     ContestEntries::ResetForTests();
     ContestEntryController::ResetForTests();
     ContestController::ResetForTests();
+    ConnectServiceHooks();
   }
   static int Entries() { return ContestEntries::GetCurrent() ? ContestEntries::GetCurrent()->NumEntries : -1; }
 };

@@ -1,8 +1,8 @@
 #include "services/gameserver/contest_only.h"
 
 #include "engine/scene_object.h"
-#include "lobby/game_menu.h"
 #include "services/gameserver/contest_controller.h"
+#include "shell/game_menu_signals.h"
 
 engine::SceneObject& ContestOnly::Target() {
   return contestOnlyObj ? *contestOnlyObj : Object();
@@ -10,7 +10,7 @@ engine::SceneObject& ContestOnly::Target() {
 
 void ContestOnly::OnEnable() {
   Target().SetActive(ContestController::InContest());
-  menuState_ = GameMenu::OnStateChanged().Subscribe([this](bool open) {
+  menuState_ = GameMenuSignals::OnStateChanged().Subscribe([this](bool open) {
     if (!open) Target().SetActive(ContestController::InContest());
   });
 }

@@ -12,6 +12,7 @@
 #include "engine/engine_test_fixture.h"
 #include "engine/stored_settings.h"
 #include "game_server_fake.h"
+#include "lobby/service_hooks.h"
 #include "services/gameserver/contest_controller.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/web/federated_user_system.h"
@@ -37,6 +38,7 @@ protected:
     NakamaService::ResetForTests();
     FederatedUserSystem::ResetForTests();
     ContestController::ResetForTests();
+    ConnectServiceHooks();
   }
 
   // Points the session service at the fake and waits for its initialisation.

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lobby/profile_picture_controller.h"
+#include "services/web/profile_picture_data.h"
 #include "shell/poker_game_type.h"
 #include "shell/game.h"
 
@@ -17,7 +17,7 @@
 
 struct LeaderboardUserData {
   std::string displayName{};
-  std::optional<ProfilePictureController::PictureData> avatarData{};
+  std::optional<ProfilePictureData> avatarData{};
 };
 
 struct RoyalFlushLeaderboardUserData : LeaderboardUserData {
@@ -40,11 +40,11 @@ PokerGameType::Type FamilyTypeFromName(const std::string& name);
 Game GameFromName(const std::string& name);
 
 template <typename Json>
-void to_json(Json& json, const ProfilePictureController::PictureData& value) {
+void to_json(Json& json, const ProfilePictureData& value) {
   json = Json{{"PictureType", value.PictureType}, {"Data", value.Data}};
 }
 template <typename Json>
-void from_json(const Json& json, ProfilePictureController::PictureData& value) {
+void from_json(const Json& json, ProfilePictureData& value) {
   value.PictureType = json.at("PictureType").template get<std::int32_t>();
   value.Data = json.at("Data").template get<std::string>();
 }
@@ -60,7 +60,7 @@ void from_json(const Json& json, LeaderboardUserData& value) {
   value.displayName = json.value("displayName", std::string{});
   value.avatarData.reset();
   if (json.contains("avatarData") && !json["avatarData"].is_null()) {
-    value.avatarData = json["avatarData"].template get<ProfilePictureController::PictureData>();
+    value.avatarData = json["avatarData"].template get<ProfilePictureData>();
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/log.h"
-#include "poker/core/game_management.h"
 #include "shell/poker_game_type.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/web/federated_user_system.h"
@@ -52,9 +52,16 @@ std::optional<std::string> NakamaContestService::WhyUnplayable(const ContestData
     if (prize.coins < 0) return "a prize is negative";
   }
   if (contest.familyType < 0 || contest.familyType >= PokerGameType::kTypeCount) return "its game type is unknown";
-  if (!GameManagement::GetGameData(static_cast<Game>(contest.game))) return "its game is not in the catalog";
+  if (!Catalog() || !Catalog()(static_cast<Game>(contest.game))) return "its game is not in the catalog";
   return std::nullopt;
 }
+
+NakamaContestService::GameCatalogCheck& NakamaContestService::Catalog() {
+  static GameCatalogCheck hasGame;
+  return hasGame;
+}
+
+void NakamaContestService::ConnectGameCatalog(GameCatalogCheck hasGame) { Catalog() = std::move(hasGame); }
 
 void NakamaContestService::GetCurrentContest(std::function<void(std::optional<ContestData>)> callback) {
   const engine::DateTime now = engine::DateTime::UtcNow();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/event.h"
 #include "engine/formats.h"
 #include "services/gameserver/contest_api.h"
+#include "shell/game.h"
 
 // Contests over the game server: the current tournament, score submission and the player's
 // prizes. The session and its state belong to the session service; this keeps none between
@@ -39,8 +41,15 @@ public:
   // Tournament metadata comes from the server: a record that cannot be a playable contest is
   // refused with the reason, none otherwise.
   static std::optional<std::string> WhyUnplayable(const ContestData& contest);
+  // Whether the game catalog, which the games above keep, has a game; connected at start.
+  // Without it no contest game is known.
+  using GameCatalogCheck = std::function<bool(Game)>;
+  static void ConnectGameCatalog(GameCatalogCheck hasGame);
+  static void ResetForTests() { ConnectGameCatalog({}); }
 
 private:
+  static GameCatalogCheck& Catalog();
+
   engine::TimeSpan contestLength_;
   engine::Subscription loginState_;
 };

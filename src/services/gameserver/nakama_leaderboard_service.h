@@ -153,6 +153,6 @@ template <typename T>
 T NakamaLeaderboardService::GetLeaderboardUserData() {
   T record{};
   record.displayName = DisplayName();
-  record.avatarData = ProfilePictureController::ActiveProfilePicData();
+  record.avatarData = ActiveProfilePicture::Get();
   return record;
 }

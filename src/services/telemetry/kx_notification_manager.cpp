@@ -3,12 +3,11 @@
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "economy/daily_bonus_system.h"
-#include "economy/hourly_bonus_system.h"
 #include "engine/parse_number.h"
 #include "engine/stored_settings.h"
 #include "platform/local_notifications.h"
@@ -32,6 +31,7 @@ struct State {
   int schedules = 0;
   // Each rebuild's number; a daily reminder still waiting from an older rebuild schedules nothing.
   int rebuild = 0;
+  KxNotificationManager::BonusClocks clocks;
 };
 
 State& Shared() {
@@ -156,22 +156,29 @@ void ScheduleBonus(const BonusReminder& reminder, bool ready, std::chrono::secon
                                                    seconds, reminder.title, reminder.message, kDollarIcon);
 }
 
+bool IsConnected(const KxNotificationManager::BonusClock& clock) { return clock.isReady && clock.timeRemaining; }
+
 void ScheduleHourlyBonus() {
+  const KxNotificationManager::BonusClock& clock = Shared().clocks.hourly;
+  if (!IsConnected(clock)) return;
   ScheduleBonus({"hourly", "local_notifications_hourly_bonus", "HourlyBonus", AppConstants::HourlyBonusInterval(),
                  AppConstants::HourlyBonusNotificationTitle(), AppConstants::HourlyBonusNotificationMessage()},
-                HourlyBonusSystem::IsBonusReady(), HourlyBonusSystem::TimeRemaining());
+                clock.isReady(), clock.timeRemaining());
 }
 
 void ScheduleDailyBonus() {
+  const KxNotificationManager::BonusClock& clock = Shared().clocks.daily;
+  if (!IsConnected(clock)) return;
   ScheduleBonus({"daily", "local_notifications_daily_bonus", "DailyBonus", AppConstants::DailyBonusInterval(),
                  AppConstants::DailyBonusNotificationTitle(), AppConstants::DailyBonusNotificationMessage()},
-                DailyBonusSystem::IsBonusReady(), DailyBonusSystem::TimeRemaining());
+                clock.isReady(), clock.timeRemaining());
 }
 
 // Waits for the daily bonus clock; a newer rebuild ends the wait and schedules its own.
 engine::Routine ScheduleDailyBonusWhenKnown(int rebuild) {
   engine::Until known([rebuild] {
-    return rebuild != Shared().rebuild || DailyBonusSystem::BonusValidStartTime() != DailyBonusSystem::TimePoint::min();
+    const auto& isKnown = Shared().clocks.isDailyKnown;
+    return rebuild != Shared().rebuild || !isKnown || isKnown();
   });
   co_await known;
   if (rebuild == Shared().rebuild) ScheduleDailyBonus();
@@ -284,5 +291,7 @@ std::string KxNotificationManager::Payload(const std::string& type, const std::s
 }
 
 int KxNotificationManager::ScheduleCount() { return Shared().schedules; }
+
+void KxNotificationManager::ConnectBonusClocks(BonusClocks clocks) { Shared().clocks = std::move(clocks); }
 
 void KxNotificationManager::ResetForTests() { Shared() = State{}; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/formats.h"
@@ -38,6 +40,20 @@ public:
 
   // The one-line payload {"type", "identifier"} a notification carries back when opened.
   static std::string Payload(const std::string& type, const std::string& identifier);
+
+  // The bonus clocks the reminders read, kept by the economy above; connected at start. Without
+  // them no bonus reminder is scheduled.
+  struct BonusClock {
+    std::function<bool()> isReady;
+    std::function<std::chrono::seconds()> timeRemaining;
+  };
+  struct BonusClocks {
+    BonusClock hourly;
+    BonusClock daily;
+    // The daily bonus's clock has been read from the server.
+    std::function<bool()> isDailyKnown;
+  };
+  static void ConnectBonusClocks(BonusClocks clocks);
 
   // Rebuilds so far in this run.
   static int ScheduleCount();

@@ -1,3 +1,4 @@
+#include "lobby/service_hooks.h"
 #include "services/telemetry/kx_notification_manager.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ protected:
     ContestController::ResetForTests();
     NotificationManager::ResetForTests();
     platform::LocalNotifications::ResetForTests();
+    ConnectServiceHooks();
   }
 
   static platform::DesktopLocalNotifications& Library() {

@@ -8,22 +8,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/credit_manager.h"
 #include "engine/checked_math.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/stored_settings.h"
 #include "engine/time.h"
-#include "lobby/first_login_dialog.h"
-#include "lobby/profile_dialogs.h"
-#include "lobby/terms_of_service_dialog.h"
 #include "services/gameserver/game_service_manager.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/telemetry/remote_config_manager.h"
 #include "services/telemetry/velkrin.h"
-#include "lobby/about_dialog.h"
 #include "services/web/account_dialogs.h"
 #include "services/web/api_endpoints.h"
 #include "services/web/api_requests.h"
+#include "services/web/coin_balance.h"
 #include "services/web/connection.h"
 #include "services/web/login_response.h"
 #include "services/web/network_request.h"
@@ -61,6 +57,7 @@ struct SignInState {
   std::set<std::string> purchaseReportsInFlight;
   std::shared_ptr<UserDetailsUploader> uploader;
   std::shared_ptr<AccountMergePrompt> mergePrompt = std::make_shared<AccountMergeDialogPrompt>();
+  FederatedUserSystem::Dialogs dialogs;
   // After a start-up sign-on whose every repeat failed while connected, the next one waits
   // (real seconds since start), longer after each such round.
   double nextSignOnRoundAt = 0;
@@ -386,15 +383,16 @@ SingleSignOnRequest FederatedUserSystem::GetRequestFor(const SocialLoginService*
 void FederatedUserSystem::TriggerChange() { OnLoginStateChange().Raise(); }
 
 void FederatedUserSystem::ShowLoggedOutDialog() {
-  DialogSystem::OpenGenericDialog("Your login has expired", "Please log back in.", DialogSystem::OpenMethod::Stack,
-                                  [] { DialogSystem::OpenProfileDialog(ProfilePage::Profile); });
+  DialogSystem::OpenGenericDialog("Your login has expired", "Please log back in.", DialogSystem::OpenMethod::Stack, [] {
+    if (State().dialogs.openProfile) State().dialogs.openProfile();
+  });
 }
 
 void FederatedUserSystem::InitGameServices() { GameServiceManager::InitGameService(); }
 
 void FederatedUserSystem::SuspendFromReply() {
   PlayerSuspensionManager::SuspendAccount();
-  DialogSystem::Push<BannedPlayerDialog>(DialogSystem::OpenMethod::Stack);
+  if (State().dialogs.openBannedPlayer) State().dialogs.openBannedPlayer();
   LogManager::LogWarning("Suspend Player Account based on KW server flag");
 }
 
@@ -509,10 +507,9 @@ void FederatedUserSystem::OnLoginComplete(SocialLoginProvider provider) {
     // Paid and marked together: a run that ends now has either both or neither.
     StoredSettings::Transaction transaction;
     StoredSettings::SetInt(FirstSignInRewardedKey, 1);
-    if (award > 0) CreditManager::AddCoins(award);
+    if (award > 0) CoinBalance::AddCoins(award);
   }
-  DialogSystem::Push<FirstLoginDialog>(DialogSystem::OpenMethod::Stack,
-                                       [award](FirstLoginDialog& dialog) { dialog.SetRewardCredits(award); });
+  if (State().dialogs.openFirstLogin) State().dialogs.openFirstLogin(award);
 }
 
 void FederatedUserSystem::HandleUserDataMerge(const UserData& account, std::function<void(bool)> callback) {
@@ -565,7 +562,7 @@ void FederatedUserSystem::SetPlayerStats(const UserData& stats, bool migrate, st
     Persistence::SetUserDetails(record);
     if (stats.kwid == 0) Persistence::SetAnonDeviceCredits(stats.credits);
   }
-  CreditManager::CheckCredits();
+  CoinBalance::CheckCredits();
   StoredSettings::Save();
   if (migrate) {
     UpdateUserDetails(std::move(callback));
@@ -769,11 +766,7 @@ void FederatedUserSystem::SendRegistrationTrackingEventForProvider(SocialLoginPr
 }
 
 void FederatedUserSystem::ShowTermsPopUp(SocialLoginProvider provider, std::function<void(TermsAnswer)> callback) {
-  DialogSystem::Push<SignUpTermsDialog>(DialogSystem::OpenMethod::Stack,
-                                        [provider, callback = std::move(callback)](SignUpTermsDialog& dialog) {
-                                          dialog.SetService(provider);
-                                          if (callback) callback(dialog.CompletionWaiter);
-                                        });
+  if (State().dialogs.openSignUpTerms) State().dialogs.openSignUpTerms(provider, std::move(callback));
 }
 
 Tolvane::UserLoginMethod FederatedUserSystem::SocialLoginProviderToUserLoginMethod(SocialLoginProvider provider) {
@@ -913,6 +906,8 @@ engine::Event<const UserData&>& FederatedUserSystem::OnUserDataMerged() {
   static engine::Event<const UserData&> event;
   return event;
 }
+
+void FederatedUserSystem::SetDialogs(Dialogs dialogs) { State().dialogs = std::move(dialogs); }
 
 void FederatedUserSystem::SetAccountMergePrompt(std::shared_ptr<AccountMergePrompt> prompt) {
   State().mergePrompt = prompt ? std::move(prompt) : std::make_shared<AccountMergeDialogPrompt>();

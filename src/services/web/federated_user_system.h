@@ -146,6 +146,17 @@ public:
   static engine::Event<const UserData&>& OnUserDataMerged();
 
   // ---- seams
+  // The dialogs sign-in opens, which the lobby above defines; connected at start. Each may be empty.
+  struct Dialogs {
+    // The profile dialog on its profile page, after a login expired.
+    std::function<void()> openProfile;
+    std::function<void()> openBannedPlayer;
+    // Thanks the player for the first sign-in, showing its award.
+    std::function<void(int award)> openFirstLogin;
+    // The sign-up terms for the provider; the callback gets the wait handle that holds the answer.
+    std::function<void(SocialLoginProvider, std::function<void(TermsAnswer)>)> openSignUpTerms;
+  };
+  static void SetDialogs(Dialogs dialogs);
   // Who answers the merge question; the merge dialog unless set (none: the dialog again).
   static void SetAccountMergePrompt(std::shared_ptr<AccountMergePrompt> prompt);
   static AccountMergePrompt& MergePrompt();

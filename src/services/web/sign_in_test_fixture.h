@@ -20,6 +20,7 @@
 #include "engine/scene_object.h"
 #include "engine/stored_settings.h"
 #include "lobby/first_login_dialog.h"
+#include "lobby/service_hooks.h"
 #include "platform/device_info.h"
 #include "services/gameserver/nakama_service.h"
 #include "services/telemetry/remote_config_manager.h"
@@ -139,6 +140,7 @@ inline void SignInTest::SetUp() {
   engine::EngineTest::SetUp();
   engine::StoredSettings::UseInMemory();
   ResetAll();
+  ConnectServiceHooks();
   AppConstants::Configure({.startCurrency = 1000, .facebookFirstTimeLoginAward = 500, .startingBetDenom = 1});
   secure = std::make_shared<InMemorySecureStorage>();
   Persistence::SetSecureStorage(secure);
