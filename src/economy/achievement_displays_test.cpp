@@ -20,6 +20,8 @@
 #include "engine/slider.h"
 #include "engine/text.h"
 #include "engine/tween.h"
+#include "shell/dialog_system.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -35,11 +37,14 @@ protected:
     AchievementManager::ResetForTests();
     AchievementPopUpDisplay::ResetForTests();
     AchievementManager::SetEnabled(true);
+    // A tap on the pop-up opens the achievements through the app's own opener.
+    ShellHooks::Install();
   }
   void TearDown() override {
     engine::Engine::Reset();
     AchievementManager::ResetForTests();
     AchievementPopUpDisplay::ResetForTests();
+    DialogSystem::ResetForTests();
     EconomyTest::TearDown();
   }
   static void Frames(int count) {
