@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# Every folder includes only folders below it: a wrong include fails here, before minutes of building.
+python3 scripts/check_layers.py
 
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # Line tables keep sanitizer reports and backtraces at source lines; full debug information,
