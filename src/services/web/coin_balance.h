@@ -5,7 +5,7 @@
 
 // The coin balance as the clients below the economy reach it (contest entries and prizes, the
 // first sign-in's award, a stored player record); the economy's credit manager is connected at
-// start. Without it the balance reads 0 and changes go nowhere.
+// start. Without it the balance reads 0, and a grant is refused with a log line.
 class CoinBalance {
 public:
   struct Hooks {
