@@ -26,6 +26,7 @@
 #include "lobby/service_hooks.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void BM_HundredHandRound(benchmark::State& state) {
   engine::Random::InitState(1);
   engine::Screen::SetSize(720, 1280);
   scenes::RegisterAll();
+  ShellHooks::Install();
   ConnectServiceHooks();
   engine::SceneManager::Instance().Load("Corlith");
   for (int i = 0; i < 10; ++i) engine::Engine::Instance().Step(0.016f);

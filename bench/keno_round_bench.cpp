@@ -26,6 +26,7 @@
 #include "lobby/service_hooks.h"
 #include "scenes/register_all.h"
 #include "services/web/federated_user_system.h"
+#include "startup/shell_hooks.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void KenoRound(benchmark::State& state, const char* scene, int spots) {
   engine::Random::InitState(1);
   engine::Screen::SetSize(720, 1280);
   scenes::RegisterAll();
+  ShellHooks::Install();
   ConnectServiceHooks();
   // Past the first level-up, so that no dialog opens over the rounds.
   FederatedUserSystem::GetUser().level = 2;
