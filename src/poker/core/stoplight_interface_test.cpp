@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -246,9 +247,10 @@ TEST_F(StoplightInterfaceTest, LabelsShowTheStoredCountsAndTheRoundedPercentage)
 }
 
 TEST_F(StoplightInterfaceTest, StatisticsSurviveARestartOfTheStore) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("trainer_stats_" + std::to_string(::getpid()) + ".db");
-  std::filesystem::remove(file);
+  // A fresh folder: the store keeps a last-good copy beside its file, which a reused name would restore.
+  std::string folder = (std::filesystem::temp_directory_path() / "trainer-stats-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path file = std::filesystem::path(folder) / "settings.db";
   engine::StoredSettings::OpenAt(file);
   Deal("Jh Jd 4c 7s 9d", kFirstTwo);
   ASSERT_TRUE(panel->ProcessHand());
@@ -257,7 +259,7 @@ TEST_F(StoplightInterfaceTest, StatisticsSurviveARestartOfTheStore) {
   EXPECT_EQ(Played(), 1);
   EXPECT_EQ(Correct(), 1);
   engine::StoredSettings::UseInMemory();
-  std::filesystem::remove(file);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(StoplightInterfaceTest, NoStrategyOrAContestLeavesThePanelTransparentAndIdle) {
