@@ -1,13 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <atomic>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -15,26 +12,49 @@ namespace engine {
 class Subscription {
 public:
   Subscription() = default;
-  explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-  Subscription(Subscription&& other) noexcept : cancel_(std::exchange(other.cancel_, nullptr)) {}
-  Subscription& operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      cancel_ = std::exchange(other.cancel_, nullptr);
-    }
-    return *this;
-  }
+  explicit Subscription(std::function<void()> cancel);
+  Subscription(Subscription&& other) noexcept;
+  Subscription& operator=(Subscription&& other) noexcept;
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
-  ~Subscription() { Reset(); }
-  void Reset() {
-    if (auto cancel = std::exchange(cancel_, nullptr)) cancel();
-  }
+  ~Subscription();
+  void Reset();
   bool Active() const { return static_cast<bool>(cancel_); }
 
 private:
   std::function<void()> cancel_;
 };
+
+namespace detail {
+
+// What every event keeps whatever its arguments: the handlers, their lock and their count. It lives
+// out of line, so the hundreds of files that subscribe and raise share one copy of it.
+class HandlerList {
+public:
+  struct Entry {
+    bool alive = true;
+  };
+  using Call = void (*)(Entry& entry, void* context);
+
+  HandlerList();
+  ~HandlerList();
+  HandlerList(const HandlerList&) = delete;
+  HandlerList& operator=(const HandlerList&) = delete;
+
+  Subscription Add(std::shared_ptr<Entry> entry);
+  // Calls `call` for each handler alive at its turn, on a snapshot taken under the lock.
+  void RaiseEach(Call call, void* context) const;
+  bool HasSubscribers() const { return count_->load(std::memory_order_acquire) > 0; }
+  void Clear();
+
+private:
+  struct State;
+  std::shared_ptr<State> state_;
+  // state_'s count of handlers, readable without the lock.
+  const std::atomic<std::size_t>* count_;
+};
+
+}  // namespace detail
 
 // Multicast event. A raise works on a snapshot of the handlers, so handlers may subscribe and
 // unsubscribe while it runs; a handler removed during a raise is not called after its removal.
@@ -44,64 +64,35 @@ class Event {
 public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : state_(std::make_shared<State>()) {}
+  Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
   [[nodiscard]] Subscription Subscribe(Handler handler) {
-    auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
-    {
-      std::lock_guard lock(state_->mutex);
-      state_->entries.push_back(entry);
-      state_->count.store(state_->entries.size(), std::memory_order_release);
-    }
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<Entry> weakEntry = entry;
-    return Subscription([weakState, weakEntry] {
-      auto state = weakState.lock();
-      auto target = weakEntry.lock();
-      if (!state || !target) return;
-      std::lock_guard lock(state->mutex);
-      target->alive = false;
-      auto& entries = state->entries;
-      entries.erase(std::remove(entries.begin(), entries.end(), target), entries.end());
-      state->count.store(entries.size(), std::memory_order_release);
-    });
+    return handlers_.Add(std::make_shared<Entry>(std::move(handler)));
   }
 
   void Raise(Args... args) const {
     // Most raises have no handler; they need neither the lock nor a snapshot.
-    if (!HasSubscribers()) return;
-    std::vector<std::shared_ptr<Entry>> snapshot;
-    {
-      std::lock_guard lock(state_->mutex);
-      snapshot = state_->entries;
-    }
-    for (const auto& entry : snapshot)
-      if (entry->alive) entry->handler(args...);
+    if (!handlers_.HasSubscribers()) return;
+    auto call = [&](detail::HandlerList::Entry& entry) { static_cast<Entry&>(entry).handler(args...); };
+    handlers_.RaiseEach(&Invoke<decltype(call)>, &call);
   }
   void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-  bool HasSubscribers() const { return state_->count.load(std::memory_order_acquire) > 0; }
-  void Clear() {
-    std::lock_guard lock(state_->mutex);
-    for (auto& entry : state_->entries) entry->alive = false;
-    state_->entries.clear();
-    state_->count.store(0, std::memory_order_release);
-  }
+  bool HasSubscribers() const { return handlers_.HasSubscribers(); }
+  void Clear() { handlers_.Clear(); }
 
 private:
-  struct Entry {
+  struct Entry : detail::HandlerList::Entry {
+    explicit Entry(Handler function) : handler(std::move(function)) {}
     Handler handler;
-    bool alive;
   };
-  struct State {
-    std::mutex mutex;
-    std::vector<std::shared_ptr<Entry>> entries;
-    // entries.size(), readable without the lock.
-    std::atomic<std::size_t> count{0};
-  };
-  std::shared_ptr<State> state_;
+  template <typename Call>
+  static void Invoke(detail::HandlerList::Entry& entry, void* call) {
+    (*static_cast<Call*>(call))(entry);
+  }
+  detail::HandlerList handlers_;
 };
 
 }  // namespace engine
