@@ -10,14 +10,16 @@ namespace engine {
 // Raises onClick when pressed and released over it while interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-  Button() = default;
+  Button();
   // A copy has no listeners: listeners are added by code.
-  Button(const Button& other) : Selectable(other) {}
+  Button(const Button& other);
+  Button& operator=(const Button&) = delete;
+  ~Button() override;
 
   Event<> onClick;
 
   void OnPointerClick(PointerEventData& data) override;
-  std::unique_ptr<Component> Clone() const override { return CloneAs<Button>(); }
+  std::unique_ptr<Component> Clone() const override;
 };
 
 }  // namespace engine

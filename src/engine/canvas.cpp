@@ -13,6 +13,10 @@
 namespace engine {
 
 void Canvas::Awake() { UiRuntime::Install(); }
+
+std::unique_ptr<Component> Canvas::Clone() const { return CloneAs<Canvas>(); }
+
+std::unique_ptr<Component> CanvasGroup::Clone() const { return CloneAs<CanvasGroup>(); }
 void Canvas::OnEnable() {
   UiRuntime::AddCanvas(this);
   // Sized at once, so positions read before the first frame are already in screen space.

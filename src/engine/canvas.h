@@ -30,7 +30,7 @@ public:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  std::unique_ptr<Component> Clone() const override { return CloneAs<Canvas>(); }
+  std::unique_ptr<Component> Clone() const override;
 
 private:
   float scaleFactor_ = 1.0f;

@@ -16,7 +16,7 @@ public:
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 
-  std::unique_ptr<Component> Clone() const override { return CloneAs<CanvasGroup>(); }
+  std::unique_ptr<Component> Clone() const override;
 
   // The combined state of the enabled groups from object up to the root (or an ignoring group).
   static float AlphaOf(const SceneObject& object);

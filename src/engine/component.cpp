@@ -9,6 +9,10 @@
 #include "engine/time.h"
 
 namespace engine {
+
+Component::Component() = default;
+
+Component::Component(const Component& other) : enabled_(other.enabled_) {}
 namespace {
 
 // Waits for a moment of game time, always through the routine phase: a timed call

@@ -19,7 +19,7 @@ class Lifecycle;
 // An exception thrown from a callback is caught by the frame loop and logged.
 class Component {
 public:
-  Component() = default;
+  Component();
   virtual ~Component();
   Component& operator=(const Component&) = delete;
 
@@ -74,7 +74,7 @@ public:
 protected:
   // A copy is a fresh, unattached component with the original's enabled flag, so a
   // subclass can write Clone as CloneAs<MyComponent>().
-  Component(const Component& other) : enabled_(other.enabled_) {}
+  Component(const Component& other);
   template <typename T>
   std::unique_ptr<Component> CloneAs() const {
     return std::make_unique<T>(static_cast<const T&>(*this));

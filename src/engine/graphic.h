@@ -13,6 +13,11 @@ public:
   bool raycastTarget = true;
 
   // Colour alpha times the canvas groups' alpha above.
+  Graphic();
+  Graphic(const Graphic&);
+  Graphic& operator=(const Graphic&) = delete;
+  ~Graphic() override;
+
   float EffectiveAlpha() const;
 };
 

@@ -7,7 +7,21 @@
 
 namespace engine {
 
+Graphic::Graphic() = default;
+Graphic::Graphic(const Graphic&) = default;
+Graphic::~Graphic() = default;
+
 float Graphic::EffectiveAlpha() const { return color.a * CanvasGroup::AlphaOf(Object()); }
+
+Image::Image() = default;
+Image::Image(const Image&) = default;
+Image::~Image() = default;
+std::unique_ptr<Component> Image::Clone() const { return CloneAs<Image>(); }
+
+RawImage::RawImage() = default;
+RawImage::RawImage(const RawImage&) = default;
+RawImage::~RawImage() = default;
+std::unique_ptr<Component> RawImage::Clone() const { return CloneAs<RawImage>(); }
 
 const std::string& Image::SpriteName() const {
   static const std::string empty;

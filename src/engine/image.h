@@ -30,7 +30,11 @@ public:
   float MinSize(Axis) const override { return 0.0f; }
   float PreferredSize(Axis axis) const override;
   float FlexibleSize(Axis) const override { return -1.0f; }
-  std::unique_ptr<Component> Clone() const override { return CloneAs<Image>(); }
+  Image();
+  Image(const Image&);
+  Image& operator=(const Image&) = delete;
+  ~Image() override;
+  std::unique_ptr<Component> Clone() const override;
 
 private:
   float fillAmount_ = 1.0f;
@@ -41,7 +45,11 @@ class RawImage : public Graphic {
 public:
   std::shared_ptr<const Texture> texture;
   Rectangle uvRect{0, 0, 1, 1};
-  std::unique_ptr<Component> Clone() const override { return CloneAs<RawImage>(); }
+  RawImage();
+  RawImage(const RawImage&);
+  RawImage& operator=(const RawImage&) = delete;
+  ~RawImage() override;
+  std::unique_ptr<Component> Clone() const override;
 };
 
 }  // namespace engine

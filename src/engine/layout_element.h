@@ -24,7 +24,11 @@ public:
   float FlexibleSize(Axis a) const override { return a == Axis::Horizontal ? flexibleWidth : flexibleHeight; }
   int LayoutPriority() const override { return layoutPriority; }
   bool IgnoreLayout() const override { return ignoreLayout; }
-  std::unique_ptr<Component> Clone() const override { return CloneAs<LayoutElement>(); }
+  LayoutElement();
+  LayoutElement(const LayoutElement&);
+  LayoutElement& operator=(const LayoutElement&) = delete;
+  ~LayoutElement() override;
+  std::unique_ptr<Component> Clone() const override;
 };
 
 // Adds a layout element that asks for width x height.

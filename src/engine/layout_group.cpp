@@ -37,6 +37,24 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
   return out;
 }
 
+LayoutGroup::LayoutGroup() = default;
+LayoutGroup::LayoutGroup(const LayoutGroup&) = default;
+LayoutGroup::~LayoutGroup() = default;
+
+HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
+HorizontalOrVerticalLayoutGroup::~HorizontalOrVerticalLayoutGroup() = default;
+
+VerticalLayoutGroup::VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+std::unique_ptr<Component> VerticalLayoutGroup::Clone() const { return CloneAs<VerticalLayoutGroup>(); }
+
+HorizontalLayoutGroup::HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const { return CloneAs<HorizontalLayoutGroup>(); }
+
+std::unique_ptr<Component> GridLayoutGroup::Clone() const { return CloneAs<GridLayoutGroup>(); }
+
+std::unique_ptr<Component> ContentSizeFitter::Clone() const { return CloneAs<ContentSizeFitter>(); }
+
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
   if (childrenPass_ == LayoutPass::CurrentPass()) return children_;
   childrenPass_ = LayoutPass::CurrentPass();

@@ -25,6 +25,11 @@ public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+  LayoutGroup();
+  LayoutGroup(const LayoutGroup&);
+  LayoutGroup& operator=(const LayoutGroup&) = delete;
+  ~LayoutGroup() override;
+
   float MinSize(Axis a) const override { return totals_[Index(a)].min; }
   float PreferredSize(Axis a) const override { return totals_[Index(a)].preferred; }
   float FlexibleSize(Axis a) const override { return totals_[Index(a)].flexible; }
@@ -65,8 +70,9 @@ public:
   void SetLayout(Axis axis) override;
 
 protected:
-  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-  HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical);
+  HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&);
+  ~HorizontalOrVerticalLayoutGroup() override;
 
 private:
   bool Controls(Axis a) const { return a == Axis::Horizontal ? childControlWidth : childControlHeight; }
@@ -84,14 +90,14 @@ private:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-  std::unique_ptr<Component> Clone() const override { return CloneAs<VerticalLayoutGroup>(); }
+  VerticalLayoutGroup();
+  std::unique_ptr<Component> Clone() const override;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-  std::unique_ptr<Component> Clone() const override { return CloneAs<HorizontalLayoutGroup>(); }
+  HorizontalLayoutGroup();
+  std::unique_ptr<Component> Clone() const override;
 };
 
 // Cells of one size, filled row by row (or column by column) from the upper-left corner.
@@ -107,7 +113,7 @@ public:
 
   void CalculateLayoutInput(Axis axis) override;
   void SetLayout(Axis axis) override;
-  std::unique_ptr<Component> Clone() const override { return CloneAs<GridLayoutGroup>(); }
+  std::unique_ptr<Component> Clone() const override;
 
 private:
   // Columns and rows for n children at the current width.
@@ -122,7 +128,7 @@ public:
   FitMode verticalFit = FitMode::Unconstrained;
 
   void SetLayout(Axis axis) override;
-  std::unique_ptr<Component> Clone() const override { return CloneAs<ContentSizeFitter>(); }
+  std::unique_ptr<Component> Clone() const override;
 };
 
 // A horizontal row that lays its children out at their own sizes, centred, with `spacing` between.

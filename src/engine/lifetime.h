@@ -7,9 +7,10 @@ namespace engine {
 // Owned by an object; weak handles made from it go null when the object is destroyed.
 class Lifetime {
 public:
-  Lifetime() : token_(std::make_shared<char>(0)) {}
-  Lifetime(const Lifetime&) : Lifetime() {}
+  Lifetime();
+  Lifetime(const Lifetime&);
   Lifetime& operator=(const Lifetime&) { return *this; }
+  ~Lifetime();
   std::weak_ptr<void> Token() const { return token_; }
   void End() { token_.reset(); }
 

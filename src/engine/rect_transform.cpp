@@ -20,6 +20,10 @@ RectTransform* SceneObject::Rect() const {
   return nullptr;
 }
 
+RectTransform::RectTransform() = default;
+RectTransform::~RectTransform() = default;
+std::unique_ptr<Component> RectTransform::Clone() const { return CloneAs<RectTransform>(); }
+
 RectTransform::RectTransform(const RectTransform& other)
     : Component(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_), pivot_(other.pivot_),
       anchoredPosition_(other.anchoredPosition_), sizeDelta_(other.sizeDelta_), depth_(other.depth_),

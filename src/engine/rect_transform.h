@@ -48,7 +48,8 @@ struct Affine2 {
 // parent is the screen in pixels. World space is screen pixels (the layout pass scales root canvases).
 class RectTransform : public Component {
 public:
-  RectTransform() = default;
+  RectTransform();
+  ~RectTransform() override;
 
   Vector2 AnchorMin() const { return anchorMin_; }
   Vector2 AnchorMax() const { return anchorMax_; }
@@ -102,7 +103,7 @@ public:
   Rectangle ParentRectangle() const;
 
   RectTransform* AsRectTransform() override { return this; }
-  std::unique_ptr<Component> Clone() const override { return CloneAs<RectTransform>(); }
+  std::unique_ptr<Component> Clone() const override;
   RectTransform(const RectTransform& other);
   RectTransform& operator=(const RectTransform&) = delete;
 

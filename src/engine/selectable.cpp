@@ -6,6 +6,13 @@
 
 namespace engine {
 
+Selectable::Selectable() = default;
+
+Selectable::Selectable(const Selectable& other)
+    : Component(other), interactable(other.interactable), targetGraphic_(other.targetGraphic_) {}
+
+Selectable::~Selectable() = default;
+
 bool Selectable::IsInteractable() const {
   return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(Object());
 }
@@ -14,6 +21,11 @@ Graphic* Selectable::TargetGraphic() const {
   if (Graphic* graphic = targetGraphic_.Get(*this)) return graphic;
   return Object().GetComponent<Graphic>();
 }
+
+Button::Button() = default;
+Button::Button(const Button& other) : Selectable(other) {}
+Button::~Button() = default;
+std::unique_ptr<Component> Button::Clone() const { return CloneAs<Button>(); }
 
 void Button::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) onClick.Raise();

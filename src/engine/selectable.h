@@ -26,10 +26,10 @@ public:
   void OnPointerEnter(PointerEventData&) override { hovered_ = true; }
   void OnPointerExit(PointerEventData&) override { hovered_ = false; }
 
-  Selectable() = default;
-  Selectable(const Selectable& other)
-      : Component(other), interactable(other.interactable), targetGraphic_(other.targetGraphic_) {}
+  Selectable();
+  Selectable(const Selectable& other);
   Selectable& operator=(const Selectable&) = delete;
+  ~Selectable() override;
 
 private:
   SubtreeRef<Graphic> targetGraphic_;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+Text::Text() = default;
+Text::Text(const Text&) = default;
+Text::~Text() = default;
+std::unique_ptr<Component> Text::Clone() const { return CloneAs<Text>(); }
+
 std::string Text::PlainText() const { return supportRichText ? StripRichText(text) : text; }
 
 Text::Extent Text::Measure(float size, float wrapWidth) const {

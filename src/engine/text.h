@@ -48,7 +48,11 @@ public:
     return axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight();
   }
   float FlexibleSize(Axis) const override { return -1.0f; }
-  std::unique_ptr<Component> Clone() const override { return CloneAs<Text>(); }
+  Text();
+  Text(const Text&);
+  Text& operator=(const Text&) = delete;
+  ~Text() override;
+  std::unique_ptr<Component> Clone() const override;
 
 private:
   struct Extent {
