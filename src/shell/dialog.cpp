@@ -11,6 +11,9 @@
 
 engine::RectTransform* Dialog::Rect() const { return Object().Rect(); }
 
+Dialog::Dialog() = default;
+Dialog::~Dialog() = default;
+
 void Dialog::OnCreated() {
   if (closeButton) closeClick_ = closeButton->onClick.Subscribe([this] { OnClosePressed(); });
 }

@@ -33,6 +33,9 @@ public:
   engine::Ease exitEasing = engine::Ease::InQuad;
   engine::Button* closeButton = nullptr;
 
+  Dialog();
+  ~Dialog() override;
+
   // The creation hook: subclasses call the base first, then bind their own buttons.
   virtual void OnCreated();
   // Plays the entry animation and raises OnOpen at once. Called by the manager only.

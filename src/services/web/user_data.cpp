@@ -93,6 +93,13 @@ std::optional<nlohmann::json> ParseObject(const std::string& text) {
 
 }  // namespace
 
+UserData::UserData() = default;
+UserData::UserData(const UserData&) = default;
+UserData::UserData(UserData&&) noexcept = default;
+UserData& UserData::operator=(const UserData&) = default;
+UserData& UserData::operator=(UserData&&) noexcept = default;
+UserData::~UserData() = default;
+
 std::string UserData::AvatarURL() const {
   // The path comes from the service; "//host" or a full address would leave the service's origin.
   const bool pathOnOrigin = avatarURL.size() > 1 && avatarURL[0] == '/' && avatarURL[1] != '/';

@@ -24,6 +24,13 @@ public:
   std::string avatarURL;
   int vip = 0;
 
+  UserData();
+  UserData(const UserData&);
+  UserData(UserData&&) noexcept;
+  UserData& operator=(const UserData&);
+  UserData& operator=(UserData&&) noexcept;
+  ~UserData();
+
   std::string AvatarURL() const;
   std::string FormattedName() const;
   bool IsPayer() const { return payer; }
