@@ -55,8 +55,10 @@ public:
   void Start() override {
     auto* button = GetComponent<engine::Button>();
     if (!button || !operation) return;
+    // std::invoke, as GCC 12's unoptimised vptr check misreads a member-pointer call written in a
+    // lambda and stops the program.
     click_ = button->onClick.Subscribe([this] {
-      if (auto* dialog = Object().GetComponentInParent<AdminDialog>()) (dialog->*operation)();
+      if (auto* dialog = Object().GetComponentInParent<AdminDialog>()) std::invoke(operation, dialog);
     });
   }
 
